@@ -1,0 +1,42 @@
+# Shared build rules: every module folder is one library target, its tests
+# one executable registered with CTest. Our own code builds with warnings as
+# errors; third-party headers are included as SYSTEM so they cannot trip it.
+
+set(TESSALINE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+
+# tessaline_library(<target> SOURCES ... [DEPS ...])
+function(tessaline_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE ${TESSALINE_WARNINGS})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tessaline_tests(<target> SOURCES ... [DEPS ...])
+function(tessaline_tests target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  target_compile_options(${target} PRIVATE ${TESSALINE_WARNINGS})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "TESSALINE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# tessaline_embed(<target> <symbol> <file>): compiles a text file (a resource
+# script, a corpus, a manifest) into the program, so the binary needs no
+# files beside it at run time.
+function(tessaline_embed target symbol file)
+  get_filename_component(abs ${file} ABSOLUTE)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DIN=${abs} -DOUT=${out} -DSYMBOL=${symbol}
+            -P ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake
+    DEPENDS ${abs} ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake)
+  target_sources(${target} PRIVATE ${out})
+endfunction()
