@@ -1,0 +1,404 @@
+#include "platform/kernel/crt.h"
+
+#include "platform/kernel/dos.h"
+#include "platform/kernel/errors.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/machine.h"
+
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using platform::Dos;
+using platform::Machine;
+
+namespace crt {
+
+class FILE {
+public:
+    HFILE handle = HFILE_ERROR;
+    bool text = true;
+    bool canRead = false;
+    bool canWrite = false;
+    bool append = false;
+    bool eof = false;
+    bool error = false;
+    bool ctrlZ = false;  // text input ended at Ctrl-Z
+    std::vector<char> in;  // read-ahead
+    size_t inPos = 0;
+    std::vector<char> out;  // pending output
+    int pushedBack = CRT_EOF;
+
+    bool fillInput()
+    {
+        if (ctrlZ)
+            return false;
+        in.resize(8192);
+        inPos = 0;
+        UINT n = _lread(handle, in.data(), static_cast<UINT>(in.size()));
+        if (n == static_cast<UINT>(HFILE_ERROR)) {
+            error = true;
+            in.clear();
+            return false;
+        }
+        in.resize(n);
+        return n > 0;
+    }
+
+    int rawGet()
+    {
+        if (inPos >= in.size() && !fillInput())
+            return CRT_EOF;
+        return static_cast<unsigned char>(in[inPos++]);
+    }
+
+    int rawPeek()
+    {
+        if (inPos >= in.size() && !fillInput())
+            return CRT_EOF;
+        return static_cast<unsigned char>(in[inPos]);
+    }
+
+    int get()
+    {
+        if (pushedBack != CRT_EOF) {
+            int c = pushedBack;
+            pushedBack = CRT_EOF;
+            return c;
+        }
+        if (!canRead || eof) {
+            eof = eof || !canRead;
+            return CRT_EOF;
+        }
+        int c = rawGet();
+        if (text) {
+            if (c == 0x1A) {
+                ctrlZ = true;
+                c = CRT_EOF;
+            } else if (c == '\r' && rawPeek() == '\n') {
+                c = rawGet();
+            }
+        }
+        if (c == CRT_EOF)
+            eof = true;
+        return c;
+    }
+
+    bool flush()
+    {
+        if (out.empty())
+            return true;
+        if (append)
+            _llseek(handle, 0, 2);
+        UINT n = _lwrite(handle, out.data(), static_cast<UINT>(out.size()));
+        bool ok = n == out.size();
+        out.clear();
+        if (!ok)
+            error = true;
+        return ok;
+    }
+
+    bool put(int c)
+    {
+        if (!canWrite) {
+            error = true;
+            return false;
+        }
+        if (text && c == '\n')
+            out.push_back('\r');
+        out.push_back(static_cast<char>(c));
+        if (out.size() >= 8192)
+            return flush();
+        return true;
+    }
+
+    // Before a seek or a switch between reading and writing.
+    void resetBuffers()
+    {
+        flush();
+        // Give back read-ahead the caller has not consumed.
+        if (inPos < in.size())
+            _llseek(handle, -static_cast<LONG>(in.size() - inPos), 1);
+        in.clear();
+        inPos = 0;
+        pushedBack = CRT_EOF;
+    }
+};
+
+namespace {
+
+struct CrtTaskState {
+    std::string envCopy;
+    char tmpName[kTmpNameSize] = {};
+    unsigned tmpCounter = 0;
+};
+
+Dos& dos() { return Machine::current().dos(); }
+
+CrtTaskState& taskState()
+{
+    auto* t = platform::Task::current();
+    if (!t)
+        throw platform::NoMachineError("C runtime used outside the machine");
+    return t->data<CrtTaskState>();
+}
+
+std::optional<std::filesystem::path> host(const char* path)
+{
+    if (!path || !*path)
+        return std::nullopt;
+    std::string full = dos().fullPath(path);
+    if (full.empty())
+        return std::nullopt;
+    return dos().hostPath(full);
+}
+
+bool unwritable(const char* path)
+{
+    return Machine::current().faults().isUnwritable(Dos::key(dos().fullPath(path)));
+}
+
+}  // namespace
+
+FILE* fopen(const char* path, const char* mode)
+{
+    if (!path || !mode || !*path)
+        return nullptr;
+    char kind = mode[0];
+    bool plus = std::strchr(mode, '+') != nullptr;
+    bool binary = std::strchr(mode, 'b') != nullptr;
+    std::string full = dos().fullPath(path);
+    if (full.empty())
+        return nullptr;
+    UINT error = 0;
+    HFILE h = HFILE_ERROR;
+    switch (kind) {
+    case 'r': h = dos().open(full, true, plus, false, false, 0, error); break;
+    case 'w': h = dos().open(full, plus, true, true, true, 0, error); break;
+    case 'a': h = dos().open(full, plus, true, true, false, 0, error); break;
+    default: return nullptr;
+    }
+    if (h == HFILE_ERROR)
+        return nullptr;
+    auto* f = new FILE;
+    f->handle = h;
+    f->text = !binary;
+    f->canRead = kind == 'r' || plus;
+    f->canWrite = kind != 'r' || plus;
+    f->append = kind == 'a';
+    return f;
+}
+
+int fclose(FILE* f)
+{
+    if (!f)
+        return CRT_EOF;
+    bool ok = f->flush();
+    bool closed = _lclose(f->handle) == 0;
+    delete f;
+    return ok && closed ? 0 : CRT_EOF;
+}
+
+int fgetc(FILE* f) { return f ? f->get() : CRT_EOF; }
+
+int ungetc(int c, FILE* f)
+{
+    if (!f || c == CRT_EOF || f->pushedBack != CRT_EOF)
+        return CRT_EOF;
+    f->pushedBack = c & 0xFF;
+    f->eof = false;
+    return f->pushedBack;
+}
+
+char* fgets(char* buffer, int size, FILE* f)
+{
+    if (!f || !buffer || size <= 0)
+        return nullptr;
+    int n = 0;
+    while (n < size - 1) {
+        int c = f->get();
+        if (c == CRT_EOF)
+            break;
+        buffer[n++] = static_cast<char>(c);
+        if (c == '\n')
+            break;
+    }
+    if (n == 0 && size > 1)
+        return nullptr;
+    buffer[n] = '\0';
+    return buffer;
+}
+
+size_t fread(void* buffer, size_t size, size_t count, FILE* f)
+{
+    if (!f || size == 0)
+        return 0;
+    auto* p = static_cast<char*>(buffer);
+    size_t total = size * count, n = 0;
+    for (; n < total; ++n) {
+        int c = f->get();
+        if (c == CRT_EOF)
+            break;
+        p[n] = static_cast<char>(c);
+    }
+    return n / size;
+}
+
+int fputc(int c, FILE* f) { return f && f->put(c & 0xFF) ? (c & 0xFF) : CRT_EOF; }
+
+int fputs(const char* s, FILE* f)
+{
+    if (!f || !s)
+        return CRT_EOF;
+    for (; *s; ++s)
+        if (!f->put(static_cast<unsigned char>(*s)))
+            return CRT_EOF;
+    return 0;
+}
+
+size_t fwrite(const void* buffer, size_t size, size_t count, FILE* f)
+{
+    if (!f || size == 0)
+        return 0;
+    auto* p = static_cast<const unsigned char*>(buffer);
+    size_t total = size * count, n = 0;
+    for (; n < total; ++n)
+        if (!f->put(p[n]))
+            break;
+    return n / size;
+}
+
+int fflush(FILE* f) { return f && f->flush() ? 0 : CRT_EOF; }
+int feof(FILE* f) { return f && f->eof ? 1 : 0; }
+int ferror(FILE* f) { return f && f->error ? 1 : 0; }
+
+long ftell(FILE* f)
+{
+    if (!f)
+        return -1;
+    LONG pos = _llseek(f->handle, 0, 1);
+    if (pos < 0)
+        return -1;
+    return static_cast<long>(pos) - static_cast<long>(f->in.size() - f->inPos) + static_cast<long>(f->out.size()) -
+           (f->pushedBack != CRT_EOF ? 1 : 0);
+}
+
+int fseek(FILE* f, long offset, int origin)
+{
+    if (!f)
+        return -1;
+    f->resetBuffers();
+    f->eof = false;
+    f->ctrlZ = false;
+    return _llseek(f->handle, static_cast<LONG>(offset), origin) < 0 ? -1 : 0;
+}
+
+int remove(const char* path)
+{
+    auto p = host(path);
+    std::error_code ec;
+    if (!p || unwritable(path) || !std::filesystem::is_regular_file(*p, ec))
+        return -1;
+    return std::filesystem::remove(*p, ec) ? 0 : -1;
+}
+
+int rename(const char* from, const char* to)
+{
+    auto a = host(from), b = host(to);
+    std::error_code ec;
+    if (!a || !b || !std::filesystem::exists(*a, ec) || std::filesystem::exists(*b, ec) || unwritable(to))
+        return -1;
+    std::filesystem::rename(*a, *b, ec);
+    return ec ? -1 : 0;
+}
+
+int _mkdir(const char* path)
+{
+    auto p = host(path);
+    std::error_code ec;
+    if (!p || std::filesystem::exists(*p, ec))
+        return -1;
+    return std::filesystem::create_directory(*p, ec) ? 0 : -1;
+}
+
+int _rmdir(const char* path)
+{
+    auto p = host(path);
+    std::error_code ec;
+    if (!p || !std::filesystem::is_directory(*p, ec))
+        return -1;
+    return std::filesystem::remove(*p, ec) ? 0 : -1;
+}
+
+int _chdir(const char* path) { return path && dos().setCurrentDirectory(path) ? 0 : -1; }
+
+char* _getcwd(char* buffer, int size)
+{
+    std::string cwd = dos().currentDirectory();
+    if (!buffer || size <= static_cast<int>(cwd.size()))
+        return nullptr;
+    std::memcpy(buffer, cwd.c_str(), cwd.size() + 1);
+    return buffer;
+}
+
+int _access(const char* path, int mode)
+{
+    auto p = host(path);
+    std::error_code ec;
+    if (!p || !std::filesystem::exists(*p, ec))
+        return -1;
+    if ((mode & 2) && unwritable(path))
+        return -1;
+    return 0;
+}
+
+const char* getenv(const char* name)
+{
+    if (!name)
+        return nullptr;
+    auto v = dos().getenv(name);
+    if (!v)
+        return nullptr;
+    auto& st = taskState();
+    st.envCopy = *v;
+    return st.envCopy.c_str();
+}
+
+char* tmpnam(char* buffer)
+{
+    auto& st = taskState();
+    std::string dir;
+    for (const char* var : {"TMP", "TEMP"}) {
+        auto v = dos().getenv(var);
+        if (!v)
+            continue;
+        auto h = dos().hostPath(dos().fullPath(*v));
+        std::error_code ec;
+        if (h && std::filesystem::is_directory(*h, ec)) {
+            dir = dos().fullPath(*v);
+            break;
+        }
+    }
+    if (dir.empty())
+        dir = dos().currentDirectory();
+    if (dir.back() != '\\')
+        dir += '\\';
+    for (int tries = 0; tries < 0x10000; ++tries) {
+        char name[16];
+        std::snprintf(name, sizeof name, "TS%06X.TMP", ++st.tmpCounter & 0xFFFFFF);
+        std::string full = dir + name;
+        auto h = dos().hostPath(full);
+        std::error_code ec;
+        if (h && !std::filesystem::exists(*h, ec)) {
+            char* out = buffer ? buffer : st.tmpName;
+            if (full.size() >= static_cast<size_t>(kTmpNameSize))
+                return nullptr;
+            std::memcpy(out, full.c_str(), full.size() + 1);
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace crt

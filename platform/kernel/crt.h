@@ -1,0 +1,57 @@
+// The pieces of the DOS C runtime the system uses, on the machine's drives:
+// buffered streams in text mode (CR LF is read as LF and LF written as
+// CR LF; Ctrl-Z ends a text file) or binary mode ("b"), a temporary-name
+// service that prefers TMP, the environment, and file and directory
+// operations. Named as the C runtime names them, inside namespace crt.
+#pragma once
+
+#include "platform/kernel/types.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace crt {
+
+constexpr int CRT_EOF = -1;
+constexpr int kTmpNameSize = 144;
+constexpr int SEEK_SET_ = 0;
+constexpr int SEEK_CUR_ = 1;
+constexpr int SEEK_END_ = 2;
+
+class FILE;
+
+FILE* fopen(const char* path, const char* mode);
+int fclose(FILE* f);
+int fgetc(FILE* f);
+int ungetc(int c, FILE* f);
+char* fgets(char* buffer, int size, FILE* f);
+size_t fread(void* buffer, size_t size, size_t count, FILE* f);
+int fputc(int c, FILE* f);
+int fputs(const char* s, FILE* f);
+size_t fwrite(const void* buffer, size_t size, size_t count, FILE* f);
+int fflush(FILE* f);
+int feof(FILE* f);
+int ferror(FILE* f);
+long ftell(FILE* f);
+int fseek(FILE* f, long offset, int origin);
+
+int remove(const char* path);
+int rename(const char* from, const char* to);
+int _mkdir(const char* path);
+int _rmdir(const char* path);
+int _chdir(const char* path);
+char* _getcwd(char* buffer, int size);
+int _access(const char* path, int mode);  // 0 exists, 2 writable, 4 readable
+const char* getenv(const char* name);     // a copy owned by the task, valid until the next call
+// A unique name in the directory of TMP (else TEMP, else the current
+// directory); into buffer (kTmpNameSize bytes) or a task-owned buffer.
+char* tmpnam(char* buffer);
+
+// Closes a stream when it goes out of scope.
+struct FileCloser {
+    void operator()(FILE* f) const { fclose(f); }
+};
+using UniqueFile = std::unique_ptr<FILE, FileCloser>;
+
+}  // namespace crt

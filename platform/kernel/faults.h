@@ -1,0 +1,37 @@
+// Fault injection: the machine can be told to fail things a real machine
+// fails rarely, so the system's failure paths can be tested.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace platform {
+
+class Faults {
+public:
+    // The n-th global allocation from now (1 = the next one) fails.
+    void failGlobalAllocation(int n) { globalCountdown_ = n; }
+    // Called by GlobalAlloc/GlobalReAlloc: true when this one must fail.
+    bool takeGlobalAllocation()
+    {
+        if (globalCountdown_ <= 0)
+            return false;
+        return --globalCountdown_ == 0;
+    }
+
+    // A DOS path (normalised, upper case) that refuses to be written or created.
+    void makeUnwritable(const std::string& normalisedPath) { unwritable_.insert(normalisedPath); }
+    void makeWritable(const std::string& normalisedPath) { unwritable_.erase(normalisedPath); }
+    bool isUnwritable(const std::string& normalisedPath) const { return unwritable_.count(normalisedPath) != 0; }
+
+    // The next n DDE connects are refused; the next n answers are dropped.
+    int refuseDdeConnects = 0;
+    int dropDdeAnswers = 0;
+
+private:
+    int globalCountdown_ = 0;
+    std::set<std::string> unwritable_;
+};
+
+}  // namespace platform

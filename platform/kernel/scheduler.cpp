@@ -1,0 +1,310 @@
+#include "platform/kernel/scheduler.h"
+
+#include "platform/kernel/errors.h"
+#include "platform/kernel/machine.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+thread_local Task* tCurrentTask = nullptr;
+
+const char* stateName(TaskState s)
+{
+    switch (s) {
+    case TaskState::Ready: return "ready";
+    case TaskState::Running: return "running";
+    case TaskState::Message: return "waits for a message";
+    case TaskState::Poll: return "polls";
+    case TaskState::Event: return "waits";
+    case TaskState::Finished: return "finished";
+    }
+    return "?";
+}
+}  // namespace
+
+Task* Task::current() { return tCurrentTask; }
+
+Scheduler::~Scheduler() { terminateAll(); }
+
+Task& Scheduler::spawn(HTASK handle, std::string name, std::function<void()> entry)
+{
+    auto task = std::make_unique<Task>(machine_, handle, std::move(name), std::move(entry));
+    Task* t = task.get();
+    tasks_.push_back(std::move(task));
+    t->thread_ = std::thread([this, t] { threadMain(t); });
+    return *t;
+}
+
+void Scheduler::run(HTASK handle, std::string name, std::function<void()> entry)
+{
+    if (tCurrentTask)
+        throw std::logic_error("Scheduler::run called from inside a task");
+    stopError_ = nullptr;
+    mainFinished_ = false;
+    main_ = &spawn(handle, std::move(name), std::move(entry));
+    Task* first = pickNext(nullptr);
+    handTo(first);
+    host_.acquire();
+    current_ = nullptr;
+    main_ = nullptr;
+    if (stopError_)
+        std::rethrow_exception(std::exchange(stopError_, nullptr));
+}
+
+void Scheduler::threadMain(Task* t)
+{
+    t->baton_.acquire();
+    tCurrentTask = t;
+    if (!t->terminating_) {
+        try {
+            t->entry_();
+        } catch (const TaskTerminated&) {
+        } catch (const DeadlockError&) {
+            stop(std::current_exception());
+        } catch (const std::exception& e) {
+            stop(std::make_exception_ptr(TaskFailure("task " + t->name_ + " failed: " + e.what())));
+        } catch (...) {
+            stop(std::make_exception_ptr(TaskFailure("task " + t->name_ + " failed with an unknown exception")));
+        }
+    }
+    finish(t);
+    tCurrentTask = nullptr;
+}
+
+void Scheduler::stop(std::exception_ptr error)
+{
+    if (!stopError_)
+        stopError_ = error;
+}
+
+void Scheduler::finish(Task* t)
+{
+    // Later layers registered later and clean up first (windows before the
+    // modules whose code they run).
+    for (auto it = exitListeners_.rbegin(); it != exitListeners_.rend(); ++it) {
+        try {
+            (*it)(*t);
+        } catch (...) {
+            stop(std::current_exception());
+        }
+    }
+    t->state_ = TaskState::Finished;
+    t->data_.clear();
+    if (t == main_)
+        mainFinished_ = true;
+    handTo(t->terminating_ ? nullptr : pickNext(t));
+}
+
+void Scheduler::handTo(Task* next)
+{
+    current_ = next;
+    if (next) {
+        next->state_ = TaskState::Running;
+        next->baton_.release();
+    } else {
+        host_.release();
+    }
+}
+
+bool Scheduler::runnable(Task* t) const
+{
+    switch (t->state_) {
+    case TaskState::Ready:
+        return true;
+    case TaskState::Message:
+    case TaskState::Event:
+    case TaskState::Poll:
+        if (t->deadline_ && machine_.clock().elapsed() >= *t->deadline_)
+            return true;
+        return t->ready_ && t->ready_();
+    default:
+        return false;
+    }
+}
+
+Task* Scheduler::pickNext(Task* from)
+{
+    Clock& clock = machine_.clock();
+    for (;;) {
+        if (mainFinished_ || stopError_)
+            return nullptr;
+        // Fixed order: the tasks after `from` in creation order, `from` last.
+        std::vector<Task*> order;
+        size_t start = 0;
+        for (size_t i = 0; i < tasks_.size(); ++i)
+            if (tasks_[i].get() == from)
+                start = i + 1;
+        for (size_t k = 0; k < tasks_.size(); ++k)
+            order.push_back(tasks_[(start + k) % tasks_.size()].get());
+
+        for (Task* t : order)
+            if (runnable(t))
+                return t;
+
+        // Only pollers (if any) remain: the first in order runs again, after
+        // the clock moved a tick when someone watches it.
+        Task* poller = nullptr;
+        for (Task* t : order)
+            if (t->state_ == TaskState::Poll) {
+                poller = t;
+                break;
+            }
+        std::optional<uint64_t> due = clock.nextDue();
+        for (Task* t : order)
+            if (t->deadline_ && (t->state_ == TaskState::Message || t->state_ == TaskState::Event ||
+                                 t->state_ == TaskState::Poll))
+                due = due ? std::min(*due, *t->deadline_) : *t->deadline_;
+
+        if (poller) {
+            bool watched = std::any_of(order.begin(), order.end(), [](Task* t) {
+                return t->state_ == TaskState::Poll && t->observedClock_;
+            });
+            if (watched || due) {
+                uint64_t target = clock.elapsed() + kTimerTickMs;
+                if (due && *due < target)
+                    target = std::max(*due, clock.elapsed());
+                if (target > ceilingMs) {
+                    stop(std::make_exception_ptr(DeadlockError(report("virtual time ceiling reached while polling"))));
+                    return nullptr;
+                }
+                if (!advance(target))
+                    return nullptr;
+            }
+            for (Task* t : order)
+                t->observedClock_ = false;
+            poller->state_ = TaskState::Ready;
+            continue;
+        }
+
+        if (!due) {
+            stop(std::make_exception_ptr(DeadlockError(report("deadlock: every task waits and nothing is due"))));
+            return nullptr;
+        }
+        if (*due > ceilingMs) {
+            stop(std::make_exception_ptr(DeadlockError(report("virtual time ceiling reached"))));
+            return nullptr;
+        }
+        if (!advance(std::max(*due, clock.elapsed())))
+            return nullptr;
+    }
+}
+
+bool Scheduler::advance(uint64_t target)
+{
+    // Scheduled callbacks run here, in whichever task is choosing; an
+    // exception from one stops the run rather than unwinding a bystander.
+    try {
+        machine_.clock().advanceTo(target);
+        return true;
+    } catch (...) {
+        stop(std::current_exception());
+        return false;
+    }
+}
+
+void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> ready,
+                     std::optional<uint64_t> deadline)
+{
+    Task* self = tCurrentTask;
+    if (!self || &self->machine_ != &machine_)
+        throw NoMachineError("a wait outside the machine's tasks");
+    if (self->terminating_) {
+        // Unwinding: never block again, and stop the task if we may throw.
+        if (std::uncaught_exceptions() == 0)
+            throw TaskTerminated{};
+        return;
+    }
+    if (kind == TaskState::Message || kind == TaskState::Poll)
+        self->startedReading_ = true;
+    // A message already waiting is taken at once, as Win16 does.
+    if (kind == TaskState::Message && ready && ready())
+        return;
+
+    self->state_ = kind;
+    self->what_ = std::move(what);
+    self->ready_ = std::move(ready);
+    self->deadline_ = deadline;
+
+    Task* next = pickNext(self);
+    if (next != self) {
+        handTo(next);
+        self->baton_.acquire();
+    } else {
+        self->state_ = TaskState::Running;
+    }
+    tCurrentTask = self;
+    self->ready_ = nullptr;
+    self->deadline_.reset();
+    self->what_.clear();
+    if (self->terminating_)
+        throw TaskTerminated{};
+}
+
+void Scheduler::yield()
+{
+    wait(TaskState::Poll, "Yield", nullptr);
+}
+
+void Scheduler::noteClockObserved()
+{
+    if (tCurrentTask)
+        tCurrentTask->observedClock_ = true;
+}
+
+void Scheduler::terminateAll()
+{
+    if (tCurrentTask)
+        return;  // only the owning thread may stop the machine
+    for (auto& t : tasks_) {
+        if (t->state_ != TaskState::Finished) {
+            t->terminating_ = true;
+            current_ = t.get();
+            t->baton_.release();
+            host_.acquire();
+        }
+    }
+    for (auto& t : tasks_)
+        if (t->thread_.joinable())
+            t->thread_.join();
+    current_ = nullptr;
+}
+
+std::vector<Task*> Scheduler::tasks() const
+{
+    std::vector<Task*> out;
+    for (auto& t : tasks_)
+        if (t->state_ != TaskState::Finished)
+            out.push_back(t.get());
+    return out;
+}
+
+Task* Scheduler::find(HTASK handle) const
+{
+    for (auto& t : tasks_)
+        if (t->handle_ == handle && t->state_ != TaskState::Finished)
+            return t.get();
+    return nullptr;
+}
+
+std::string Scheduler::report(const std::string& headline) const
+{
+    std::ostringstream out;
+    out << headline << " at " << machine_.clock().elapsed() << " ms of virtual time\n";
+    out << "tasks:\n";
+    for (auto& t : tasks_) {
+        if (t->state_ == TaskState::Finished)
+            continue;
+        out << "  " << t->name_ << ": " << stateName(t->state_);
+        if (!t->what_.empty())
+            out << " (" << t->what_ << ")";
+        out << "\n";
+    }
+    if (reportExtra_)
+        out << reportExtra_();
+    return out.str();
+}
+
+}  // namespace platform

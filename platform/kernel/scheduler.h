@@ -1,0 +1,99 @@
+// The baton: exactly one task of a machine runs at a time.
+//
+// A task gives the baton away only where a Win16 task yields: GetMessage and
+// WaitMessage (TaskState::Message), a PeekMessage that finds nothing and
+// Yield (TaskState::Poll), and waits for a condition such as a SendMessage
+// reply or a DDE answer (TaskState::Event). The next task is chosen in a
+// fixed order (creation order, round robin from the current task), so every
+// run is repeatable.
+//
+// Virtual time: when no task can run, the clock jumps to the next scheduled
+// event or wait deadline. A polling task runs again once nobody else can; if
+// it looked at the clock since its last poll (a loop with its own
+// GetTickCount deadline) or something is scheduled, the clock first moves one
+// timer tick, so such deadlines arrive. A pure busy loop that watches nothing
+// costs no virtual time, which keeps long computations (formatting a large
+// file while pumping messages) from aging the machine.
+//
+// When every task waits and nothing is due, the run stops with a deadlock
+// report; the same happens when the virtual time of a run passes its ceiling.
+#pragma once
+
+#include "platform/kernel/task.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <semaphore>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Machine;
+
+class Scheduler {
+public:
+    explicit Scheduler(Machine& machine) : machine_(machine) {}
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // A new task, runnable; it first runs when the baton reaches it.
+    Task& spawn(HTASK handle, std::string name, std::function<void()> entry);
+
+    // Runs `entry` as the machine's main task and drives the machine until
+    // it returns. Throws DeadlockError or TaskFailure when the run stops
+    // early. Called from the thread that owns the machine.
+    void run(HTASK handle, std::string name, std::function<void()> entry);
+
+    // Gives the baton away until `ready` holds (or the deadline, in the
+    // clock's elapsed terms, passes). `what` names the wait in reports.
+    void wait(TaskState kind, std::string what, std::function<bool()> ready,
+              std::optional<uint64_t> deadline = std::nullopt);
+    // Yield: let every other runnable task have a turn.
+    void yield();
+    // GetTickCount and friends mark the current task as watching the clock.
+    void noteClockObserved();
+
+    // Stops every task still alive, unwinding its stack. Called from the
+    // owning thread, outside run().
+    void terminateAll();
+
+    std::vector<Task*> tasks() const;
+    Task* find(HTASK handle) const;
+    Task* current() const { return current_; }
+
+    uint64_t ceilingMs = 24ull * 3600 * 1000;
+
+    // Listeners run in a finishing task before it goes (windows destroyed,
+    // modules freed). They must not wait.
+    void onTaskExit(std::function<void(Task&)> fn) { exitListeners_.push_back(std::move(fn)); }
+    // What the deadlock report lists besides the tasks (the open windows).
+    void setReportExtra(std::function<std::string()> fn) { reportExtra_ = std::move(fn); }
+
+    std::string report(const std::string& headline) const;
+
+private:
+    void threadMain(Task* task);
+    void finish(Task* task);
+    // The next task to get the baton, or null to hand it to the host.
+    Task* pickNext(Task* from);
+    bool runnable(Task* t) const;
+    bool advance(uint64_t target);
+    void handTo(Task* next);  // releases next (or the host)
+    void stop(std::exception_ptr error);
+
+    Machine& machine_;
+    std::vector<std::unique_ptr<Task>> tasks_;
+    Task* current_ = nullptr;
+    Task* main_ = nullptr;
+    bool mainFinished_ = false;
+    std::exception_ptr stopError_;
+    std::binary_semaphore host_{0};
+    std::vector<std::function<void(Task&)>> exitListeners_;
+    std::function<std::string()> reportExtra_;
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+// A task: one running program, or the user of a script, with its own stack.
+//
+// Each task runs on an OS thread of its own, but only the task holding the
+// machine's baton runs; it gives the baton away only at the points where a
+// Win16 task yields (see scheduler.h). Code in a task is therefore written
+// straight, as on Windows 3.1, and may block deep inside a modal loop.
+#pragma once
+
+#include "platform/kernel/types.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <semaphore>
+#include <string>
+#include <thread>
+#include <typeindex>
+#include <unordered_map>
+
+namespace platform {
+
+class Machine;
+
+enum class TaskState {
+    Ready,    // runnable: new, or woken
+    Running,  // holds the baton
+    Message,  // waits in GetMessage/WaitMessage for its queue
+    Poll,     // polled and found nothing (PeekMessage, Yield): runs again once others had their turn
+    Event,    // waits for a condition (a reply, an answer, a child's start)
+    Finished,
+};
+
+// Thrown inside a task's stack to unwind it when the machine stops.
+struct TaskTerminated {};
+
+class Task {
+public:
+    Task(Machine& machine, HTASK handle, std::string name, std::function<void()> entry)
+        : machine_(machine), handle_(handle), name_(std::move(name)), entry_(std::move(entry)) {}
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+
+    Machine& machine() const { return machine_; }
+    HTASK handle() const { return handle_; }
+    const std::string& name() const { return name_; }
+    TaskState state() const { return state_; }
+    bool terminating() const { return terminating_; }
+    bool finished() const { return state_ == TaskState::Finished; }
+    // True once the task first waited for messages (WinExec returns then).
+    bool startedReading() const { return startedReading_; }
+    const std::string& waitingFor() const { return what_; }
+
+    // Per-task state of other platform layers (its message queue, its
+    // current directory...), made on first use and gone with the task.
+    template <typename T>
+    T& data()
+    {
+        auto& slot = data_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+    template <typename T>
+    T* findData()
+    {
+        auto it = data_.find(std::type_index(typeid(T)));
+        return it == data_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // The task now running on this thread, or null on a thread outside the machine.
+    static Task* current();
+
+private:
+    friend class Scheduler;
+    Machine& machine_;
+    HTASK handle_;
+    std::string name_;
+    std::function<void()> entry_;
+    std::thread thread_;
+    std::binary_semaphore baton_{0};
+    TaskState state_ = TaskState::Ready;
+    std::string what_;
+    std::function<bool()> ready_;
+    std::optional<uint64_t> deadline_;
+    bool observedClock_ = false;
+    bool startedReading_ = false;
+    bool terminating_ = false;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> data_;
+};
+
+}  // namespace platform

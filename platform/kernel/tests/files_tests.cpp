@@ -1,0 +1,196 @@
+#include "platform/kernel/dos.h"
+#include "platform/kernel/installation.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/machine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+using namespace platform;
+
+namespace {
+
+std::string hostRead(Machine& m, const std::string& dosPath)
+{
+    std::ifstream in(*m.dos().hostPath(dosPath), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void hostWrite(Machine& m, const std::string& dosPath, const std::string& text)
+{
+    std::ofstream(*m.dos().hostPath(dosPath), std::ios::binary) << text;
+}
+
+class Files : public ::testing::Test {
+protected:
+    Machine m;
+    void SetUp() override { install(m, kernelManifest()); }
+};
+
+}  // namespace
+
+TEST_F(Files, PathsResolveAgainstTheCurrentDirectoryWithoutRegardToCase)
+{
+    m.run("main", [&] {
+        Dos& dos = m.dos();
+        struct Row {
+            const char* in;
+            const char* full;
+        };
+        ASSERT_TRUE(dos.setCurrentDirectory("c:\\windows\\system"));
+        for (Row r : {Row{"x.ini", "C:\\windows\\system\\x.ini"}, Row{"..\\WIN.INI", "C:\\windows\\WIN.INI"},
+                      Row{"\\TEMP\\.\\A.TMP", "C:\\TEMP\\A.TMP"}, Row{"c:/temp/b", "C:\\temp\\b"},
+                      Row{"D:X", "D:\\X"}})
+            EXPECT_EQ(dos.fullPath(r.in), r.full) << r.in;
+        hostWrite(m, "C:\\WINDOWS\\QUIRA-VK.INI", "[x]\r\n");
+        EXPECT_EQ(*dos.hostPath("c:\\Windows\\quira-vk.ini"), m.root() / "c" / "WINDOWS" / "QUIRA-VK.INI");
+    });
+}
+
+TEST_F(Files, OpenFileFollowsItsStyles)
+{
+    m.run("main", [&] {
+        OFSTRUCT of;
+        std::memset(&of, 0x55, sizeof of);
+        EXPECT_EQ(OpenFile("C:\\TEMP\\NONE.TXT", &of, OF_EXIST), HFILE_ERROR);
+        EXPECT_EQ(of.nErrCode, kDosFileNotFound);
+        EXPECT_EQ(OpenFile("C:\\NODIR\\NONE.TXT", &of, OF_CREATE), HFILE_ERROR);
+        EXPECT_EQ(of.nErrCode, kDosPathNotFound);
+
+        EXPECT_EQ(OpenFile("temp\\parse.txt", &of, OF_PARSE), 0);
+        EXPECT_STREQ(of.szPathName, "C:\\temp\\parse.txt");
+
+        HFILE h = OpenFile("C:\\TEMP\\DATA.TXT", &of, OF_CREATE | OF_WRITE);
+        ASSERT_NE(h, HFILE_ERROR);
+        EXPECT_EQ(_lwrite(h, "hello", 5), 5);
+        _lclose(h);
+        EXPECT_NE(OpenFile("C:\\TEMP\\DATA.TXT", &of, OF_EXIST), HFILE_ERROR);
+        EXPECT_EQ(m.accounting().live(Counted::File), 0) << "OF_EXIST closes again";
+
+        h = _lopen("C:\\TEMP\\DATA.TXT", OF_READ);
+        char buf[16] = {};
+        EXPECT_EQ(_lread(h, buf, sizeof buf), 5);
+        EXPECT_STREQ(buf, "hello");
+        EXPECT_EQ(_llseek(h, 1, 0), 1);
+        EXPECT_EQ(_lread(h, buf, 2), 2);
+        EXPECT_EQ(std::string(buf, 2), "el");
+        _lclose(h);
+        EXPECT_EQ(_lclose(h), HFILE_ERROR);
+
+        EXPECT_EQ(OpenFile("C:\\TEMP\\DATA.TXT", &of, OF_DELETE), 1);
+        EXPECT_EQ(OpenFile("C:\\TEMP\\DATA.TXT", &of, OF_DELETE), HFILE_ERROR);
+    });
+}
+
+TEST_F(Files, AnExclusiveOpenRefusesOtherTasks)
+{
+    m.run("main", [&] {
+        OFSTRUCT of;
+        HFILE mine = OpenFile("C:\\TEMP\\LOCK.TXT", &of, OF_CREATE | OF_READWRITE | OF_SHARE_EXCLUSIVE);
+        ASSERT_NE(mine, HFILE_ERROR);
+        HFILE theirs = 0;
+        UINT theirError = 0;
+        bool done = false;
+        m.startTask("other", [&] {
+            OFSTRUCT o;
+            theirs = OpenFile("C:\\TEMP\\LOCK.TXT", &o, OF_READ);
+            theirError = o.nErrCode;
+            done = true;
+        });
+        m.scheduler().wait(TaskState::Message, "other", [&] { return done; });
+        EXPECT_EQ(theirs, HFILE_ERROR);
+        EXPECT_EQ(theirError, kDosSharingViolation);
+        _lclose(mine);
+    });
+}
+
+TEST_F(Files, AnUnwritableFileRefusesWritesAndKeepsItsContents)
+{
+    m.run("main", [&] {
+        hostWrite(m, "C:\\TEMP\\KEEP.TXT", "old");
+        m.faults().makeUnwritable(Dos::key("C:\\TEMP\\KEEP.TXT"));
+        OFSTRUCT of;
+        EXPECT_EQ(OpenFile("C:\\TEMP\\KEEP.TXT", &of, OF_CREATE), HFILE_ERROR);
+        EXPECT_EQ(crt::fopen("C:\\TEMP\\KEEP.TXT", "w"), nullptr);
+        EXPECT_EQ(crt::remove("C:\\TEMP\\KEEP.TXT"), -1);
+        EXPECT_EQ(hostRead(m, "C:\\TEMP\\KEEP.TXT"), "old");
+    });
+}
+
+TEST_F(Files, TempFileNamesHaveTheWin16Form)
+{
+    m.run("main", [&] {
+        char name[144];
+        int n = GetTempFileName(0, "QRV", 0, name);
+        ASSERT_NE(n, 0);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "C:\\TEMP\\~QRV%04X.TMP", n);
+        EXPECT_STREQ(name, expected);
+        EXPECT_TRUE(std::filesystem::exists(*m.dos().hostPath(name))) << "unique 0 creates the file";
+        int again = GetTempFileName(0, "QRV", 0, name);
+        EXPECT_NE(again, n);
+        EXPECT_EQ(GetTempFileName(0, "ABCDEF", 0x1F, name), 0x1F);
+        EXPECT_STREQ(name, "C:\\TEMP\\~ABC001F.TMP");
+        EXPECT_FALSE(std::filesystem::exists(*m.dos().hostPath(name))) << "a given number only names";
+    });
+}
+
+TEST_F(Files, TextModeStreamsTranslateLineEndsAndStopAtCtrlZ)
+{
+    m.run("main", [&] {
+        hostWrite(m, "C:\\TEMP\\IN.TXT", std::string("one\r\ntwo\rx\n\x1A" "after"));
+        crt::UniqueFile in(crt::fopen("C:\\TEMP\\IN.TXT", "r"));
+        ASSERT_TRUE(in);
+        char line[32];
+        std::vector<std::string> lines;
+        while (crt::fgets(line, sizeof line, in.get()))
+            lines.push_back(line);
+        EXPECT_EQ(lines, (std::vector<std::string>{"one\n", "two\rx\n"}));
+        EXPECT_TRUE(crt::feof(in.get()));
+        in.reset();
+
+        crt::UniqueFile out(crt::fopen("C:\\TEMP\\OUT.TXT", "w"));
+        crt::fputs("a\nb\n", out.get());
+        out.reset();
+        EXPECT_EQ(hostRead(m, "C:\\TEMP\\OUT.TXT"), "a\r\nb\r\n");
+        crt::UniqueFile app(crt::fopen("C:\\TEMP\\OUT.TXT", "ab"));
+        crt::fputs("c\n", app.get());
+        app.reset();
+        EXPECT_EQ(hostRead(m, "C:\\TEMP\\OUT.TXT"), "a\r\nb\r\nc\n");
+        EXPECT_EQ(m.accounting().live(Counted::File), 0);
+    });
+}
+
+TEST_F(Files, TmpnamPrefersTmpOverTemp)
+{
+    m.run("main", [&] {
+        crt::_mkdir("C:\\TMPDIR");
+        m.dos().setenv("TMP", "C:\\TMPDIR");
+        char name[crt::kTmpNameSize];
+        ASSERT_NE(crt::tmpnam(name), nullptr);
+        EXPECT_EQ(std::string(name).rfind("C:\\TMPDIR\\", 0), 0u) << name;
+        m.dos().setenv("TMP", "C:\\MISSING");
+        ASSERT_NE(crt::tmpnam(name), nullptr);
+        EXPECT_EQ(std::string(name).rfind("C:\\TEMP\\", 0), 0u) << name;
+    });
+}
+
+TEST_F(Files, DirectorySearchListsMatchingFiles)
+{
+    m.run("main", [&] {
+        for (const char* f : {"C:\\TEMP\\A.TXT", "C:\\TEMP\\B.TXT", "C:\\TEMP\\C.DOC"})
+            hostWrite(m, f, "x");
+        _find_t found;
+        std::vector<std::string> names;
+        for (unsigned r = _dos_findfirst("C:\\TEMP\\*.TXT", _A_NORMAL, &found); r == 0; r = _dos_findnext(&found))
+            names.push_back(found.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"A.TXT", "B.TXT"}));
+        EXPECT_NE(_dos_findfirst("C:\\TEMP\\*.XYZ", _A_NORMAL, &found), 0u);
+        EXPECT_EQ(_dos_findfirst("C:\\NONE\\*.*", _A_NORMAL, &found), static_cast<unsigned>(kDosPathNotFound));
+    });
+}

@@ -1,0 +1,169 @@
+#include "platform/kernel/errors.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/machine.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// A wait as GetMessage makes it, until the flag is set.
+void waitForFlag(Machine& m, const bool& flag, const char* what)
+{
+    m.scheduler().wait(TaskState::Message, what, [&] { return flag; });
+}
+
+}  // namespace
+
+TEST(Scheduler, SixtySecondWaitCostsNoRealTime)
+{
+    Machine m;
+    auto start = std::chrono::steady_clock::now();
+    uint64_t elapsed = 0;
+    m.run("main", [&] {
+        Scheduler& s = m.scheduler();
+        s.wait(TaskState::Event, "answer", [] { return false; }, m.clock().elapsed() + 60000);
+        elapsed = m.clock().elapsed();
+    });
+    EXPECT_EQ(elapsed, 60000u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(Scheduler, PollingLoopWithItsOwnDeadlineSeesTimePass)
+{
+    Machine m;
+    DWORD waited = 0;
+    int polls = 0;
+    m.run("main", [&] {
+        DWORD start = GetTickCount();
+        while (GetTickCount() - start < 5000) {
+            Yield();
+            ++polls;
+        }
+        waited = GetTickCount() - start;
+    });
+    EXPECT_GE(waited, 5000u);
+    EXPECT_LT(waited, 5000u + kTimerTickMs);
+    EXPECT_EQ(polls, static_cast<int>((5000 + kTimerTickMs - 1) / kTimerTickMs));
+}
+
+TEST(Scheduler, BusyLoopThatWatchesNothingAgesNothing)
+{
+    Machine m;
+    uint64_t elapsed = 1;
+    m.run("main", [&] {
+        for (int i = 0; i < 10000; ++i)
+            Yield();
+        elapsed = m.clock().elapsed();
+    });
+    EXPECT_EQ(elapsed, 0u);
+}
+
+TEST(Scheduler, TasksTakeTurnsInAFixedOrder)
+{
+    auto runOnce = [] {
+        Machine m;
+        std::vector<std::string> log;
+        m.run("main", [&] {
+            for (const char* name : {"a", "b"})
+                m.startTask(name, [&log, name] {
+                    for (int i = 0; i < 3; ++i) {
+                        log.push_back(std::string(name) + std::to_string(i));
+                        Yield();
+                    }
+                });
+            for (int i = 0; i < 4; ++i) {
+                log.push_back("main" + std::to_string(i));
+                Yield();
+            }
+        });
+        return log;
+    };
+    auto first = runOnce();
+    EXPECT_EQ(first, runOnce());
+    std::vector<std::string> expected{"main0", "a0", "b0", "main1", "a1", "b1", "main2", "a2", "b2", "main3"};
+    EXPECT_EQ(first, expected);
+}
+
+TEST(Scheduler, TimedEventsWakeWaitersInDueOrder)
+{
+    Machine m;
+    std::vector<std::string> log;
+    m.run("main", [&] {
+        bool a = false, b = false;
+        m.clock().schedule(300, [&] { b = true; log.push_back("b@" + std::to_string(m.clock().elapsed())); });
+        m.clock().schedule(100, [&] { a = true; log.push_back("a@" + std::to_string(m.clock().elapsed())); });
+        waitForFlag(m, a, "a");
+        waitForFlag(m, b, "b");
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"a@100", "b@300"}));
+}
+
+TEST(Scheduler, DeadlockReportNamesEveryWait)
+{
+    Machine m;
+    bool never = false;
+    try {
+        m.run("macro", [&] {
+            m.startTask("QUIRA", [&] { waitForFlag(m, never, "GetMessage"); });
+            waitForFlag(m, never, "DDE answer");
+        });
+        FAIL() << "expected a deadlock";
+    } catch (const DeadlockError& e) {
+        std::string text = e.what();
+        EXPECT_NE(text.find("deadlock"), std::string::npos) << text;
+        EXPECT_NE(text.find("macro: waits for a message (DDE answer)"), std::string::npos) << text;
+        EXPECT_NE(text.find("QUIRA: waits for a message (GetMessage)"), std::string::npos) << text;
+    }
+}
+
+TEST(Scheduler, EndlessPollingStopsAtTheCeiling)
+{
+    Machine m;
+    m.scheduler().ceilingMs = 10 * 60 * 1000;
+    EXPECT_THROW(m.run("main", [] {
+        for (;;) {
+            GetTickCount();
+            Yield();
+        }
+    }),
+                 DeadlockError);
+}
+
+TEST(Scheduler, AFailingTaskIsNamedAndTheOthersAreUnwound)
+{
+    struct Guard {
+        bool* flag;
+        ~Guard() { *flag = true; }
+    };
+    bool unwound = false;
+    {
+        Machine m;
+        bool never = false;
+        try {
+            m.run("main", [&] {
+                m.startTask("helper", [&] {
+                    Guard g{&unwound};
+                    waitForFlag(m, never, "forever");
+                });
+                Yield();
+                throw std::runtime_error("boom");
+            });
+            FAIL() << "expected a failure";
+        } catch (const TaskFailure& e) {
+            EXPECT_NE(std::string(e.what()).find("task main failed: boom"), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(unwound);
+}
+
+TEST(Scheduler, PlatformCallsOutsideTasksAreRefused)
+{
+    Machine m;
+    EXPECT_THROW(GetTickCount(), NoMachineError);
+}
