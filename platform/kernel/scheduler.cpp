@@ -117,6 +117,8 @@ bool Scheduler::runnable(Task* t) const
     case TaskState::Message:
     case TaskState::Event:
     case TaskState::Poll:
+        if (!t->inbox_.empty())
+            return true;
         if (t->deadline_ && machine_.clock().elapsed() >= *t->deadline_)
             return true;
         return t->ready_ && t->ready_();
@@ -219,13 +221,28 @@ void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> rea
     }
     if (kind == TaskState::Message || kind == TaskState::Poll)
         self->startedReading_ = true;
-    // A message already waiting is taken at once, as Win16 does.
-    if (kind == TaskState::Message && ready && ready())
-        return;
+    for (;;) {
+        // Work sent by other tasks runs first, as sent messages do.
+        bool ranWork = runIncoming();
+        // A message already waiting is taken at once, as Win16 does; after
+        // incoming work, a Poll counts as done too.
+        if ((kind == TaskState::Message || kind == TaskState::Event) && ready && ready())
+            return;
+        if (kind == TaskState::Poll && ranWork)
+            return;
+        if (deadline && machine_.clock().elapsed() >= *deadline)
+            return;
+        if (!block(self, kind, what, ready, deadline))
+            return;
+    }
+}
 
+bool Scheduler::block(Task* self, TaskState kind, const std::string& what, const std::function<bool()>& ready,
+                      std::optional<uint64_t> deadline)
+{
     self->state_ = kind;
-    self->what_ = std::move(what);
-    self->ready_ = std::move(ready);
+    self->what_ = what;
+    self->ready_ = ready;
     self->deadline_ = deadline;
 
     Task* next = pickNext(self);
@@ -239,8 +256,57 @@ void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> rea
     self->ready_ = nullptr;
     self->deadline_.reset();
     self->what_.clear();
-    if (self->terminating_)
-        throw TaskTerminated{};
+    if (self->terminating_) {
+        if (std::uncaught_exceptions() == 0)
+            throw TaskTerminated{};
+        return false;
+    }
+    // Woken with incoming work only: the caller's loop runs it and waits on.
+    return !self->inbox_.empty() || kind != TaskState::Poll;
+}
+
+bool Scheduler::runIncoming()
+{
+    Task* self = tCurrentTask;
+    bool ran = false;
+    while (self && !self->inbox_.empty() && !self->terminating_) {
+        auto work = std::move(self->inbox_.front());
+        self->inbox_.pop_front();
+        work();
+        ran = true;
+    }
+    return ran;
+}
+
+void Scheduler::post(Task& target, std::function<void()> work) { target.inbox_.push_back(std::move(work)); }
+
+bool Scheduler::callIn(Task& target, std::function<void()> work, const std::string& what)
+{
+    Task* self = tCurrentTask;
+    if (&target == self) {
+        work();
+        return true;
+    }
+    if (target.finished() || target.terminating_)
+        return false;
+    auto done = std::make_shared<bool>(false);
+    auto error = std::make_shared<std::exception_ptr>();
+    target.inbox_.push_back([work = std::move(work), done, error] {
+        try {
+            work();
+        } catch (const TaskTerminated&) {
+            *done = true;
+            throw;
+        } catch (...) {
+            *error = std::current_exception();
+        }
+        *done = true;
+    });
+    HTASK targetHandle = target.handle_;
+    wait(TaskState::Event, what, [this, done, targetHandle] { return *done || !find(targetHandle); });
+    if (*error)
+        std::rethrow_exception(*error);
+    return *done;
 }
 
 void Scheduler::yield()

@@ -52,6 +52,18 @@ public:
     // clock's elapsed terms, passes). `what` names the wait in reports.
     void wait(TaskState kind, std::string what, std::function<bool()> ready,
               std::optional<uint64_t> deadline = std::nullopt);
+    // Runs `work` on `target`'s stack, as a cross-task SendMessage does: the
+    // work waits in the target's inbox until the target yields (any wait
+    // takes incoming work first), and the caller waits until it has run.
+    // On the current task it runs at once. False when the target ended
+    // before the work could run.
+    bool callIn(Task& target, std::function<void()> work, const std::string& what);
+    // Queues work for `target` without waiting for it (a posted callback).
+    void post(Task& target, std::function<void()> work);
+    // Runs the current task's incoming work; true if any ran.
+    bool runIncoming();
+    bool hasIncoming(const Task& t) const { return !t.inbox_.empty(); }
+
     // Yield: let every other runnable task have a turn.
     void yield();
     // GetTickCount and friends mark the current task as watching the clock.
@@ -82,6 +94,9 @@ private:
     Task* pickNext(Task* from);
     bool runnable(Task* t) const;
     bool advance(uint64_t target);
+    // One hand-over of the baton; false when the wait must end now.
+    bool block(Task* self, TaskState kind, const std::string& what, const std::function<bool()>& ready,
+               std::optional<uint64_t> deadline);
     void handTo(Task* next);  // releases next (or the host)
     void stop(std::exception_ptr error);
 

@@ -8,6 +8,7 @@
 
 #include "platform/kernel/types.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,6 +87,9 @@ private:
     bool startedReading_ = false;
     bool terminating_ = false;
     std::unordered_map<std::type_index, std::shared_ptr<void>> data_;
+    // Work other tasks sent to run on this task's stack (cross-task
+    // SendMessage, DDE callbacks); it runs inside this task's next wait.
+    std::deque<std::function<void()>> inbox_;
 };
 
 }  // namespace platform

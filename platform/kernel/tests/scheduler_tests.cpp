@@ -167,3 +167,24 @@ TEST(Scheduler, PlatformCallsOutsideTasksAreRefused)
     Machine m;
     EXPECT_THROW(GetTickCount(), NoMachineError);
 }
+
+TEST(Scheduler, WorkSentToAnotherTaskRunsOnItsStackWhileTheSenderWaits)
+{
+    Machine m;
+    std::vector<std::string> log;
+    m.run("main", [&] {
+        bool quit = false;
+        Task& server = m.startTask("server", [&] {
+            m.scheduler().wait(TaskState::Message, "GetMessage", [&] { return quit; });
+            log.push_back("server loop ends");
+        });
+        Yield();  // the server reaches its message wait
+        std::string ranOn;
+        EXPECT_TRUE(m.scheduler().callIn(server, [&] { ranOn = Task::current()->name(); }, "SendMessage"));
+        log.push_back("sent work ran on " + ranOn);
+        quit = true;
+        Yield();
+        EXPECT_FALSE(m.scheduler().callIn(server, [] {}, "SendMessage")) << "an ended task takes no work";
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"sent work ran on server", "server loop ends"}));
+}
