@@ -85,7 +85,8 @@ void flushDirectory(const std::filesystem::path& directory) {
 
 FileContents readWholeFile(const std::filesystem::path& file) {
   FileContents result;
-  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // O_NONBLOCK: a FIFO at the path must not stall the caller.
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) {
@@ -96,13 +97,21 @@ FileContents readWholeFile(const std::filesystem::path& file) {
     }
     return result;
   }
+  // Only a regular file is a profile: a folder or a device (endless, or
+  // blocking) reads as a failure, so a write does not replace it either.
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    result.status = ReadStatus::Failed;
+    result.error = "cannot read " + file.string() + ": not a regular file";
+    return result;
+  }
   char chunk[64 * 1024];
   for (;;) {
     const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       result.status = ReadStatus::Failed;
-      result.error = describe(file, "read", errno);  // a directory fails here, with EISDIR
+      result.error = describe(file, "read", errno);
       result.bytes.clear();
       return result;
     }

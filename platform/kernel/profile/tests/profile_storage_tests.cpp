@@ -104,6 +104,19 @@ TEST_F(ProfileStorage, AFileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(listing(), "FOLDER.INI ");
 }
 
+TEST_F(ProfileStorage, SomethingOtherThanAFileIsNeitherReadNorReplaced) {
+  // A FIFO would block a plain open and could be renamed over, even by root.
+  const auto path = file("PIPE.INI");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  char buffer[8];
+  EXPECT_EQ(getString(path, "s", "k", "dflt", buffer, sizeof buffer), 4);
+  const auto result = write(path, "s", "k", "v");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("not a regular file"), std::string::npos) << result.error;
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+  EXPECT_EQ(listing(), "PIPE.INI ");
+}
+
 TEST_F(ProfileStorage, ModeOfTheFileIsKept) {
   const auto path = file();
   put(path, kOriginal);
