@@ -18,9 +18,11 @@
 // - deleting a key deletes every copy of it in the first section, and deleting
 //   a section deletes every section of that name, so neither reappears.
 //
-// Writing rules: a new section goes at the end of the file (after a blank
-// line), a new key after the last non-blank line of its section; a replaced key
-// keeps its spelling. Lines we write end in CR LF. A CR, LF or NUL inside a
+// Writing rules: a new section goes at the end of the file, after a blank
+// line; a new key after the last non-blank line of its section (trailing blank
+// lines and a final Ctrl-Z stay where they are). A replaced key keeps its
+// spelling; a key set to the value it has keeps its line as it was. Lines we
+// write end in CR LF. A CR, LF or NUL inside a
 // written section, key or value becomes a blank, so no text can add lines or
 // sections. A name that would not read back as itself is refused instead of
 // written (Windows would write it and lose it): a key holding "=", starting
