@@ -26,7 +26,6 @@ const std::array<std::vector<std::string_view>, 10> kLevels = {{
     {"+", "-"},
     {"*", "/", "%"},
 }};
-constexpr int kBitOrLevel = 2;
 constexpr int kBitXorLevel = 3;
 
 bool isOperatorOf(const Token& token, int level)
