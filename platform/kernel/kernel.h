@@ -7,5 +7,6 @@
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/profile_api.h"
+#include "platform/kernel/resources_api.h"
 #include "platform/kernel/tasks_api.h"
 #include "platform/kernel/types.h"

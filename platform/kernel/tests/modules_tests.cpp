@@ -206,3 +206,25 @@ TEST(ExportBinding, TheSignatureAndInvokerComeFromTheFunction)
     EXPECT_EQ(e.invoke(args), 103);
     EXPECT_STREQ(out, "IBM");
 }
+
+TEST(ModuleResources, LoadStringReadsTheModulesScriptAndCutsToTheBuffer)
+{
+    static const char kScript[] = "STRINGTABLE\nBEGIN\n  1006 \"QUIRA-MERVA is not responding. Restart it?\"\nEND\n";
+    Image img;
+    img.name = "STRINGS";
+    img.moduleName = "STRINGS";
+    img.resourceScript = kScript;
+    img.resourceFile = "strings.rc";
+    Machine m;
+    install(m, kernelManifest().module("C:\\WINDOWS\\SYSTEM\\STRINGS.DLL", img));
+    m.run("main", [&] {
+        HINSTANCE h = LoadLibrary("STRINGS.DLL");
+        char buf[12];
+        std::memset(buf, 'x', sizeof buf);
+        EXPECT_EQ(LoadString(h, 1006, buf, sizeof buf), 11);
+        EXPECT_STREQ(buf, "QUIRA-MERVA");
+        EXPECT_EQ(LoadString(h, 1007, buf, sizeof buf), 0);
+        EXPECT_STREQ(buf, "");
+        FreeLibrary(h);
+    });
+}
