@@ -181,3 +181,25 @@ TEST_F(Input, TheCaptionAndFrameOfAWindowAnswerClicksWithSystemCommands)
         EXPECT_FALSE(IsWindow(w));
     });
 }
+
+TEST_F(Input, BeepsAreLoggedAndCursorsArePredefined)
+{
+    m.run("main", [&] {
+        MessageBeep(0);
+        MessageBeep(static_cast<UINT>(-1));
+        MessageBeep(MB_ICONEXCLAMATION);
+        HCURSOR arrow = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
+        HCURSOR wait = LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT));
+        EXPECT_NE(arrow, 0);
+        EXPECT_NE(wait, arrow);
+        EXPECT_EQ(LoadCursor(0, MAKEINTRESOURCE(1)), 0) << "no such predefined cursor";
+        EXPECT_EQ(GetCursor(), arrow);
+        EXPECT_EQ(SetCursor(wait), arrow);
+        EXPECT_EQ(GetCursor(), wait);
+        SetCursor(arrow);
+    });
+    std::vector<std::string> types;
+    for (auto& e : m.events().ofKind("beep"))
+        types.push_back(e.get("type"));
+    EXPECT_EQ(types, (std::vector<std::string>{"0", "-1", "48"}));
+}
