@@ -56,5 +56,26 @@ TEST(Connectors, JoinTheTermsOrGetAndInFrontOfThem)
     }
 }
 
+// Strings of a module whose connector 605 is missing.
+class StringsWithoutOneConnector final : public StringResources {
+public:
+    std::string load(uint16_t id) const override { return id == 605 ? std::string() : strings_.load(id); }
+
+private:
+    ScriptStrings strings_;
+};
+
+TEST(Connectors, AMissingConnectorStringMatchesNothing)
+{
+    const StringsWithoutOneConnector strings;
+    SearchFields fields;
+    fields.citation = "1 a 2";
+    fields.additionalTerms = "smith";
+    SearchRequestBlock block = testing::usedBlock();
+    const SearchStepResult result = assembleQuiraciteRequest(fields, strings, block);
+    EXPECT_STREQ(".BO;QUIRACITE(1 A 2) AND SMITH", block.request);
+    EXPECT_EQ("AND smith", result.additionalTermsShown);
+}
+
 }  // namespace
 }  // namespace core::search

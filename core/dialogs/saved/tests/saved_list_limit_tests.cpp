@@ -43,7 +43,10 @@ TEST(SavedListLimit, CountsNamesWithTheirNulsAndDeletesTheOldestFirst)
         {"one old long name", joined({std::string(100, 'o')}, names(30, 29)), 1001, true, 1},
         // old names go one at a time until the list fits
         {"short old names", joined(names(10, 1), names(33, 29)), 1010, true, 11},
+        // the list and its final NUL exactly fill the 1024 bytes
+        {"1023", joined(names(31, 31), {std::string(30, 'z')}), 1023, true, 2},
         // more than the 1024 bytes hold: the read reports 1022
+        {"1024", names(32, 31), 1022, true, 2},
         {"too long to read", names(40, 33), 1022, true, 12},
     };
     for (const Row& row : rows) {
