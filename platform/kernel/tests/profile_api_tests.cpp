@@ -1,4 +1,5 @@
 #include "platform/kernel/dos.h"
+#include "platform/kernel/tests/host_files.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/profile_api.h"
@@ -9,16 +10,9 @@
 #include <sstream>
 
 using namespace platform;
+using platform::testing::hostRead;
 
 namespace {
-
-std::string hostRead(Machine& m, const std::string& dosPath)
-{
-    std::ifstream in(*m.dos().hostPath(dosPath), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 }  // namespace
 
