@@ -6,15 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 using namespace platform;
 using platform::testing::hostRead;
-
-namespace {
-
-}  // namespace
 
 TEST(ProfileApi, ABareNameLivesInTheWindowsDirectory)
 {
