@@ -252,9 +252,9 @@ void SetSysColors(int count, const int* indices, const COLORREF* colors)
 {
     if (!indices || !colors)
         return;
-    auto& table = Gdi::current().colors();
+    Gdi& gdi = Gdi::current();
     for (int i = 0; i < count; ++i)
-        table.set(indices[i], colors[i]);
+        gdi.setSystemColor(indices[i], colors[i]);
 }
 
 COLORREF GetNearestColor(HDC hdc, COLORREF color)

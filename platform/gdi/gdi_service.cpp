@@ -165,6 +165,37 @@ BOOL Gdi::remove(HGDIOBJ h)
     return TRUE;
 }
 
+HBITMAP Gdi::addBitmap(std::shared_ptr<Surface> surface)
+{
+    if (!surface)
+        return 0;
+    GdiObject o;
+    o.kind = ObjectKind::Bitmap;
+    BitmapObject b;
+    b.surface = std::move(surface);
+    o.data = std::move(b);
+    return add(std::move(o), GdiAllocation::Bitmap);
+}
+
+HBRUSH Gdi::systemColorBrush(int index)
+{
+    if (index < 0 || index >= kSystemColorCount)
+        return 0;
+    HBRUSH& brush = systemBrushes_[static_cast<size_t>(index)];
+    if (!brush)
+        brush = addStock(makeBrush(BS_SOLID, colors_.get(index)));
+    return brush;
+}
+
+void Gdi::setSystemColor(int index, COLORREF color)
+{
+    colors_.set(index, color);
+    if (index < 0 || index >= kSystemColorCount)
+        return;
+    if (auto* brush = findAs<BrushObject>(systemBrushes_[static_cast<size_t>(index)]))
+        brush->logBrush.lbColor = colors_.get(index);
+}
+
 HGDIOBJ Gdi::stock(int index) const
 {
     if (index < 0 || index >= static_cast<int>(stock_.size()))

@@ -62,6 +62,16 @@ public:
     BOOL remove(HGDIOBJ h);
     HGDIOBJ stock(int index) const;
     HBITMAP defaultBitmap() const { return defaultBitmap_; }
+    // A new bitmap holding these pixels (a resource's, a snapshot's); 0
+    // when the allocation was made to fail.
+    HBITMAP addBitmap(std::shared_ptr<Surface> surface);
+    // The brush of a system colour, as class backgrounds name them
+    // ((HBRUSH)(COLOR_WINDOW + 1)) and WM_CTLCOLOR answers them: owned by
+    // the machine, never counted or deleted, and following SetSysColors.
+    // 0 for an index Windows 3.1 does not have.
+    HBRUSH systemColorBrush(int index);
+    // SetSysColors: the colour and its brush change together.
+    void setSystemColor(int index, COLORREF color);
 
     // ---- device contexts
     HDC createMemoryDc();
@@ -113,6 +123,7 @@ private:
     std::map<HGDIOBJ, GdiObject> objects_;
     std::map<HDC, DeviceContext> dcs_;
     std::array<HGDIOBJ, 17> stock_{};
+    std::array<HBRUSH, kSystemColorCount> systemBrushes_{};
     HBITMAP defaultBitmap_ = 0;
     std::array<int, static_cast<size_t>(GdiAllocation::Count_)> countdowns_{};
 };

@@ -22,16 +22,6 @@ namespace {
 // 16-bit program could never have asked for more than a few megabytes.
 constexpr long kMaxBitmapPixels = 16L * 1024 * 1024;
 
-HBITMAP addBitmap(std::shared_ptr<Surface> surface)
-{
-    GdiObject o;
-    o.kind = ObjectKind::Bitmap;
-    BitmapObject b;
-    b.surface = std::move(surface);
-    o.data = std::move(b);
-    return Gdi::current().add(std::move(o), GdiAllocation::Bitmap);
-}
-
 bool sizeAllowed(int width, int height)
 {
     return width > 0 && height > 0 && width <= 32767 && height <= 32767 &&
@@ -194,7 +184,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     auto surface = std::make_shared<Surface>(width, height, format, Surface::kBlack);
     if (bits)
         loadBits(*surface, static_cast<const BYTE*>(bits), static_cast<int>(bitsPerPixel));
-    return addBitmap(std::move(surface));
+    return Gdi::current().addBitmap(std::move(surface));
 }
 
 HBITMAP CreateBitmapIndirect(const BITMAP* bitmap)
@@ -212,7 +202,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)
         return 0;
     Surface* target = gdi.surfaceOf(*dc);
     auto format = target ? target->format() : PixelFormat::Color;
-    return addBitmap(std::make_shared<Surface>(width, height, format, Surface::kBlack));
+    return gdi.addBitmap(std::make_shared<Surface>(width, height, format, Surface::kBlack));
 }
 
 BOOL DeleteObject(HGDIOBJ object) { return Gdi::current().remove(object); }
