@@ -35,6 +35,7 @@ struct DcState {
     COLORREF bkColor = 0xFFFFFF;
     int bkMode = 2;     // OPAQUE
     int rop2 = 13;      // R2_COPYPEN
+    int polyFillMode = 1;  // ALTERNATE
     UINT textAlign = 0; // TA_LEFT | TA_TOP | TA_NOUPDATECP
     POINT position{0, 0};
     POINT viewportOrg{0, 0};

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/gdi_service.h"
 #include "platform/gdi/raster_ops.h"
+#include "platform/gdi/shapes.h"
 
 #include <algorithm>
 #include <vector>
@@ -157,6 +158,89 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
     platform::gdi::drawLine(d->canvas, r, btm, b.left, btm, *stroke);
     platform::gdi::drawLine(d->canvas, b.left, btm, b.left, b.top, *stroke);
     return TRUE;
+}
+
+BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
+{
+    auto d = begin(hdc);
+    if (!d)
+        return FALSE;
+    Box b = d->box(left, top, right, bottom).normalized();
+    auto stroke = d->gdi.penStroke(d->dc);
+    if (!stroke)
+        b = {b.left, b.top, b.right - 1, b.bottom - 1};  // as Rectangle: one pixel smaller without a pen
+    if (b.empty())
+        return TRUE;
+    Paint brush = d->gdi.brushPaint(d->dc, d->dc.state.brush);
+    int rop2 = d->dc.state.rop2;
+    // The outline is what lies between the ellipse and the one inset by the pen's width.
+    int w = stroke ? stroke->width : 0;
+    Box inner{b.left + w, b.top + w, b.right - w, b.bottom - w};
+    Paint pen = stroke ? Paint::solidColor(stroke->color) : Paint::none();
+    int penRop = stroke ? stroke->rop2 : rop2;
+    Box rows = b.intersect(d->canvas.clip().bounds());
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        auto outer = platform::gdi::ellipseRow(b, y);
+        if (!outer)
+            continue;
+        auto in = platform::gdi::ellipseRow(inner, y);
+        if (!in) {
+            d->canvas.fill({outer->first, y, outer->second, y + 1}, stroke ? pen : brush, stroke ? penRop : rop2);
+            continue;
+        }
+        d->canvas.fill({in->first, y, in->second, y + 1}, brush, rop2);
+        d->canvas.fill({outer->first, y, in->first, y + 1}, pen, penRop);
+        d->canvas.fill({in->second, y, outer->second, y + 1}, pen, penRop);
+    }
+    return TRUE;
+}
+
+BOOL Polygon(HDC hdc, const POINT* points, int count)
+{
+    if (!points || count < 2)
+        return FALSE;
+    auto d = begin(hdc);
+    if (!d)
+        return FALSE;
+    std::vector<std::pair<int, int>> pts;
+    Box bounds{d->sx(points[0].x), d->sy(points[0].y), d->sx(points[0].x), d->sy(points[0].y)};
+    for (int i = 0; i < count; ++i) {
+        int x = d->sx(points[i].x), y = d->sy(points[i].y);
+        pts.emplace_back(x, y);
+        bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
+                  std::max(bounds.bottom, y + 1)};
+    }
+    Paint brush = d->gdi.brushPaint(d->dc, d->dc.state.brush);
+    if (brush.paints()) {
+        bool winding = d->dc.state.polyFillMode == WINDING;
+        Box rows = bounds.intersect(d->canvas.clip().bounds());
+        for (int y = rows.top; y < rows.bottom; ++y)
+            for (auto [from, to] : platform::gdi::polygonRow(pts, y, winding))
+                d->canvas.fill({from, y, to, y + 1}, brush, d->dc.state.rop2);
+    }
+    if (auto stroke = d->gdi.penStroke(d->dc))
+        for (size_t i = 0; i < pts.size(); ++i) {
+            auto [x0, y0] = pts[i];
+            auto [x1, y1] = pts[(i + 1) % pts.size()];
+            platform::gdi::drawLine(d->canvas, x0, y0, x1, y1, *stroke);
+        }
+    return TRUE;
+}
+
+int SetPolyFillMode(HDC hdc, int mode)
+{
+    DeviceContext* dc = Gdi::current().findDc(hdc);
+    if (!dc || (mode != ALTERNATE && mode != WINDING))
+        return 0;
+    int old = dc->state.polyFillMode;
+    dc->state.polyFillMode = mode;
+    return old;
+}
+
+int GetPolyFillMode(HDC hdc)
+{
+    DeviceContext* dc = Gdi::current().findDc(hdc);
+    return dc ? dc->state.polyFillMode : 0;
 }
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)

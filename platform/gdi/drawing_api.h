@@ -15,6 +15,12 @@ BOOL LineTo(HDC hdc, int x, int y);
 BOOL Polyline(HDC hdc, const POINT* points, int count);
 // Outline with the pen, inside with the brush; right and bottom are outside.
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom);
+// The ellipse inside the rectangle, outlined and filled the same way.
+BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom);
+// Closed: the last point joins the first. Filled by the DC's fill mode.
+BOOL Polygon(HDC hdc, const POINT* points, int count);
+int SetPolyFillMode(HDC hdc, int mode);
+int GetPolyFillMode(HDC hdc);
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush);

@@ -52,6 +52,44 @@ GlyphRun measureRun(RealizedFont& font, std::string_view chars, const int16_t* d
     return run;
 }
 
+// The run of a tabbed text starting at logical x `start`, its tab stops
+// counted from logical x `origin`.
+GlyphRun tabbedRun(RealizedFont& font, std::string_view chars, int start, int origin, int tabCount,
+                   const int16_t* stops)
+{
+    int every = 0;
+    if (tabCount <= 0 || !stops)
+        every = platform::gdi::kDefaultTabCharacters * font.metrics().tmAveCharWidth;
+    else if (tabCount == 1)
+        every = stops[0];
+    GlyphRun run;
+    run.chars = chars;
+    run.skipTabs = true;
+    int x = start;
+    for (char c : chars) {
+        run.offsets.push_back(x - start);
+        if (c != '\t') {
+            x += font.advance(static_cast<unsigned char>(c));
+            continue;
+        }
+        int next = x + font.advance(' ');  // after the last stop, or with stops that make no sense
+        if (every > 0) {
+            int passed = x - origin;
+            int stopsPassed = passed >= 0 ? passed / every : -((-passed + every - 1) / every);  // rounded down
+            next = origin + (stopsPassed + 1) * every;
+        } else if (every == 0 && tabCount > 1) {
+            for (int i = 0; i < tabCount; ++i)
+                if (origin + stops[i] > x) {
+                    next = origin + stops[i];
+                    break;
+                }
+        }
+        x = next;
+    }
+    run.width = x - start;
+    return run;
+}
+
 // Draws a run with its pen start at surface point x and its cell's top at
 // `top`; the background and the font's own underline and strike-out
 // cover the whole run.
@@ -229,6 +267,36 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
         drawRun(*canvas, font, sx(line.x), sy(line.y), run, dc->state.textColor, background);
     }
     return layout.result;
+}
+
+LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, const int16_t* tabStops,
+                   int tabOrigin)
+{
+    auto t = begin(hdc);
+    if (!t || count < 0)
+        return 0;
+    DeviceContext& dc = t->dc;
+    UINT align = dc.state.textAlign;
+    int start = (align & TA_UPDATECP) ? dc.state.position.x : x;
+    GlyphRun run = tabbedRun(t->font, textOf(text, count), start, tabOrigin, tabCount, tabStops);
+    POINT at = placeText(dc, t->font.metrics(), x, y, run.width);
+    std::optional<COLORREF> background;
+    if (dc.state.bkMode == OPAQUE)
+        background = dc.state.bkColor;
+    drawRun(t->canvas, t->font, dc.toDeviceX(at.x) + t->origin.x, dc.toDeviceY(at.y) + t->origin.y, run,
+            dc.state.textColor, background);
+    return MAKELONG(static_cast<WORD>(run.width), static_cast<WORD>(t->font.metrics().tmHeight));
+}
+
+DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tabCount, const int16_t* tabStops)
+{
+    Gdi& gdi = Gdi::current();
+    DeviceContext* dc = gdi.findDc(hdc);
+    if (!dc || count < 0)
+        return 0;
+    RealizedFont& font = gdi.fontOf(*dc);
+    GlyphRun run = tabbedRun(font, textOf(text, count), 0, 0, tabCount, tabStops);
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(run.width), static_cast<WORD>(font.metrics().tmHeight)));
 }
 
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int count)

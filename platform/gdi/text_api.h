@@ -12,6 +12,15 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
 // rect's right and bottom.
 int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
 
+// Text with tabs going to stops, in pixels from `tabOrigin`: with no stops
+// given, every eight average characters; with one, every that many
+// pixels; otherwise at each stop given, and a tab after the last stop
+// shows as a space. Answers the extent as GetTextExtent does. USER
+// functions on Windows, like DrawText.
+LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, const int16_t* tabStops,
+                   int tabOrigin);
+DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tabCount, const int16_t* tabStops);
+
 // Width in the low word, height in the high word.
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int count);
 BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size);

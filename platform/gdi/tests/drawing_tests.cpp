@@ -455,3 +455,64 @@ TEST(Drawing, AWindowDcDrawsAtItsOriginInsideItsVisibleArea)
         EXPECT_EQ(gdi.openWindowDc({}), 0) << "a target needs a surface";
     });
 }
+
+TEST(Drawing, PicturesOfEllipsesAndPolygons)
+{
+    const std::vector<PictureCase> cases = {
+        {"a circle: pen outline, brush inside", 9, 9,
+         [](HDC dc) {
+             selectBrush(dc, CreateSolidBrush(RGB(128, 128, 128)));
+             Ellipse(dc, 1, 1, 8, 8);
+             restoreStock(dc);
+         },
+         {".........", "...###...", "..#ggg#..", ".#ggggg#.", ".#ggggg#.", ".#ggggg#.", "..#ggg#..", "...###...",
+          "........."}},
+        {"a flat ellipse", 8, 4,
+         [](HDC dc) {
+             SelectObject(dc, GetStockObject(BLACK_BRUSH));
+             Ellipse(dc, 0, 0, 8, 4);
+             SelectObject(dc, GetStockObject(WHITE_BRUSH));
+         },
+         {".######.", "########", "########", ".######."}},
+        {"a triangle", 7, 4,
+         [](HDC dc) {
+             selectBrush(dc, CreateSolidBrush(RGB(128, 128, 128)));
+             POINT pts[] = {{0, 0}, {6, 0}, {3, 3}};
+             Polygon(dc, pts, 3);
+             restoreStock(dc);
+         },
+         {"#######", ".#ggg#.", "..#g#..", "...#..."}},
+        {"a self-crossing polygon: alternate leaves the overlap empty", 7, 3,
+         [](HDC dc) {
+             SelectObject(dc, GetStockObject(NULL_PEN));
+             SelectObject(dc, GetStockObject(BLACK_BRUSH));
+             // Two overlapping rectangles drawn as one outline.
+             POINT pts[] = {{0, 0}, {5, 0}, {5, 3}, {2, 3}, {2, 0}, {7, 0}, {7, 3}, {0, 3}};
+             Polygon(dc, pts, 8);
+             SelectObject(dc, GetStockObject(BLACK_PEN));
+             SelectObject(dc, GetStockObject(WHITE_BRUSH));
+         },
+         {"##...##", "##...##", "##...##"}},
+        {"the same polygon with winding fills the overlap", 7, 3,
+         [](HDC dc) {
+             SelectObject(dc, GetStockObject(NULL_PEN));
+             SelectObject(dc, GetStockObject(BLACK_BRUSH));
+             EXPECT_EQ(SetPolyFillMode(dc, WINDING), ALTERNATE);
+             POINT pts[] = {{0, 0}, {5, 0}, {5, 3}, {2, 3}, {2, 0}, {7, 0}, {7, 3}, {0, 3}};
+             Polygon(dc, pts, 8);
+             SelectObject(dc, GetStockObject(BLACK_PEN));
+             SelectObject(dc, GetStockObject(WHITE_BRUSH));
+         },
+         {"#######", "#######", "#######"}},
+    };
+    for (const auto& c : cases) {
+        onMachine([&](platform::Machine& m) {
+            {
+                Canvas24 canvas(c.width, c.height);
+                c.draw(canvas.dc());
+                expectPicture(canvas.surface(), c.expected, c.name);
+            }
+            EXPECT_EQ(m.accounting().live(platform::Counted::GdiObject), 0) << c.name;
+        });
+    }
+}

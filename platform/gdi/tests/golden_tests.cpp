@@ -144,6 +144,14 @@ void drawTestCard(HDC dc, int width, int height)
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));
 
+    // A radio button's circle with its dot, and a filled arrow.
+    Ellipse(dc, 248, 96, 272, 120);
+    oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Ellipse(dc, 256, 104, 264, 112);
+    POINT arrow[] = {{282, 100}, {310, 100}, {296, 116}};
+    Polygon(dc, arrow, 3);
+    SelectObject(dc, oldBrush);
+
     // An index-card outline with bevelled top corners, a label in bold with
     // a mnemonic and a focus rectangle around it.
     POINT card[] = {{10, 160}, {10, 140}, {14, 136}, {86, 136}, {90, 140}, {90, 161}};

@@ -507,3 +507,41 @@ TEST(FontResources, AMissingFaceFileNamesThePackageToInstall)
     }
     std::filesystem::remove_all(empty);
 }
+
+TEST(TextMeasurement, TabbedTextGoesToItsStops)
+{
+    onMachine([](platform::Machine&) {
+        Canvas24 canvas(300, 20);
+        HDC dc = canvas.dc();
+        SelectedFont font(dc, dialogFont(FW_NORMAL));
+        int a = widthOf(dc, "a"), b = widthOf(dc, "b"), c = widthOf(dc, "c"), d = widthOf(dc, "d");
+        int space = widthOf(dc, " "), average = metricsOf(dc).tmAveCharWidth;
+        const int16_t every50[] = {50};
+        const int16_t list[] = {30, 70};
+        struct Row {
+            const char* what;
+            const char* text;
+            int count;
+            const int16_t* stops;
+            int width;
+        };
+        const Row rows[] = {
+            {"no stops: every eight average characters", "a\tb", 0, nullptr, 8 * average + b},
+            {"one stop: every that many pixels", "a\tb\tc", 1, every50, 100 + c},
+            {"a list of stops", "a\tb\tc", 2, list, 70 + c},
+            {"after the last stop a tab is a space", "a\tb\tc\td", 2, list, 70 + c + space + d},
+            {"no tabs: the plain extent", "abcd", 2, list, a + b + c + d},
+        };
+        for (const auto& r : rows) {
+            DWORD extent = GetTabbedTextExtent(dc, r.text, static_cast<int>(std::strlen(r.text)), r.count, r.stops);
+            EXPECT_EQ(LOWORD(extent), r.width) << r.what;
+            EXPECT_EQ(HIWORD(extent), metricsOf(dc).tmHeight) << r.what;
+        }
+        // Drawn from x = 20 with the stops counted from 10: the first stop is at 60.
+        SetBkColor(dc, RGB(255, 0, 0));
+        LONG drawn = TabbedTextOut(dc, 20, 0, "a\tb", 3, 1, every50, 10);
+        EXPECT_EQ(LOWORD(drawn), 40 + b);
+        EXPECT_EQ(describe(boundsOf(canvas.surface(), RGB(255, 0, 0))),
+                  describe({20, 0, static_cast<int16_t>(60 + b), metricsOf(dc).tmHeight}));
+    });
+}
