@@ -6,6 +6,7 @@
 
 using platform::gdi::Box;
 using platform::gdi::DcKind;
+using platform::gdi::DcState;
 using platform::gdi::DeviceContext;
 using platform::gdi::Gdi;
 using platform::gdi::Region;
@@ -14,7 +15,6 @@ namespace {
 
 DeviceContext* dcOf(HDC hdc) { return Gdi::current().findDc(hdc); }
 
-int16_t to16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 DWORD packPoint(POINT p) { return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y))); }
 
 // Sets one field of the DC's state and answers its old value (or `failed`).
@@ -36,14 +36,20 @@ T read(HDC hdc, Field field, T failed)
     return dc ? dc->state.*field : failed;
 }
 
-DWORD moveOrigin(HDC hdc, POINT platform::gdi::DcState::*field, int x, int y, bool relative)
+DWORD readPoint(HDC hdc, POINT DcState::*field)
+{
+    DeviceContext* dc = dcOf(hdc);
+    return dc ? packPoint(dc->state.*field) : 0;
+}
+
+DWORD moveOrigin(HDC hdc, POINT DcState::*field, int x, int y, bool relative)
 {
     DeviceContext* dc = dcOf(hdc);
     if (!dc)
         return 0;
     POINT& p = dc->state.*field;
     POINT old = p;
-    p = relative ? POINT{to16(p.x + x), to16(p.y + y)} : POINT{to16(x), to16(y)};
+    p = relative ? POINT{clampTo16(p.x + x), clampTo16(p.y + y)} : POINT{clampTo16(x), clampTo16(y)};
     return packPoint(old);
 }
 
@@ -95,48 +101,48 @@ BOOL RestoreDC(HDC hdc, int level) { return Gdi::current().restore(hdc, level) ?
 
 COLORREF SetTextColor(HDC hdc, COLORREF c)
 {
-    return exchange(hdc, &platform::gdi::DcState::textColor, c & 0x00FFFFFF, CLR_INVALID);
+    return exchange(hdc, &DcState::textColor, c & 0x00FFFFFF, CLR_INVALID);
 }
-COLORREF GetTextColor(HDC hdc) { return read(hdc, &platform::gdi::DcState::textColor, COLORREF{0}); }
+COLORREF GetTextColor(HDC hdc) { return read(hdc, &DcState::textColor, COLORREF{0}); }
 COLORREF SetBkColor(HDC hdc, COLORREF c)
 {
-    return exchange(hdc, &platform::gdi::DcState::bkColor, c & 0x00FFFFFF, CLR_INVALID);
+    return exchange(hdc, &DcState::bkColor, c & 0x00FFFFFF, CLR_INVALID);
 }
-COLORREF GetBkColor(HDC hdc) { return read(hdc, &platform::gdi::DcState::bkColor, COLORREF{0}); }
+COLORREF GetBkColor(HDC hdc) { return read(hdc, &DcState::bkColor, COLORREF{0}); }
 
 int SetBkMode(HDC hdc, int mode)
 {
     if (mode != TRANSPARENT && mode != OPAQUE)
         return 0;
-    return exchange(hdc, &platform::gdi::DcState::bkMode, mode, 0);
+    return exchange(hdc, &DcState::bkMode, mode, 0);
 }
-int GetBkMode(HDC hdc) { return read(hdc, &platform::gdi::DcState::bkMode, 0); }
+int GetBkMode(HDC hdc) { return read(hdc, &DcState::bkMode, 0); }
 
 int SetROP2(HDC hdc, int mode)
 {
     if (mode < R2_BLACK || mode > R2_WHITE)
         return 0;
-    return exchange(hdc, &platform::gdi::DcState::rop2, mode, 0);
+    return exchange(hdc, &DcState::rop2, mode, 0);
 }
-int GetROP2(HDC hdc) { return read(hdc, &platform::gdi::DcState::rop2, 0); }
+int GetROP2(HDC hdc) { return read(hdc, &DcState::rop2, 0); }
 
-UINT SetTextAlign(HDC hdc, UINT align) { return exchange(hdc, &platform::gdi::DcState::textAlign, align, UINT{0}); }
-UINT GetTextAlign(HDC hdc) { return read(hdc, &platform::gdi::DcState::textAlign, UINT{0}); }
+UINT SetTextAlign(HDC hdc, UINT align) { return exchange(hdc, &DcState::textAlign, align, UINT{0}); }
+UINT GetTextAlign(HDC hdc) { return read(hdc, &DcState::textAlign, UINT{0}); }
 
-DWORD SetViewportOrg(HDC hdc, int x, int y) { return moveOrigin(hdc, &platform::gdi::DcState::viewportOrg, x, y, false); }
-DWORD GetViewportOrg(HDC hdc) { return moveOrigin(hdc, &platform::gdi::DcState::viewportOrg, 0, 0, true); }
+DWORD SetViewportOrg(HDC hdc, int x, int y) { return moveOrigin(hdc, &DcState::viewportOrg, x, y, false); }
+DWORD GetViewportOrg(HDC hdc) { return readPoint(hdc, &DcState::viewportOrg); }
 DWORD OffsetViewportOrg(HDC hdc, int dx, int dy)
 {
-    return moveOrigin(hdc, &platform::gdi::DcState::viewportOrg, dx, dy, true);
+    return moveOrigin(hdc, &DcState::viewportOrg, dx, dy, true);
 }
-DWORD SetWindowOrg(HDC hdc, int x, int y) { return moveOrigin(hdc, &platform::gdi::DcState::windowOrg, x, y, false); }
-DWORD GetWindowOrg(HDC hdc) { return moveOrigin(hdc, &platform::gdi::DcState::windowOrg, 0, 0, true); }
+DWORD SetWindowOrg(HDC hdc, int x, int y) { return moveOrigin(hdc, &DcState::windowOrg, x, y, false); }
+DWORD GetWindowOrg(HDC hdc) { return readPoint(hdc, &DcState::windowOrg); }
 DWORD OffsetWindowOrg(HDC hdc, int dx, int dy)
 {
-    return moveOrigin(hdc, &platform::gdi::DcState::windowOrg, dx, dy, true);
+    return moveOrigin(hdc, &DcState::windowOrg, dx, dy, true);
 }
-DWORD SetBrushOrg(HDC hdc, int x, int y) { return moveOrigin(hdc, &platform::gdi::DcState::brushOrg, x, y, false); }
-DWORD GetBrushOrg(HDC hdc) { return moveOrigin(hdc, &platform::gdi::DcState::brushOrg, 0, 0, true); }
+DWORD SetBrushOrg(HDC hdc, int x, int y) { return moveOrigin(hdc, &DcState::brushOrg, x, y, false); }
+DWORD GetBrushOrg(HDC hdc) { return readPoint(hdc, &DcState::brushOrg); }
 
 BOOL LPtoDP(HDC hdc, POINT* points, int count)
 {
@@ -144,7 +150,7 @@ BOOL LPtoDP(HDC hdc, POINT* points, int count)
     if (!dc || !points || count < 0)
         return FALSE;
     for (int i = 0; i < count; ++i)
-        points[i] = {to16(dc->toDeviceX(points[i].x)), to16(dc->toDeviceY(points[i].y))};
+        points[i] = {clampTo16(dc->toDeviceX(points[i].x)), clampTo16(dc->toDeviceY(points[i].y))};
     return TRUE;
 }
 
@@ -154,7 +160,7 @@ BOOL DPtoLP(HDC hdc, POINT* points, int count)
     if (!dc || !points || count < 0)
         return FALSE;
     for (int i = 0; i < count; ++i)
-        points[i] = {to16(dc->toLogicalX(points[i].x)), to16(dc->toLogicalY(points[i].y))};
+        points[i] = {clampTo16(dc->toLogicalX(points[i].x)), clampTo16(dc->toLogicalY(points[i].y))};
     return TRUE;
 }
 

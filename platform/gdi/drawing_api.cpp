@@ -17,8 +17,6 @@ using platform::gdi::Surface;
 
 namespace {
 
-int16_t to16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
-
 // One drawing call on one DC: the DC, its canvas and the way from logical
 // coordinates to surface coordinates.
 struct Drawing {
@@ -82,7 +80,7 @@ DWORD MoveTo(HDC hdc, int x, int y)
     if (!dc)
         return 0;
     POINT old = dc->state.position;
-    dc->state.position = {to16(x), to16(y)};
+    dc->state.position = {clampTo16(x), clampTo16(y)};
     return packPoint(old);
 }
 
@@ -93,7 +91,7 @@ BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous)
         return FALSE;
     if (previous)
         *previous = dc->state.position;
-    dc->state.position = {to16(x), to16(y)};
+    dc->state.position = {clampTo16(x), clampTo16(y)};
     return TRUE;
 }
 
@@ -111,7 +109,7 @@ BOOL LineTo(HDC hdc, int x, int y)
     POINT from = d->dc.state.position;
     if (auto stroke = d->gdi.penStroke(d->dc))
         platform::gdi::drawLine(d->canvas, d->sx(from.x), d->sy(from.y), d->sx(x), d->sy(y), *stroke);
-    d->dc.state.position = {to16(x), to16(y)};
+    d->dc.state.position = {clampTo16(x), clampTo16(y)};
     return TRUE;
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace platform::gdi {
 
@@ -35,8 +36,6 @@ int scaleRounded(long units, int pixelsPerEm, int unitsPerEm)
 {
     return static_cast<int>(std::lround(static_cast<double>(units) * pixelsPerEm / unitsPerEm));
 }
-
-int16_t to16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
 std::string freeTypeError(FT_Error e) { return "FreeType error " + std::to_string(e); }
 
@@ -89,22 +88,22 @@ void RealizedFont::measure(const LOGFONT& request)
     int ascent = scaleRounded(winAscent, pixelsPerEm_, upem);
     int descent = scaleRounded(winDescent, pixelsPerEm_, upem);
     TEXTMETRIC& tm = metrics_;
-    tm.tmHeight = to16(ascent + descent);
-    tm.tmAscent = to16(ascent);
-    tm.tmDescent = to16(descent);
-    tm.tmInternalLeading = to16(std::max(0, ascent + descent - pixelsPerEm_));
+    tm.tmHeight = clampTo16(ascent + descent);
+    tm.tmAscent = clampTo16(ascent);
+    tm.tmDescent = clampTo16(descent);
+    tm.tmInternalLeading = clampTo16(std::max(0, ascent + descent - pixelsPerEm_));
     tm.tmExternalLeading = 0;  // DejaVu's line gap is inside its Windows ascent and descent
 
     int sum = 0;
     for (char c : kAverageSample)
         sum += advance(static_cast<unsigned char>(c));
-    tm.tmAveCharWidth = to16(static_cast<int>(std::lround(static_cast<double>(sum) / kAverageSample.size())));
+    tm.tmAveCharWidth = clampTo16(static_cast<int>(std::lround(static_cast<double>(sum) / kAverageSample.size())));
     int widest = 0;
     for (int c = kFirstChar; c <= kLastChar; ++c)
         widest = std::max(widest, advance(static_cast<unsigned char>(c)));
-    tm.tmMaxCharWidth = to16(widest);
+    tm.tmMaxCharWidth = clampTo16(widest);
 
-    tm.tmWeight = to16(face_.bold ? FW_BOLD : FW_NORMAL);
+    tm.tmWeight = clampTo16(face_.bold ? FW_BOLD : FW_NORMAL);
     tm.tmItalic = request.lfItalic ? 1 : 0;
     tm.tmUnderlined = request.lfUnderline ? 1 : 0;
     tm.tmStruckOut = request.lfStrikeOut ? 1 : 0;

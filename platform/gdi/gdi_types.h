@@ -38,6 +38,9 @@ struct RECT {
     int16_t bottom;
 };
 
+// A plain int squeezed into a 16-bit field, saturating rather than wrapping.
+constexpr int16_t clampTo16(int v) { return static_cast<int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v); }
+
 using LPPOINT = POINT*;
 using LPRECT = RECT*;
 using LPCRECT = const RECT*;

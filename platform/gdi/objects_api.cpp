@@ -156,12 +156,11 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
                  BYTE pitchAndFamily, LPCSTR faceName)
 {
     LOGFONT lf{};
-    auto to16 = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
-    lf.lfHeight = to16(height);
-    lf.lfWidth = to16(width);
-    lf.lfEscapement = to16(escapement);
-    lf.lfOrientation = to16(orientation);
-    lf.lfWeight = to16(weight);
+    lf.lfHeight = clampTo16(height);
+    lf.lfWidth = clampTo16(width);
+    lf.lfEscapement = clampTo16(escapement);
+    lf.lfOrientation = clampTo16(orientation);
+    lf.lfWeight = clampTo16(weight);
     lf.lfItalic = italic;
     lf.lfUnderline = underline;
     lf.lfStrikeOut = strikeOut;

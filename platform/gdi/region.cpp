@@ -6,13 +6,7 @@
 
 namespace platform::gdi {
 
-namespace {
-
-int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
-
-}  // namespace
-
-RECT Box::toRect() const { return {clamp16(left), clamp16(top), clamp16(right), clamp16(bottom)}; }
+RECT Box::toRect() const { return {clampTo16(left), clampTo16(top), clampTo16(right), clampTo16(bottom)}; }
 
 Box Box::intersect(const Box& o) const
 {

@@ -18,8 +18,6 @@ using platform::gdi::Region;
 
 namespace {
 
-int16_t to16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
-
 std::string_view textOf(LPCSTR text, int count)
 {
     if (!text)
@@ -169,9 +167,9 @@ POINT placeText(DeviceContext& dc, const TEXTMETRIC& tm, int x, int y, int width
         top = y - tm.tmHeight;
     if (align & TA_UPDATECP) {
         int next = (align & TA_CENTER) == TA_CENTER ? x : (align & TA_RIGHT) ? x - width : x + width;
-        dc.state.position = {to16(next), to16(y)};
+        dc.state.position = {clampTo16(next), clampTo16(y)};
     }
-    return {to16(start), to16(top)};
+    return {clampTo16(start), clampTo16(top)};
 }
 
 platform::gdi::TextMeasure measureFor(RealizedFont& font, UINT format)
@@ -238,8 +236,8 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
     Box area = Box::from(*rect);
     platform::gdi::TextLayout layout = platform::gdi::layoutText(textOf(text, count), format, area, measureFor(font, format));
     if (format & DT_CALCRECT) {
-        rect->right = to16(layout.extent.right);
-        rect->bottom = to16(layout.extent.bottom);
+        rect->right = clampTo16(layout.extent.right);
+        rect->bottom = clampTo16(layout.extent.bottom);
         return layout.result;
     }
     auto canvas = gdi.canvas(*dc);
@@ -315,7 +313,7 @@ BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE* size)
         return FALSE;
     RealizedFont& font = gdi.fontOf(*dc);
     GlyphRun run = measureRun(font, textOf(text, count), nullptr);
-    *size = {to16(run.width), font.metrics().tmHeight};
+    *size = {clampTo16(run.width), font.metrics().tmHeight};
     return TRUE;
 }
 
@@ -350,7 +348,7 @@ BOOL GetCharWidth(HDC hdc, UINT first, UINT last, int16_t* widths)
         return FALSE;
     RealizedFont& font = gdi.fontOf(*dc);
     for (UINT c = first; c <= last; ++c)
-        widths[c - first] = to16(font.advance(static_cast<unsigned char>(c)));
+        widths[c - first] = clampTo16(font.advance(static_cast<unsigned char>(c)));
     return TRUE;
 }
 
