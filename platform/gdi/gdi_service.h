@@ -118,7 +118,7 @@ private:
     void unuseState(const DcState& s);
 
     Machine& machine_;
-    FontEngine fonts_;  // first: realized fonts in objects_ may outlive nothing of it
+    FontEngine fonts_;
     SystemColors colors_;
     std::map<HGDIOBJ, GdiObject> objects_;
     std::map<HDC, DeviceContext> dcs_;

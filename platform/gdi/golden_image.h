@@ -5,6 +5,11 @@
 // comparison fails until someone has looked at the new file and committed
 // it. A mismatch writes <name>-ACTUAL.png beside the reference, so the two
 // can be put side by side; a later match removes that file again.
+//
+// Text pixels come from FreeType's hinting of the DejaVu faces, so
+// references hold for the FreeType and DejaVu of the Debian release the
+// build targets; another release may need the references redrawn (and
+// looked at again).
 #pragma once
 
 #include "platform/gdi/surface.h"
