@@ -420,6 +420,8 @@ UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out
                 return Delivery::Drop;
         }
     }
+    if (remove && windows_.find(target))
+        send(target, WM_SETCURSOR, target, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
     if (!(w = windows_.find(target)))
         return Delivery::Drop;
     out.hwnd = target;

@@ -111,6 +111,15 @@ void ScriptedUser::mouseAt(POINT screen, UINT down, UINT up, int presses)
 {
     UserSystem& s = UserSystem::of(machine_);
     uint64_t last = 0;
+    POINT at = s.cursorPos();
+    if (at.x != screen.x || at.y != screen.y) {
+        // The pointer travels to the place first, as a hand moves the mouse.
+        RawInput move;
+        move.kind = RawInput::Kind::Mouse;
+        move.mouseMessage = WM_MOUSEMOVE;
+        move.pt = screen;
+        last = s.inject(move);
+    }
     for (int i = 0; i < presses; ++i)
         for (UINT message : {down, up}) {
             RawInput e;
