@@ -34,6 +34,7 @@ TEST_F(Messages, SendAcrossTasksRunsInTheReceiverWhileTheSenderWaits)
             if (msg != WM_USER)
                 return std::nullopt;
             senderState = mainTask->state();
+            EXPECT_TRUE(InSendMessage()) << "the handler knows the message came from another task";
             // A message sent back to the waiting sender runs on its stack.
             SendMessage(clientWindow, WM_USER + 1, 0, 0);
             return static_cast<LRESULT>(w * 2);
@@ -46,6 +47,7 @@ TEST_F(Messages, SendAcrossTasksRunsInTheReceiverWhileTheSenderWaits)
         Yield();
         ASSERT_NE(serverWindow, 0);
         EXPECT_EQ(SendMessage(serverWindow, WM_USER, 21, 0), 42);
+        EXPECT_FALSE(InSendMessage());
         EXPECT_EQ(senderState, TaskState::Event) << "the sender waits while the receiver runs the handler";
         EXPECT_EQ(joined(server.log), "server:WM_USER@server");
         EXPECT_EQ(joined(client.log), "client:?@main") << "the message sent back ran in the waiting sender";
