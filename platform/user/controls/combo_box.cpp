@@ -13,6 +13,8 @@
 // Not written yet: painting, the edit part's caret keys and clipboard (it
 // takes characters and Backspace), owner-drawn combos, press-drag-release
 // choosing in one movement.
+#include "platform/user/controls/combo_box.h"
+
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/edit_buffer.h"
@@ -84,6 +86,10 @@ void dropDown(HWND hwnd, ComboState& st)
         return;
     notifyParent(hwnd, CBN_DROPDOWN);
     st.dropped = true;
+    // The list opens at the top, or as far down as the chosen entry needs.
+    int rows = std::max(1, st.listHeight / itemHeightOf(st));
+    int current = st.model.current();
+    st.model.setTopIndex(current >= rows ? current - rows + 1 : 0);
     if (GetFocus() != hwnd)
         SetFocus(hwnd);
     SetCapture(hwnd);
@@ -335,6 +341,22 @@ void onCreate(HWND hwnd, ComboState& st)
 }
 
 }  // namespace
+
+std::optional<DroppedList> droppedListOf(HWND combo)
+{
+    auto* st = stateOf<ComboState>(combo);
+    if (!st || (!st->dropped && kindOf(combo) != CBS_SIMPLE))
+        return std::nullopt;
+    DroppedList d;
+    RECT r{};
+    GetWindowRect(combo, &r);
+    d.screen = RECT{r.left, static_cast<int16_t>(r.top + st->editHeight), r.right,
+                    static_cast<int16_t>(r.top + st->editHeight + st->listHeight)};
+    d.topIndex = st->model.topIndex();
+    d.itemHeight = itemHeightOf(*st);
+    d.rows = std::max(1, st->listHeight / d.itemHeight);
+    return d;
+}
 
 LRESULT comboBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -7,6 +7,7 @@
 // Keys in a dialog: a multi-line edit asks for Enter (DLGC_WANTALLKEYS)
 // when it has ES_WANTRETURN; without it Enter presses the dialog's default
 // button and Ctrl+Enter breaks the line, as Windows 3.1 documents.
+// Tab and Esc stay with the dialog.
 // WM_SETTEXT replaces the text without the limit and notifies EN_CHANGE
 // like any other change.
 //
@@ -340,8 +341,9 @@ LRESULT dialogCode(HWND hwnd, LPARAM lParam)
     LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     DWORD style = styleOf(hwnd);
     auto* msg = reinterpret_cast<const MSG*>(lParam);
-    if (isMultiLine(style) && (style & ES_WANTRETURN) && msg && msg->message == WM_KEYDOWN &&
-        msg->wParam == VK_RETURN)
+    // Enter breaks the line with ES_WANTRETURN; Ctrl+Enter always does.
+    if (isMultiLine(style) && msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN &&
+        ((style & ES_WANTRETURN) || UserSystem::current().keyDown(VK_CONTROL)))
         code |= DLGC_WANTALLKEYS;
     return code;
 }
