@@ -26,7 +26,12 @@ namespace platform::user {
 
 namespace {
 
-bool usable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+// A control's own state counts, so the order is the same before the dialog shows.
+bool usable(HWND hwnd)
+{
+    DWORD style = styleOf(hwnd);
+    return IsWindow(hwnd) && (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 // The dialog's direct child that holds `hwnd` (the control itself, or the
 // control a window inside it belongs to).
@@ -107,7 +112,7 @@ HWND findMnemonic(HWND dialog, char c)
             start = i + 1;
     for (size_t k = 0; k < children.size(); ++k) {
         HWND h = children[(start + k) % children.size()];
-        if (!IsWindowVisible(h))
+        if (!(styleOf(h) & WS_VISIBLE))
             continue;
         LRESULT code = codeOf(h);
         if (!(code & (DLGC_STATIC | DLGC_BUTTON)))

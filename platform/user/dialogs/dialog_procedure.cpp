@@ -25,7 +25,11 @@ bool answersDirectly(UINT message)
     }
 }
 
-bool usable(HWND hwnd) { return IsWindow(hwnd) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+bool usable(HWND hwnd)
+{
+    DWORD style = styleOf(hwnd);
+    return IsWindow(hwnd) && (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 void setDefaultId(HWND dialog, DialogInfo& info, WORD id)
 {

@@ -1,5 +1,6 @@
 #include "platform/user/dialogs/tests/dialog_test_support.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace dialogtest {
@@ -144,8 +145,10 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 BOOL recordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DialogLog& log = logOfThisTask();
+    bool codeWatched = message != WM_COMMAND ||
+                       std::find(log.codes.begin(), log.codes.end(), HIWORD(lParam)) != log.codes.end();
     for (UINT w : log.watched)
-        if (w == message) {
+        if (w == message && codeWatched) {
             std::ostringstream line;
             switch (message) {
             case WM_INITDIALOG: line << "init(" << GetDlgCtrlID(static_cast<HWND>(wParam)) << ")"; break;

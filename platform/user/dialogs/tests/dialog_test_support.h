@@ -36,6 +36,8 @@ struct DialogLog {
     // Answers a message before the recording procedure's own handling.
     std::function<std::optional<BOOL>(HWND, UINT, WPARAM, LPARAM)> handler;
     std::vector<UINT> watched = {WM_INITDIALOG, WM_COMMAND, kChattyHello};
+    // The notification codes of WM_COMMAND that are recorded.
+    std::vector<WORD> codes = {BN_CLICKED};
     BOOL initAnswer = TRUE;
     HWND dialog = 0;
 };
