@@ -28,6 +28,7 @@ constexpr int IDD_CHATTY = 400;
 constexpr int IDD_UNKNOWN_CLASS = 410;
 constexpr int IDD_PRIVATE_CLASS = 420;
 constexpr int IDD_STATES = 430;
+constexpr int IDD_MODELESS = 440;
 constexpr UINT kChattyHello = WM_USER + 50;  // what a Chatty control tells its parent while it is made
 
 // What a recording dialog procedure saw, in the task that ran it.
