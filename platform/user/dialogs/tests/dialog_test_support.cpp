@@ -208,6 +208,7 @@ void DialogTest::run(const std::function<void(HINSTANCE)>& body)
         HINSTANCE module = LoadLibrary("DLGTEST.DLL");
         ASSERT_GE(module, 32) << "the test dialogs did not load";
         body(module);
+        finishUsers();
         FreeLibrary(module);
     });
 }
@@ -225,10 +226,28 @@ std::string DialogTest::runFailing(const std::function<void(HINSTANCE)>& body)
 
 void DialogTest::user(std::function<void(platform::user::ScriptedUser&, platform::user::DialogSteps&)> fn)
 {
-    platform::user::startUser(machine, [fn = std::move(fn)](platform::user::ScriptedUser& u) {
-        platform::user::DialogSteps steps(u);
-        fn(u, steps);
-    });
+    users_.push_back(platform::user::startUser(machine, [fn = std::move(fn)](platform::user::ScriptedUser& u) {
+                         platform::user::DialogSteps steps(u);
+                         fn(u, steps);
+                     }).handle());
+}
+
+void DialogTest::finishUsers()
+{
+    auto alive = [this] {
+        for (HTASK t : users_)
+            if (IsTask(t))
+                return true;
+        return false;
+    };
+    while (alive()) {
+        MSG msg;
+        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    users_.clear();
 }
 
 }  // namespace dialogtest

@@ -61,6 +61,10 @@ protected:
     // Starts a user in its own task.
     void user(std::function<void(platform::user::ScriptedUser&, platform::user::DialogSteps&)> fn);
 
+    // Lets the users started by this test finish, taking their last input.
+    void finishUsers();
+
+    std::vector<HTASK> users_;
     platform::Image dialogs_;
     platform::Image chatty_;
     platform::Machine machine;
