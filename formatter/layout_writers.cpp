@@ -96,7 +96,7 @@ void writeRewrapped(const ParagraphBuffer& buffer, int lineWidth, Output& out)
             size_t restStart = blank == std::string::npos ? width : blank + 1;
             out.line(std::string_view(current).substr(0, pieceLength));
             size_t beyondPiece = current.size() - std::min(current.size(), pieceLength + 1);
-            if (hasSixBlanks(current) && beyondPiece < width)
+            if (beyondPiece < width && hasSixBlanks(current))
                 tabular = true;
             current.erase(0, restStart);
         }

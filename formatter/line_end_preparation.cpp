@@ -59,26 +59,27 @@ void TemporaryCopy::make(crt::FILE* input, const std::string& outputPath)
     crt::fseek(input, 0, crt::SEEK_SET_);
     std::vector<char> in(kCopyBlock);
     std::vector<char> out;
-    out.reserve(2 * kCopyBlock);
     char previous = '\0';
     while (size_t n = crt::fread(in.data(), 1, in.size(), input)) {
-        out.clear();
-        const char* p = in.data();
-        const char* end = p + n;
-        while (p < end) {
-            const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-            const char* stop = lf ? lf : end;
-            out.insert(out.end(), p, stop);
-            if (stop > p)
-                previous = stop[-1];
+        out.resize(2 * n);
+        char* o = out.data();
+        for (size_t k = 0; k < n;) {
+            const void* lf = std::memchr(in.data() + k, '\n', n - k);
+            size_t run = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (in.data() + k)) : n - k;
+            std::memcpy(o, in.data() + k, run);
+            o += run;
+            if (run)
+                previous = in[k + run - 1];
+            k += run;
             if (!lf)
                 break;
             if (previous != '\r')
-                out.push_back('\r');
-            out.push_back('\n');
+                *o++ = '\r';
+            *o++ = '\n';
             previous = '\n';
-            p = lf + 1;
+            ++k;
         }
+        out.resize(static_cast<size_t>(o - out.data()));
         if (crt::fwrite(out.data(), 1, out.size(), copy.get()) != out.size() || crt::ferror(copy.get()))
             throw Failure{kCopyWriteFailed};
     }

@@ -2,7 +2,32 @@
 
 #include "formatter/message_pump.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace formatter {
+
+namespace {
+
+// The bytes that end a run of ordinary characters.
+constexpr auto kRunStops = [] {
+    std::array<bool, 256> stops{};
+    stops[0] = stops[static_cast<unsigned char>('\r')] = stops[static_cast<unsigned char>('\f')] = true;
+    return stops;
+}();
+
+// Whether any byte of the word equals `b`.
+constexpr bool holdsByte(uint64_t word, unsigned char b)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    uint64_t x = word ^ (kOnes * b);
+    return ((x - kOnes) & ~x & kHighs) != 0;
+}
+
+}  // namespace
 
 bool LineReader::fill()
 {
@@ -22,6 +47,7 @@ bool LineReader::read(Line& line)
         if (line.length >= Line::kCapacity || (line.length >= kSoftLimit && c == ' '))
             break;
         line.text[line.length++] = static_cast<char>(c);
+        copyOrdinaryRun(line);
         c = next();
     }
     while (c == '\r' || c == '\f') {
@@ -35,6 +61,28 @@ bool LineReader::read(Line& line)
     clean(line);
     pumpMessages();
     return true;
+}
+
+// Below the soft limit only a CR, a form feed or a NUL can stop the line, so
+// the run up to the next of them moves in one go.
+void LineReader::copyOrdinaryRun(Line& line)
+{
+    if (line.length >= kSoftLimit)
+        return;
+    const char* from = block_ + pos_;
+    size_t most = std::min(filled_ - pos_, static_cast<size_t>(kSoftLimit - line.length));
+    size_t run = 0;
+    // Eight bytes at a time while none of them is a stop, then one by one.
+    for (uint64_t word; run + 8 <= most; run += 8) {
+        std::memcpy(&word, from + run, 8);
+        if (holdsByte(word, '\r') || holdsByte(word, '\f') || holdsByte(word, 0))
+            break;
+    }
+    while (run < most && !kRunStops[static_cast<unsigned char>(from[run])])
+        ++run;
+    std::memcpy(line.text + line.length, from, run);
+    line.length += static_cast<int>(run);
+    pos_ += run;
 }
 
 void LineReader::clean(Line& line)

@@ -62,7 +62,9 @@ private:
         }
     }
     bool fill();
+    void copyOrdinaryRun(Line& line);
     static void clean(Line& line);
+
 
     crt::FILE* input_;
     int lookAhead_ = kNothingRead;

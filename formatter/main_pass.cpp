@@ -111,10 +111,10 @@ void MainPass::body()
             separatorSeen_ = true;
             break;
         }
-        handlePageLine(sentenceEnded);
+        bool replaced = handlePageLine(sentenceEnded);
         if (!haveLine_)
             break;
-        if (hasSeparator(current_.view())) {
+        if (replaced && hasSeparator(current_.view())) {
             separatorSeen_ = true;
             break;
         }
@@ -179,7 +179,7 @@ bool MainPass::handlePageLine(bool sentenceEnded)
     std::string_view line = current_.view();
     if (hasPageAbove60(line) && !(settings_.dropPageLines && settings_.dropRunningHeads && !sentenceEnded))
         writeBuffer();
-    if (hasSeparator(line) || !isPageLine(line))
+    if (!isPageLine(line) || hasSeparator(line))
         return false;
 
     bool reflow = settings_.layout == Layout::Reflow;

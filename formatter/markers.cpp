@@ -87,20 +87,30 @@ bool endsSentence(std::string_view line)
 }
 
 bool beginsWithThreeBlanks(std::string_view line) { return line.starts_with("   "); }
-bool hasSixBlanks(std::string_view line) { return contains(line, "      "); }
+bool hasSixBlanks(std::string_view line)
+{
+    int run = 0;
+    for (char c : line) {
+        run = c == ' ' ? run + 1 : 0;
+        if (run == 6)
+            return true;
+    }
+    return false;
+}
 
 std::string withoutStarPaging(std::string_view line)
 {
-    std::string out;
-    out.reserve(line.size());
+    std::string out(line.size(), '\0');
+    size_t n = 0;
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] != '*') {
-            out += line[i];
+            out[n++] = line[i];
             continue;
         }
         while (i + 1 < line.size() && (line[i + 1] == '*' || (line[i + 1] >= '0' && line[i + 1] <= '9')))
             ++i;
     }
+    out.resize(n);
     return out;
 }
 

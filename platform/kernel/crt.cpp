@@ -28,6 +28,7 @@ public:
     bool ctrlZ = false;  // text input ended at Ctrl-Z
     std::vector<char> in;  // read-ahead
     size_t inPos = 0;
+    size_t ctrlZAt = 0;  // where a Ctrl-Z stands in the read-ahead (its size if none)
     std::vector<char> out;  // pending output
     int pushedBack = CRT_EOF;
 
@@ -49,6 +50,8 @@ public:
             return false;
         }
         in.resize(n);
+        const void* stop = text ? std::memchr(in.data(), 0x1A, n) : nullptr;
+        ctrlZAt = stop ? static_cast<size_t>(static_cast<const char*>(stop) - in.data()) : n;
         return n > 0;
     }
 
@@ -119,9 +122,10 @@ public:
         return true;
     }
 
-    // Reads up to `total` bytes, copying runs of ordinary characters from
-    // the read-ahead in one go; CR and Ctrl-Z go through get() so text mode
-    // treats them exactly as fgetc does.
+    // Reads up to `total` bytes straight from the read-ahead, translating
+    // CR LF as it goes; what needs a look past the read-ahead (a CR at its
+    // end) and Ctrl-Z go through get(), so text mode treats them exactly as
+    // fgetc does.
     size_t getMany(char* p, size_t total)
     {
         size_t n = 0;
@@ -134,13 +138,31 @@ public:
                 continue;
             }
             const char* from = in.data() + inPos;
-            size_t run = std::min(in.size() - inPos, total - n);
-            if (text)
-                run = ordinaryRun(from, run);
-            std::memcpy(p + n, from, run);
-            n += run;
-            inPos += run;
-            if (run == 0) {  // a CR or Ctrl-Z comes next
+            size_t avail = in.size() - inPos;
+            size_t i = 0;
+            if (!text) {
+                i = std::min(avail, total - n);
+                std::memcpy(p + n, from, i);
+                n += i;
+            } else {
+                // Runs up to the next CR move at once; Ctrl-Z is found once per fill.
+                size_t limit = std::min(avail, ctrlZAt > inPos ? ctrlZAt - inPos : 0);
+                while (i < limit && n < total) {
+                    size_t most = std::min(limit - i, total - n);
+                    const void* cr = std::memchr(from + i, '\r', most);
+                    size_t run = cr ? static_cast<size_t>(static_cast<const char*>(cr) - (from + i)) : most;
+                    std::memcpy(p + n, from + i, run);
+                    n += run;
+                    i += run;
+                    if (!cr || i + 1 >= avail)
+                        break;
+                    bool crlf = from[i + 1] == '\n';
+                    p[n++] = crlf ? '\n' : '\r';
+                    i += crlf ? 2 : 1;
+                }
+            }
+            inPos += i;
+            if (n < total && inPos < in.size()) {  // Ctrl-Z, or a CR ending the read-ahead
                 int c = get();
                 if (c == CRT_EOF)
                     break;
@@ -180,15 +202,6 @@ public:
             }
         }
         return n;
-    }
-
-    // The length of the leading run without CR or Ctrl-Z.
-    static size_t ordinaryRun(const char* p, size_t size)
-    {
-        for (size_t i = 0; i < size; ++i)
-            if (p[i] == '\r' || p[i] == 0x1A)
-                return i;
-        return size;
     }
 
     // Before a seek or a switch between reading and writing.
