@@ -29,13 +29,13 @@ public:
     std::vector<char> in;  // read-ahead
     size_t inPos = 0;
     size_t ctrlZAt = 0;  // where a Ctrl-Z stands in the read-ahead (its size if none)
-    std::vector<char> out;  // pending output
+    std::string out;  // pending output
     int pushedBack = CRT_EOF;
 
     // Read-ahead and pending output sizes; both stay below the 64 KB an
     // _lread or _lwrite can move at once.
-    static constexpr size_t kInputBlock = 32768;
-    static constexpr size_t kOutputBlock = 32768;
+    static constexpr size_t kInputBlock = 61440;
+    static constexpr size_t kOutputBlock = 61440;
 
     bool fillInput()
     {
@@ -148,6 +148,14 @@ public:
                 // Runs up to the next CR move at once; Ctrl-Z is found once per fill.
                 size_t limit = std::min(avail, ctrlZAt > inPos ? ctrlZAt - inPos : 0);
                 while (i < limit && n < total) {
+                    if (from[i] == '\r') {  // a CR right after a CR is common: the copy's CR CR LF
+                        if (i + 1 >= avail)
+                            break;
+                        bool crlf = from[i + 1] == '\n';
+                        p[n++] = crlf ? '\n' : '\r';
+                        i += crlf ? 2 : 1;
+                        continue;
+                    }
                     size_t most = std::min(limit - i, total - n);
                     const void* cr = std::memchr(from + i, '\r', most);
                     size_t run = cr ? static_cast<size_t>(static_cast<const char*>(cr) - (from + i)) : most;
@@ -193,7 +201,7 @@ public:
                 if (lf)
                     run = static_cast<size_t>(static_cast<const char*>(lf) - (p + n));
             }
-            out.insert(out.end(), p + n, p + n + run);
+            out.append(p + n, run);
             n += run;
             if (n < size && text && p[n] == '\n') {
                 out.push_back('\r');
