@@ -18,13 +18,13 @@ constexpr auto kRunStops = [] {
     return stops;
 }();
 
-// Whether any byte of the word equals `b`.
-constexpr bool holdsByte(uint64_t word, unsigned char b)
+// Whether any byte of the word is below 14, as the stops (NUL, form feed,
+// CR) are; tabs and line feeds also pass and are sorted out byte by byte.
+constexpr bool holdsByteBelow14(uint64_t word)
 {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHighs = 0x8080808080808080ull;
-    uint64_t x = word ^ (kOnes * b);
-    return ((x - kOnes) & ~x & kHighs) != 0;
+    return ((word - kOnes * 14) & ~word & kHighs) != 0;
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void LineReader::copyOrdinaryRun(Line& line)
     // Eight bytes at a time while none of them is a stop, then one by one.
     for (uint64_t word; run + 8 <= most; run += 8) {
         std::memcpy(&word, from + run, 8);
-        if (holdsByte(word, '\r') || holdsByte(word, '\f') || holdsByte(word, 0))
+        if (holdsByteBelow14(word))
             break;
     }
     while (run < most && !kRunStops[static_cast<unsigned char>(from[run])])

@@ -44,7 +44,7 @@ public:
 private:
     static constexpr int kNothingRead = 0;  // the look-ahead at the start of a pass
     static constexpr int kEnd = -1;
-    static constexpr size_t kBlock = 32768;
+    static constexpr size_t kBlock = 61440;
 
     void prime()
     {
