@@ -1,13 +1,22 @@
 #include "formatter/message_pump.h"
 
-#include "platform/kernel/machine.h"
+#include "platform/user/message_api.h"
 
 namespace formatter {
 
-// Until the window manager is linked the only thing that can wait for this
-// task is work other tasks sent it, so the pump runs that and returns.
-// TODO(window manager): the message pump becomes a PeekMessage (PM_REMOVE) /
-// TranslateMessage / DispatchMessage loop when the window manager is linked.
-void pumpMessages() { platform::Machine::current().scheduler().runIncoming(); }
+// A WM_QUIT belongs to the host's own message loop: it is posted again and
+// the pump stops, so the host still ends when the call returns.
+void pumpMessages()
+{
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
 
 }  // namespace formatter

@@ -3,6 +3,7 @@
 // reflow writer's flag that outlives a call.
 #include "formatter/result_codes.h"
 #include "formatter/tests/formatter_machine.h"
+#include "platform/user/user.h"
 
 #include <gtest/gtest.h>
 
@@ -346,4 +347,72 @@ TEST(ReflowWriter, ItsAtLineStartFlagOutlivesACallUntilTheLibraryIsFreed)
     fm.withLibrary([&](FormatProc proc) {
         EXPECT_EQ(formatFile(proc, "C:\\WORK\\TABLE.TXT"), tableAfterJoin) << "loaded again: fresh";
     });
+}
+
+TEST(MessagePump, ALongFormatCostsNoVirtualTime)
+{
+    // Every line pumps messages; with nothing pending and nobody watching
+    // the clock a poll moves no time (one tick at most after a look at it).
+    std::string download;
+    for (int page = 1; page <= 200; ++page) {
+        download += pageLine(page);
+        for (int line = 0; line < 20; ++line)
+            download += "OPINION: the chain was inspected every spring" + kCrLf;
+    }
+    FormatterMachine fm;
+    fm.put("C:\\WORK\\IN.TXT", download);
+    DWORD before = 0, after = 0;
+    int16_t result = -1;
+    fm.withLibrary([&](FormatProc proc) {
+        before = GetTickCount();
+        result = FormatterMachine::call(proc, FormatArgs{});
+        after = GetTickCount();
+    });
+    EXPECT_EQ(result, kSuccess);
+    EXPECT_LE(after - before, 55u);
+}
+
+namespace {
+
+constexpr UINT kHostMessage = WM_USER + 1;
+
+// The host's window counts the messages it is sent through its first extra
+// long, which points at the counter.
+LRESULT countingWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kHostMessage) {
+        ++*reinterpret_cast<int*>(GetWindowLong(hwnd, 0));
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+TEST(MessagePump, TheHostsMessagesAreDispatchedDuringTheCallAndItsQuitIsKept)
+{
+    FormatterMachine fm;
+    fm.put("C:\\WORK\\IN.TXT", kFirstPage);
+    int dispatched = 0;
+    bool quitKept = false;
+    fm.withLibrary([&](FormatProc proc) {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = countingWindowProc;
+        wc.cbWndExtra = sizeof(LONG_PTR);
+        wc.lpszClassName = "FormatHost";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        HWND host = CreateWindow("FormatHost", "host", 0, 0, 0, 10, 10, 0, 0, 0, nullptr);
+        ASSERT_NE(host, 0);
+        SetWindowLong(host, 0, reinterpret_cast<LONG_PTR>(&dispatched));
+        for (int i = 0; i < 3; ++i)
+            PostMessage(host, kHostMessage, 0, 0);
+        PostQuitMessage(4);
+        EXPECT_EQ(FormatterMachine::call(proc, FormatArgs{}), kSuccess);
+        MSG msg;
+        quitKept = PeekMessage(&msg, 0, 0, 0, PM_REMOVE) && msg.message == WM_QUIT && msg.wParam == 4;
+        DestroyWindow(host);
+        UnregisterClass("FormatHost", 0);
+    });
+    EXPECT_EQ(dispatched, 3) << "the formatter's pump dispatched the host's messages";
+    EXPECT_TRUE(quitKept) << "the host's quit is still waiting for its own loop";
 }

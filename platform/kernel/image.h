@@ -29,8 +29,10 @@ enum class ImageKind { Library, Program };
 struct Export {
     std::string name;       // as the module exports it
     uint16_t ordinal = 0;   // 0: numbered by the loader (not fixed)
-    std::string signature;  // result:params, e.g. "i16:h16,str,buf,i16" (see host marshalling)
+    std::string signature;  // "result:param,..." (see export_binding.h for the codes)
     FARPROC proc = nullptr;
+    // Calls the procedure with its arguments widened to integers/pointers.
+    intptr_t (*invoke)(const intptr_t* args) = nullptr;
 };
 
 // A load-time import: the module file loaded (and initialised) before the

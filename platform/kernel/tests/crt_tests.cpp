@@ -2,29 +2,17 @@
 #include "platform/kernel/installation.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "platform/kernel/tests/host_files.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 using namespace platform;
+using platform::testing::hostRead;
+using platform::testing::hostWrite;
 
 namespace {
-
-std::string hostRead(Machine& m, const std::string& dosPath)
-{
-    std::ifstream in(*m.dos().hostPath(dosPath), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void hostWrite(Machine& m, const std::string& dosPath, const std::string& text)
-{
-    std::ofstream(*m.dos().hostPath(dosPath), std::ios::binary) << text;
-}
 
 // What fgetc reads from the file, one character at a time.
 std::string readByChars(const char* path, const char* mode)

@@ -1,4 +1,5 @@
 #include "platform/kernel/dos.h"
+#include "platform/kernel/export_binding.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
@@ -183,4 +184,47 @@ TEST(Programs, WinExecReturnsWhileTheProgramBlocksDeepInItsStartUp)
     auto execs = m.events().ofKind("exec");
     ASSERT_EQ(execs.size(), 1u);
     EXPECT_EQ(execs[0].get("commandline"), "C:\\SLOW\\SLOWAPP /d");
+}
+
+namespace {
+extern "C" int16_t SAMPLEEXPORT(uint16_t hwnd, const char* text, char* out, int16_t size)
+{
+    int n = 0;
+    for (; text[n] && n < size - 1; ++n)
+        out[n] = static_cast<char>(text[n] + 1);
+    out[n] = '\0';
+    return static_cast<int16_t>(n + hwnd);
+}
+}  // namespace
+
+TEST(ExportBinding, TheSignatureAndInvokerComeFromTheFunction)
+{
+    Export e = exportOf<&SAMPLEEXPORT>("SampleExport", 12);
+    EXPECT_EQ(e.signature, "i16:u16,str,buf,i16");
+    char out[8];
+    intptr_t args[] = {100, reinterpret_cast<intptr_t>("HAL"), reinterpret_cast<intptr_t>(out), 8};
+    EXPECT_EQ(e.invoke(args), 103);
+    EXPECT_STREQ(out, "IBM");
+}
+
+TEST(ModuleResources, LoadStringReadsTheModulesScriptAndCutsToTheBuffer)
+{
+    static const char kScript[] = "STRINGTABLE\nBEGIN\n  1006 \"QUIRA-MERVA is not responding. Restart it?\"\nEND\n";
+    Image img;
+    img.name = "STRINGS";
+    img.moduleName = "STRINGS";
+    img.resourceScript = kScript;
+    img.resourceFile = "strings.rc";
+    Machine m;
+    install(m, kernelManifest().module("C:\\WINDOWS\\SYSTEM\\STRINGS.DLL", img));
+    m.run("main", [&] {
+        HINSTANCE h = LoadLibrary("STRINGS.DLL");
+        char buf[12];
+        std::memset(buf, 'x', sizeof buf);
+        EXPECT_EQ(LoadString(h, 1006, buf, sizeof buf), 11);
+        EXPECT_STREQ(buf, "QUIRA-MERVA");
+        EXPECT_EQ(LoadString(h, 1007, buf, sizeof buf), 0);
+        EXPECT_STREQ(buf, "");
+        FreeLibrary(h);
+    });
 }

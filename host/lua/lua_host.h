@@ -1,0 +1,91 @@
+// The Lua host: plays the word processors' macro languages and the person
+// at the keyboard on one machine.
+//
+// One Lua state per script run; each task that runs Lua (the macro, every
+// user, the research client's handlers) has a Lua thread of its own. Only
+// one task runs at a time, so the threads never run Lua concurrently; a
+// thread blocked in a binding (waiting for a window, say) is simply
+// suspended in a C call while another task's thread runs.
+//
+// The host opens only the safe libraries (base, string, table, math, utf8,
+// coroutine) and loads text chunks only.
+#pragma once
+
+#include "platform/kernel/machine.h"
+
+extern "C" {
+#include <lua.h>
+}
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class LuaHost {
+public:
+    explicit LuaHost(platform::Machine& machine);
+    ~LuaHost();
+    LuaHost(const LuaHost&) = delete;
+    LuaHost& operator=(const LuaHost&) = delete;
+
+    static LuaHost& of(lua_State* L);
+    platform::Machine& machine() { return machine_; }
+    lua_State* state() { return L_; }
+
+    // Loads `text` as a text chunk and runs it on the calling task, with
+    // `args` as `...` and as the global `arg`. Returns false on a script
+    // error; the message and traceback are in lastError().
+    bool runMain(const std::string& chunkName, const std::string& text, const std::vector<std::string>& args);
+    const std::string& lastError() const { return lastError_; }
+
+    // Starts the function at `index` of L as a user: a task of its own.
+    void startUser(lua_State* L, int index);
+    bool usersDone() const;
+    // The steps the users still wait in (for "the script ended while...").
+    std::vector<std::string> waitingUsers() const;
+
+    // Registers more global functions (window, control and research client
+    // families register themselves here as they are linked in).
+    using Installer = std::function<void(lua_State*)>;
+    void install(const Installer& installer) { installer(L_); }
+
+    // Output of Print and ConsoleWrite.
+    std::function<void(const std::string&)> write;
+
+    // Options set with Opt().
+    double winWaitTimeoutSeconds = 30;
+    int winTitleMatchMode = 1;
+
+    // Libraries kept loaded by Declare until the end or FreeLibrary(name).
+    std::map<std::string, HINSTANCE> declared;
+
+    // Runs `fn` on a fresh Lua thread with the function at the top of
+    // `from`'s stack, in the calling task; false on error (lastError()).
+    bool callOnNewThread(lua_State* from, int nargs, int nresults, const std::function<void(lua_State*)>& results);
+
+private:
+    void openSafeLibraries();
+    void recordError(const std::string& message);
+
+    platform::Machine& machine_;
+    lua_State* L_ = nullptr;
+    std::string lastError_;
+    std::vector<HTASK> users_;
+    int userCount_ = 0;
+};
+
+// Installs the machine family: Sleep, TimerInit, TimerDiff, SetClock, Run,
+// ModuleExists, Ini*, File*, DirCreate, Env*, Clip* (when a clipboard is
+// linked), Events, ClearEvents, Resources, Print, ConsoleWrite, Opt, User,
+// UserDone.
+void installMachineBindings(lua_State* L);
+// A time-out argument in seconds (or Opt("WinWaitTimeout")) in milliseconds.
+uint64_t timeoutMs(lua_State* L, int index, const char* what);
+
+// Installs Declare, Call, PCall and FreeLibrary.
+void installDeclareBindings(lua_State* L);
+
+}  // namespace host

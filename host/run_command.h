@@ -1,0 +1,26 @@
+// `tessaline run SCRIPT.lua [ARG...]`: a script on a fresh machine.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct RunOptions {
+    std::string script;             // host path of the script
+    std::vector<std::string> args;  // reach the script as ... and arg
+    std::string root;               // keep the machine's drive here
+    bool keep = false;              // keep the temporary drive folder
+    bool bare = false;              // no default installation
+    std::string transcript;         // write the research client's transcript here
+    std::string shots;              // a PNG of each dialog when it first shows
+    std::optional<std::string> date;  // "YYYY-MM-DD HH:MM:SS"
+};
+
+enum RunExit { kRunOk = 0, kRunScriptError = 1, kRunUsage = 2, kRunDeadlock = 3 };
+
+int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace host

@@ -1,0 +1,176 @@
+// Win16 style and menu-flag constants, with their documented values.
+//
+// Shared by the resource script reader (which resolves these names in style
+// expressions) and the window manager. Traps kept from Win16:
+// - WS_GROUP and WS_TABSTOP share their bits with WS_MINIMIZEBOX and
+//   WS_MAXIMIZEBOX; which meaning applies depends on the window being a
+//   control or a top-level window.
+// - Several control styles are 0 (WS_OVERLAPPED, SS_LEFT, BS_PUSHBUTTON,
+//   ES_LEFT, SBS_HORZ), so "has this style" must compare the type field of
+//   the low bits, not test a bit.
+// - SBS_TOPALIGN, SBS_LEFTALIGN and SBS_SIZEBOXTOPLEFTALIGN are one value, as
+//   are their bottom/right counterparts.
+// - MF_END only appears in menu templates; it shares its value with
+//   MF_CHANGE and MF_HILITE.
+#pragma once
+
+#include "platform/kernel/types.h"
+
+// Window styles.
+constexpr DWORD WS_OVERLAPPED = 0x00000000L;
+constexpr DWORD WS_POPUP = 0x80000000L;
+constexpr DWORD WS_CHILD = 0x40000000L;
+constexpr DWORD WS_MINIMIZE = 0x20000000L;
+constexpr DWORD WS_VISIBLE = 0x10000000L;
+constexpr DWORD WS_DISABLED = 0x08000000L;
+constexpr DWORD WS_CLIPSIBLINGS = 0x04000000L;
+constexpr DWORD WS_CLIPCHILDREN = 0x02000000L;
+constexpr DWORD WS_MAXIMIZE = 0x01000000L;
+constexpr DWORD WS_CAPTION = 0x00C00000L;
+constexpr DWORD WS_BORDER = 0x00800000L;
+constexpr DWORD WS_DLGFRAME = 0x00400000L;
+constexpr DWORD WS_VSCROLL = 0x00200000L;
+constexpr DWORD WS_HSCROLL = 0x00100000L;
+constexpr DWORD WS_SYSMENU = 0x00080000L;
+constexpr DWORD WS_THICKFRAME = 0x00040000L;
+constexpr DWORD WS_GROUP = 0x00020000L;
+constexpr DWORD WS_TABSTOP = 0x00010000L;
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000L;
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000L;
+constexpr DWORD WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr DWORD WS_POPUPWINDOW = WS_POPUP | WS_BORDER | WS_SYSMENU;
+constexpr DWORD WS_CHILDWINDOW = WS_CHILD;
+// Older names Win16 still defines.
+constexpr DWORD WS_TILED = WS_OVERLAPPED;
+constexpr DWORD WS_ICONIC = WS_MINIMIZE;
+constexpr DWORD WS_SIZEBOX = WS_THICKFRAME;
+constexpr DWORD WS_TILEDWINDOW = WS_OVERLAPPEDWINDOW;
+
+// Extended window styles (the Windows 3.1 set).
+constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001L;
+constexpr DWORD WS_EX_NOPARENTNOTIFY = 0x00000004L;
+constexpr DWORD WS_EX_TOPMOST = 0x00000008L;
+constexpr DWORD WS_EX_ACCEPTFILES = 0x00000010L;
+constexpr DWORD WS_EX_TRANSPARENT = 0x00000020L;
+
+// Dialog styles.
+constexpr DWORD DS_ABSALIGN = 0x01L;
+constexpr DWORD DS_SYSMODAL = 0x02L;
+constexpr DWORD DS_LOCALEDIT = 0x20L;
+constexpr DWORD DS_SETFONT = 0x40L;
+constexpr DWORD DS_MODALFRAME = 0x80L;
+constexpr DWORD DS_NOIDLEMSG = 0x100L;
+
+// Static control styles.
+constexpr DWORD SS_LEFT = 0x00000000L;
+constexpr DWORD SS_CENTER = 0x00000001L;
+constexpr DWORD SS_RIGHT = 0x00000002L;
+constexpr DWORD SS_ICON = 0x00000003L;
+constexpr DWORD SS_BLACKRECT = 0x00000004L;
+constexpr DWORD SS_GRAYRECT = 0x00000005L;
+constexpr DWORD SS_WHITERECT = 0x00000006L;
+constexpr DWORD SS_BLACKFRAME = 0x00000007L;
+constexpr DWORD SS_GRAYFRAME = 0x00000008L;
+constexpr DWORD SS_WHITEFRAME = 0x00000009L;
+constexpr DWORD SS_USERITEM = 0x0000000AL;
+constexpr DWORD SS_SIMPLE = 0x0000000BL;
+constexpr DWORD SS_LEFTNOWORDWRAP = 0x0000000CL;
+constexpr DWORD SS_NOPREFIX = 0x00000080L;
+
+// Button styles.
+constexpr DWORD BS_PUSHBUTTON = 0x00000000L;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x00000001L;
+constexpr DWORD BS_CHECKBOX = 0x00000002L;
+constexpr DWORD BS_AUTOCHECKBOX = 0x00000003L;
+constexpr DWORD BS_RADIOBUTTON = 0x00000004L;
+constexpr DWORD BS_3STATE = 0x00000005L;
+constexpr DWORD BS_AUTO3STATE = 0x00000006L;
+constexpr DWORD BS_GROUPBOX = 0x00000007L;
+constexpr DWORD BS_USERBUTTON = 0x00000008L;
+constexpr DWORD BS_AUTORADIOBUTTON = 0x00000009L;
+constexpr DWORD BS_OWNERDRAW = 0x0000000BL;
+constexpr DWORD BS_LEFTTEXT = 0x00000020L;
+
+// Edit control styles.
+constexpr DWORD ES_LEFT = 0x0000L;
+constexpr DWORD ES_CENTER = 0x0001L;
+constexpr DWORD ES_RIGHT = 0x0002L;
+constexpr DWORD ES_MULTILINE = 0x0004L;
+constexpr DWORD ES_UPPERCASE = 0x0008L;
+constexpr DWORD ES_LOWERCASE = 0x0010L;
+constexpr DWORD ES_PASSWORD = 0x0020L;
+constexpr DWORD ES_AUTOVSCROLL = 0x0040L;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080L;
+constexpr DWORD ES_NOHIDESEL = 0x0100L;
+constexpr DWORD ES_OEMCONVERT = 0x0400L;
+constexpr DWORD ES_READONLY = 0x0800L;
+constexpr DWORD ES_WANTRETURN = 0x1000L;
+
+// List box styles.
+constexpr DWORD LBS_NOTIFY = 0x0001L;
+constexpr DWORD LBS_SORT = 0x0002L;
+constexpr DWORD LBS_NOREDRAW = 0x0004L;
+constexpr DWORD LBS_MULTIPLESEL = 0x0008L;
+constexpr DWORD LBS_OWNERDRAWFIXED = 0x0010L;
+constexpr DWORD LBS_OWNERDRAWVARIABLE = 0x0020L;
+constexpr DWORD LBS_HASSTRINGS = 0x0040L;
+constexpr DWORD LBS_USETABSTOPS = 0x0080L;
+constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100L;
+constexpr DWORD LBS_MULTICOLUMN = 0x0200L;
+constexpr DWORD LBS_WANTKEYBOARDINPUT = 0x0400L;
+constexpr DWORD LBS_EXTENDEDSEL = 0x0800L;
+constexpr DWORD LBS_DISABLENOSCROLL = 0x1000L;
+constexpr DWORD LBS_STANDARD = LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER;
+
+// Combo box styles.
+constexpr DWORD CBS_SIMPLE = 0x0001L;
+constexpr DWORD CBS_DROPDOWN = 0x0002L;
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003L;
+constexpr DWORD CBS_OWNERDRAWFIXED = 0x0010L;
+constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x0020L;
+constexpr DWORD CBS_AUTOHSCROLL = 0x0040L;
+constexpr DWORD CBS_OEMCONVERT = 0x0080L;
+constexpr DWORD CBS_SORT = 0x0100L;
+constexpr DWORD CBS_HASSTRINGS = 0x0200L;
+constexpr DWORD CBS_NOINTEGRALHEIGHT = 0x0400L;
+constexpr DWORD CBS_DISABLENOSCROLL = 0x0800L;
+
+// Scroll bar styles.
+constexpr DWORD SBS_HORZ = 0x0000L;
+constexpr DWORD SBS_VERT = 0x0001L;
+constexpr DWORD SBS_TOPALIGN = 0x0002L;
+constexpr DWORD SBS_LEFTALIGN = 0x0002L;
+constexpr DWORD SBS_BOTTOMALIGN = 0x0004L;
+constexpr DWORD SBS_RIGHTALIGN = 0x0004L;
+constexpr DWORD SBS_SIZEBOXTOPLEFTALIGN = 0x0002L;
+constexpr DWORD SBS_SIZEBOXBOTTOMRIGHTALIGN = 0x0004L;
+constexpr DWORD SBS_SIZEBOX = 0x0008L;
+
+// Menu flags.
+constexpr UINT MF_INSERT = 0x0000;
+constexpr UINT MF_CHANGE = 0x0080;
+constexpr UINT MF_APPEND = 0x0100;
+constexpr UINT MF_DELETE = 0x0200;
+constexpr UINT MF_REMOVE = 0x1000;
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_BYPOSITION = 0x0400;
+constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT MF_ENABLED = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_DISABLED = 0x0002;
+constexpr UINT MF_UNCHECKED = 0x0000;
+constexpr UINT MF_CHECKED = 0x0008;
+constexpr UINT MF_USECHECKBITMAPS = 0x0200;
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_BITMAP = 0x0004;
+constexpr UINT MF_OWNERDRAW = 0x0100;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_MENUBARBREAK = 0x0020;
+constexpr UINT MF_MENUBREAK = 0x0040;
+constexpr UINT MF_UNHILITE = 0x0000;
+constexpr UINT MF_HILITE = 0x0080;
+constexpr UINT MF_SYSMENU = 0x2000;
+constexpr UINT MF_HELP = 0x4000;
+constexpr UINT MF_MOUSESELECT = 0x8000;
+constexpr UINT MF_END = 0x0080;
