@@ -1,6 +1,7 @@
 #include "formatter/quirafmt.h"
 
 #include "formatter/format_call.h"
+#include "platform/kernel/export_binding.h"
 #include "platform/kernel/modules.h"
 
 namespace formatter {
@@ -12,8 +13,7 @@ const platform::Image& quirafmtImage()
         img.name = kModuleName;
         img.moduleName = kModuleName;
         img.kind = platform::ImageKind::Library;
-        img.exports = {{kExportName, 0, "i16:i16,i16,i16,i16,i16,i16,str,str,i16",
-                        reinterpret_cast<FARPROC>(&FMT_QRFRM)}};
+        img.exports = {platform::exportOf<&FMT_QRFRM>(kExportName, 1)};
         img.makeInstance = [] { return std::make_unique<FormatterInstance>(); };
         img.libMain = [](HINSTANCE) { return TRUE; };
         return img;
