@@ -1,7 +1,7 @@
 // Runs a command and reports its wall time and peak resident memory:
 //
 //   measure_run [--stdout FILE] COMMAND [ARG...]
-//   prints "<seconds> <peak RSS in KiB> <exit status>"
+//   prints "<seconds> <peak RSS in KiB> <exit status> <CPU seconds, user and system>"
 //
 // With --stdout the command's standard output goes to FILE (for cat and fmt).
 #include <chrono>
@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::printf("%.3f %ld %d\n", seconds, usage.ru_maxrss, exitStatus);
+    auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    std::printf("%.3f %ld %d %.3f\n", seconds, usage.ru_maxrss, exitStatus, cpu(usage.ru_utime) + cpu(usage.ru_stime));
     return 0;
 }

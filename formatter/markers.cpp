@@ -87,12 +87,20 @@ bool endsSentence(std::string_view line)
 }
 
 bool beginsWithThreeBlanks(std::string_view line) { return line.starts_with("   "); }
+// Six blanks in a row cover one index of every remainder modulo 6, so only
+// every sixth character needs a look, and a blank there one around it.
 bool hasSixBlanks(std::string_view line)
 {
-    int run = 0;
-    for (char c : line) {
-        run = c == ' ' ? run + 1 : 0;
-        if (run == 6)
+    constexpr size_t kRun = 6;
+    for (size_t i = kRun - 1; i < line.size(); i += kRun) {
+        if (line[i] != ' ')
+            continue;
+        size_t first = i, last = i;
+        while (first > 0 && line[first - 1] == ' ')
+            --first;
+        while (last + 1 < line.size() && line[last + 1] == ' ')
+            ++last;
+        if (last - first + 1 >= kRun)
             return true;
     }
     return false;

@@ -107,5 +107,18 @@ TEST(Markers, CitationBlockAndDocumentMarks)
                 {{"NUMBER OF CASES FOUND: 2", true}, {"CITATION: 12 Q.R. 4", true}, {"CITATION:12", false}});
     expectMarks("hasSeparator", hasSeparator, {{"  ****----****----", true}, {"***---", false}});
     expectMarks("endsSentence", endsSentence, {{"done.", true}, {"done!", true}, {"done?", true}, {"done", false}, {"", false}});
-    expectMarks("hasSixBlanks", hasSixBlanks, {{"a      b", true}, {"a     b", false}});
+    expectMarks("hasSixBlanks", hasSixBlanks,
+                {{"a      b", true}, {"a     b", false}, {"      ", true}, {"     ", false}, {"ab      ", true},
+                 {"abcdefgh      ", true}, {"abcde     f     g", false}, {"x     " + std::string(" y"), true}});
+}
+
+TEST(Markers, SixBlanksAgreesWithAPlainSearchOnEveryShortLine)
+{
+    for (unsigned bits = 0; bits < (1u << 14); ++bits)
+        for (size_t length : {size_t{6}, size_t{11}, size_t{14}}) {
+            std::string line;
+            for (size_t i = 0; i < length; ++i)
+                line += (bits >> i) & 1 ? ' ' : 'x';
+            ASSERT_EQ(hasSixBlanks(line), line.find("      ") != std::string::npos) << "\"" << line << "\"";
+        }
 }
