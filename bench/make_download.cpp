@@ -85,7 +85,9 @@ std::string centred(const std::string& s)
 std::string ordinal(int n)
 {
     int tens = n % 100;
-    const char* suffix = (tens >= 11 && tens <= 13) ? "TH" : n % 10 == 1 ? "ST" : n % 10 == 2 ? "ND" : n % 10 == 3 ? "RD" : "TH";
+    const char* suffix = "TH";
+    if (tens < 11 || tens > 13)
+        suffix = n % 10 == 1 ? "ST" : n % 10 == 2 ? "ND" : n % 10 == 3 ? "RD" : "TH";
     return std::to_string(n) + suffix;
 }
 
@@ -118,13 +120,14 @@ int main(int argc, char** argv)
     w.line("", true);
 
     for (int document = 1; w.written() < target; ++document) {
-        std::string title = "HARBOUR CASE NUMBER " + std::to_string(document % kDistinctCases + 1) + " v. MARINA OWNERS";
-        std::string head = title + ", 1994 Q.R. " + std::to_string(100 + document % kDistinctCases);
+        int caseNumber = document % kDistinctCases + 1;
+        std::string title = "HARBOUR CASE NUMBER " + std::to_string(caseNumber) + " v. MARINA OWNERS";
+        std::string head = title + ", 1994 Q.R. " + std::to_string(100 + caseNumber);
         for (int p = 0; p < kPagesPerDocument; ++p) {
             w.line(pageLine(page++));
             int lines = 0;
             if (p == 0) {
-                w.line("               " + ordinal(document % kDistinctCases + 1) + " CASE of Level 1 printed in FULL format.");
+                w.line("               " + ordinal(caseNumber) + " CASE of Level 1 printed in FULL format.");
                 w.line("");
                 w.line(centred(title));
                 w.line("");

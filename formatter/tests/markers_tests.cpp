@@ -106,7 +106,8 @@ TEST(Markers, CitationBlockAndDocumentMarks)
     expectMarks("endsCitationBlock", endsCitationBlock,
                 {{"NUMBER OF CASES FOUND: 2", true}, {"CITATION: 12 Q.R. 4", true}, {"CITATION:12", false}});
     expectMarks("hasSeparator", hasSeparator, {{"  ****----****----", true}, {"***---", false}});
-    expectMarks("endsSentence", endsSentence, {{"done.", true}, {"done!", true}, {"done?", true}, {"done", false}, {"", false}});
+    expectMarks("endsSentence", endsSentence,
+                {{"done.", true}, {"done!", true}, {"done?", true}, {"done", false}, {"", false}});
     expectMarks("hasSixBlanks", hasSixBlanks,
                 {{"a      b", true}, {"a     b", false}, {"      ", true}, {"     ", false}, {"ab      ", true},
                  {"abcdefgh      ", true}, {"abcde     f     g", false}, {"x     " + std::string(" y"), true}});
