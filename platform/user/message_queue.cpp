@@ -318,6 +318,10 @@ UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out
         out.lParam = 1;
         if ((filter && filter != target) || !inRange(WM_CHAR, first, last))
             return Delivery::Leave;
+        // A character no key gives passes the keyboard hooks as key 0, so a
+        // hook that blocks typing blocks it too.
+        if (hooks_.call(WH_KEYBOARD, hookCode, 0, out.lParam) != 0)
+            return Delivery::Drop;
         return Delivery::Deliver;
     }
 
@@ -416,6 +420,8 @@ UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out
                 return Delivery::Drop;
         }
     }
+    if (remove && windows_.find(target))
+        send(target, WM_SETCURSOR, target, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
     if (!(w = windows_.find(target)))
         return Delivery::Drop;
     out.hwnd = target;
