@@ -16,6 +16,26 @@ using platform::Machine;
 
 namespace crt {
 
+// The read-ahead of a stream: one block, never cleared between fills.
+class ReadAhead {
+public:
+    char* block(size_t capacity)
+    {
+        if (!bytes_)
+            bytes_.reset(new char[capacity]);
+        return bytes_.get();
+    }
+    void setSize(size_t n) { size_ = n; }
+    size_t size() const { return size_; }
+    const char* data() const { return bytes_.get(); }
+    char operator[](size_t i) const { return bytes_[i]; }
+    void clear() { size_ = 0; }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
+};
+
 class FILE {
 public:
     HFILE handle = HFILE_ERROR;
@@ -26,7 +46,7 @@ public:
     bool eof = false;
     bool error = false;
     bool ctrlZ = false;  // text input ended at Ctrl-Z
-    std::vector<char> in;  // read-ahead
+    ReadAhead in;
     size_t inPos = 0;
     size_t ctrlZAt = 0;  // where a Ctrl-Z stands in the read-ahead (its size if none)
     std::string out;  // pending output
@@ -41,15 +61,14 @@ public:
     {
         if (ctrlZ)
             return false;
-        in.resize(kInputBlock);
         inPos = 0;
-        UINT n = _lread(handle, in.data(), static_cast<UINT>(in.size()));
+        UINT n = _lread(handle, in.block(kInputBlock), static_cast<UINT>(kInputBlock));
         if (n == static_cast<UINT>(HFILE_ERROR)) {
             error = true;
             in.clear();
             return false;
         }
-        in.resize(n);
+        in.setSize(n);
         const void* stop = text ? std::memchr(in.data(), 0x1A, n) : nullptr;
         ctrlZAt = stop ? static_cast<size_t>(static_cast<const char*>(stop) - in.data()) : n;
         return n > 0;

@@ -219,6 +219,8 @@ void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> rea
     }
     if (kind == TaskState::Message || kind == TaskState::Poll)
         self->startedReading_ = true;
+    if (kind == TaskState::Poll && pollChangesNothing(self))
+        return;
     for (;;) {
         // Work sent by other tasks runs first, as sent messages do.
         bool ranWork = runIncoming();
@@ -261,6 +263,22 @@ bool Scheduler::block(Task* self, TaskState kind, const std::string& what, const
     }
     // Woken with incoming work only: the caller's loop runs it and waits on.
     return !self->inbox_.empty() || kind != TaskState::Poll;
+}
+
+bool Scheduler::pollChangesNothing(const Task* self) const
+{
+    // The full hand-over would find no other task to run, move no time and
+    // give the baton straight back: skip it, so pumping messages in a long
+    // computation stays cheap.
+    if (!self->inbox_.empty() || self->observedClock_ || machine_.clock().hasPending())
+        return false;
+    for (auto& t : tasks_) {
+        if (t.get() == self || t->state_ == TaskState::Finished)
+            continue;
+        if (t->state_ == TaskState::Poll || t->deadline_ || runnable(t.get()))
+            return false;
+    }
+    return true;
 }
 
 bool Scheduler::runIncoming()
