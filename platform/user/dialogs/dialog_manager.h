@@ -56,7 +56,7 @@ private:
 
 DialogManager& dialogManager();
 
-// The classes of the dialog manager and the standard controls, made with
+// The classes of the dialog manager, the standard controls and the MDI client, made with
 // the window layer of each machine.
 void registerPlatformClasses(UserSystem& system);
 
