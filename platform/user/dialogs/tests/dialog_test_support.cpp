@@ -200,6 +200,8 @@ void DialogTest::TearDown()
 {
     EXPECT_EQ(platform::user::leftovers(machine), "");
     EXPECT_EQ(machine.accounting().live(platform::Counted::Global), 0) << "global blocks left";
+    EXPECT_EQ(machine.accounting().live(platform::Counted::GdiObject), 0) << "fonts or other drawing objects left";
+    EXPECT_EQ(machine.accounting().live(platform::Counted::DeviceContext), 0) << "device contexts left";
 }
 
 void DialogTest::run(const std::function<void(HINSTANCE)>& body)
