@@ -1,6 +1,8 @@
 // Menus from the module's resources, changed by command and by position.
 #include "platform/user/dialogs/tests/dialog_test_support.h"
+#include "platform/gdi/objects_api.h"
 #include "platform/user/menu_resources.h"
+#include "platform/user/module_images.h"
 
 using namespace dialogtest;
 using platform::user::DialogSteps;
@@ -137,4 +139,37 @@ TEST_F(DialogTest, TheKeyboardOpensAPopupThatIsUpdatedFirstAndChoosesItsItems)
     EXPECT_EQ(joined(lines), "popup(0,0) popup(0,0) command(12) popup(1,0) command(21) popup(0,1) syscommand(minimize)");
     EXPECT_EQ(relabelled, "Close QU&IRA-MERVA");
     EXPECT_EQ(machine.events().ofKind("beep").size(), 1u) << "Alt+Z has no menu";
+}
+
+TEST_F(DialogTest, BitmapsAndIconsComeFromTheModulesResourceFiles)
+{
+    HBITMAP about = 0, missing = 1, broken = 1, unknown = 1;
+    BITMAP info{};
+    HICON icon = 0, again = 0, noIcon = 1, shown = 0, notShown = 1;
+    run([&](HINSTANCE module) {
+        about = LoadBitmap(module, "aboutu");
+        GetObject(about, sizeof info, &info);
+        missing = LoadBitmap(module, MAKEINTRESOURCE(201));
+        broken = LoadBitmap(module, MAKEINTRESOURCE(202));
+        unknown = LoadBitmap(module, MAKEINTRESOURCE(999));
+        DeleteObject(about);
+        icon = LoadIcon(module, "QuiraIcon");
+        again = LoadIcon(module, "QUIRAICON");
+        noIcon = LoadIcon(module, "NoSuchIcon");
+        HWND d = CreateDialogParam(module, MAKEINTRESOURCE(IDD_PICTURES), 0, recordingDialogProc, 0);
+        shown = static_cast<HICON>(SendDlgItemMessage(d, 901, STM_GETICON, 0, 0));
+        notShown = static_cast<HICON>(SendDlgItemMessage(d, 902, STM_GETICON, 0, 0));
+        DestroyWindow(d);
+    });
+    EXPECT_NE(about, 0);
+    EXPECT_EQ(info.bmWidth, 2);
+    EXPECT_EQ(info.bmHeight, 1);
+    EXPECT_EQ(missing, 0) << "its file is not on the drive";
+    EXPECT_EQ(broken, 0) << "its file is no bitmap";
+    EXPECT_EQ(unknown, 0);
+    EXPECT_NE(icon, 0);
+    EXPECT_EQ(again, icon) << "one handle per module and icon";
+    EXPECT_EQ(noIcon, 0);
+    EXPECT_EQ(shown, icon) << "an icon static shows the icon its text names";
+    EXPECT_EQ(notShown, 0);
 }
