@@ -179,10 +179,12 @@ void createSwitcher(HWND switcher, TabsheetState& state)
         record->width = clampTo16(client.right - client.left);
         record->height = clampTo16(client.bottom - client.top);
         HDC windowDc = GetDC(switcher);
-        makeLibraryFonts(state, windowDc);
-        complete = windowDc && makeOffscreen(*record, windowDc);
-        if (windowDc)
+        complete = windowDc != 0;
+        if (complete) {
+            makeLibraryFonts(state, windowDc);
+            complete = makeOffscreen(*record, windowDc);
             ReleaseDC(switcher, windowDc);
+        }
         if (complete && state.boldFont)
             record->savedFont = SelectObject(record->memoryDc, state.boldFont);
     }

@@ -55,12 +55,15 @@ public:
             FillRect(dc_, &all, background);
             DeleteObject(background);
         }
-        for (int d = layout_.rows - 1; d >= 0; --d)
+        for (int d = layout_.rows - 1; d >= 0; --d) {
             for (int p = 0; p < layout_.tabsPerRow; ++p) {
                 int tab = layout_.rowStarts[static_cast<size_t>(d)] + p;
                 if (tab < record_.tabCount)
                     drawTab(tab);
             }
+            if (d < layout_.rows - 1)
+                drawPageBehind(d);
+        }
         drawPageTop();
         if (record_.flags & kHasFocus)
             drawFocus();
@@ -95,15 +98,26 @@ private:
                 line(dc_, pens_.highlight, left + kBevelPx, top + 2, right - kBevelPx, top + 2);
             }
         }
-        // Each row above the bottom one is the tab row of a page behind:
-        // its right edge goes on down beside the rows below it.
-        int d = displayRowOf(layout_, tab);
-        if (d < layout_.rows - 1 && tab % layout_.tabsPerRow == layout_.tabsPerRow - 1) {
-            line(dc_, pens_.frame, right, box.bottom, right, record_.height - 1);
-            if (pens_.threeD)
-                line(dc_, pens_.shadow, right - 1, box.bottom, right - 1, record_.height - 1);
-        }
         drawLabel(tab, box);
+    }
+
+    // Each row above the bottom one is the tab row of a page behind: the
+    // page's right edge goes on down beside the rows in front of it, and
+    // where the row has no tab in its last places, the page's top edge
+    // shows there.
+    void drawPageBehind(int displayRow)
+    {
+        int start = layout_.rowStarts[static_cast<size_t>(displayRow)];
+        int last = std::min<int>(start + layout_.tabsPerRow, record_.tabCount) - 1;
+        int top = (displayRow + 1) * layout_.rowHeight;
+        int edge = rowShift(layout_, displayRow) + rowWidth(layout_) - 1;
+        if (last < start + layout_.tabsPerRow - 1) {
+            int from = last >= start ? tabBox(layout_, last).right - 1 : rowShift(layout_, displayRow);
+            line(dc_, pens_.frame, from, top, edge, top);
+        }
+        line(dc_, pens_.frame, edge, top, edge, record_.height - 1);
+        if (pens_.threeD)
+            line(dc_, pens_.shadow, edge - 1, top + 1, edge - 1, record_.height - 1);
     }
 
     SIZE measuredSize(TabEntry& e, const char* text, bool bold)
