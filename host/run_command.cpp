@@ -1,5 +1,6 @@
 #include "host/run_command.h"
 
+#include "host/clock_text.h"
 #include "host/default_installation.h"
 #include "host/lua/lua_host.h"
 
@@ -13,26 +14,6 @@
 
 namespace host {
 
-namespace {
-
-std::optional<int64_t> parseDate(const std::string& s)
-{
-    std::tm tm{};
-    int y, mo, d, h, mi, se;
-    char tail;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) != 6 || mo < 1 ||
-        mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 60)
-        return std::nullopt;
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = se;
-    return static_cast<int64_t>(timegm(&tm));
-}
-
-}  // namespace
 
 int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
@@ -46,7 +27,7 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 
     std::optional<int64_t> date;
     if (options.date) {
-        date = parseDate(*options.date);
+        date = parseClockText(*options.date);
         if (!date) {
             err << "tessaline run: --date must read \"YYYY-MM-DD HH:MM:SS\"\n";
             return kRunUsage;

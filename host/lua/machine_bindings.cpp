@@ -3,6 +3,8 @@
 #include "host/lua/lua_binding.h"
 #include "host/lua/lua_host.h"
 
+#include "host/clock_text.h"
+
 #include "platform/kernel/crt.h"
 #include "platform/kernel/dos.h"
 #include "platform/kernel/kernel.h"
@@ -42,29 +44,10 @@ int luaTimerDiff(lua_State* L)
     return 1;
 }
 
-// "YYYY-MM-DD HH:MM:SS" on the machine's clock (the machine keeps UTC).
-std::optional<int64_t> parseClock(const std::string& s)
-{
-    std::tm tm{};
-    int y, mo, d, h, mi, se;
-    char tail;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail) != 6)
-        return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 60)
-        return std::nullopt;
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = se;
-    return static_cast<int64_t>(timegm(&tm));
-}
-
 int luaSetClock(lua_State* L)
 {
     std::string text = argString(L, 1, "SetClock");
-    auto t = parseClock(text);
+    auto t = parseClockText(text);
     if (!t)
         throw ScriptError("SetClock: \"" + text + "\" is not YYYY-MM-DD HH:MM:SS");
     machineOf(L).clock().setTimeOfDay(*t);

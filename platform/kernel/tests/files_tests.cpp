@@ -1,4 +1,5 @@
 #include "platform/kernel/dos.h"
+#include "platform/kernel/tests/host_files.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
@@ -10,21 +11,10 @@
 #include <sstream>
 
 using namespace platform;
+using platform::testing::hostRead;
+using platform::testing::hostWrite;
 
 namespace {
-
-std::string hostRead(Machine& m, const std::string& dosPath)
-{
-    std::ifstream in(*m.dos().hostPath(dosPath), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void hostWrite(Machine& m, const std::string& dosPath, const std::string& text)
-{
-    std::ofstream(*m.dos().hostPath(dosPath), std::ios::binary) << text;
-}
 
 class Files : public ::testing::Test {
 protected:

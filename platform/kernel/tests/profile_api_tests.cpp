@@ -1,26 +1,13 @@
 #include "platform/kernel/dos.h"
+#include "platform/kernel/tests/host_files.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/profile_api.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 using namespace platform;
-
-namespace {
-
-std::string hostRead(Machine& m, const std::string& dosPath)
-{
-    std::ifstream in(*m.dos().hostPath(dosPath), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-}  // namespace
+using platform::testing::hostRead;
 
 TEST(ProfileApi, ABareNameLivesInTheWindowsDirectory)
 {

@@ -1,0 +1,17 @@
+// A section's key list as the profile reader returns it for a null key:
+// names separated by NUL characters and ended by an empty name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core::config {
+
+// The names of a key list held in `size` bytes; a name cut off by the end
+// of the buffer is still taken, and nothing past the buffer is read.
+std::vector<std::string> splitKeyList(const char* list, int size);
+
+// Lists the keys of a section, reading at most listSize-1 bytes of names.
+std::vector<std::string> readKeyNames(const char* section, const char* file, int listSize);
+
+}  // namespace core::config

@@ -1,0 +1,26 @@
+// How a saved search value is stored in the profile file.
+//
+// A stored value never shows the "=" of a key or the "[" of a section: "="
+// is stored as "~" and "[" as the grave accent. Reading turns every "~" back into "=" and every
+// grave accent into "[", so a search cannot keep a "~" or a grave accent
+// of its own.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace core::saved {
+
+std::string encodeSavedValue(std::string_view value);
+std::string decodeSavedValue(std::string_view stored);
+
+// Values are read with at most this many characters.
+constexpr std::size_t kSavedValueReadChars = 383;
+// A stored value this short or shorter is no saved search: the list skips it
+// and leaves it in the file.
+constexpr std::size_t kSkippedValueMaxChars = 9;
+
+bool isListedValue(std::string_view stored);
+
+}  // namespace core::saved

@@ -1,0 +1,18 @@
+// Ids of the core library's string resources (resources/quira-vk.rc), for
+// its own code. The numbers are fixed; the script spells them as numbers.
+#pragma once
+
+#include "platform/kernel/types.h"
+
+namespace core::strings {
+
+inline constexpr UINT kRiruVivaParagraphShort = 101;  // "P"
+inline constexpr UINT kRiruVivaParagraphMid = 102;    // "PARA"
+inline constexpr UINT kRiruVivaParagraph = 103;       // "PARAGRAPH"
+inline constexpr UINT kRuzaruvuAny = 404;             // "Any"
+// The display name of an AppType is kAppTypeNameBase plus the type (702-710).
+inline constexpr UINT kAppTypeNameBase = 701;
+inline constexpr UINT kUnknownError = 1001;  // "Unknown Error = "
+inline constexpr UINT kOutOfMemory = 1005;   // "Out of memory."
+
+}  // namespace core::strings

@@ -1,0 +1,35 @@
+#include "core/session/error_box.h"
+
+#include "core/resources/string_ids.h"
+#include "core/session/format_text.h"
+#include "core/session/text_helpers.h"
+#include "platform/kernel/resources_api.h"
+
+#include <algorithm>
+
+namespace core {
+
+int composeErrorMessage(HINSTANCE module, UINT id, UINT secondId, const char* pendingError, char* dest, int size)
+{
+    if (!dest || size <= 0)
+        return 0;
+    size = std::min(size, kErrorMessageSize);
+    if (pendingError && pendingError[0] != '\0')
+        return copyText(dest, pendingError, size);
+
+    int length = LoadString(module, id, dest, size);
+    if (length == 0) {
+        char unknown[kErrorMessageSize];
+        LoadString(module, strings::kUnknownError, unknown, sizeof unknown);
+        length = formatText(dest, size, "%Fs%ld", static_cast<const char*>(unknown), static_cast<int32_t>(id));
+    }
+    if (secondId != 0) {
+        char second[kErrorMessageSize];
+        LoadString(module, secondId, second, sizeof second);
+        length += appendText(dest, "\n\n", size);
+        length += appendText(dest, second, size);
+    }
+    return length;
+}
+
+}  // namespace core

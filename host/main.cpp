@@ -1,0 +1,45 @@
+// tessaline: the one command of the system's emulated world.
+#include "host/run_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* kVersion = "tessaline 0.1.0";
+
+void addRunCommand(CLI::App& app, host::RunOptions& run)
+{
+    auto* cmd = app.add_subcommand("run", "Run a Lua script on a fresh machine with the default installation");
+    cmd->add_option("script", run.script, "The script (SCRIPT.lua)")->required();
+    cmd->add_option("args", run.args, "Arguments, passed to the script as ... and arg");
+    cmd->add_option("--root", run.root, "Keep the machine's drive in DIR");
+    cmd->add_flag("--keep", run.keep, "Keep the temporary drive folder");
+    cmd->add_flag("--bare", run.bare, "Start without the default installation");
+    cmd->add_option("--transcript", run.transcript, "Write the research client's transcript to FILE");
+    cmd->add_option("--shots", run.shots, "Save a PNG of each dialog when it first shows");
+    cmd->add_option("--date", run.date, "The machine's clock of day, \"YYYY-MM-DD HH:MM:SS\"");
+    cmd->prefix_command(false);
+    cmd->positionals_at_end(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Tessaline: research sessions from word processors, on an emulated Windows 3.1"};
+    app.set_version_flag("--version", kVersion);
+    app.require_subcommand(1);
+    host::RunOptions run;
+    addRunCommand(app, run);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return (e.get_exit_code() == 0) ? 0 : (code == 0 ? 0 : host::kRunUsage);
+    }
+    if (app.got_subcommand("run"))
+        return host::runCommand(run, std::cout, std::cerr);
+    return host::kRunUsage;
+}

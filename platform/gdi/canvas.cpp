@@ -1,0 +1,104 @@
+#include "platform/gdi/canvas.h"
+
+#include "platform/gdi/raster_ops.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform::gdi {
+
+Canvas::Canvas(Surface& surface, Region clip) : surface_(surface), clip_(std::move(clip))
+{
+    clip_.intersect(Box{0, 0, surface.width(), surface.height()});
+}
+
+void Canvas::plot(int x, int y, COLORREF c, int rop2)
+{
+    if (!clip_.contains(x, y))
+        return;
+    surface_.put(x, y, applyRop2(rop2, c, surface_.at(x, y)));
+}
+
+void Canvas::fill(const Box& box, const Paint& paint, int rop2)
+{
+    if (!paint.paints())
+        return;
+    if (paint.kind == Paint::Kind::Solid && rop2 == 13) {
+        COLORREF c = paint.solid;
+        forEach(box, [&](int x, int y) { surface_.put(x, y, c); });
+        return;
+    }
+    forEach(box, [&](int x, int y) {
+        COLORREF c;
+        if (paint.colorAt(x, y, c))
+            surface_.put(x, y, applyRop2(rop2, c, surface_.at(x, y)));
+    });
+}
+
+namespace {
+
+// Draws one point of a line: a single pixel, or a width x width square
+// centred on it for a wide pen.
+void stamp(Canvas& canvas, int x, int y, COLORREF c, const Stroke& stroke)
+{
+    if (stroke.width <= 1) {
+        canvas.plot(x, y, c, stroke.rop2);
+        return;
+    }
+    int half = (stroke.width - 1) / 2;
+    canvas.fill({x - half, y - half, x - half + stroke.width, y - half + stroke.width}, Paint::solidColor(c),
+                stroke.rop2);
+}
+
+}  // namespace
+
+void drawLine(Canvas& canvas, int x0, int y0, int x1, int y1, const Stroke& stroke)
+{
+    int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int steps = dx > dy ? dx : dy;  // the last pixel is not drawn
+    if (steps == 0)
+        return;
+    if (stroke.width > 1 && (dx == 0 || dy == 0)) {
+        // A wide straight line is one box: the squares of all its points,
+        // filled once so that an XOR pen does not cancel itself.
+        int half = (stroke.width - 1) / 2;
+        int lastX = x1 - sx * (dy == 0 ? 1 : 0), lastY = y1 - sy * (dx == 0 ? 1 : 0);
+        Box b{std::min(x0, lastX) - half, std::min(y0, lastY) - half, std::max(x0, lastX) - half + stroke.width,
+              std::max(y0, lastY) - half + stroke.width};
+        canvas.fill(b, Paint::solidColor(stroke.color), stroke.rop2);
+        return;
+    }
+    Box reach = canvas.clip().bounds();
+    int margin = stroke.width;
+    int err = dx - dy;
+    int dash = 0, run = 0;
+    int x = x0, y = y0;
+    for (int i = 0; i < steps; ++i) {
+        bool on = true;
+        if (stroke.dashCount > 0) {
+            on = (dash % 2) == 0;
+            if (++run >= stroke.dashes[static_cast<size_t>(dash)]) {
+                run = 0;
+                dash = (dash + 1) % stroke.dashCount;
+            }
+        }
+        bool near = x >= reach.left - margin && x < reach.right + margin && y >= reach.top - margin &&
+                    y < reach.bottom + margin;
+        if (near && on)
+            stamp(canvas, x, y, stroke.color, stroke);
+        else if (near && stroke.fillGaps)
+            stamp(canvas, x, y, stroke.gapColor, stroke);
+        int e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            x += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+}  // namespace platform::gdi

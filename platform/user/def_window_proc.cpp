@@ -1,0 +1,129 @@
+// DefWindowProc: the platform's answer to every message a window procedure
+// passes on. Not written yet: the modal move and size loops of SC_MOVE and
+// SC_SIZE (the command arrives; the window stays where it is), menu tracking
+// for SC_MOUSEMENU and SC_KEYMENU, and drawing the frame (the drawing layer
+// paints non-client areas when it snapshots a window).
+#include "platform/user/message_api.h"
+#include "platform/user/user_system.h"
+#include "platform/user/window_api.h"
+
+#include <cstring>
+
+using platform::user::UserSystem;
+using platform::user::Window;
+
+namespace {
+
+LRESULT onSysCommand(UserSystem& s, HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    WPARAM command = wParam & 0xFFF0;
+    if (s.hooks().call(WH_CBT, HCBT_SYSCOMMAND, wParam, lParam) != 0)
+        return 0;
+    switch (command) {
+    case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
+    case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+    case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
+    case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+    default: break;
+    }
+    return 0;
+}
+
+LRESULT onNcButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam)
+{
+    switch (static_cast<LRESULT>(hit)) {
+    case HTCAPTION: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+    case HTSYSMENU: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
+    case HTMINBUTTON: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+    case HTMAXBUTTON: return SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+    case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT: case HTBOTTOM: case HTBOTTOMLEFT:
+    case HTBOTTOMRIGHT:
+        // The sizing border: SC_SIZE with the edge in its low bits.
+        return SendMessage(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(SC_SIZE + (hit - HTLEFT + 1)), lParam);
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    UserSystem& s = UserSystem::current();
+    Window* w = s.windows().find(hwnd);
+    if (!w)
+        return 0;
+    switch (message) {
+    case WM_NCCREATE: {
+        auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+        if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName))
+            w->text = cs->lpszName;
+        return TRUE;
+    }
+    case WM_SETTEXT:
+        w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        return TRUE;
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<char*>(lParam);
+        if (!buffer || wParam == 0)
+            return 0;
+        size_t n = std::min<size_t>(w->text.size(), static_cast<size_t>(wParam) - 1);
+        std::memcpy(buffer, w->text.data(), n);
+        buffer[n] = '\0';
+        return static_cast<LRESULT>(n);
+    }
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE: DestroyWindow(hwnd); return 0;
+    case WM_NCHITTEST: {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        POINT p{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+        return platform::user::hitTestOf(r, s.shapeOf(*w), p);
+    }
+    case WM_NCLBUTTONDOWN: return onNcButtonDown(hwnd, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK:
+        // A double click on the system-menu box closes the window.
+        if (static_cast<LRESULT>(wParam) == HTSYSMENU && (w->style & WS_SYSMENU))
+            return SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+        if (static_cast<LRESULT>(wParam) == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+            return SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+        return 0;
+    case WM_SYSCOMMAND: return onSysCommand(s, hwnd, wParam, lParam);
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN))  // Alt+F4
+            return SendMessage(w->parent ? s.windows().topLevelOf(hwnd) : hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    case WM_SYSCHAR:
+        // Alt+character asks the menu for its mnemonic.
+        if (HIWORD(lParam) & KF_ALTDOWN)
+            return SendMessage(s.windows().topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE))
+            SetFocus(hwnd);
+        return 0;
+    case WM_NCACTIVATE: return TRUE;
+    case WM_MOUSEACTIVATE:
+        if (w->parent) {
+            LRESULT r = SendMessage(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
+            if (r)
+                return r;
+        }
+        return MA_ACTIVATE;
+    case WM_SETCURSOR:
+        if (w->parent && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam))
+            return TRUE;
+        if (LOWORD(lParam) == HTCLIENT && w->cls && w->cls->cursor) {
+            s.setCursor(w->cls->cursor);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_PAINT: ValidateRect(hwnd, nullptr); return 0;
+    case WM_ERASEBKGND: return w->cls && w->cls->background ? 1 : 0;
+    case WM_QUERYENDSESSION: case WM_QUERYOPEN: return TRUE;
+    case WM_CANCELMODE:
+        if (s.capture() == hwnd)
+            s.releaseCapture();
+        return 0;
+    default: return 0;
+    }
+}

@@ -1,0 +1,21 @@
+#include "platform/user/leftovers.h"
+
+#include "platform/kernel/machine.h"
+#include "platform/user/user_system.h"
+
+namespace platform::user {
+
+std::string leftovers(Machine& machine)
+{
+    std::string out;
+    for (Counted kind : {Counted::Window, Counted::Hook, Counted::Timer, Counted::Clipboard, Counted::Menu}) {
+        int n = machine.accounting().live(kind);
+        if (n != 0)
+            out += std::string(countedName(kind)) + ": " + std::to_string(n) + " left\n";
+    }
+    if (machine.accounting().live(Counted::Window) != 0)
+        out += UserSystem::of(machine).describeWindows();
+    return out;
+}
+
+}  // namespace platform::user
