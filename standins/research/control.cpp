@@ -2,6 +2,7 @@
 
 #include "platform/kernel/dos.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/message_api.h"
 
 #include <fstream>
 #include <sstream>
@@ -107,10 +108,16 @@ void ResearchClientControl::setTimeoutMinutes(unsigned minutes)
         running_->setTimeoutMinutes(now(), minutes);
 }
 
-void ResearchClientControl::attach(ResearchClient* client)
+void ResearchClientControl::close()
+{
+    if (window_)
+        PostMessage(window_, WM_CLOSE, 0, 0);
+}
+
+void ResearchClientControl::attach(ResearchClient* client, HWND window)
 {
     running_ = client;
-    closeRequested_ = false;
+    window_ = window;
     client->setTimeoutMinutes(now(), timeoutMinutes_);
     if (startScreen_)
         client->setScreen(now(), *startScreen_);
@@ -121,7 +128,7 @@ void ResearchClientControl::attach(ResearchClient* client)
 void ResearchClientControl::detach()
 {
     running_ = nullptr;
-    closeRequested_ = false;
+    window_ = 0;
 }
 
 }  // namespace standin::research

@@ -23,6 +23,8 @@
 #include "standins/research/research_client.h"
 #include "standins/research/transcript.h"
 
+#include "platform/kernel/types.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -108,14 +110,15 @@ public:
     Transcript& transcriptLog() { return transcript_; }
 
     bool running() const { return running_ != nullptr; }
-    // Asks the running client to close, as WM_CLOSE does.
-    void close() { closeRequested_ = true; }
+    // The running client's main window, or 0.
+    HWND window() const { return window_; }
+    // Posts WM_CLOSE to the running client's main window.
+    void close();
 
     // For the program: the client that runs, and its start and end.
     ResearchClient* runningClient() { return running_; }
-    void attach(ResearchClient* client);
+    void attach(ResearchClient* client, HWND window);
     void detach();
-    bool closeRequested() const { return closeRequested_; }
     ServiceMemory& memory() { return memory_; }
 
 private:
@@ -133,7 +136,7 @@ private:
     std::optional<Status> startStatus_;
     Transcript transcript_;
     ResearchClient* running_ = nullptr;
-    bool closeRequested_ = false;
+    HWND window_ = 0;
 };
 
 }  // namespace standin::research

@@ -2,11 +2,13 @@
 
 #include "standins/research/control.h"
 #include "standins/research/dde_server.h"
+#include "standins/research/frame_window.h"
 #include "standins/research/research_client.h"
 
 #include "platform/kernel/export_binding.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/modules.h"
+#include "platform/user/user.h"
 
 #include <cstring>
 
@@ -35,17 +37,17 @@ HDDEDATA clientCallback(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, 
     return self->dde->onCallback(type, format, conv, hsz1, hsz2, data);
 }
 
-// The program's message loop, the one place that waits for messages. DDE
-// callbacks run inside this wait. Once the window manager is in, it
-// becomes GetMessage/DispatchMessage for the "QuiraFrame" window, whose
-// WM_CLOSE posts the quit message.
-void runMessageLoop(platform::Machine& m, ResearchClientControl& control)
+// The program's message loop; DDE callbacks run inside its GetMessage.
+void runMessageLoop()
 {
-    m.scheduler().wait(platform::TaskState::Message, "QUIRA: GetMessage",
-                       [&control] { return control.closeRequested(); });
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
 }
 
-int researchClientMain(HINSTANCE, HINSTANCE, LPSTR, int)
+int researchClientMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
     platform::Machine& m = platform::Machine::current();
     ResearchClientControl& control = ResearchClientControl::of(m);
@@ -56,7 +58,7 @@ int researchClientMain(HINSTANCE, HINSTANCE, LPSTR, int)
     ResearchClient client(control.corpus(), control.memory());
     DdeServer dde(client, control);
     // Ends the link to the control however the program ends (also when the
-    // machine stops it); DDE objects go with the task.
+    // machine stops it); windows and DDE objects go with the task.
     struct Detach {
         ResearchClientControl& control;
         ProgramState* self;
@@ -67,12 +69,15 @@ int researchClientMain(HINSTANCE, HINSTANCE, LPSTR, int)
                 self->dde = nullptr;
         }
     } detach{control, self};
-    control.attach(&client);
+    HWND frame = createFrameWindow(instance, show);
+    if (!frame)
+        return 1;
+    control.attach(&client, frame);
     if (self)
         self->dde = &dde;
     if (!dde.start(&clientCallback))
         return 1;
-    runMessageLoop(m, control);
+    runMessageLoop();
     dde.stop();
     return 0;
 }

@@ -2,13 +2,13 @@
 // (module "QUIRA") and its library IDLIST.DLL with GetLogonId, in the
 // client's program folder, plus its configuration file QUIRA.INI.
 //
-// Not written yet: the main window "QuiraFrame" titled "QUIRA-MERVA
-// Research Software Version 4.0" (minimise, maximise, restore, activate,
-// WM_CLOSE ending the program) waits for the window manager; until then the
-// program's message loop waits on the scheduler and ResearchClientControl::
-// close() stands in for WM_CLOSE. Painting the 80-column screen in a
-// fixed-pitch face comes with the drawing layer, in the window's WM_PAINT.
-// The "Download to File" dialog comes with the window.
+// The program makes its main window (frame_window.h), offers its DDE
+// service and runs its message loop until WM_CLOSE ends it; its module goes
+// with it.
+//
+// Not written yet: painting the window (frame_window.cpp: the window layer
+// opens no window DCs yet; screen_painter.h paints the screen already) and
+// the "Download to File" dialog (it needs the dialog manager).
 #pragma once
 
 #include "platform/kernel/image.h"
