@@ -36,6 +36,9 @@ protected:
             conv = connectTo("QUIRA", "SYSTEM");
             ASSERT_NE(conv, 0u);
             body();
+            // The body's answers may refer to its own variables, which are gone now.
+            server().reply = nullptr;
+            client().reply = nullptr;
             DdeDisconnect(conv);
             DdeUninitialize(client().inst);
             stopServer();
