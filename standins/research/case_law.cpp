@@ -214,6 +214,8 @@ Display quiraseeDisplay(const Corpus& corpus, const std::string& citation, bool 
     Screen none;
     none.put(1, 1, "QUIRASEE could not find a case at " + cite + ".");
     none.put(3, 1, "Check the citation and type it again, for example .quirasee 214 ard 771");
+    none.put(5, 1, "(The use of the PAGES key in response to this screen shows nothing more.)");
+    none.put(19, 1, "To see a different case, type .quirasee and its citation.");
     none.put(20, 1, "To see examples of citation formats, type .ex and press the ENTER key.");
     return Display(DisplayKind::Quirasee, none, {}, end);
 }

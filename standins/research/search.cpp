@@ -751,6 +751,7 @@ Display searchDisplay(const SearchOutcome& outcome, const std::string& request, 
         Screen s = resultHeader(request, source);
         s.put(4, 1, "Your search request has found no documents.");
         s.put(6, 1, "Please edit the search request and try again, or type .ns for a new search.");
+        s.put(7, 1, "To search a different library or file, type .cl and press the ENTER key.");
         return Display(DisplayKind::Search, s, {}, end);
     }
 

@@ -241,3 +241,35 @@ TEST_F(ServiceScreens, SearchesFindDocuments)
         }
     }
 }
+
+TEST_F(ServiceScreens, NothingFoundScreensEndInAHelpLine)
+{
+    // The lines a reader of the screen stops at, as they begin.
+    const std::vector<std::string> helpLines = {"You may edit the",   "To return to QUIRA", "To search a different",
+                                                "To see a different case", "To see examples of", "To see a list of",
+                                                "Please edit the",    "For further explanation", "H key (for HELP)"};
+    struct Row {
+        std::vector<const char*> entries;
+    };
+    const std::vector<Row> rows = {
+        {{".aco 999 XYZ 1"}},
+        {{".ruz 999 XYZ 1"}},
+        {{".quirasee 999 XYZ 1"}},
+        {{".quirastat 99 ARC 1"}},
+        {{".cl", "ARDLAW", "CASES", ".ns", ".bo", "ZEBRA"}},
+    };
+    for (const Row& row : rows) {
+        signOn();
+        for (const char* e : row.entries)
+            screen = service.type(e).screen;
+        int found = 0;
+        for (int n = 2; n <= kScreenLines && !found; ++n)
+            for (auto& h : helpLines)
+                if (begins(n, h))
+                    found = n;
+        EXPECT_GT(found, 2) << row.entries.back() << ": no help line after the message";
+    }
+    signOn();
+    type({".quirasee 999 XYZ 1"});
+    EXPECT_NE(firstLineHolding("use of the PAGES key in response"), 0);
+}
