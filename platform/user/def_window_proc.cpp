@@ -1,9 +1,11 @@
 // DefWindowProc: the platform's answer to every message a window procedure
 // passes on. Not written yet: the modal move and size loops of SC_MOVE and
-// SC_SIZE (the command arrives; the window stays where it is), menu tracking
-// for SC_MOUSEMENU and SC_KEYMENU, and drawing the frame (the drawing layer
-// paints non-client areas when it snapshots a window).
+// SC_SIZE (the command arrives; the window stays where it is), and menu
+// tracking for SC_MOUSEMENU and SC_KEYMENU (nothing opens).
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_service.h"
 #include "platform/user/message_api.h"
+#include "platform/user/paint_api.h"
 #include "platform/user/user_system.h"
 #include "platform/user/window_api.h"
 
@@ -61,6 +63,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETTEXT:
         w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        if ((w->style & WS_CAPTION) == WS_CAPTION && s.windows().isVisible(hwnd))
+            platform::user::paintFrame(hwnd, s.active() == hwnd);
         return TRUE;
     case WM_GETTEXT: {
         auto* buffer = reinterpret_cast<char*>(lParam);
@@ -101,7 +105,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_MINIMIZE))
             SetFocus(hwnd);
         return 0;
-    case WM_NCACTIVATE: return TRUE;
+    case WM_NCACTIVATE:
+        if (s.windows().isVisible(hwnd))
+            platform::user::paintFrame(hwnd, wParam != 0);
+        return TRUE;
+    case WM_NCPAINT: platform::user::paintFrame(hwnd, s.active() == hwnd); return 0;
     case WM_MOUSEACTIVATE:
         if (w->parent) {
             LRESULT r = SendMessage(w->parent, WM_MOUSEACTIVATE, wParam, lParam);
@@ -117,8 +125,24 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         return FALSE;
-    case WM_PAINT: ValidateRect(hwnd, nullptr); return 0;
-    case WM_ERASEBKGND: return w->cls && w->cls->background ? 1 : 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        HBRUSH brush = w->cls ? w->cls->background : HBRUSH{0};
+        if (!brush)
+            return 0;
+        // A class background of COLOR_* + 1 is that system colour.
+        if (brush <= COLOR_BTNHIGHLIGHT + 1)
+            brush = platform::gdi::Gdi::current().systemColorBrush(brush - 1);
+        RECT client{};
+        GetClientRect(hwnd, &client);
+        FillRect(static_cast<HDC>(wParam), &client, brush);
+        return 1;
+    }
     case WM_QUERYENDSESSION: case WM_QUERYOPEN: return TRUE;
     case WM_CANCELMODE:
         if (s.capture() == hwnd)

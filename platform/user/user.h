@@ -9,6 +9,7 @@
 #include "platform/user/input_api.h"
 #include "platform/user/menu_api.h"
 #include "platform/user/message_api.h"
+#include "platform/user/paint_api.h"
 #include "platform/user/user_types.h"
 #include "platform/user/window_api.h"
 #include "platform/user/winuser_constants.h"

@@ -5,6 +5,7 @@
 #include "platform/kernel/modules.h"
 #include "platform/user/winuser_constants.h"
 
+#include <cstdio>
 #include <memory>
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -17,7 +18,7 @@ UserSystem::UserSystem(Machine& machine)
     // Registered after the kernel's listener, so it runs first: windows go
     // before the modules whose code they run.
     machine_.scheduler().onTaskExit([this](Task& t) { taskEnded(t); });
-    machine_.scheduler().setReportExtra([this] { return windows_.describe(); });
+    machine_.scheduler().setReportExtra([this] { return describeWindows(); });
     for (WORD id : {IDC_ARROW, IDC_IBEAM, IDC_WAIT, IDC_CROSS, IDC_UPARROW, IDC_SIZE, IDC_ICON, IDC_SIZENWSE,
                     IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENS})
         systemCursors_[id] = machine_.handles().allocate();
@@ -94,7 +95,9 @@ LRESULT UserSystem::send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     auto result = std::make_shared<LRESULT>(0);
     HTASK targetTask = w->task;
-    std::string what = "SendMessage 0x" + std::to_string(message) + " to window " + std::to_string(hwnd);
+    char what[64];
+    std::snprintf(what, sizeof what, "SendMessage 0x%04x to window 0x%x", static_cast<unsigned>(message),
+                  static_cast<unsigned>(hwnd));
     machine_.scheduler().callIn(
         *target,
         [this, hwnd, message, wParam, lParam, result, targetTask] {
@@ -209,6 +212,18 @@ void UserSystem::dropWindowRecord(HWND hwnd)
         if (Window* o = windows_.find(other); o && o->owner == hwnd)
             o->owner = 0;
     windows_.remove(hwnd);
+}
+
+std::string UserSystem::describeWindows() const
+{
+    std::string out = windows_.describe();
+    auto name = [](HWND h) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(h));
+        return h ? std::string(text) : std::string("none");
+    };
+    out += "active window " + name(active_) + ", focus " + name(focus_) + "\n";
+    return out;
 }
 
 HCURSOR UserSystem::setCursor(HCURSOR c)

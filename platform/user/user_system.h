@@ -161,7 +161,7 @@ public:
     std::string cursorName(HCURSOR c) const;
 
     // The open windows, for failure messages and the deadlock report.
-    std::string describeWindows() const { return windows_.describe(); }
+    std::string describeWindows() const;
 
 private:
     void taskEnded(Task& task);

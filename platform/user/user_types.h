@@ -8,30 +8,8 @@
 
 #include "platform/kernel/types.h"
 
-#if __has_include("platform/gdi/gdi_types.h")
+// POINT, RECT and SIZE are the drawing layer's.
 #include "platform/gdi/gdi_types.h"
-#else
-// POINT, RECT and SIZE as the drawing layer defines them (16-bit fields);
-// its header replaces these once it is part of the build.
-struct POINT {
-    int16_t x;
-    int16_t y;
-};
-struct SIZE {
-    int16_t cx;
-    int16_t cy;
-};
-// Right and bottom are outside the rectangle, as everywhere in Windows.
-struct RECT {
-    int16_t left;
-    int16_t top;
-    int16_t right;
-    int16_t bottom;
-};
-using LPPOINT = POINT*;
-using LPRECT = RECT*;
-using LPCRECT = const RECT*;
-#endif
 
 using LONG_PTR = intptr_t;
 

@@ -25,6 +25,9 @@
 namespace platform {
 class Machine;
 }
+namespace platform::gdi {
+class Surface;
+}
 
 namespace platform::user {
 
@@ -89,6 +92,8 @@ struct Window {
     bool eraseOnPaint = false;
     RECT updateRect{};
     WORD dialogTemplate = 0;  // the dialog manager marks windows it made from a template
+    // A top-level window's pixels, its children's included (made when first drawn).
+    std::shared_ptr<gdi::Surface> surface;
 };
 
 class WindowTable {

@@ -181,16 +181,21 @@ HWND UserSystem::create(const CREATESTRUCT& csIn, DWORD exStyle)
         send(parent, WM_PARENTNOTIFY, WM_CREATE, MAKELPARAM(h, static_cast<WORD>(cs.hMenu)));
     if (!windows_.find(h))
         return 0;
-    if (style & WS_MINIMIZE)
-        show(h, SW_SHOWMINNOACTIVE);
-    else if (style & WS_MAXIMIZE)
-        show(h, (style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_SHOWNA);
-    if (!windows_.find(h))
-        return 0;
-    if (style & WS_VISIBLE)
-        show(h, child ? SW_SHOWNA : SW_SHOW);
-    else if (style & (WS_MINIMIZE | WS_MAXIMIZE))
-        show(h, SW_HIDE);
+    if (style & WS_VISIBLE) {
+        int command = (style & WS_MINIMIZE) ? SW_SHOWMINNOACTIVE
+                      : (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
+                      : child                 ? SW_SHOWNA
+                                              : SW_SHOW;
+        show(h, command);
+    } else if (style & (WS_MINIMIZE | WS_MAXIMIZE)) {
+        // A hidden window takes its state quietly; it shows in it later.
+        w->restoreRect = w->rect;
+        w->style |= style & (WS_MINIMIZE | WS_MAXIMIZE);
+        if (style & WS_MAXIMIZE) {
+            int f = frameWidth(shapeOf(*w));
+            w->rect = RECT{clamp16(-f), clamp16(-f), clamp16(kScreenWidth + f), clamp16(kScreenHeight + f)};
+        }
+    }
     return windows_.find(h) ? h : HWND{0};
 }
 
