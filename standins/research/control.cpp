@@ -3,6 +3,7 @@
 #include "platform/kernel/dos.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/message_api.h"
+#include "platform/user/window_api.h"
 
 #include <fstream>
 #include <sstream>
@@ -45,6 +46,7 @@ std::string ResearchClientControl::setScreen(std::vector<std::string> lines)
         running_->setScreen(now(), std::move(lines));
     else
         startScreen_ = std::move(lines);
+    screenMayHaveChanged();
     return {};
 }
 
@@ -61,6 +63,7 @@ void ResearchClientControl::setStatus(Status status)
         running_->setStatus(now(), status);
     else
         startStatus_ = status;
+    screenMayHaveChanged();
 }
 
 std::string ResearchClientControl::loadCorpusText(std::string_view text)
@@ -108,6 +111,17 @@ void ResearchClientControl::setTimeoutMinutes(unsigned minutes)
         running_->setTimeoutMinutes(now(), minutes);
 }
 
+void ResearchClientControl::screenMayHaveChanged()
+{
+    if (!running_ || !window_)
+        return;
+    const std::vector<std::string>& now = running_->screen(this->now());
+    if (now == shownInWindow_)
+        return;
+    shownInWindow_ = now;
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
 void ResearchClientControl::close()
 {
     if (window_)
@@ -129,6 +143,7 @@ void ResearchClientControl::detach()
 {
     running_ = nullptr;
     window_ = 0;
+    shownInWindow_.clear();
 }
 
 }  // namespace standin::research

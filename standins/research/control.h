@@ -115,6 +115,10 @@ public:
     // Posts WM_CLOSE to the running client's main window.
     void close();
 
+    // Repaints the main window when the screen differs from what it last
+    // showed.
+    void screenMayHaveChanged();
+
     // For the program: the client that runs, and its start and end.
     ResearchClient* runningClient() { return running_; }
     void attach(ResearchClient* client, HWND window);
@@ -137,6 +141,7 @@ private:
     Transcript transcript_;
     ResearchClient* running_ = nullptr;
     HWND window_ = 0;
+    std::vector<std::string> shownInWindow_;
 };
 
 }  // namespace standin::research

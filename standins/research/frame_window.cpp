@@ -1,22 +1,26 @@
 #include "standins/research/frame_window.h"
 
+#include "standins/research/control.h"
+#include "standins/research/screen_painter.h"
+
 #include "platform/gdi/gdi_constants.h"
+#include "platform/kernel/machine.h"
+#include "platform/user/paint_api.h"
 #include "platform/user/user.h"
 
 namespace standin::research {
 
 namespace {
 
-constexpr int kFrameWidth = 700;
-constexpr int kFrameHeight = 440;
-
 void onPaint(HWND hwnd)
 {
-    // The window layer does not open window DCs yet (no BeginPaint); once
-    // it does, this paints paintScreen(dc, the client's screen) between
-    // BeginPaint and EndPaint. Until then the update region is validated
-    // so WM_PAINT does not come again.
-    ValidateRect(hwnd, nullptr);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    platform::Machine& m = platform::Machine::current();
+    ResearchClient* client = ResearchClientControl::of(m).runningClient();
+    if (dc && client)
+        paintScreen(dc, client->screen(m.clock().elapsed()));
+    EndPaint(hwnd, &ps);
 }
 
 LRESULT frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -31,6 +35,18 @@ LRESULT frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
+}
+
+// A window whose client area holds the 24 x 80 screen.
+ScreenExtent frameSize()
+{
+    HDC dc = GetDC(0);
+    ScreenExtent screen = screenExtent(dc);
+    ReleaseDC(0, dc);
+    // The line under the caption is also the frame's top border.
+    int height = screen.height + 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) -
+                 GetSystemMetrics(SM_CYBORDER);
+    return {screen.width + 2 * GetSystemMetrics(SM_CXFRAME), height};
 }
 
 }  // namespace
@@ -48,8 +64,9 @@ HWND createFrameWindow(HINSTANCE instance, int show)
         if (!RegisterClass(&wc))
             return 0;
     }
-    HWND hwnd = CreateWindow(kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kFrameWidth,
-                             kFrameHeight, 0, 0, instance, nullptr);
+    ScreenExtent size = frameSize();
+    HWND hwnd = CreateWindow(kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, size.width,
+                             size.height, 0, 0, instance, nullptr);
     if (hwnd)
         ShowWindow(hwnd, show);
     return hwnd;

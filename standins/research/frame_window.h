@@ -1,7 +1,9 @@
 // The research client's main window: class "QuiraFrame", titled
 // "QUIRA-MERVA Research Software Version 4.0". Minimising, maximising,
 // restoring and activating are the window layer's; WM_CLOSE destroys it
-// and ends the program's message loop.
+// and ends the program's message loop. WM_PAINT paints the client's screen
+// as it is at that moment (screen_painter.h); the window is invalidated
+// whenever a transaction or a script changes what the screen shows.
 #pragma once
 
 #include "platform/kernel/types.h"

@@ -34,7 +34,11 @@ HDDEDATA clientCallback(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, 
     ProgramState* self = programState();
     if (!self || !self->dde)
         return 0;
-    return self->dde->onCallback(type, format, conv, hsz1, hsz2, data);
+    HDDEDATA answer = self->dde->onCallback(type, format, conv, hsz1, hsz2, data);
+    // What the screen shows may have changed with it (or with time).
+    if (self->dde)
+        ResearchClientControl::of(platform::Machine::current()).screenMayHaveChanged();
+    return answer;
 }
 
 // The program's message loop; DDE callbacks run inside its GetMessage.

@@ -6,9 +6,8 @@
 // service and runs its message loop until WM_CLOSE ends it; its module goes
 // with it.
 //
-// Not written yet: painting the window (frame_window.cpp: the window layer
-// opens no window DCs yet; screen_painter.h paints the screen already) and
-// the "Download to File" dialog (it needs the dialog manager).
+// Not written yet: the "Download to File" dialog (it needs the dialog
+// manager).
 #pragma once
 
 #include "platform/kernel/image.h"

@@ -11,6 +11,7 @@
 #include "platform/gdi/gdi_service.h"
 #include "platform/gdi/golden_image.h"
 #include "platform/kernel/installation.h"
+#include "platform/user/paint_api.h"
 #include "platform/user/user.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,33 @@ TEST_F(FrameWindow, TheScreenIsPaintedInAFixedPitchFace)
     });
     EXPECT_EQ(m.accounting().live(platform::Counted::GdiObject), 0);
     EXPECT_EQ(m.accounting().live(platform::Counted::DeviceContext), 0);
+}
+
+TEST_F(FrameWindow, ASnapshotShowsTheScreenAsTheUserWouldSeeIt)
+{
+    m.run("system", [&] {
+        ASSERT_GE(WinExec("C:\\QUIRA\\QUIRA.EXE /d", SW_SHOWMINIMIZED), 32u);
+        HWND frame = FindWindow(kFrameClass, kFrameTitle);
+        ASSERT_NE(frame, 0);
+        ShowWindow(frame, SW_RESTORE);
+        RECT client{};
+        GetClientRect(frame, &client);
+        HDC probe = GetDC(0);
+        ScreenExtent extent = screenExtent(probe);
+        ReleaseDC(0, probe);
+        EXPECT_EQ(client.right - client.left, extent.width) << "the client area holds 80 columns";
+        EXPECT_EQ(client.bottom - client.top, extent.height) << "and 24 lines";
+        {
+            quiratest::QuiraLink link;
+            ASSERT_TRUE(link.execute("[SIGNON(QMV200B,ACME-1)]"));
+            ASSERT_TRUE(link.waitForReady());
+        }
+        auto shot = platform::user::snapshotWindow(frame);
+        ASSERT_NE(shot, nullptr);
+        auto result = platform::gdi::compareWithGolden(
+            *shot, platform::gdi::sourceTreePath("standins/research/tests/golden/pricing-menu-window.png"));
+        EXPECT_TRUE(result.matches) << result.message;
+        PostMessage(frame, WM_CLOSE, 0, 0);
+        m.scheduler().wait(TaskState::Event, "QUIRA ends", [] { return GetModuleHandle("QUIRA") == 0; });
+    });
 }
