@@ -2,6 +2,7 @@
 
 #include "core/resources/install/default_files.h"
 #include "formatter/quirafmt.h"
+#include "standins/research/program.h"
 
 namespace host {
 
@@ -10,6 +11,7 @@ platform::Manifest defaultManifest()
     platform::Manifest m = platform::kernelManifest();
     m.append(core::configurationManifest());
     m.append(formatter::quirafmtManifest());
+    m.append(standin::research::researchClientManifest());
     return m;
 }
 
