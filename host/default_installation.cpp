@@ -1,6 +1,8 @@
 #include "host/default_installation.h"
 
 #include "core/resources/install/default_files.h"
+#include "formatter/quirafmt.h"
+#include "standins/research/program.h"
 
 namespace host {
 
@@ -8,6 +10,8 @@ platform::Manifest defaultManifest()
 {
     platform::Manifest m = platform::kernelManifest();
     m.append(core::configurationManifest());
+    m.append(formatter::quirafmtManifest());
+    m.append(standin::research::researchClientManifest());
     return m;
 }
 

@@ -6,6 +6,7 @@
 // straight, as on Windows 3.1, and may block deep inside a modal loop.
 #pragma once
 
+#include "platform/kernel/type_key.h"
 #include "platform/kernel/types.h"
 
 #include <deque>
@@ -15,7 +16,6 @@
 #include <semaphore>
 #include <string>
 #include <thread>
-#include <typeindex>
 #include <unordered_map>
 
 namespace platform {
@@ -56,7 +56,7 @@ public:
     template <typename T>
     T& data()
     {
-        auto& slot = data_[std::type_index(typeid(T))];
+        auto& slot = data_[typeKey<T>()];
         if (!slot)
             slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
@@ -64,7 +64,7 @@ public:
     template <typename T>
     T* findData()
     {
-        auto it = data_.find(std::type_index(typeid(T)));
+        auto it = data_.find(typeKey<T>());
         return it == data_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
@@ -86,7 +86,7 @@ private:
     bool observedClock_ = false;
     bool startedReading_ = false;
     bool terminating_ = false;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> data_;
+    std::unordered_map<const void*, std::shared_ptr<void>> data_;
     // Work other tasks sent to run on this task's stack (cross-task
     // SendMessage, DDE callbacks); it runs inside this task's next wait.
     std::deque<std::function<void()>> inbox_;

@@ -159,7 +159,9 @@ bool UserSystem::hasMessage(Task& task, HWND filter, UINT first, UINT last, std:
                 return true;
         }
     }
-    if (inRange(WM_PAINT, first, last))
+    // With no window on the machine there is nothing to paint; this keeps a
+    // poll of a window-less program (the formatter's pump) cheap.
+    if (inRange(WM_PAINT, first, last) && !windows_.topLevel().empty())
         for (HWND h : windows_.all())
             if (const Window* w = windows_.find(h);
                 w && w->task == self && w->needsPaint && (filter == 0 || filter == h) && windows_.isVisible(h))
@@ -197,7 +199,9 @@ bool UserSystem::takeMessage(Task& task, MSG& out, HWND filter, UINT first, UINT
         if (got)
             return true;
     }
-    if (inRange(WM_PAINT, first, last))
+    // With no window on the machine there is nothing to paint; this keeps a
+    // poll of a window-less program (the formatter's pump) cheap.
+    if (inRange(WM_PAINT, first, last) && !windows_.topLevel().empty())
         for (HWND h : windows_.all())
             if (const Window* w = windows_.find(h);
                 w && w->task == self && w->needsPaint && (filter == 0 || filter == h) && windows_.isVisible(h)) {
@@ -420,6 +424,8 @@ UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out
                 return Delivery::Drop;
         }
     }
+    if (remove && windows_.find(target))
+        send(target, WM_SETCURSOR, target, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
     if (!(w = windows_.find(target)))
         return Delivery::Drop;
     out.hwnd = target;

@@ -1,6 +1,7 @@
 #include "platform/user/scripted_user.h"
 
 #include "platform/kernel/machine.h"
+#include "platform/user/message_api.h"
 #include "platform/user/user_system.h"
 #include "platform/user/winuser_constants.h"
 
@@ -23,18 +24,43 @@ void ScriptedUser::fail(const std::string& why) const
     throw UserStepError("step " + step_ + " failed: " + why + "\n" + UserSystem::of(machine_).describeWindows());
 }
 
+bool ScriptedUser::waitUntil(const std::function<bool()>& ready, uint32_t timeoutMs)
+{
+    UserSystem& s = UserSystem::of(machine_);
+    Task* self = Task::current();
+    uint64_t deadline = machine_.clock().elapsed() + timeoutMs;
+    bool ownsWindows = false;
+    for (HWND h : s.windows().all())
+        if (const Window* w = s.windows().find(h); w && self && w->task == self->handle())
+            ownsWindows = true;
+    if (!ownsWindows) {
+        machine_.scheduler().wait(TaskState::Event, step_, ready, deadline);
+        return ready();
+    }
+    while (!ready() && machine_.clock().elapsed() < deadline) {
+        MSG msg;
+        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+            continue;
+        }
+        uint64_t stuck = s.inputSignature();
+        machine_.scheduler().wait(
+            TaskState::Message, step_,
+            [&] { return ready() || s.hasMessage(*self, 0, 0, 0, stuck); }, deadline);
+    }
+    return ready();
+}
+
 HWND ScriptedUser::find(const WindowQuery& query) const { return findWindow(machine_, query); }
 bool ScriptedUser::exists(const WindowQuery& query) const { return find(query) != 0; }
 
 HWND ScriptedUser::waitWindow(const WindowQuery& query, uint32_t timeoutMs)
 {
     step_ = "wait for " + query.describe();
-    uint64_t deadline = machine_.clock().elapsed() + timeoutMs;
-    HWND found = 0;
-    machine_.scheduler().wait(TaskState::Event, step_, [&] { return (found = find(query)) != 0; }, deadline);
-    if (!(found = find(query)))
+    if (!waitUntil([&] { return find(query) != 0; }, timeoutMs))
         fail("no such window within " + std::to_string(timeoutMs) + " ms");
-    return found;
+    return find(query);
 }
 
 HWND ScriptedUser::waitActive(const WindowQuery& queryIn, uint32_t timeoutMs)
@@ -47,17 +73,14 @@ HWND ScriptedUser::waitActive(const WindowQuery& queryIn, uint32_t timeoutMs)
 void ScriptedUser::waitClose(const WindowQuery& query, uint32_t timeoutMs)
 {
     step_ = "wait for " + query.describe() + " to close";
-    uint64_t deadline = machine_.clock().elapsed() + timeoutMs;
-    machine_.scheduler().wait(TaskState::Event, step_, [&] { return find(query) == 0; }, deadline);
-    if (find(query))
+    if (!waitUntil([&] { return find(query) == 0; }, timeoutMs))
         fail("the window is still open after " + std::to_string(timeoutMs) + " ms");
 }
 
 void ScriptedUser::sleep(uint32_t ms)
 {
     step_ = "sleep " + std::to_string(ms) + " ms";
-    uint64_t deadline = machine_.clock().elapsed() + ms;
-    machine_.scheduler().wait(TaskState::Event, step_, [] { return false; }, deadline);
+    waitUntil([] { return false; }, ms);
 }
 
 void ScriptedUser::requireClickable(HWND window) const
@@ -80,9 +103,7 @@ void ScriptedUser::requireClickable(HWND window) const
 void ScriptedUser::waitTaken(uint64_t serial)
 {
     UserSystem& s = UserSystem::of(machine_);
-    uint64_t deadline = machine_.clock().elapsed() + kInputTakenTimeoutMs;
-    machine_.scheduler().wait(TaskState::Event, step_, [&] { return s.inputTaken(serial); }, deadline);
-    if (!s.inputTaken(serial))
+    if (!waitUntil([&] { return s.inputTaken(serial); }, kInputTakenTimeoutMs))
         fail("the input was not taken within " + std::to_string(kInputTakenTimeoutMs) + " ms");
 }
 
@@ -90,6 +111,15 @@ void ScriptedUser::mouseAt(POINT screen, UINT down, UINT up, int presses)
 {
     UserSystem& s = UserSystem::of(machine_);
     uint64_t last = 0;
+    POINT at = s.cursorPos();
+    if (at.x != screen.x || at.y != screen.y) {
+        // The pointer travels to the place first, as a hand moves the mouse.
+        RawInput move;
+        move.kind = RawInput::Kind::Mouse;
+        move.mouseMessage = WM_MOUSEMOVE;
+        move.pt = screen;
+        last = s.inject(move);
+    }
     for (int i = 0; i < presses; ++i)
         for (UINT message : {down, up}) {
             RawInput e;

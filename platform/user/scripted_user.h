@@ -74,11 +74,22 @@ public:
     // The step running now, for reports.
     const std::string& step() const { return step_; }
 
-private:
+    // Building blocks for further steps (typing into a control, choosing a
+    // list entry, answering a message box):
+    void beginStep(std::string description) { step_ = std::move(description); }
     [[noreturn]] void fail(const std::string& why) const;
+    // Fails unless the window exists, is visible and it and its ancestors are enabled.
     void requireClickable(HWND window) const;
+    // Posts the strokes as input and waits until they have been taken.
     void keys(const std::vector<KeyStroke>& strokes);
+    // Presses and releases a button `presses` times at a screen point.
     void mouseAt(POINT screen, UINT down, UINT up, int presses);
+    // Waits until `ready` holds or `timeoutMs` of virtual time pass; false
+    // on the time-out. A task that owns windows keeps dispatching its
+    // messages meanwhile, so a step may act on the caller's own windows.
+    bool waitUntil(const std::function<bool()>& ready, uint32_t timeoutMs);
+
+private:
     void waitTaken(uint64_t serial);
 
     Machine& machine_;

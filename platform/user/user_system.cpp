@@ -95,7 +95,9 @@ LRESULT UserSystem::send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     auto result = std::make_shared<LRESULT>(0);
     HTASK targetTask = w->task;
-    std::string what = "SendMessage 0x" + std::to_string(message) + " to window " + std::to_string(hwnd);
+    char what[64];
+    std::snprintf(what, sizeof what, "SendMessage 0x%04x to window 0x%x", static_cast<unsigned>(message),
+                  static_cast<unsigned>(hwnd));
     machine_.scheduler().callIn(
         *target,
         [this, hwnd, message, wParam, lParam, result, targetTask] {

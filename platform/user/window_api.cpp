@@ -66,11 +66,13 @@ bool sameTextNoCase(const std::string& a, const char* b)
 
 // ---- classes
 
-ATOM RegisterClass(const WNDCLASS* wc)
+namespace {
+ATOM registerClass(const WNDCLASS* wc, bool platformClass)
 {
     if (!wc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) || !*wc->lpszClassName || !wc->lpfnWndProc)
         return 0;
     auto cls = std::make_shared<WindowClass>();
+    cls->system = platformClass;
     cls->name = wc->lpszClassName;
     cls->style = wc->style;
     cls->proc = wc->lpfnWndProc;
@@ -87,6 +89,10 @@ ATOM RegisterClass(const WNDCLASS* wc)
     cls->extra.assign(static_cast<size_t>(cls->clsExtra), 0);
     return sys().windows().addClass(std::move(cls));
 }
+}  // namespace
+
+ATOM RegisterClass(const WNDCLASS* wc) { return registerClass(wc, false); }
+ATOM platform::user::registerPlatformClass(const WNDCLASS& wc) { return registerClass(&wc, true); }
 
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance)
 {
@@ -341,8 +347,8 @@ BOOL IsWindow(HWND hwnd)
     return m && UserSystem::of(*m).windows().find(hwnd) ? TRUE : FALSE;
 }
 
-BOOL IsWindowVisible(HWND hwnd) { return windowOf(hwnd) && sys().windows().isVisible(hwnd) ? TRUE : FALSE; }
-BOOL IsWindowEnabled(HWND hwnd) { return windowOf(hwnd) && sys().windows().isEnabled(hwnd) ? TRUE : FALSE; }
+BOOL IsWindowVisible(HWND hwnd) { return sys().windows().isVisible(hwnd) ? TRUE : FALSE; }
+BOOL IsWindowEnabled(HWND hwnd) { return sys().windows().isEnabled(hwnd) ? TRUE : FALSE; }
 
 BOOL EnableWindow(HWND hwnd, BOOL enable)
 {

@@ -21,6 +21,13 @@ WORD SetClassWord(HWND hwnd, int index, WORD value);
 LONG_PTR GetClassLong(HWND hwnd, int index);
 LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value);
 
+namespace platform::user {
+// A class of the platform itself ("#32770", "button", "edit"...): found for
+// every instance after the instance's own and the global classes, and never
+// unregistered by a program. 0 when a platform class of that name exists.
+ATOM registerPlatformClass(const WNDCLASS& wc);
+}  // namespace platform::user
+
 // Creation and destruction. `menu` is a child's control id.
 HWND CreateWindow(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height, HWND parent,
                   HMENU menu, HINSTANCE instance, void* param);

@@ -291,9 +291,15 @@ TEST_F(Hooks, AMouseHookThatSwallowsClicksKeepsThemFromTheWindow)
         while (IsTask(user))
             Yield();
         EXPECT_EQ(joined(app.recorder.log), "");
-        EXPECT_EQ(notes(m, "mouse"), "513 hit 1@app 514 hit 1@app");
+        EXPECT_EQ(notes(m, "mouse"), "512 hit 1@app 513 hit 1@app 514 hit 1@app");
         EXPECT_EQ(platform::user::UserSystem::current().cursorName(GetCursor()), "wait") << "the hourglass";
         UnhookWindowsHookEx(hook);
+        user = platform::user::startUser(m, [&](ScriptedUser& u) { u.click(app.hwnd, 6, 6); }).handle();
+        while (IsTask(user))
+            Yield();
+        EXPECT_EQ(joined(app.recorder.log), "app:WM_LBUTTONDOWN(6,6)@app app:WM_LBUTTONUP(6,6)@app");
+        EXPECT_EQ(platform::user::UserSystem::current().cursorName(GetCursor()), "arrow")
+            << "the window's class cursor is back once its messages arrive";
         PostMessage(app.hwnd, WM_CLOSE, 0, 0);
         while (m.scheduler().tasks().size() > 1)
             Yield();

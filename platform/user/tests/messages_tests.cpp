@@ -34,6 +34,7 @@ TEST_F(Messages, SendAcrossTasksRunsInTheReceiverWhileTheSenderWaits)
             if (msg != WM_USER)
                 return std::nullopt;
             senderState = mainTask->state();
+            EXPECT_TRUE(InSendMessage()) << "the handler knows the message came from another task";
             // A message sent back to the waiting sender runs on its stack.
             SendMessage(clientWindow, WM_USER + 1, 0, 0);
             return static_cast<LRESULT>(w * 2);
@@ -46,6 +47,7 @@ TEST_F(Messages, SendAcrossTasksRunsInTheReceiverWhileTheSenderWaits)
         Yield();
         ASSERT_NE(serverWindow, 0);
         EXPECT_EQ(SendMessage(serverWindow, WM_USER, 21, 0), 42);
+        EXPECT_FALSE(InSendMessage());
         EXPECT_EQ(senderState, TaskState::Event) << "the sender waits while the receiver runs the handler";
         EXPECT_EQ(joined(server.log), "server:WM_USER@server");
         EXPECT_EQ(joined(client.log), "client:?@main") << "the message sent back ran in the waiting sender";
@@ -238,6 +240,16 @@ TEST_F(Messages, ClassesAreFoundByNameAndInstanceAndCreationCanBeRefused)
         DestroyWindow(w);
         EXPECT_TRUE(UnregisterClass("Local", 0));
         EXPECT_TRUE(UnregisterClass("Shared", 0));
+
+        // A platform class is found after the program's own classes and cannot be unregistered.
+        wc.lpszClassName = "button";
+        wc.style = 0;
+        EXPECT_NE(platform::user::registerPlatformClass(wc), 0);
+        EXPECT_EQ(platform::user::registerPlatformClass(wc), 0);
+        HWND b = CreateWindow("BUTTON", "OK", WS_POPUP, 0, 0, 10, 10, 0, 0, 0x1234, nullptr);
+        EXPECT_NE(b, 0) << "found for any instance";
+        DestroyWindow(b);
+        EXPECT_FALSE(UnregisterClass("button", 0));
 
         wc.style = 0;
         wc.lpszClassName = "Refuses";

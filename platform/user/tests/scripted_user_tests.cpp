@@ -215,3 +215,21 @@ TEST_F(User, TheDeadlockReportListsTheOpenWindows)
     EXPECT_TRUE(has(message, "main: waits for a message (GetMessage)")) << message;
     EXPECT_TRUE(has(message, "\"Stuck Window\"")) << message;
 }
+
+TEST_F(User, StepsFromATaskWithWindowsKeepItsOwnWindowsAnswering)
+{
+    m.run("macro", [&] {
+        registerRecorderClasses();
+        Recorder r{"doc", {WM_LBUTTONUP, WM_CHAR}, {}, {}};
+        HWND doc = makeWindow(r, "Document", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        // The macro acts on its own window: the step dispatches the macro's
+        // messages while it waits for its input to be taken.
+        ScriptedUser steps(m);
+        steps.click(doc, 20, 20);
+        steps.type("x");
+        EXPECT_EQ(joined(r.log), "doc:WM_LBUTTONUP(20,20)@macro doc:WM_CHAR(120)@macro");
+        steps.sleep(1000);
+        EXPECT_EQ(m.clock().elapsed(), 1000u) << "a pause of the macro moves virtual time too";
+        DestroyWindow(doc);
+    });
+}
