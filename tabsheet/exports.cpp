@@ -13,7 +13,6 @@ namespace {
 
 constexpr char kSwitcherClass[] = "TSWCTRL";
 constexpr char kBorderClass[] = "TSWBDRCTRL";
-constexpr char kFontResource[] = "DIALOG.FON";
 
 ATOM registerControlClass(HINSTANCE instance, const char* name, WNDPROC proc)
 {
@@ -49,6 +48,8 @@ int16_t EXITTABSWITCHER()
     for (HFONT* font : {&state->boldFont, &state->lightFont})
         if (*font && DeleteObject(*font))
             *font = 0;
+    // Only a font file the first switcher did add is removed, and only a
+    // removal is announced.
     if (state->fontResourceAdded && RemoveFontResource(kFontResource)) {
         state->fontResourceAdded = false;
         SendMessage(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);

@@ -21,7 +21,6 @@ constexpr int kMaxTabs = 64;
 constexpr int kLabelPoints = 8;
 constexpr int kTwipsPerPoint = 20;
 constexpr int kTwipsPerInch = 1440;
-constexpr char kFontResource[] = "DIALOG.FON";
 constexpr char kBoldFace[] = "MS Dialog";
 constexpr char kLightFace[] = "MS Dialog Light";
 
@@ -170,7 +169,7 @@ void createSwitcher(HWND switcher, TabsheetState& state)
         record->window = switcher;
         record->parent = parent;
         record->currentTab = info.currentTab;
-        record->flags = static_cast<uint16_t>(info.flags) & kInfoFlags;
+        record->flags = static_cast<uint16_t>(static_cast<uint16_t>(info.flags) & kInfoFlags);
         record->borderId = info.borderId;
         RECT client{};
         GetClientRect(switcher, &client);

@@ -9,14 +9,15 @@ namespace tabsheet {
 
 namespace {
 
-// The library's exit: the exit export, then any switcher record whose
-// dialog is still open when the last user frees the library.
+// The library's exit: any switcher record whose dialog is still open when
+// the last user frees the library goes first (its memory DC holds the bold
+// font), then the exit export deletes the fonts and the brush.
 void exitLibrary()
 {
-    EXITTABSWITCHER();
     if (TabsheetState* state = tabsheetState())
         while (!state->records.empty())
             releaseRecord(*state, state->records.back());
+    EXITTABSWITCHER();
 }
 
 platform::Image makeImage()

@@ -10,6 +10,9 @@
 
 namespace tabsheet {
 
+// The dialog font file the first switcher adds for its two faces.
+constexpr char kFontResource[] = "DIALOG.FON";
+
 struct TabsheetState : platform::ModuleInstance {
     HGLOBAL listHead = 0;
     HGLOBAL savedListHead = 0;

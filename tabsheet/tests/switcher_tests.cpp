@@ -28,7 +28,7 @@ protected:
     TabsheetMachine tm;
 };
 
-std::vector<TabSpec> fiveTabs()
+std::vector<TestTab> fiveTabs()
 {
     return {{"&Citation"}, {"&Get"}, {"&Boolean"}, {"&PROSA"}, {"&QUIRACITE"}};
 }
@@ -214,7 +214,7 @@ TEST_F(Switcher, MnemonicsSearchOnFromTheCurrentTabAndSkipDisabledTabs)
 {
     struct Row {
         const char* what;
-        std::vector<TabSpec> tabs;
+        std::vector<TestTab> tabs;
         int16_t flags;
         int current;
         char typed;
@@ -551,5 +551,32 @@ TEST(TabsheetLibrary, UnloadingLeavesNothingBehind)
             DestroyWindow(h);
         }
         EXPECT_EQ(liveCounts(tm.m), before) << "freeing the library runs its exit";
+    });
+}
+
+TEST(TabsheetLibrary, UnloadingWithADialogStillOpenFreesItsRecords)
+{
+    TabsheetMachine tm;
+    tm.m.run("main", [&] {
+        auto before = liveCounts(tm.m);
+        TabHost host;
+        host.tabs = fiveTabs();
+        HWND h = 0;
+        {
+            LoadedTabsheet lib;
+            ASSERT_TRUE(lib.registered);
+            h = makeHost(host);
+            makeSwitcher(h, 5, 5, 300, 23);
+            makeBorder(h, 5, 28, 300, 120);
+            UpdateWindow(h);
+            pumpMessages();
+        }
+        auto after = liveCounts(tm.m);
+        for (const char* kind : {"global", "gdiobj", "dc"})
+            EXPECT_EQ(after[kind], before[kind]) << kind;
+        SendMessage(GetDlgItem(h, kSwitcherId), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(70, 10));
+        EXPECT_EQ(describe(host.changes), "none") << "the windows outlive the library, inert";
+        DestroyWindow(h);
+        EXPECT_EQ(liveCounts(tm.m), before);
     });
 }

@@ -11,24 +11,24 @@ namespace tabtest {
 
 namespace {
 
-// The dialogs of this task and the spec the next one takes: the switcher's
+// The dialogs of this task and the setup the next one takes: the switcher's
 // questions arrive before WM_INITDIALOG brings the dialog's parameter.
 struct OpenDialogs {
-    std::map<HWND, TabDialogSpec*> specs;
-    TabDialogSpec* next = nullptr;
+    std::map<HWND, TabDialogSetup*> setups;
+    TabDialogSetup* next = nullptr;
 };
 
-TabDialogSpec* specOf(HWND dialog)
+TabDialogSetup* setupOf(HWND dialog)
 {
     auto& open = platform::Task::current()->data<OpenDialogs>();
-    auto it = open.specs.find(dialog);
-    if (it != open.specs.end())
+    auto it = open.setups.find(dialog);
+    if (it != open.setups.end())
         return it->second;
     if (!open.next)
         return nullptr;
-    open.specs[dialog] = open.next;
+    open.setups[dialog] = open.next;
     open.next = nullptr;
-    return open.specs[dialog];
+    return open.setups[dialog];
 }
 
 void showPage(HWND dialog, int page)
@@ -47,35 +47,35 @@ BOOL answer(HWND dialog, LRESULT value)
 
 BOOL tabDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TabDialogSpec* spec = specOf(dialog);
-    if (!spec)
+    TabDialogSetup* setup = setupOf(dialog);
+    if (!setup)
         return FALSE;
     switch (message) {
     case TSW_GETINFO:
-        spec->order.push_back("info");
-        *reinterpret_cast<TSWINFO*>(lParam) = spec->info;
+        setup->order.push_back("info");
+        *reinterpret_cast<TSWINFO*>(lParam) = setup->info;
         return answer(dialog, 0);
     case TSW_GETTAB: {
         auto* item = reinterpret_cast<TSWITEM*>(lParam);
-        spec->order.push_back("tab " + std::to_string(item->index));
-        if (item->index < 0 || item->index >= static_cast<int>(spec->tabs.size()))
+        setup->order.push_back("tab " + std::to_string(item->index));
+        if (item->index < 0 || item->index >= static_cast<int>(setup->tabs.size()))
             return answer(dialog, 0);
-        const TabSpec& tab = spec->tabs[static_cast<size_t>(item->index)];
+        const TestTab& tab = setup->tabs[static_cast<size_t>(item->index)];
         _LPBCOPYLPRGB(tab.label.c_str(), item->label, static_cast<uint16_t>(tab.label.size() + 1));
         item->enabled = tab.enabled ? 1 : 0;
         return answer(dialog, 1);
     }
     case TSW_TABCHANGED:
-        spec->order.push_back("changed " + std::to_string(LOWORD(lParam)) + " " + std::to_string(HIWORD(lParam)));
-        spec->changes.push_back({LOWORD(lParam), HIWORD(lParam)});
+        setup->order.push_back("changed " + std::to_string(LOWORD(lParam)) + " " + std::to_string(HIWORD(lParam)));
+        setup->changes.push_back({LOWORD(lParam), HIWORD(lParam)});
         showPage(dialog, HIWORD(lParam));
-        spec->shownPage = HIWORD(lParam);
+        setup->shownPage = HIWORD(lParam);
         return answer(dialog, 0);
-    case WM_INITDIALOG: spec->order.push_back("init"); return TRUE;
+    case WM_INITDIALOG: setup->order.push_back("init"); return TRUE;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_KEYMENU) {
             int accepted = _FTABSWITCHERACCEL(dialog, static_cast<int16_t>(LOWORD(lParam)));
-            spec->accelAnswers.push_back(accepted);
+            setup->accelAnswers.push_back(accepted);
             if (accepted)
                 return answer(dialog, 0);
         }
@@ -85,16 +85,16 @@ BOOL tabDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         case IDOK:
         case IDCANCEL: EndDialog(dialog, static_cast<int>(wParam)); return TRUE;
         case IDC_NESTED:
-            if (spec->nested) {
+            if (setup->nested) {
                 PUSHTABDLG();
-                openTabDialog(static_cast<HINSTANCE>(GetWindowWord(dialog, GWW_HINSTANCE)), *spec->nested, dialog);
+                openTabDialog(static_cast<HINSTANCE>(GetWindowWord(dialog, GWW_HINSTANCE)), *setup->nested, dialog);
                 POPTABDLG();
             }
             return TRUE;
-        case IDC_JUMP: _TABSWITCH(kBorderId, static_cast<int16_t>(spec->jumpTo), 1); return TRUE;
+        case IDC_JUMP: _TABSWITCH(kBorderId, static_cast<int16_t>(setup->jumpTo), 1); return TRUE;
         default: return FALSE;
         }
-    case WM_DESTROY: platform::Task::current()->data<OpenDialogs>().specs.erase(dialog); return FALSE;
+    case WM_DESTROY: platform::Task::current()->data<OpenDialogs>().setups.erase(dialog); return FALSE;
     default: return FALSE;
     }
 }
@@ -141,9 +141,9 @@ platform::Manifest tabTestManifest()
     return manifest;
 }
 
-int openTabDialog(HINSTANCE module, TabDialogSpec& spec, HWND owner)
+int openTabDialog(HINSTANCE module, TabDialogSetup& setup, HWND owner)
 {
-    platform::Task::current()->data<OpenDialogs>().next = &spec;
+    platform::Task::current()->data<OpenDialogs>().next = &setup;
     return DialogBoxParam(module, MAKEINTRESOURCE(IDD_TABS), owner, tabDialogProc, 0);
 }
 

@@ -1,6 +1,6 @@
 // The test dialog: template 500 of the library TABTEST, which registers
 // the tab controls for its own instance when it loads, as the core library
-// does. Its procedure answers the switcher from the TabDialogSpec given to
+// does. Its procedure answers the switcher from the TabDialogSetup given to
 // openTabDialog, shows the page of each tab it is told of, passes the
 // keyboard menu command to _FTABSWITCHERACCEL, and records what it saw.
 #pragma once
@@ -21,11 +21,11 @@ constexpr int IDC_JUMP = 121;
 // The controls of each page of the template.
 const std::vector<std::vector<int>>& pageControls();
 
-struct TabDialogSpec {
+struct TabDialogSetup {
     TSWINFO info{1, 0, static_cast<int16_t>(0xD8), kBorderId};
-    std::vector<TabSpec> tabs = {{"&General"}, {"&Citations"}, {"&Sources"}, {"Save/&Download"}};
+    std::vector<TestTab> tabs = {{"&General"}, {"&Citations"}, {"&Sources"}, {"Save/&Download"}};
     // What the Nested... button opens, between PUSHTABDLG and POPTABDLG.
-    TabDialogSpec* nested = nullptr;
+    TabDialogSetup* nested = nullptr;
     // The page the Jump button brings forward with _TABSWITCH(1000, page, 1).
     int jumpTo = 0;
 
@@ -40,6 +40,6 @@ const platform::Image& tabTestImage();
 platform::Manifest tabTestManifest();
 
 // Runs the dialog modally; answers what EndDialog was given.
-int openTabDialog(HINSTANCE module, TabDialogSpec& spec, HWND owner = 0);
+int openTabDialog(HINSTANCE module, TabDialogSetup& setup, HWND owner = 0);
 
 }  // namespace tabtest

@@ -95,8 +95,8 @@ HWND waitForDialogOtherThan(ScriptedUser& u, HWND other)
 
 TEST_F(TabDialog, TheUserSwitchesPagesWithTheMouseTheKeysAndAlt)
 {
-    TabDialogSpec spec;
-    spec.info.currentTab = 2;
+    TabDialogSetup setup;
+    setup.info.currentTab = 2;
     std::vector<std::string> seen;
     run([&](HINSTANCE module) {
         user([&](ScriptedUser& u, DialogSteps& steps) {
@@ -119,21 +119,21 @@ TEST_F(TabDialog, TheUserSwitchesPagesWithTheMouseTheKeysAndAlt)
             seen.push_back("back focus " + std::to_string(steps.focusedControl(d)));
             steps.click(d, IDCANCEL);
         });
-        EXPECT_EQ(openTabDialog(module, spec), IDCANCEL);
+        EXPECT_EQ(openTabDialog(module, setup), IDCANCEL);
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"first 2", "click 0", "alt+c 1", "right 2", "left left 0", "alt+z 0",
                                               "tab focus 201", "back focus 1001"}));
-    EXPECT_EQ(describe(spec.changes), "(2->2)(2->0)(0->1)(1->2)(2->1)(1->0)");
-    EXPECT_EQ(spec.accelAnswers, (std::vector<int>{1, 0}));
-    ASSERT_GE(spec.order.size(), 7u);
-    EXPECT_EQ(std::vector<std::string>(spec.order.begin(), spec.order.begin() + 7),
+    EXPECT_EQ(describe(setup.changes), "(2->2)(2->0)(0->1)(1->2)(2->1)(1->0)");
+    EXPECT_EQ(setup.accelAnswers, (std::vector<int>{1, 0}));
+    ASSERT_GE(setup.order.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(setup.order.begin(), setup.order.begin() + 7),
               (std::vector<std::string>{"info", "tab 0", "tab 1", "tab 2", "tab 3", "tab 4", "init"}))
         << "the switcher asks while the dialog is made, before WM_INITDIALOG";
 }
 
 TEST_F(TabDialog, ANestedTabbedDialogHasItsOwnSwitchers)
 {
-    TabDialogSpec outer, inner;
+    TabDialogSetup outer, inner;
     outer.nested = &inner;
     outer.jumpTo = 1;
     inner.jumpTo = 3;
@@ -161,9 +161,9 @@ TEST_F(TabDialog, ANestedTabbedDialogHasItsOwnSwitchers)
 // The test dialog as a person sees it, with two stacked rows of tabs.
 TEST_F(TabDialog, LooksLikeATabbedDialog)
 {
-    TabDialogSpec spec;
-    spec.info.rows = 2;
-    spec.tabs = {{"&General"}, {"&Citations"}, {"&Sources"}, {"Save/&Download"}, {"Up&date", false}};
+    TabDialogSetup setup;
+    setup.info.rows = 2;
+    setup.tabs = {{"&General"}, {"&Citations"}, {"&Sources"}, {"Save/&Download"}, {"Up&date", false}};
     platform::gdi::GoldenResult golden;
     run([&](HINSTANCE module) {
         user([&](ScriptedUser& u, DialogSteps& steps) {
@@ -175,8 +175,8 @@ TEST_F(TabDialog, LooksLikeATabbedDialog)
                     *shot, platform::gdi::sourceTreePath("tabsheet/tests/golden/tab-dialog.png"));
             steps.click(d, IDOK);
         });
-        EXPECT_EQ(openTabDialog(module, spec), IDOK);
+        EXPECT_EQ(openTabDialog(module, setup), IDOK);
     });
     EXPECT_TRUE(golden.matches) << golden.message;
-    EXPECT_EQ(describe(spec.changes), "(0->0)(0->1)");
+    EXPECT_EQ(describe(setup.changes), "(0->0)(0->1)");
 }

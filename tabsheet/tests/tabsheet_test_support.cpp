@@ -29,7 +29,7 @@ LRESULT hostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         host->tabRequests.push_back(item->index);
         if (item->index < 0 || item->index >= static_cast<int>(host->tabs.size()))
             return 0;
-        const TabSpec& tab = host->tabs[static_cast<size_t>(item->index)];
+        const TestTab& tab = host->tabs[static_cast<size_t>(item->index)];
         std::strncpy(item->label, tab.label.c_str(), sizeof item->label - 1);
         item->enabled = tab.enabled ? 1 : 0;
         return 1;

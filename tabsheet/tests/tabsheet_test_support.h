@@ -19,7 +19,7 @@ namespace tabtest {
 constexpr int kSwitcherId = 1001;
 constexpr int kBorderId = 1000;
 
-struct TabSpec {
+struct TestTab {
     std::string label;
     bool enabled = true;
 };
@@ -27,7 +27,7 @@ struct TabSpec {
 // What a host window answers and what it has heard.
 struct TabHost {
     TSWINFO info{1, 0, 0, kBorderId};
-    std::vector<TabSpec> tabs;
+    std::vector<TestTab> tabs;
 
     struct Change {
         int previous;
