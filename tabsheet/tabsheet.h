@@ -28,6 +28,7 @@
 #include "platform/kernel/installation.h"
 #include "platform/user/user_types.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // Messages between a switcher and its parent; wParam is the switcher's id.
@@ -60,6 +61,10 @@ struct TSWITEM {
     char label[kTswLabelBytes];
     int16_t enabled;  // 0: greyed and not selectable
 };
+
+static_assert(sizeof(TSWINFO) == 8, "four 16-bit fields");
+static_assert(offsetof(TSWITEM, label) == 2 && offsetof(TSWITEM, enabled) == 2 + kTswLabelBytes,
+              "index, label, enabled flag");
 
 extern "C" {
 // Registers "TSWCTRL" and "TSWBDRCTRL" for the module of `instance`;
