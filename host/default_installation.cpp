@@ -3,6 +3,7 @@
 #include "core/resources/install/default_files.h"
 #include "formatter/quirafmt.h"
 #include "standins/research/program.h"
+#include "tabsheet/tabsheet.h"
 
 namespace host {
 
@@ -12,6 +13,7 @@ platform::Manifest defaultManifest()
     m.append(core::configurationManifest());
     m.append(formatter::quirafmtManifest());
     m.append(standin::research::researchClientManifest());
+    m.append(tabsheet::tabsheetManifest());
     return m;
 }
 
