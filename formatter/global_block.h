@@ -10,10 +10,12 @@ namespace formatter {
 
 class GlobalBlock {
 public:
+    enum class Contents { Zeroed, Undefined };
+
     // Throws Failure{kOutOfMemory} when the machine refuses the block.
-    explicit GlobalBlock(DWORD bytes)
+    explicit GlobalBlock(DWORD bytes, Contents contents = Contents::Zeroed)
     {
-        handle_ = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, bytes);
+        handle_ = GlobalAlloc(contents == Contents::Zeroed ? GMEM_FIXED | GMEM_ZEROINIT : GMEM_FIXED, bytes);
         if (handle_)
             data_ = static_cast<char*>(GlobalLock(handle_));
         if (!data_) {

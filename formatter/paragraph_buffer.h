@@ -16,7 +16,9 @@ public:
     static constexpr int kEntries = 150;
     static constexpr int kEntryCapacity = 230;
 
-    ParagraphBuffer() : block_(kEntries * kEntryStride) {}
+    // Entries are read only up to the length stored for them, so the block
+    // need not be cleared for each document.
+    ParagraphBuffer() : block_(kEntries * kEntryStride, GlobalBlock::Contents::Undefined) {}
 
     // The index of the last used entry (n).
     int last() const { return last_; }

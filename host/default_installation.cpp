@@ -2,6 +2,8 @@
 
 #include "core/resources/install/default_files.h"
 #include "formatter/quirafmt.h"
+#include "standins/research/program.h"
+#include "tabsheet/tabsheet.h"
 
 namespace host {
 
@@ -10,6 +12,8 @@ platform::Manifest defaultManifest()
     platform::Manifest m = platform::kernelManifest();
     m.append(core::configurationManifest());
     m.append(formatter::quirafmtManifest());
+    m.append(standin::research::researchClientManifest());
+    m.append(tabsheet::tabsheetManifest());
     return m;
 }
 

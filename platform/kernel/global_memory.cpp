@@ -27,7 +27,7 @@ HGLOBAL GlobalMemory::alloc(UINT flags, DWORD bytes)
     if (machine_.faults().takeGlobalAllocation())
         return 0;
     Block b;
-    b.data = freshBytes(bytes, flags);
+    b.data = reuse(bytes, flags);
     b.size = bytes;
     b.flags = flags;
     Task* t = Task::current();
@@ -63,10 +63,31 @@ HGLOBAL GlobalMemory::free(HGLOBAL h)
     auto it = blocks_.find(h);
     if (it == blocks_.end())
         return h;
+    keep(std::move(it->second.data), it->second.size);
     blocks_.erase(it);
     machine_.handles().release(h);
     machine_.accounting().remove(Counted::Global);
     return 0;
+}
+
+std::unique_ptr<uint8_t[]> GlobalMemory::reuse(DWORD bytes, UINT flags)
+{
+    auto it = spare_.find(bytes);
+    if (it == spare_.end() || (flags & GMEM_ZEROINIT))
+        return freshBytes(bytes, flags);
+    auto data = std::move(it->second);
+    spare_.erase(it);
+    spareBytes_ -= bytes;
+    return data;
+}
+
+void GlobalMemory::keep(std::unique_ptr<uint8_t[]> data, DWORD bytes)
+{
+    constexpr size_t kSpareLimit = 1u << 20;
+    if (bytes == 0 || spareBytes_ + bytes > kSpareLimit)
+        return;
+    spareBytes_ += bytes;
+    spare_.emplace(bytes, std::move(data));
 }
 
 void* GlobalMemory::lock(HGLOBAL h)

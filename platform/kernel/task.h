@@ -16,7 +16,6 @@
 #include <semaphore>
 #include <string>
 #include <thread>
-#include <unordered_map>
 
 namespace platform {
 
@@ -56,16 +55,17 @@ public:
     template <typename T>
     T& data()
     {
-        auto& slot = data_[typeKey<T>()];
-        if (!slot)
-            slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        if (void* p = data_.find(typeKey<T>()))
+            return *static_cast<T*>(p);
+        auto made = std::make_shared<T>();
+        T* raw = made.get();
+        data_.insert(typeKey<T>(), std::move(made));
+        return *raw;
     }
     template <typename T>
     T* findData()
     {
-        auto it = data_.find(typeKey<T>());
-        return it == data_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return static_cast<T*>(data_.find(typeKey<T>()));
     }
 
     // The task now running on this thread, or null on a thread outside the machine.
@@ -86,7 +86,7 @@ private:
     bool observedClock_ = false;
     bool startedReading_ = false;
     bool terminating_ = false;
-    std::unordered_map<const void*, std::shared_ptr<void>> data_;
+    TypeSlots data_;
     // Work other tasks sent to run on this task's stack (cross-task
     // SendMessage, DDE callbacks); it runs inside this task's next wait.
     std::deque<std::function<void()>> inbox_;

@@ -176,6 +176,11 @@ bool UserSystem::takeMessage(Task& task, MSG& out, HWND filter, UINT first, UINT
     HTASK self = task.handle();
     bool remove = (flags & PM_REMOVE) != 0;
     TaskQueue& q = task.data<TaskQueue>();
+    // Nothing anywhere (the usual answer to a pump inside a long
+    // computation): say so without walking each source.
+    if (q.posted.empty() && !q.quit && input_.empty() && !hooks_.journalPlaying() && timers_.empty() &&
+        windows_.topLevel().empty())
+        return false;
     for (auto it = q.posted.begin(); it != q.posted.end(); ++it)
         if ((filter == 0 || it->hwnd == filter) && inRange(it->message, first, last)) {
             out = *it;
