@@ -1,6 +1,7 @@
 #include "host/default_installation.h"
 
 #include "core/resources/install/default_files.h"
+#include "core/session/quira_vk_image.h"
 #include "formatter/quirafmt.h"
 #include "standins/research/program.h"
 #include "tabsheet/tabsheet.h"
@@ -11,6 +12,7 @@ platform::Manifest defaultManifest()
 {
     platform::Manifest m = platform::kernelManifest();
     m.append(core::configurationManifest());
+    m.append(core::quiraVkManifest());
     m.append(formatter::quirafmtManifest());
     m.append(standin::research::researchClientManifest());
     m.append(tabsheet::tabsheetManifest());

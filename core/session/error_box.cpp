@@ -4,6 +4,8 @@
 #include "core/session/format_text.h"
 #include "core/session/text_helpers.h"
 #include "platform/kernel/resources_api.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/user.h"
 
 #include <algorithm>
 
@@ -30,6 +32,24 @@ int composeErrorMessage(HINSTANCE module, UINT id, UINT secondId, const char* pe
         length += appendText(dest, second, size);
     }
     return length;
+}
+
+int showError(LibraryState& state, HWND owner, UINT id, UINT secondId)
+{
+    SessionRecord* session = state.session.record;
+    char message[kErrorMessageSize];
+    composeErrorMessage(state.module, id, secondId, session ? session->pendingError : nullptr, message,
+                        sizeof message);
+    const int answer = showMessage(state, owner, message, kErrorBoxCaption, MB_OK | MB_ICONHAND);
+    // The box may have let another call end the session meanwhile.
+    if (SessionRecord* after = state.session.record)
+        after->pendingError[0] = '\0';
+    return answer;
+}
+
+int showMessage(LibraryState&, HWND owner, const char* text, const char* caption, UINT style)
+{
+    return MessageBox(owner, text, caption, style);
 }
 
 }  // namespace core

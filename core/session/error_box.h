@@ -1,12 +1,14 @@
-// The text of the system's error box: the message of a string resource, an
-// optional second message, and a pending text that overrides both once.
+// The system's error box: the message of a string resource of the library,
+// an optional second message, and a session's pending text that overrides
+// both once; shown in the platform's message box captioned "QUIRA-MERVA"
+// with the error icon. Every message box of the library goes through
+// showMessage.
 //
-// Not written yet: showError and showMessage themselves, which put this text
-// into the platform's message box (caption kErrorBoxCaption, error icon)
-// with the input hooks of the activity monitor lifted while it shows. They
-// wait for the window manager's MessageBox.
+// Not written yet: lifting the activity monitor's input hooks while a box
+// shows and putting them back afterwards (they come with the hooks).
 #pragma once
 
+#include "core/session/library_state.h"
 #include "platform/kernel/types.h"
 
 namespace core {
@@ -21,5 +23,12 @@ inline constexpr int kErrorMessageSize = 600;
 // two line feeds and string `secondId`. A non-empty pendingError replaces
 // the whole message. Returns the length of the text.
 int composeErrorMessage(HINSTANCE module, UINT id, UINT secondId, const char* pendingError, char* dest, int size);
+
+// The error box, owned by `owner`; a pending error of the session is shown
+// instead of the message and then emptied. Returns the box's answer.
+int showError(LibraryState& state, HWND owner, UINT id, UINT secondId = 0);
+
+// MessageBox with the owner, text, caption and style; returns its answer.
+int showMessage(LibraryState& state, HWND owner, const char* text, const char* caption, UINT style);
 
 }  // namespace core

@@ -1,0 +1,63 @@
+#include "core/client/dde_link.h"
+
+#include "core/session/text_helpers.h"
+
+namespace core {
+
+bool initialiseDde(LibraryState& state)
+{
+    if (state.ddeInstance != 0)
+        return true;
+    DWORD instance = 0;
+    if (DdeInitialize(&instance, &QUIRADDECALLBACK, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR)
+        return false;
+    state.ddeInstance = instance;
+    return true;
+}
+
+void uninitialiseDde(LibraryState& state)
+{
+    if (state.ddeInstance != 0)
+        DdeUninitialize(state.ddeInstance);
+    state.ddeInstance = 0;
+}
+
+void disconnect(LibraryState& state, SessionRecord& session)
+{
+    if (session.serviceNameHandle != 0)
+        DdeFreeStringHandle(state.ddeInstance, session.serviceNameHandle);
+    if (session.topicNameHandle != 0)
+        DdeFreeStringHandle(state.ddeInstance, session.topicNameHandle);
+    session.serviceNameHandle = 0;
+    session.topicNameHandle = 0;
+    if (session.conversation != 0)
+        DdeDisconnect(session.conversation);
+    session.conversation = 0;
+}
+
+}  // namespace core
+
+extern "C" HDDEDATA QUIRADDECALLBACK(UINT type, UINT, HCONV, HSZ, HSZ, HDDEDATA data, DWORD, DWORD)
+{
+    using namespace core;
+    if (type != XTYP_XACT_COMPLETE)
+        return 0;
+    LibraryState& state = libraryState();
+    SessionRecord* session = state.session.record;
+    if (data == 0) {
+        if (session)
+            session->transactionState = TransactionState::Failed;
+        return 0;
+    }
+    if (state.pendingTransaction != PendingTransaction::Request)
+        return 0;
+    char answer[kTextBytes] = {};
+    DdeGetData(data, reinterpret_cast<LPBYTE>(answer), sizeof answer, 0);
+    answer[sizeof answer - 1] = '\0';
+    DdeFreeDataHandle(data);
+    copyLine(state.lastAnswer, answer, sizeof state.lastAnswer);
+    state.lastAnswerData = data;
+    if (session)
+        session->transactionState = TransactionState::Answered;
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "core/session/end_session.h"
+
+#include "core/client/dde_link.h"
+#include "core/session/session_clock.h"
+#include "platform/user/user.h"
+
+namespace core {
+
+void destroyProgressWindow(LibraryState& state)
+{
+    if (SessionRecord* session = state.session.record) {
+        if (session->progressWindow != 0 && IsWindow(session->progressWindow))
+            DestroyWindow(session->progressWindow);
+        session->progressWindow = 0;
+    }
+    state.progressWindow = 0;
+}
+
+void endSession(LibraryState& state, EndingBy by)
+{
+    if (state.busy)
+        return;
+    if (by == EndingBy::Call)
+        stopSessionClock(state);
+    if (!state.session.exists())
+        return;
+    destroyProgressWindow(state);
+    disconnect(state, *state.session.record);
+    uninitialiseDde(state);
+    freeSession(state.session);
+}
+
+}  // namespace core

@@ -1,0 +1,43 @@
+#include "core/session/export_table.h"
+
+#include "core/client/app_activate.h"
+#include "core/client/dde_link.h"
+#include "core/session/export_ordinals.h"
+#include "core/session/session_clock.h"
+#include "core/session/session_entry.h"
+#include "platform/kernel/export_binding.h"
+
+namespace core {
+
+namespace {
+
+template <auto F>
+platform::Export planned(std::string_view name, uint16_t ordinal)
+{
+    return platform::exportOf<F>(std::string(name), ordinal);
+}
+
+}  // namespace
+
+// Each row names its export twice, once for the table and once for the
+// plan, so a row can only be added under the number the plan gives it.
+#define QUIRA_EXPORT(name) planned<&name>(#name, plannedOrdinal(#name))
+
+std::vector<platform::Export> quiraVkExports()
+{
+    return {
+        QUIRA_EXPORT(QUIRADIALOG),
+        QUIRA_EXPORT(QUIRADATA),
+        QUIRA_EXPORT(QUIRAINFO),
+        QUIRA_EXPORT(QUIRAENDSESSION),
+        QUIRA_EXPORT(QUIRAGETAPPTYPE),
+        QUIRA_EXPORT(QUIRASETOWNERWINDOW),
+        QUIRA_EXPORT(QUIRAAPPACTIVATE),
+        QUIRA_EXPORT(QUIRADDECALLBACK),
+        QUIRA_EXPORT(QUIRACLOCKTIMERFUNC),
+    };
+}
+
+#undef QUIRA_EXPORT
+
+}  // namespace core

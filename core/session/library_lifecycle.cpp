@@ -1,0 +1,54 @@
+#include "core/session/library_lifecycle.h"
+
+#include "core/dialogs/config/config_files.h"
+#include "core/session/end_session.h"
+#include "core/session/error_box.h"
+#include "core/session/quira_vk_image.h"
+#include "core/session/session_clock.h"
+#include "platform/kernel/modules.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/user.h"
+
+namespace core {
+
+namespace {
+
+using InitTabSwitcherProc = int16_t (*)(HINSTANCE);
+
+constexpr const char* kTabControlClasses[] = {"TSWCTRL", "TSWBDRCTRL"};
+
+// The tab controls of this library's dialogs. The tab dialog library is
+// loaded before this one (it is linked at load time); a registration it
+// refuses leaves the dialogs without tabs, which they show as they can.
+void registerTabControls(HINSTANCE instance)
+{
+    const HMODULE tabsheet = GetModuleHandle(kTabsheetModule);
+    if (auto init = reinterpret_cast<InitTabSwitcherProc>(GetProcAddress(tabsheet, "INITTABSWITCHER")))
+        init(instance);
+}
+
+}  // namespace
+
+BOOL startLibrary(LibraryState& state, HINSTANCE instance)
+{
+    state.module = instance;
+    if (config::loadApplicationTable(state.applications, config::kConfigFile) == config::ApplicationsLoad::NoSection)
+        showMessage(state, 0, config::kNoApplicationsWarning, config::kNoApplicationsCaption,
+                    MB_OK | MB_ICONASTERISK);
+    state.toolbarWindow = 0;
+    registerTabControls(instance);
+    return TRUE;
+}
+
+void stopLibrary(LibraryState& state)
+{
+    endSession(state, EndingBy::LibraryExit);
+    // Ending the session at the exit leaves the periodic timer, but its
+    // procedure is this library's: once the library is gone a tick would
+    // call into nothing, so the timer goes here, with the library.
+    stopSessionClock(state);
+    for (const char* name : kTabControlClasses)
+        UnregisterClass(name, state.module);
+}
+
+}  // namespace core

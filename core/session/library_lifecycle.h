@@ -1,0 +1,28 @@
+// The core library's start and stop.
+//
+// Start: the application table is loaded (a missing [Applications] section
+// is reported in an information box), the remembered toolbar window is
+// forgotten, and the tab dialog library registers its two controls for
+// this library's dialogs. Stop: a session that is still open ends, the
+// periodic timer stops (ending a session at the exit leaves the timer, but
+// its procedure goes with the library), and the two control classes go
+// (they are registered for this library's instance, which is gone after the
+// stop, and a later load must be able to register them again).
+//
+// Not written yet, each joining when its platform piece is installed:
+// - loading the twelve bitmaps 200-211 that the dialogs show, and deleting
+//   them at the stop (the platform's bitmap resources);
+// - registering the library with the three-dimensional dialog look at the
+//   start and unregistering it at the stop (CTL3DV2).
+#pragma once
+
+#include "core/session/library_state.h"
+
+namespace core {
+
+// The library's initialisation; non-zero when it loaded.
+BOOL startLibrary(LibraryState& state, HINSTANCE instance);
+// The library's exit procedure.
+void stopLibrary(LibraryState& state);
+
+}  // namespace core

@@ -1,0 +1,76 @@
+// The core library's data segment: made when QUIRA-VK is first loaded, gone
+// when its last user frees it. Every export finds it through the library's
+// image; nothing of it is kept anywhere else.
+//
+// Traps: the library is one per machine, but its exports are called from
+// several tasks (each caller application's macros), and every wait inside
+// a call dispatches messages, so another application may call in while a
+// call runs. `busy` is the only guard (see session_entry.h).
+#pragma once
+
+#include "core/dialogs/config/application_table.h"
+#include "core/dialogs/config/config_snapshot.h"
+#include "core/session/session_record.h"
+#include "platform/kernel/image.h"
+#include "platform/kernel/types.h"
+
+#include <cstddef>
+
+namespace core {
+
+inline constexpr std::size_t kLogonIdBytes = 8;  // 7 characters
+
+enum class PendingTransaction { Command, Request };
+
+struct LibraryState : platform::ModuleInstance {
+    HINSTANCE module = 0;  // the library's own instance, for its resources
+
+    config::ApplicationTable applications;  // loaded once, at the library's start
+    config::ConfigSnapshot settings;        // replaced at every session start
+    const char* configFile = nullptr;       // QUIRA-VK.INI once a session has loaded its settings
+
+    SessionSlot session;
+
+    // A QUIRADIALOG or QUIRADATA call is running.
+    bool busy = false;
+    // Cancel (or Esc) in the progress window; cleared only when QUIRADIALOG starts.
+    bool cancelRequested = false;
+    // What is known of the research client, shown in the status panel.
+    bool clientRunning = false;
+    bool signedOn = false;
+    // The session wrote the logon ID into the research client, so ending it clears the ID again.
+    bool logonIdTemporary = false;
+    char logonId[kLogonIdBytes] = {};
+    bool clientByExecute = false;
+    bool ruzaruvuFoundNothing = false;
+    bool ownProgressWindow = true;
+    bool operationStarted = false;
+
+    // A copy of the session's progress window that survives the record.
+    HWND progressWindow = 0;
+    // The periodic timer of the session, 0 when it does not run.
+    UINT clockTimer = 0;
+    // The activity monitor's ticks since it last looked at the research client.
+    uint16_t clockTicks = 0;
+    // The caller title of the running QUIRADIALOG call, null outside one.
+    const char* callerTitle = nullptr;
+
+    // The floating toolbar's window once it has registered, else 0.
+    HWND toolbarWindow = 0;
+
+    // The DDE instance of the session, 0 when DDE is not initialised.
+    DWORD ddeInstance = 0;
+    // What the one pending asynchronous transaction is, so its completion
+    // is taken the right way; the data handle and text of the last answer.
+    PendingTransaction pendingTransaction = PendingTransaction::Command;
+    HDDEDATA lastAnswerData = 0;
+    char lastAnswer[kTextBytes] = {};
+
+    // QUIRAINFO's answer, valid until its next call.
+    char infoResult[kTextBytes] = {};
+};
+
+// The state of the loaded library, for the code running in it.
+LibraryState& libraryState();
+
+}  // namespace core

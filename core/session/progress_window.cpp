@@ -1,0 +1,46 @@
+#include "core/session/progress_window.h"
+
+#include "core/session/centring.h"
+#include "platform/shell/ctl3d.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/user.h"
+
+extern "C" BOOL QUIRASTATUSDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        Ctl3dSubclassDlg(dialog, CTL3D_ALL);
+        core::centreWindow(dialog, 0);
+        return TRUE;
+    case WM_COMMAND:
+        if (wParam == IDCANCEL || wParam == kProgressCancelButton) {
+            core::libraryState().cancelRequested = true;
+            return TRUE;
+        }
+        return FALSE;
+    case WM_DESTROY:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+namespace core {
+
+bool openProgressWindow(LibraryState& state)
+{
+    SessionRecord* session = state.session.record;
+    if (!session)
+        return false;
+    if (session->progressWindow != 0)
+        return true;
+    const HWND window = CreateDialogParam(state.module, MAKEINTRESOURCE(kProgressDialog), session->callerWindow,
+                                          &QUIRASTATUSDLGBOX, 0);
+    if (window == 0)
+        return false;
+    session->progressWindow = window;
+    state.progressWindow = window;
+    return true;
+}
+
+}  // namespace core

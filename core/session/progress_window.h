@@ -1,0 +1,31 @@
+// The progress window of a retrieval: dialog 300, modeless, owned by the
+// session's caller window. It shows the retrieval's messages (control 101),
+// lets the user cancel (control 301, or the platform's Cancel) and carries
+// the two busy icons (1039 and 1040) that blink while work goes on.
+//
+// Not written yet: installing its Esc hook when it opens (it comes with the
+// activity monitor), and giving it the three-dimensional look of CTL3DV2
+// when it starts (it comes with CTL3DV2).
+#pragma once
+
+#include "core/session/library_state.h"
+#include "platform/user/user_types.h"
+
+inline constexpr WORD kProgressDialog = 300;
+inline constexpr int kProgressCancelButton = 301;
+inline constexpr int kBusyIconOn = 1039;
+inline constexpr int kBusyIconOff = 1040;
+
+// The progress window's dialog procedure: given the three-dimensional look
+// and centred on the screen when it starts; Cancel (301 or the platform's 2) asks the running retrieval to
+// stop; it answers handled on destruction; everything else is the
+// platform's.
+extern "C" BOOL QUIRASTATUSDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace core {
+
+// Makes the session's progress window unless it has one; false when the
+// window cannot be made.
+bool openProgressWindow(LibraryState& state);
+
+}  // namespace core

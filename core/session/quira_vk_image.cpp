@@ -1,0 +1,45 @@
+#include "core/session/quira_vk_image.h"
+
+#include "core/resources/resource_script.h"
+#include "core/session/export_table.h"
+#include "core/session/library_lifecycle.h"
+#include "core/session/library_state.h"
+#include "platform/kernel/modules.h"
+
+#include <iterator>
+#include <memory>
+
+namespace core {
+
+const platform::Image& quiraVkImage()
+{
+    static const platform::Image image = [] {
+        platform::Image img;
+        img.name = kQuiraVkModuleName;
+        img.moduleName = kQuiraVkModuleName;
+        img.kind = platform::ImageKind::Library;
+        img.exports = quiraVkExports();
+        platform::Import tabsheet;
+        tabsheet.file = kTabsheetFile;
+        tabsheet.names.assign(std::begin(kTabsheetImports), std::end(kTabsheetImports));
+        img.imports = {tabsheet};
+        img.makeInstance = [] { return std::make_unique<LibraryState>(); };
+        img.libMain = [](HINSTANCE instance) { return startLibrary(libraryState(), instance); };
+        img.wep = [] { stopLibrary(libraryState()); };
+        img.resourceScript = kQuiraVkResourceScript;
+        img.resourceFile = kQuiraVkResourceFile;
+        return img;
+    }();
+    return image;
+}
+
+LibraryState& libraryState() { return platform::stateOf<LibraryState>(quiraVkImage()); }
+
+platform::Manifest quiraVkManifest()
+{
+    platform::Manifest manifest;
+    manifest.module(kQuiraVkLibraryPath, quiraVkImage());
+    return manifest;
+}
+
+}  // namespace core

@@ -1,0 +1,275 @@
+#include "core/session/session_entry.h"
+
+#include "core/client/app_activate.h"
+#include "core/client/dde_link.h"
+#include "core/dialogs/config/config_files.h"
+#include "core/dialogs/config/options.h"
+#include "core/resources/string_ids.h"
+#include "core/session/end_session.h"
+#include "core/session/error_box.h"
+#include "core/session/format_text.h"
+#include "core/session/library_state.h"
+#include "core/session/request_text.h"
+#include "core/session/session_clock.h"
+#include "core/session/text_helpers.h"
+#include "platform/kernel/kernel.h"
+#include "platform/user/user.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+constexpr const char kResearchClientModule[] = "QUIRA";
+constexpr const char kMaximiseAction[] = "X";
+
+// The research dialog, or one of the research client's own dialogs during
+// which no research may start.
+HWND findDialog(const char* title) { return FindWindow(kDialogClass, title); }
+
+bool mustRefuse(LibraryState& state)
+{
+    if (state.busy) {
+        const HWND researchDialog = findDialog(kResearchDialogTitle);
+        if (researchDialog != 0 && IsWindowEnabled(researchDialog))
+            SetActiveWindow(researchDialog);
+        return true;
+    }
+    return findDialog(kClientDownloadDialogTitle) != 0 || findDialog(kClientToolbarDialogTitle) != 0;
+}
+
+// The record, its texts block and the three texts of the call. False when
+// memory runs out; what was made stays with the session, which the call
+// then ends.
+bool prepareSessionRecord(LibraryState& state, HWND caller, const char* request, const char* client,
+                          const char* callerTitle)
+{
+    if (!state.session.exists()) {
+        if (!createSessionRecord(state.session, caller))
+            return false;
+        if (!createSessionTexts(*state.session.record))
+            return false;
+    }
+    SessionRecord& session = *state.session.record;
+    if (!replaceSessionText(session, SessionText::Request, request))
+        return false;
+    // The client validation program supplies the client when the research
+    // client says so; the file is the one the previous session's settings
+    // named (none before the first session).
+    if (config::readValidationMode(state.settings.clientIniPath.c_str()) == 0)
+        if (!replaceSessionText(session, SessionText::Client, client))
+            return false;
+    return replaceSessionText(session, SessionText::CallerTitle, callerTitle);
+}
+
+void loadSettingsForSession(LibraryState& state)
+{
+    state.session.record->pendingError[0] = '\0';
+    state.logonId[0] = '\0';
+    state.configFile = config::kConfigFile;
+    config::loadSessionSettings(state.settings, state.module, state.configFile);
+}
+
+// False when a replacement text cannot be stored.
+bool normaliseSessionRequest(LibraryState& state)
+{
+    SessionRecord& session = *state.session.record;
+    const RequestOutcome outcome = normaliseRequestText(session.requestText);
+    if (outcome == RequestOutcome::Kept)
+        return true;
+    char replacement[kTextBytes];
+    LoadString(state.module, replacementStringId(outcome), replacement, sizeof replacement);
+    return replaceSessionText(session, SessionText::Request, replacement);
+}
+
+// The research dialog joins here when it is installed. Until then there is
+// no dialog to run, which QUIRADIALOG answers as it answers a research
+// dialog that could not be made.
+int16_t runResearchDialog(LibraryState&, int16_t /*startMode*/) { return kDialogFailed; }
+
+int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* request, const char* client,
+                             const char* callerTitle, int16_t startMode)
+{
+    if (state.session.exists())
+        state.session.record->callerWindow = caller;
+    if (!prepareSessionRecord(state, caller, request, client, callerTitle)) {
+        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        return kDialogFailed;
+    }
+    if (GetModuleHandle(kResearchClientModule) != 0)
+        state.clientRunning = true;
+    loadSettingsForSession(state);
+    if (!normaliseSessionRequest(state)) {
+        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        return kDialogFailed;
+    }
+    if (!initialiseDde(state)) {
+        showError(state, GetActiveWindow(), strings::kDdeUnavailable);
+        return kDialogFailed;
+    }
+    // With a research client that is already running, the research client
+    // link checks the conversation here and polls whether the client is
+    // signed on; it joins when it is installed.
+    startSessionClock(state);
+    state.ruzaruvuFoundNothing = false;
+
+    int16_t result = runResearchDialog(state, startMode);
+    if (result == kCitationReady && state.session.exists() &&
+        state.session.record->appType == static_cast<int16_t>(config::AppType::None)) {
+        QUIRAAPPACTIVATE(kResearchClientTitle, kMaximiseAction);
+        result = kContinueInClient;
+    }
+    return result;
+}
+
+void answer(LibraryState& state, const char* text) { copyText(state.infoResult, text, sizeof state.infoResult); }
+
+void answerNumber(LibraryState& state, int number)
+{
+    formatText(state.infoResult, sizeof state.infoResult, "%d", number);
+}
+
+// The answers that need the session's retrieval state.
+void answerAboutRetrieval(LibraryState& state, const SessionRecord& session, InfoType type)
+{
+    if (!session.flow || !session.texts)
+        return;
+    const ServiceFlow& flow = *session.flow;
+    switch (type) {
+    case InfoType::DocumentsFound:
+        answerNumber(state, flow.documentsFound);
+        break;
+    case InfoType::CurrentDocument:
+        // Before the first document is opened, the first is the one to come.
+        answerNumber(state, flow.currentDocument == 0 && flow.documentsFound > 0 ? 1 : flow.currentDocument);
+        break;
+    case InfoType::ScreenCount:
+        answerNumber(state, flow.screenCount);
+        break;
+    case InfoType::CurrentScreen:
+        answerNumber(state, std::min<int>(flow.screensDone + 1, flow.screenCount));
+        break;
+    case InfoType::ServiceName:
+        answer(state, flow.displayName);
+        break;
+    case InfoType::Description:
+        answer(state, session.texts->description);
+        break;
+    case InfoType::StatusLine:
+        answer(state, session.texts->statusLine);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+}  // namespace core
+
+using namespace core;
+
+extern "C" int16_t QUIRADIALOG(HWND callerWindow, const char* requestText, const char* clientText,
+                               const char* callerTitle, const char*, int16_t startMode, int16_t, int16_t)
+{
+    LibraryState& state = libraryState();
+    if (mustRefuse(state))
+        return kDialogRefused;
+    state.busy = true;
+    state.callerTitle = callerTitle;
+    state.cancelRequested = false;
+    state.clientRunning = false;
+    state.signedOn = false;
+    state.logonIdTemporary = false;
+
+    const int16_t result = prepareAndRunSession(state, callerWindow, requestText, clientText, callerTitle, startMode);
+
+    state.callerTitle = nullptr;
+    state.busy = false;
+    if (result != kCitationReady)
+        endSession(state);
+    return result;
+}
+
+extern "C" int16_t QUIRADATA(HWND callerWindow)
+{
+    LibraryState& state = libraryState();
+    SessionRecord* session = state.session.record;
+    if (!session)
+        return kDataFailed;
+    if (callerWindow != session->callerWindow)
+        return kDataWrongCaller;
+    state.busy = true;
+    int16_t result = kDataFailed;
+    if (session->functionCode == 0 || session->functionCode > kQuirastat)
+        result = kDataNothingMore;
+    else if (state.cancelRequested)
+        result = kDataCancelled;
+    // Otherwise the retrieval of the chosen services runs here; it joins with
+    // document retrieval, and until then no session has a citation function
+    // set, so this branch is not reached.
+    if (result < 3 && result != kDataWrongCaller)
+        destroyProgressWindow(state);
+    state.busy = false;
+    return result;
+}
+
+extern "C" const char* QUIRAINFO(HWND callerWindow, int16_t typeNumber)
+{
+    LibraryState& state = libraryState();
+    state.infoResult[0] = '\0';
+    const auto type = static_cast<InfoType>(typeNumber);
+    if (type == InfoType::Version) {
+        answer(state, kVersion);
+        return state.infoResult;
+    }
+    if (type == InfoType::VersionText) {
+        formatText(state.infoResult, sizeof state.infoResult, kVersionTemplate, kVersion);
+        return state.infoResult;
+    }
+    SessionRecord* session = state.session.record;
+    if (!session || callerWindow != session->callerWindow)
+        return state.infoResult;
+    switch (type) {
+    case InfoType::EndSession:
+        endSession(state);
+        break;
+    case InfoType::RequestText:
+        answer(state, session->requestText);
+        break;
+    case InfoType::ClientText:
+        answer(state, session->clientText);
+        break;
+    case InfoType::ClientIniPath:
+        answer(state, state.settings.clientIniPath.c_str());
+        break;
+    default:
+        answerAboutRetrieval(state, *session, type);
+        break;
+    }
+    return state.infoResult;
+}
+
+extern "C" int16_t QUIRAENDSESSION()
+{
+    endSession(libraryState());
+    return 0;
+}
+
+extern "C" int16_t QUIRAGETAPPTYPE()
+{
+    SessionRecord* session = libraryState().session.record;
+    return session ? session->appType : 0;
+}
+
+extern "C" HWND QUIRASETOWNERWINDOW(HWND window)
+{
+    SessionRecord* session = libraryState().session.record;
+    if (!session)
+        return 0;
+    const HWND previous = session->callerWindow;
+    session->callerWindow = window;
+    PostMessage(window, kOwnerWindowMessage, 0, 0);
+    return previous;
+}

@@ -1,0 +1,107 @@
+// The error box as the session's flows show it.
+#include "core/resources/string_ids.h"
+#include "core/session/error_box.h"
+#include "core/session/session_entry.h"
+#include "core/session/tests/quira_vk_test_machine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+using namespace core;
+using namespace core::tests;
+
+namespace {
+
+// The message boxes shown so far: caption and text.
+std::vector<std::pair<std::string, std::string>> boxes(platform::Machine& machine)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& e : machine.events().ofKind("msgbox"))
+        out.emplace_back(e.get("caption"), e.get("text"));
+    return out;
+}
+
+}  // namespace
+
+TEST(ShowError, ShowsTheMessageASecondOneOrThePendingErrorOnce)
+{
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        LibraryState& state = lib.state();
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        m.answerBoxes(5);
+        EXPECT_EQ(showError(state, caller, strings::kOutOfMemory), IDOK);
+        showError(state, caller, strings::kOutOfMemory, strings::kDdeUnavailable);
+        showError(state, caller, 4242);
+
+        ASSERT_TRUE(createSessionRecord(state.session, caller));
+        std::strcpy(state.session.record->pendingError, "The research client dropped the line.");
+        showError(state, caller, strings::kOutOfMemory, strings::kDdeUnavailable);
+        EXPECT_EQ(state.session.record->pendingError[0], '\0') << "the pending error is shown once";
+        showError(state, caller, strings::kOutOfMemory);
+
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {"QUIRA-MERVA", "Out of memory."},
+            {"QUIRA-MERVA", "Out of memory.\n\nUnable to initialize with DDEML.DLL."},
+            {"QUIRA-MERVA", "Unknown Error = 4242"},
+            {"QUIRA-MERVA", "The research client dropped the line."},
+            {"QUIRA-MERVA", "Out of memory."},
+        };
+        EXPECT_EQ(boxes(m.machine), expected);
+        for (const auto& e : m.machine.events().ofKind("msgbox"))
+            EXPECT_EQ(std::stoi(e.get("style")), MB_OK | MB_ICONHAND) << e.get("text");
+        m.finishUsers();
+        ASSERT_EQ(m.seenBoxes.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(m.seenBoxes[i].text, expected[i].second) << "box " << i;
+        freeSession(state.session);
+        DestroyWindow(caller);
+    });
+}
+
+TEST(SessionFailures, OutOfMemoryAtEachAllocationIsReportedAndLeavesNothing)
+{
+    struct Row {
+        const char* request;
+        int failingAllocation;  // of the call; 0: none fails
+        int16_t result;
+        bool outOfMemory;
+    };
+    const Row rows[] = {
+        {"410 U.S. 113", 1, kDialogFailed, true},  // the record
+        {"410 U.S. 113", 2, kDialogFailed, true},  // its texts block
+        {"410 U.S. 113", 3, kDialogFailed, true},  // the request
+        {"410 U.S. 113", 4, kDialogFailed, true},  // the client
+        {"410 U.S. 113", 5, kDialogFailed, true},  // the caller title
+        {"", 6, kDialogFailed, true},              // "(none selected)" in place of the request
+        {"410\tU.S.", 6, kDialogFailed, true},     // "(invalid selection)"
+        {"410 U.S. 113", 6, kDialogFailed, false}, // nothing else is allocated
+    };
+    for (const auto& row : rows) {
+        QuiraVkMachine m;
+        m.run([&](const LoadedLibrary& lib) {
+            const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+            const auto before = m.resources();
+            if (row.outOfMemory)
+                m.answerBoxes(1);
+            m.machine.faults().failGlobalAllocation(row.failingAllocation);
+            const int16_t result = lib.dialog(caller, row.request, "SMITH");
+            m.machine.faults().failGlobalAllocation(0);
+            EXPECT_EQ(result, row.result) << "allocation " << row.failingAllocation;
+            EXPECT_EQ(m.resources(), before) << "allocation " << row.failingAllocation;
+            EXPECT_FALSE(lib.state().session.exists());
+            EXPECT_FALSE(lib.state().busy);
+            const auto shown = boxes(m.machine);
+            if (row.outOfMemory) {
+                ASSERT_EQ(shown.size(), 1u) << "allocation " << row.failingAllocation;
+                EXPECT_EQ(shown[0].first, "QUIRA-MERVA");
+                EXPECT_EQ(shown[0].second, "Out of memory.");
+            } else {
+                EXPECT_TRUE(shown.empty()) << "allocation " << row.failingAllocation;
+            }
+            DestroyWindow(caller);
+        });
+    }
+}

@@ -1,0 +1,159 @@
+// A fresh machine with QUIRA-VK installed in the system directory (and the
+// default configuration files unless asked not to), for tests that call the
+// library the way its callers do: LoadLibrary, then its exports through
+// GetProcAddress.
+#pragma once
+
+#include "core/resources/install/default_files.h"
+#include "core/session/library_state.h"
+#include "core/session/quira_vk_image.h"
+#include "core/session/tests/core_test_machine.h"
+#include "platform/kernel/installation.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/machine.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/dialogs/dialog_steps.h"
+#include "platform/user/scripted_user.h"
+#include "platform/user/user.h"
+#include "tabsheet/tabsheet.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace core::tests {
+
+using DialogProc = int16_t (*)(HWND, const char*, const char*, const char*, const char*, int16_t, int16_t, int16_t);
+using DataProc = int16_t (*)(HWND);
+using InfoProc = const char* (*)(HWND, int16_t);
+using EndSessionProc = int16_t (*)();
+using AppTypeProc = int16_t (*)();
+using OwnerWindowProc = HWND (*)(HWND);
+
+// The loaded library: its exports as a caller finds them.
+struct LoadedLibrary {
+    HINSTANCE handle = 0;
+
+    template <typename F>
+    F proc(const char* name) const
+    {
+        FARPROC p = GetProcAddress(handle, name);
+        EXPECT_NE(p, nullptr) << name << " is not exported";
+        return reinterpret_cast<F>(p);
+    }
+
+    int16_t dialog(HWND caller, const char* request, const char* client = "", const char* title = "Microsoft Word",
+                   int16_t startMode = 0) const
+    {
+        return proc<DialogProc>("QUIRADialog")(caller, request, client, title, "2.8", startMode, 0, 0);
+    }
+    std::string info(HWND caller, int16_t type) const
+    {
+        const char* text = proc<InfoProc>("QUIRAINFO")(caller, type);
+        return text ? text : "(null)";
+    }
+    int16_t data(HWND caller) const { return proc<DataProc>("QUIRAData")(caller); }
+    int16_t endSession() const { return proc<EndSessionProc>("QUIRAEndSession")(); }
+    int16_t appType() const { return proc<AppTypeProc>("QUIRAGetAppType")(); }
+    HWND setOwnerWindow(HWND window) const { return proc<OwnerWindowProc>("QUIRASETOWNERWINDOW")(window); }
+
+    // The library's data segment, for checks a caller cannot make.
+    LibraryState& state() const { return libraryState(); }
+};
+
+enum class TabLibrary { Installed, Missing };
+
+class QuiraVkMachine {
+public:
+    explicit QuiraVkMachine(Configuration configuration = Configuration::Default,
+                            TabLibrary tabLibrary = TabLibrary::Installed)
+    {
+        platform::Manifest manifest = platform::kernelManifest();
+        if (configuration == Configuration::Default)
+            manifest.append(configurationManifest());
+        if (tabLibrary == TabLibrary::Installed)
+            manifest.append(tabsheet::tabsheetManifest());
+        manifest.append(quiraVkManifest());
+        platform::install(machine, manifest);
+    }
+
+    // Runs body in a task of the machine with the library loaded; the
+    // users it started finish before the library is freed.
+    void run(const std::function<void(const LoadedLibrary&)>& body)
+    {
+        machine.run("macro", [&] {
+            LoadedLibrary library;
+            library.handle = LoadLibrary("QUIRA-VK.DLL");
+            ASSERT_GE(library.handle, 32) << "QUIRA-VK did not load";
+            body(library);
+            finishUsers();
+            FreeLibrary(library.handle);
+        });
+    }
+
+    // Starts a user in a task of its own, acting while the macro's calls run.
+    void user(std::function<void(platform::user::ScriptedUser&, platform::user::DialogSteps&)> fn)
+    {
+        users_.push_back(platform::user::startUser(machine, [fn = std::move(fn)](platform::user::ScriptedUser& u) {
+                             platform::user::DialogSteps steps(u);
+                             fn(u, steps);
+                         }).handle());
+    }
+
+    // A user that answers the next `count` message boxes with OK, keeping
+    // what each showed.
+    std::vector<platform::user::MessageBoxSeen>& answerBoxes(int count)
+    {
+        user([this, count](platform::user::ScriptedUser&, platform::user::DialogSteps& steps) {
+            for (int i = 0; i < count; ++i)
+                seenBoxes.push_back(steps.answerMessageBox("OK"));
+        });
+        return seenBoxes;
+    }
+
+    // Dispatches the macro's messages until every user has finished.
+    void finishUsers()
+    {
+        auto alive = [this] {
+            for (HTASK t : users_)
+                if (IsTask(t))
+                    return true;
+            return false;
+        };
+        while (alive()) {
+            MSG msg;
+            if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+        }
+        users_.clear();
+    }
+
+    // What is alive on the machine, by kind.
+    std::map<std::string, int> resources() { return machine.accounting().snapshot(); }
+
+    platform::Machine machine;
+    std::vector<platform::user::MessageBoxSeen> seenBoxes;
+
+private:
+    std::vector<HTASK> users_;
+};
+
+// A top-level window standing for a caller's main window.
+inline HWND makeCallerWindow(const char* title)
+{
+    static constexpr const char kClass[] = "TestCaller";
+    WNDCLASS wc{};
+    if (!GetClassInfo(0, kClass, &wc)) {
+        wc.lpfnWndProc = &DefWindowProc;
+        wc.lpszClassName = kClass;
+        RegisterClass(&wc);
+    }
+    return CreateWindow(kClass, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 400, 300, 0, 0, 0, nullptr);
+}
+
+}  // namespace core::tests
