@@ -3,6 +3,7 @@
 #include "core/client/app_activate.h"
 #include "core/client/dde_link.h"
 #include "core/session/export_ordinals.h"
+#include "core/session/progress_window.h"
 #include "core/session/session_clock.h"
 #include "core/session/session_entry.h"
 #include "platform/kernel/export_binding.h"
@@ -32,6 +33,7 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRAENDSESSION),
         QUIRA_EXPORT(QUIRAGETAPPTYPE),
         QUIRA_EXPORT(QUIRASETOWNERWINDOW),
+        QUIRA_EXPORT(QUIRASTATUSDLGBOX),
         QUIRA_EXPORT(QUIRAAPPACTIVATE),
         QUIRA_EXPORT(QUIRADDECALLBACK),
         QUIRA_EXPORT(QUIRACLOCKTIMERFUNC),

@@ -6,6 +6,7 @@
 #include "core/session/quira_vk_image.h"
 #include "core/session/session_clock.h"
 #include "platform/kernel/modules.h"
+#include "platform/shell/ctl3d.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"
 
@@ -36,6 +37,7 @@ BOOL startLibrary(LibraryState& state, HINSTANCE instance)
         showMessage(state, 0, config::kNoApplicationsWarning, config::kNoApplicationsCaption,
                     MB_OK | MB_ICONASTERISK);
     state.toolbarWindow = 0;
+    Ctl3dRegister(instance);
     registerTabControls(instance);
     return TRUE;
 }
@@ -47,6 +49,7 @@ void stopLibrary(LibraryState& state)
     // procedure is this library's: once the library is gone a tick would
     // call into nothing, so the timer goes here, with the library.
     stopSessionClock(state);
+    Ctl3dUnregister(state.module);
     for (const char* name : kTabControlClasses)
         UnregisterClass(name, state.module);
 }

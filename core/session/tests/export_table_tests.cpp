@@ -68,6 +68,7 @@ TEST(ExportTable, EveryExportStandsUnderItsPlannedNumber)
         {"QUIRAENDSESSION", "i16:"},
         {"QUIRAGETAPPTYPE", "i16:"},
         {"QUIRASETOWNERWINDOW", "u16:u16"},
+        {"QUIRASTATUSDLGBOX", "i16:u16,u16,u16,lp"},
     };
     for (const auto& row : rows) {
         bool found = false;

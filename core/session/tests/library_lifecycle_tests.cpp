@@ -94,3 +94,16 @@ TEST(LibraryStop, EndsAnOpenSessionAndStopsItsTimer)
         DestroyWindow(caller);
     });
 }
+
+TEST(LibraryStart, WarnsOnceWhenThereIsNoApplicationsSection)
+{
+    QuiraVkMachine m(Configuration::None);
+    m.run([&](const LoadedLibrary& lib) {
+        EXPECT_TRUE(lib.state().applications.rows().empty());
+        const auto boxes = m.machine.events().ofKind("msgbox");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].get("caption"), "QUIRA-VK.DLL");
+        EXPECT_EQ(boxes[0].get("text"), "Warning: There is no [Applications] section in quira-vk.ini!");
+        EXPECT_EQ(boxes[0].get("style"), std::to_string(MB_OK | MB_ICONASTERISK));
+    }, [&](QuiraVkMachine& machine) { machine.answerBoxes(1); });
+}

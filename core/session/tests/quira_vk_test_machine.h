@@ -82,9 +82,14 @@ public:
 
     // Runs body in a task of the machine with the library loaded; the
     // users it started finish before the library is freed.
-    void run(const std::function<void(const LoadedLibrary&)>& body)
+    // `beforeLoad` runs in the macro's task before LoadLibrary (to start a
+    // user that answers what the library's start shows).
+    void run(const std::function<void(const LoadedLibrary&)>& body,
+             const std::function<void(QuiraVkMachine&)>& beforeLoad = {})
     {
         machine.run("macro", [&] {
+            if (beforeLoad)
+                beforeLoad(*this);
             LoadedLibrary library;
             library.handle = LoadLibrary("QUIRA-VK.DLL");
             ASSERT_GE(library.handle, 32) << "QUIRA-VK did not load";
