@@ -1,0 +1,93 @@
+// Calls from another application while a QUIRADIALOG call waits in one of
+// its message boxes: the library's `busy` flag is the only guard.
+#include "core/session/session_entry.h"
+#include "core/session/tests/quira_vk_test_machine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace core;
+using namespace core::tests;
+using platform::user::DialogSteps;
+using platform::user::ScriptedUser;
+using platform::user::WindowQuery;
+
+namespace {
+
+// What another application's macro saw while the error box was up.
+struct SeenMeanwhile {
+    int16_t secondDialog = 99;
+    int16_t endSession = 99;
+    std::string request, client;
+    bool busy = false;
+};
+
+}  // namespace
+
+TEST(RunningCall, ASecondCallerIsRefusedAndCannotEndTheSession)
+{
+    QuiraVkMachine m;
+    SeenMeanwhile seen;
+    m.run([&](const LoadedLibrary& lib) {
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        const HWND other = makeCallerWindow("WordPerfect - Memo");
+        const auto before = m.resources();
+        m.user([&](ScriptedUser& u, DialogSteps& steps) {
+            u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA]"));
+            const HINSTANCE library = LoadLibrary("QUIRA-VK.DLL");
+            LoadedLibrary second{library};
+            seen.busy = second.state().busy;
+            seen.secondDialog = second.dialog(other, "347 U.S. 483", "JONES", "WordPerfect");
+            seen.endSession = second.endSession();
+            second.info(caller, 0);
+            seen.request = second.info(caller, 1);
+            seen.client = second.info(caller, 2);
+            FreeLibrary(library);
+            steps.answerMessageBox("OK");
+        });
+        // The caller title's copy fails: the call waits in the error box.
+        m.machine.faults().failGlobalAllocation(5);
+        EXPECT_EQ(lib.dialog(caller, "410 u.s. 113;", "SMITH"), kDialogFailed);
+        m.finishUsers();
+        EXPECT_EQ(m.resources(), before) << "the session outlived its call";
+        EXPECT_FALSE(lib.state().session.exists());
+        DestroyWindow(other);
+        DestroyWindow(caller);
+    });
+    EXPECT_TRUE(seen.busy);
+    EXPECT_EQ(seen.secondDialog, kDialogRefused);
+    EXPECT_EQ(seen.endSession, 0);
+    EXPECT_EQ(seen.request, "410 u.s. 113;") << "the session stayed as it was (not yet normalised)";
+    EXPECT_EQ(seen.client, "SMITH");
+}
+
+TEST(RunningCall, WithClientValidationTheClientIsNotTaken)
+{
+    QuiraVkMachine m;
+    SeenMeanwhile seen;
+    m.run([&](const LoadedLibrary& lib) {
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        WritePrivateProfileString("Current USP Settings", "Validation", "1", "quira.ini");
+        // Before the first session no client file is named yet: the client is taken.
+        EXPECT_EQ(lib.dialog(caller, "410 U.S. 113", "SMITH"), kDialogFailed);
+        const auto before = m.resources();
+        m.user([&](ScriptedUser& u, DialogSteps& steps) {
+            u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA]"));
+            const HINSTANCE library = LoadLibrary("QUIRA-VK.DLL");
+            LoadedLibrary second{library};
+            seen.request = second.info(caller, 1);
+            seen.client = second.info(caller, 2);
+            FreeLibrary(library);
+            steps.answerMessageBox("OK");
+        });
+        // Record, texts, request; the client is skipped, so the fourth is the title.
+        m.machine.faults().failGlobalAllocation(4);
+        EXPECT_EQ(lib.dialog(caller, "347 U.S. 483", "JONES"), kDialogFailed);
+        m.finishUsers();
+        EXPECT_EQ(m.resources(), before);
+        DestroyWindow(caller);
+    });
+    EXPECT_EQ(seen.request, "347 U.S. 483");
+    EXPECT_EQ(seen.client, "") << "the client validation program supplies the client";
+}
