@@ -1,12 +1,15 @@
 #include "core/session/library_lifecycle.h"
 
 #include "core/dialogs/config/config_files.h"
+#include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/end_session.h"
 #include "core/session/error_box.h"
 #include "core/session/quira_vk_image.h"
 #include "core/session/session_clock.h"
 #include "platform/kernel/modules.h"
+#include "platform/gdi/gdi.h"
 #include "platform/shell/ctl3d.h"
+#include "platform/user/module_images.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"
 
@@ -37,6 +40,9 @@ BOOL startLibrary(LibraryState& state, HINSTANCE instance)
         showMessage(state, 0, config::kNoApplicationsWarning, config::kNoApplicationsCaption,
                     MB_OK | MB_ICONASTERISK);
     state.toolbarWindow = 0;
+    for (int i = 0; i < kDialogBitmapCount; ++i)
+        state.bitmaps[static_cast<size_t>(i)] =
+            LoadBitmap(instance, MAKEINTRESOURCE(static_cast<WORD>(kFirstDialogBitmap + i)));
     Ctl3dRegister(instance);
     registerTabControls(instance);
     return TRUE;
@@ -49,6 +55,11 @@ void stopLibrary(LibraryState& state)
     // procedure is this library's: once the library is gone a tick would
     // call into nothing, so the timer goes here, with the library.
     stopSessionClock(state);
+    for (HBITMAP& bitmap : state.bitmaps) {
+        if (bitmap != 0)
+            DeleteObject(bitmap);
+        bitmap = 0;
+    }
     Ctl3dUnregister(state.module);
     for (const char* name : kTabControlClasses)
         UnregisterClass(name, state.module);

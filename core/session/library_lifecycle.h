@@ -2,18 +2,17 @@
 //
 // Start: the application table is loaded (a missing [Applications] section
 // is reported in an information box), the remembered toolbar window is
-// forgotten, the library registers with the three-dimensional dialog look
-// (CTL3DV2), and the tab dialog library registers its two controls for
-// this library's dialogs. Stop: a session that is still open ends, the
-// library unregisters from the three-dimensional look, the periodic timer
-// stops (ending a session at the exit leaves the timer, but
-// its procedure goes with the library), and the two control classes go
-// (they are registered for this library's instance, which is gone after the
-// stop, and a later load must be able to register them again).
+// forgotten, the twelve bitmaps 200-211 of the dialogs are loaded, the
+// library registers with the three-dimensional dialog look (CTL3DV2), and
+// the tab dialog library registers its two controls for this library's
+// dialogs.
 //
-// Not written yet: loading the twelve bitmaps 200-211 that the dialogs show
-// at the start, and deleting them at the stop; their pictures come with the
-// dialogs that show them.
+// Stop: a session that is still open ends, the bitmaps are deleted, the
+// library unregisters from the three-dimensional look, the periodic timer
+// stops (ending a session at the exit leaves the timer, but its procedure
+// goes with the library), and the two control classes go (they are
+// registered for this library's instance, which is gone after the stop, and
+// a later load must be able to register them again).
 #pragma once
 
 #include "core/session/library_state.h"

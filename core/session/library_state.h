@@ -10,10 +10,12 @@
 
 #include "core/dialogs/config/application_table.h"
 #include "core/dialogs/config/config_snapshot.h"
+#include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/session_record.h"
 #include "platform/kernel/image.h"
 #include "platform/kernel/types.h"
 
+#include <array>
 #include <cstddef>
 
 namespace core {
@@ -57,6 +59,9 @@ struct LibraryState : platform::ModuleInstance {
 
     // The floating toolbar's window once it has registered, else 0.
     HWND toolbarWindow = 0;
+
+    // The dialogs' bitmaps 200-211, loaded at the library's start.
+    std::array<HBITMAP, kDialogBitmapCount> bitmaps{};
 
     // The DDE instance of the session, 0 when DDE is not initialised.
     DWORD ddeInstance = 0;

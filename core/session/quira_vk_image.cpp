@@ -1,5 +1,6 @@
 #include "core/session/quira_vk_image.h"
 
+#include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/resources/resource_script.h"
 #include "core/session/export_table.h"
 #include "core/session/library_lifecycle.h"
@@ -7,6 +8,7 @@
 #include "platform/kernel/modules.h"
 
 #include <iterator>
+#include <string>
 #include <memory>
 
 namespace core {
@@ -39,6 +41,8 @@ platform::Manifest quiraVkManifest()
 {
     platform::Manifest manifest;
     manifest.module(kQuiraVkLibraryPath, quiraVkImage());
+    for (const BitmapFile& bitmap : dialogBitmapFiles())
+        manifest.text(std::string(kQuiraVkDirectory) + bitmap.name, bitmap.bytes);
     return manifest;
 }
 

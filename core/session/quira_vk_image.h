@@ -1,7 +1,7 @@
 // QUIRA-VK, the core library, as the machine loads it: its image (module
 // name, exports, resources, start and stop, its load-time link to the tab
 // dialog library TABSHEET) and its file in the system directory for the
-// default installation.
+// default installation, with the dialogs' bitmap files beside it.
 #pragma once
 
 #include "platform/kernel/image.h"
@@ -10,6 +10,7 @@
 namespace core {
 
 inline constexpr const char kQuiraVkModuleName[] = "QUIRA-VK";
+inline constexpr const char kQuiraVkDirectory[] = "C:\\WINDOWS\\SYSTEM\\";
 inline constexpr const char kQuiraVkLibraryPath[] = "C:\\WINDOWS\\SYSTEM\\QUIRA-VK.DLL";
 
 // The tab dialog library, loaded (and started) before QUIRA-VK, and the

@@ -107,3 +107,18 @@ TEST(LibraryStart, WarnsOnceWhenThereIsNoApplicationsSection)
         EXPECT_EQ(boxes[0].get("style"), std::to_string(MB_OK | MB_ICONASTERISK));
     }, [&](QuiraVkMachine& machine) { machine.answerBoxes(1); });
 }
+
+TEST(LibraryStart, LoadsTheTwelveDialogBitmapsAndTheStopDeletesThem)
+{
+    QuiraVkMachine m;
+    m.machine.run("macro", [&] {
+        const int before = m.machine.accounting().live(platform::Counted::GdiObject);
+        const HINSTANCE library = LoadLibrary("QUIRA-VK.DLL");
+        ASSERT_GE(library, 32);
+        for (HBITMAP bitmap : libraryState().bitmaps)
+            EXPECT_NE(bitmap, 0);
+        EXPECT_EQ(m.machine.accounting().live(platform::Counted::GdiObject), before + kDialogBitmapCount);
+        FreeLibrary(library);
+        EXPECT_EQ(m.machine.accounting().live(platform::Counted::GdiObject), before);
+    });
+}
