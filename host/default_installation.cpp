@@ -1,6 +1,7 @@
 #include "host/default_installation.h"
 
 #include "core/resources/install/default_files.h"
+#include "standins/wordproc/program.h"
 
 namespace host {
 
@@ -8,6 +9,7 @@ platform::Manifest defaultManifest()
 {
     platform::Manifest m = platform::kernelManifest();
     m.append(core::configurationManifest());
+    m.append(standin::wordproc::wordManifest());
     return m;
 }
 

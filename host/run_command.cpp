@@ -3,17 +3,26 @@
 #include "host/clock_text.h"
 #include "host/default_installation.h"
 #include "host/lua/lua_host.h"
+#include "host/word_macro_host.h"
+
+#include "standins/wordproc/word_control.h"
 
 #include "platform/kernel/errors.h"
+#include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace host {
 
+namespace {
+
+// The script's name as its messages show it: the file name without folders.
+std::string chunkNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+}  // namespace
 
 int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
@@ -33,6 +42,10 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
             return kRunUsage;
         }
     }
+    if (!options.transcript.empty()) {
+        err << "tessaline run: --transcript needs the research client stand-in, which this build does not have yet\n";
+        return kRunUsage;
+    }
 
     platform::MachineOptions mo;
     mo.root = options.root;
@@ -43,15 +56,35 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (date)
         machine.clock().setTimeOfDay(*date);
 
+    WordMacroHost word(machine);
     int exit = kRunOk;
     {
         LuaHost lua(machine);
         lua.write = [&out](const std::string& s) { out << s << std::flush; };
-        std::string name = options.script.substr(options.script.find_last_of('/') + 1);
+        std::string name = chunkNameOf(options.script);
         bool ok = false;
+        std::string startFailure;
+        auto runMacro = [&] { ok = lua.runMain(name, text.str(), options.args); };
         try {
-            machine.run("macro", [&] { ok = lua.runMain(name, text.str(), options.args); });
-            if (!ok) {
+            machine.run("tessaline", [&] {
+                if (options.bare) {
+                    // No word processor on the drive: the macro runs on its own.
+                    runMacro();
+                    return;
+                }
+                auto& control = standin::wordproc::WordControl::of(machine);
+                startFailure = control.start(SW_SHOWNORMAL);
+                if (!startFailure.empty())
+                    return;
+                lua.macroHost = &word;
+                // The macro runs inside Word, as a WordBasic macro does.
+                if (!control.inWord([&](standin::wordproc::WordProcessor&) { runMacro(); }, "the macro in WINWORD"))
+                    startFailure = "Word ended before the macro could run";
+            });
+            if (!startFailure.empty()) {
+                err << "tessaline run: " << startFailure << "\n";
+                exit = kRunScriptError;
+            } else if (!ok) {
                 err << lua.lastError() << "\n";
                 exit = kRunScriptError;
             }

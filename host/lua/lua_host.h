@@ -24,6 +24,8 @@ extern "C" {
 
 namespace host {
 
+class MacroHost;
+
 class LuaHost {
 public:
     explicit LuaHost(platform::Machine& machine);
@@ -59,6 +61,9 @@ public:
     double winWaitTimeoutSeconds = 30;
     int winTitleMatchMode = 1;
 
+    // The program the macro runs in (MacroWindow, Doc.*); null without one.
+    MacroHost* macroHost = nullptr;
+
     // Libraries kept loaded by Declare until the end or FreeLibrary(name).
     std::map<std::string, HINSTANCE> declared;
 
@@ -66,26 +71,46 @@ public:
     // `from`'s stack, in the calling task; false on error (lastError()).
     bool callOnNewThread(lua_State* from, int nargs, int nresults, const std::function<void(lua_State*)>& results);
 
+    // The machine stops the calling task: from now on every Lua instruction
+    // of L and of the task's own thread raises kTaskStopped, so the Lua
+    // stack unwinds whatever the script's pcalls do; the C++ code that
+    // started the thread then throws TaskTerminated on.
+    void unwindTask(lua_State* L);
+
 private:
     void openSafeLibraries();
     void recordError(const std::string& message);
+    // Runs the function and arguments on top of T as the calling task's Lua
+    // code; false on a Lua error (recorded). Throws TaskTerminated when the
+    // machine stopped the task meanwhile.
+    bool runAsTask(lua_State* T, int nargs, int nresults);
 
     platform::Machine& machine_;
     lua_State* L_ = nullptr;
     std::string lastError_;
     std::vector<HTASK> users_;
+    // Each task's outermost Lua thread while it runs Lua.
+    std::map<HTASK, lua_State*> taskThreads_;
     int userCount_ = 0;
 };
 
-// Installs the machine family: Sleep, TimerInit, TimerDiff, SetClock, Run,
-// ModuleExists, Ini*, File*, DirCreate, Env*, Clip* (when a clipboard is
-// linked), Events, ClearEvents, Resources, Print, ConsoleWrite, Opt, User,
-// UserDone.
+// The families of global functions, one installer each (lua_host.cpp
+// installs them all):
+// the machine: Sleep, TimerInit, TimerDiff, SetClock, Run, ModuleExists,
+// Ini*, File*, DirCreate, Env*, Events, ClearEvents, Resources, Print,
+// ConsoleWrite, Opt, User, UserDone;
 void installMachineBindings(lua_State* L);
-// A time-out argument in seconds (or Opt("WinWaitTimeout")) in milliseconds.
-uint64_t timeoutMs(lua_State* L, int index, const char* what);
-
-// Installs Declare, Call, PCall and FreeLibrary.
+// Declare, Call, PCall and FreeLibrary;
 void installDeclareBindings(lua_State* L);
+// Win*, Screenshot;
+void installWindowBindings(lua_State* L);
+// Control*;
+void installControlBindings(lua_State* L);
+// Send, MouseClick;
+void installInputBindings(lua_State* L);
+// ClipGet, ClipPut;
+void installClipboardBindings(lua_State* L);
+// MacroWindow, Doc.*.
+void installDocumentBindings(lua_State* L);
 
 }  // namespace host
