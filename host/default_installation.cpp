@@ -1,6 +1,8 @@
 #include "host/default_installation.h"
 
 #include "core/resources/install/default_files.h"
+#include "formatter/quirafmt.h"
+#include "standins/research/program.h"
 #include "standins/wordproc/program.h"
 
 namespace host {
@@ -9,6 +11,8 @@ platform::Manifest defaultManifest()
 {
     platform::Manifest m = platform::kernelManifest();
     m.append(core::configurationManifest());
+    m.append(formatter::quirafmtManifest());
+    m.append(standin::research::researchClientManifest());
     m.append(standin::wordproc::wordManifest());
     return m;
 }

@@ -1,4 +1,6 @@
 // tessaline: the one command of the system's emulated world.
+#include "host/demo_command.h"
+#include "host/format_command.h"
 #include "host/run_command.h"
 
 #include <CLI/CLI.hpp>
@@ -35,6 +37,9 @@ int main(int argc, char** argv)
     app.failure_message(CLI::FailureMessage::help);
     host::RunOptions run;
     addRunCommand(app, run);
+    int exitStatus = 0;  // set by the format and demo commands, which run as they are parsed
+    host::addFormatCommand(app, exitStatus);
+    host::addDemoCommand(app, exitStatus);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -43,5 +48,5 @@ int main(int argc, char** argv)
     }
     if (app.got_subcommand("run"))
         return host::runCommand(run, std::cout, std::cerr);
-    return host::kRunUsage;
+    return exitStatus;
 }

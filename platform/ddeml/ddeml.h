@@ -13,9 +13,10 @@
 // - DdeConnect and DdeDisconnect run the partner's callback before they
 //   return; a transaction is queued to the server's task, so a later
 //   DdeDisconnect reaches the server after it (also after a time-out of 0).
-// - A synchronous DdeClientTransaction gives the baton away until the
-//   answer comes or the time-out passes, so other tasks run and virtual time
-//   moves. An answer that comes after the time-out, or after the
+// - A synchronous DdeClientTransaction dispatches the caller's messages
+//   (timers, paints, sent messages) and gives the baton away until the
+//   answer comes or the time-out passes, so other tasks run and virtual
+//   time moves. A WM_QUIT it meets is put back and ends the wait. An answer that comes after the time-out, or after the
 //   transaction was abandoned, matches nothing and is dropped.
 // - String handles are shared by the whole machine (like atoms) and compare
 //   without regard to case; each instance counts its own references.

@@ -5,6 +5,7 @@
 #include "platform/kernel/files.h"
 #include "platform/kernel/machine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,26 @@ using platform::Dos;
 using platform::Machine;
 
 namespace crt {
+
+// The read-ahead of a stream: one block, never cleared between fills.
+class ReadAhead {
+public:
+    char* block(size_t capacity)
+    {
+        if (!bytes_)
+            bytes_.reset(new char[capacity]);
+        return bytes_.get();
+    }
+    void setSize(size_t n) { size_ = n; }
+    size_t size() const { return size_; }
+    const char* data() const { return bytes_.get(); }
+    char operator[](size_t i) const { return bytes_[i]; }
+    void clear() { size_ = 0; }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
+};
 
 class FILE {
 public:
@@ -25,24 +46,31 @@ public:
     bool eof = false;
     bool error = false;
     bool ctrlZ = false;  // text input ended at Ctrl-Z
-    std::vector<char> in;  // read-ahead
+    ReadAhead in;
     size_t inPos = 0;
-    std::vector<char> out;  // pending output
+    size_t ctrlZAt = 0;  // where a Ctrl-Z stands in the read-ahead (its size if none)
+    std::string out;  // pending output
     int pushedBack = CRT_EOF;
+
+    // Read-ahead and pending output sizes; both stay below the 64 KB an
+    // _lread or _lwrite can move at once.
+    static constexpr size_t kInputBlock = 61440;
+    static constexpr size_t kOutputBlock = 61440;
 
     bool fillInput()
     {
         if (ctrlZ)
             return false;
-        in.resize(8192);
         inPos = 0;
-        UINT n = _lread(handle, in.data(), static_cast<UINT>(in.size()));
+        UINT n = _lread(handle, in.block(kInputBlock), static_cast<UINT>(kInputBlock));
         if (n == static_cast<UINT>(HFILE_ERROR)) {
             error = true;
             in.clear();
             return false;
         }
-        in.resize(n);
+        in.setSize(n);
+        const void* stop = text ? std::memchr(in.data(), 0x1A, n) : nullptr;
+        ctrlZAt = stop ? static_cast<size_t>(static_cast<const char*>(stop) - in.data()) : n;
         return n > 0;
     }
 
@@ -108,9 +136,99 @@ public:
         if (text && c == '\n')
             out.push_back('\r');
         out.push_back(static_cast<char>(c));
-        if (out.size() >= 8192)
+        if (out.size() >= kOutputBlock)
             return flush();
         return true;
+    }
+
+    // Reads up to `total` bytes straight from the read-ahead, translating
+    // CR LF as it goes; what needs a look past the read-ahead (a CR at its
+    // end) and Ctrl-Z go through get(), so text mode treats them exactly as
+    // fgetc does.
+    size_t getMany(char* p, size_t total)
+    {
+        size_t n = 0;
+        while (n < total) {
+            if (pushedBack != CRT_EOF || !canRead || eof || inPos >= in.size()) {
+                int c = get();
+                if (c == CRT_EOF)
+                    break;
+                p[n++] = static_cast<char>(c);
+                continue;
+            }
+            const char* from = in.data() + inPos;
+            size_t avail = in.size() - inPos;
+            size_t i = 0;
+            if (!text) {
+                i = std::min(avail, total - n);
+                std::memcpy(p + n, from, i);
+                n += i;
+            } else {
+                // Runs up to the next CR move at once; Ctrl-Z is found once per fill.
+                size_t limit = std::min(avail, ctrlZAt > inPos ? ctrlZAt - inPos : 0);
+                while (i < limit && n < total) {
+                    if (from[i] == '\r') {  // a CR right after a CR is common: the copy's CR CR LF
+                        if (i + 1 >= avail)
+                            break;
+                        bool crlf = from[i + 1] == '\n';
+                        p[n++] = crlf ? '\n' : '\r';
+                        i += crlf ? 2 : 1;
+                        continue;
+                    }
+                    size_t most = std::min(limit - i, total - n);
+                    const void* cr = std::memchr(from + i, '\r', most);
+                    size_t run = cr ? static_cast<size_t>(static_cast<const char*>(cr) - (from + i)) : most;
+                    std::memcpy(p + n, from + i, run);
+                    n += run;
+                    i += run;
+                    if (!cr || i + 1 >= avail)
+                        break;
+                    bool crlf = from[i + 1] == '\n';
+                    p[n++] = crlf ? '\n' : '\r';
+                    i += crlf ? 2 : 1;
+                }
+            }
+            inPos += i;
+            if (n < total && inPos < in.size()) {  // Ctrl-Z, or a CR ending the read-ahead
+                int c = get();
+                if (c == CRT_EOF)
+                    break;
+                p[n++] = static_cast<char>(c);
+            }
+        }
+        return n;
+    }
+
+    // Writes `size` bytes, translating LF to CR LF in text mode, in runs.
+    size_t putMany(const char* p, size_t size)
+    {
+        if (!canWrite) {
+            error = true;
+            return 0;
+        }
+        size_t n = 0;
+        while (n < size) {
+            size_t room = kOutputBlock - std::min(out.size(), kOutputBlock);
+            if (room < 2) {
+                if (!flush())
+                    return n;
+                continue;
+            }
+            size_t run = std::min(size - n, room - 1);
+            if (text) {
+                const void* lf = std::memchr(p + n, '\n', run);
+                if (lf)
+                    run = static_cast<size_t>(static_cast<const char*>(lf) - (p + n));
+            }
+            out.append(p + n, run);
+            n += run;
+            if (n < size && text && p[n] == '\n') {
+                out.push_back('\r');
+                out.push_back('\n');
+                ++n;
+            }
+        }
+        return n;
     }
 
     // Before a seek or a switch between reading and writing.
@@ -132,6 +250,8 @@ struct CrtTaskState {
     std::string envCopy;
     char tmpName[kTmpNameSize] = {};
     unsigned tmpCounter = 0;
+    std::string tempnamName;
+    unsigned tempnamCounter = 0;
 };
 
 Dos& dos() { return Machine::current().dos(); }
@@ -152,6 +272,19 @@ std::optional<std::filesystem::path> host(const char* path)
     if (full.empty())
         return std::nullopt;
     return dos().hostPath(full);
+}
+
+// The full DOS form of `path` when it names an existing directory.
+std::optional<std::string> existingDirectory(const char* path)
+{
+    if (!path || !*path)
+        return std::nullopt;
+    std::string full = dos().fullPath(path);
+    auto h = full.empty() ? std::nullopt : dos().hostPath(full);
+    std::error_code ec;
+    if (!h || !std::filesystem::is_directory(*h, ec))
+        return std::nullopt;
+    return full;
 }
 
 bool unwritable(const char* path)
@@ -234,15 +367,7 @@ size_t fread(void* buffer, size_t size, size_t count, FILE* f)
 {
     if (!f || size == 0)
         return 0;
-    auto* p = static_cast<char*>(buffer);
-    size_t total = size * count, n = 0;
-    for (; n < total; ++n) {
-        int c = f->get();
-        if (c == CRT_EOF)
-            break;
-        p[n] = static_cast<char>(c);
-    }
-    return n / size;
+    return f->getMany(static_cast<char*>(buffer), size * count) / size;
 }
 
 int fputc(int c, FILE* f) { return f && f->put(c & 0xFF) ? (c & 0xFF) : CRT_EOF; }
@@ -251,22 +376,15 @@ int fputs(const char* s, FILE* f)
 {
     if (!f || !s)
         return CRT_EOF;
-    for (; *s; ++s)
-        if (!f->put(static_cast<unsigned char>(*s)))
-            return CRT_EOF;
-    return 0;
+    size_t size = std::strlen(s);
+    return f->putMany(s, size) == size ? 0 : CRT_EOF;
 }
 
 size_t fwrite(const void* buffer, size_t size, size_t count, FILE* f)
 {
     if (!f || size == 0)
         return 0;
-    auto* p = static_cast<const unsigned char*>(buffer);
-    size_t total = size * count, n = 0;
-    for (; n < total; ++n)
-        if (!f->put(p[n]))
-            break;
-    return n / size;
+    return f->putMany(static_cast<const char*>(buffer), size * count) / size;
 }
 
 int fflush(FILE* f) { return f && f->flush() ? 0 : CRT_EOF; }
@@ -396,6 +514,36 @@ char* tmpnam(char* buffer)
                 return nullptr;
             std::memcpy(out, full.c_str(), full.size() + 1);
             return out;
+        }
+    }
+    return nullptr;
+}
+
+char* _tempnam(const char* dir, const char* prefix)
+{
+    auto& st = taskState();
+    auto tmp = dos().getenv("TMP");
+    auto chosen = tmp ? existingDirectory(tmp->c_str()) : std::nullopt;
+    if (!chosen)
+        chosen = existingDirectory(dir);
+    std::string directory = chosen ? *chosen : dos().currentDirectory();
+    if (directory.back() != '\\')
+        directory += '\\';
+    std::string stem = std::string(prefix ? prefix : "").substr(0, 5);
+    int digits = 8 - static_cast<int>(stem.size());
+    // The largest number that fits the digits; a search stops after 64K names.
+    uint64_t largest = (uint64_t{1} << (4 * digits)) - 1;
+    for (uint64_t tries = 0; tries < std::min<uint64_t>(largest, 0x10000); ++tries) {
+        st.tempnamCounter = static_cast<unsigned>(st.tempnamCounter % largest + 1);
+        std::string number(static_cast<size_t>(digits), '0');
+        for (unsigned v = st.tempnamCounter, i = 0; v && i < number.size(); v >>= 4, ++i)
+            number[number.size() - 1 - i] = "0123456789ABCDEF"[v & 0xF];
+        std::string full = directory + stem + number + ".TMP";
+        auto h = dos().hostPath(full);
+        std::error_code ec;
+        if (h && !std::filesystem::exists(*h, ec)) {
+            st.tempnamName = full;
+            return st.tempnamName.data();
         }
     }
     return nullptr;

@@ -47,6 +47,13 @@ const char* getenv(const char* name);     // a copy owned by the task, valid unt
 // A unique name in the directory of TMP (else TEMP, else the current
 // directory); into buffer (kTmpNameSize bytes) or a task-owned buffer.
 char* tmpnam(char* buffer);
+// A unique name "<dir>\<prefix><n>.TMP" that no file has yet: the prefix
+// cut to 5 characters, n a hexadecimal number counting up per task from 1
+// and filling the base name to 8 characters. The directory is TMP's when
+// that names an existing directory, else `dir` when it names one, else the
+// current directory. The name stays in a task-owned buffer until the next
+// call (the DOS runtime hands back a heap copy; ours needs no freeing).
+char* _tempnam(const char* dir, const char* prefix);
 
 // Closes a stream when it goes out of scope.
 struct FileCloser {

@@ -20,6 +20,16 @@ public:
         return --globalCountdown_ == 0;
     }
 
+    // The n-th file write (_lwrite, and so every C runtime flush) from now
+    // fails, as on a full disk.
+    void failFileWrite(int n) { writeCountdown_ = n; }
+    bool takeFileWrite()
+    {
+        if (writeCountdown_ <= 0)
+            return false;
+        return --writeCountdown_ == 0;
+    }
+
     // A DOS path (normalised, upper case) that refuses to be written or created.
     void makeUnwritable(const std::string& normalisedPath) { unwritable_.insert(normalisedPath); }
     void makeWritable(const std::string& normalisedPath) { unwritable_.erase(normalisedPath); }
@@ -31,6 +41,7 @@ public:
 
 private:
     int globalCountdown_ = 0;
+    int writeCountdown_ = 0;
     std::set<std::string> unwritable_;
 };
 

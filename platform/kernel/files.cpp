@@ -101,7 +101,8 @@ UINT _lwrite(HFILE h, const void* buffer, UINT bytes)
     auto* f = dos().file(h);
     if (!f)
         return static_cast<UINT>(HFILE_ERROR);
-    if (Machine::current().faults().isUnwritable(f->key))
+    auto& faults = Machine::current().faults();
+    if (faults.isUnwritable(f->key) || faults.takeFileWrite())
         return static_cast<UINT>(HFILE_ERROR);
     ssize_t n = ::write(f->fd, buffer, bytes);
     return n < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(n);

@@ -6,6 +6,20 @@
 
 namespace platform {
 
+namespace {
+
+// A block's bytes, filled once: zeros when asked for, otherwise 0xCC, so code
+// that assumes zeros fails the same way on every run.
+std::unique_ptr<uint8_t[]> freshBytes(DWORD bytes, UINT flags)
+{
+    size_t n = bytes ? bytes : 1;
+    std::unique_ptr<uint8_t[]> data(new uint8_t[n]);
+    std::memset(data.get(), (flags & GMEM_ZEROINIT) ? 0 : 0xCC, n);
+    return data;
+}
+
+}  // namespace
+
 GlobalMemory::~GlobalMemory() = default;
 
 HGLOBAL GlobalMemory::alloc(UINT flags, DWORD bytes)
@@ -13,11 +27,7 @@ HGLOBAL GlobalMemory::alloc(UINT flags, DWORD bytes)
     if (machine_.faults().takeGlobalAllocation())
         return 0;
     Block b;
-    b.data = std::make_unique<uint8_t[]>(bytes ? bytes : 1);
-    if (flags & GMEM_ZEROINIT)
-        std::memset(b.data.get(), 0, bytes ? bytes : 1);
-    else
-        std::memset(b.data.get(), 0xCC, bytes ? bytes : 1);  // catch code that assumes zeros
+    b.data = reuse(bytes, flags);
     b.size = bytes;
     b.flags = flags;
     Task* t = Task::current();
@@ -41,8 +51,7 @@ HGLOBAL GlobalMemory::realloc(HGLOBAL h, DWORD bytes, UINT flags)
     }
     if (machine_.faults().takeGlobalAllocation())
         return 0;
-    auto data = std::make_unique<uint8_t[]>(bytes ? bytes : 1);
-    std::memset(data.get(), (flags & GMEM_ZEROINIT) ? 0 : 0xCC, bytes ? bytes : 1);
+    auto data = freshBytes(bytes, flags);
     std::memcpy(data.get(), b.data.get(), std::min(bytes, b.size));
     b.data = std::move(data);
     b.size = bytes;
@@ -54,10 +63,31 @@ HGLOBAL GlobalMemory::free(HGLOBAL h)
     auto it = blocks_.find(h);
     if (it == blocks_.end())
         return h;
+    keep(std::move(it->second.data), it->second.size);
     blocks_.erase(it);
     machine_.handles().release(h);
     machine_.accounting().remove(Counted::Global);
     return 0;
+}
+
+std::unique_ptr<uint8_t[]> GlobalMemory::reuse(DWORD bytes, UINT flags)
+{
+    auto it = spare_.find(bytes);
+    if (it == spare_.end() || (flags & GMEM_ZEROINIT))
+        return freshBytes(bytes, flags);
+    auto data = std::move(it->second);
+    spare_.erase(it);
+    spareBytes_ -= bytes;
+    return data;
+}
+
+void GlobalMemory::keep(std::unique_ptr<uint8_t[]> data, DWORD bytes)
+{
+    constexpr size_t kSpareLimit = 1u << 20;
+    if (bytes == 0 || spareBytes_ + bytes > kSpareLimit)
+        return;
+    spareBytes_ += bytes;
+    spare_.emplace(bytes, std::move(data));
 }
 
 void* GlobalMemory::lock(HGLOBAL h)

@@ -36,8 +36,16 @@ private:
         int locks = 0;
         HTASK owner = 0;
     };
+    // Bytes of freed blocks, kept for the next allocation of the same size
+    // that needs no zeros: its contents are whatever the last owner left, as
+    // on a real machine (and as repeatable, since every run is).
+    std::unique_ptr<uint8_t[]> reuse(DWORD bytes, UINT flags);
+    void keep(std::unique_ptr<uint8_t[]> data, DWORD bytes);
+
     Machine& machine_;
     std::map<HGLOBAL, Block> blocks_;
+    std::multimap<DWORD, std::unique_ptr<uint8_t[]>> spare_;
+    size_t spareBytes_ = 0;
 };
 
 }  // namespace platform

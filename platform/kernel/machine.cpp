@@ -56,8 +56,6 @@ Machine::~Machine()
     scheduler_.terminateAll();
     // Later layers go first: they may still use the earlier ones.
     services_.clear();
-    while (!serviceOrder_.empty())
-        serviceOrder_.pop_back();
     modules_.reset();
     memory_.reset();
     dos_.reset();

@@ -12,13 +12,12 @@
 #include "platform/kernel/faults.h"
 #include "platform/kernel/handle_numbers.h"
 #include "platform/kernel/scheduler.h"
+#include "platform/kernel/type_key.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -71,12 +70,12 @@ public:
     template <typename T>
     T& service()
     {
-        auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) {
-            slot = std::make_shared<T>(*this);
-            serviceOrder_.push_back(slot);
-        }
-        return *static_cast<T*>(slot.get());
+        if (void* p = services_.find(typeKey<T>()))
+            return *static_cast<T*>(p);
+        auto made = std::make_shared<T>(*this);
+        T* raw = made.get();
+        services_.insert(typeKey<T>(), std::move(made));
+        return *raw;
     }
 
 private:
@@ -92,8 +91,7 @@ private:
     std::unique_ptr<Dos> dos_;
     std::unique_ptr<GlobalMemory> memory_;
     std::unique_ptr<ModuleTable> modules_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-    std::vector<std::shared_ptr<void>> serviceOrder_;
+    TypeSlots services_;
     Scheduler scheduler_{*this};  // last: its tasks are stopped before the rest goes
 };
 

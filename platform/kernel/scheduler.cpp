@@ -133,35 +133,33 @@ Task* Scheduler::pickNext(Task* from)
     for (;;) {
         if (mainFinished_ || stopError_)
             return nullptr;
-        // Fixed order: the tasks after `from` in creation order, `from` last.
-        std::vector<Task*> order;
+        // Fixed order: the tasks after `from` in creation order, `from` last,
+        // walked by index so that a poll allocates nothing.
+        const size_t count = tasks_.size();
         size_t start = 0;
-        for (size_t i = 0; i < tasks_.size(); ++i)
+        for (size_t i = 0; i < count; ++i)
             if (tasks_[i].get() == from)
                 start = i + 1;
-        for (size_t k = 0; k < tasks_.size(); ++k)
-            order.push_back(tasks_[(start + k) % tasks_.size()].get());
+        auto inOrder = [&](size_t k) { return tasks_[(start + k) % count].get(); };
 
-        for (Task* t : order)
-            if (runnable(t))
-                return t;
+        for (size_t k = 0; k < count; ++k)
+            if (runnable(inOrder(k)))
+                return inOrder(k);
 
         // Only pollers (if any) remain: the first in order runs again, after
         // the clock moved a tick when someone watches it.
         Task* poller = nullptr;
-        for (Task* t : order)
-            if (t->state_ == TaskState::Poll) {
-                poller = t;
-                break;
-            }
+        for (size_t k = 0; k < count && !poller; ++k)
+            if (inOrder(k)->state_ == TaskState::Poll)
+                poller = inOrder(k);
         std::optional<uint64_t> due = clock.nextDue();
-        for (Task* t : order)
+        for (auto& t : tasks_)
             if (t->deadline_ && (t->state_ == TaskState::Message || t->state_ == TaskState::Event ||
                                  t->state_ == TaskState::Poll))
                 due = due ? std::min(*due, *t->deadline_) : *t->deadline_;
 
         if (poller) {
-            bool watched = std::any_of(order.begin(), order.end(), [](Task* t) {
+            bool watched = std::any_of(tasks_.begin(), tasks_.end(), [](const std::unique_ptr<Task>& t) {
                 return t->state_ == TaskState::Poll && t->observedClock_;
             });
             if (watched || due) {
@@ -175,7 +173,7 @@ Task* Scheduler::pickNext(Task* from)
                 if (!advance(target))
                     return nullptr;
             }
-            for (Task* t : order)
+            for (auto& t : tasks_)
                 t->observedClock_ = false;
             poller->state_ = TaskState::Ready;
             continue;
@@ -221,6 +219,8 @@ void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> rea
     }
     if (kind == TaskState::Message || kind == TaskState::Poll)
         self->startedReading_ = true;
+    if (kind == TaskState::Poll && pollChangesNothing(self))
+        return;
     for (;;) {
         // Work sent by other tasks runs first, as sent messages do.
         bool ranWork = runIncoming();
@@ -263,6 +263,22 @@ bool Scheduler::block(Task* self, TaskState kind, const std::string& what, const
     }
     // Woken with incoming work only: the caller's loop runs it and waits on.
     return !self->inbox_.empty() || kind != TaskState::Poll;
+}
+
+bool Scheduler::pollChangesNothing(const Task* self) const
+{
+    // The full hand-over would find no other task to run, move no time and
+    // give the baton straight back: skip it, so pumping messages in a long
+    // computation stays cheap.
+    if (!self->inbox_.empty() || self->observedClock_ || machine_.clock().hasPending())
+        return false;
+    for (auto& t : tasks_) {
+        if (t.get() == self || t->state_ == TaskState::Finished)
+            continue;
+        if (t->state_ == TaskState::Poll || t->deadline_ || runnable(t.get()))
+            return false;
+    }
+    return true;
 }
 
 bool Scheduler::runIncoming()

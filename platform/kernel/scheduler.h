@@ -94,6 +94,7 @@ private:
     Task* pickNext(Task* from);
     bool runnable(Task* t) const;
     bool advance(uint64_t target);
+    bool pollChangesNothing(const Task* self) const;
     // One hand-over of the baton; false when the wait must end now.
     bool block(Task* self, TaskState kind, const std::string& what, const std::function<bool()>& ready,
                std::optional<uint64_t> deadline);

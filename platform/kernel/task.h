@@ -6,6 +6,7 @@
 // straight, as on Windows 3.1, and may block deep inside a modal loop.
 #pragma once
 
+#include "platform/kernel/type_key.h"
 #include "platform/kernel/types.h"
 
 #include <deque>
@@ -15,8 +16,6 @@
 #include <semaphore>
 #include <string>
 #include <thread>
-#include <typeindex>
-#include <unordered_map>
 
 namespace platform {
 
@@ -56,16 +55,17 @@ public:
     template <typename T>
     T& data()
     {
-        auto& slot = data_[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        if (void* p = data_.find(typeKey<T>()))
+            return *static_cast<T*>(p);
+        auto made = std::make_shared<T>();
+        T* raw = made.get();
+        data_.insert(typeKey<T>(), std::move(made));
+        return *raw;
     }
     template <typename T>
     T* findData()
     {
-        auto it = data_.find(std::type_index(typeid(T)));
-        return it == data_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return static_cast<T*>(data_.find(typeKey<T>()));
     }
 
     // The task now running on this thread, or null on a thread outside the machine.
@@ -86,7 +86,7 @@ private:
     bool observedClock_ = false;
     bool startedReading_ = false;
     bool terminating_ = false;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> data_;
+    TypeSlots data_;
     // Work other tasks sent to run on this task's stack (cross-task
     // SendMessage, DDE callbacks); it runs inside this task's next wait.
     std::deque<std::function<void()>> inbox_;

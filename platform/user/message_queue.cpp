@@ -159,7 +159,9 @@ bool UserSystem::hasMessage(Task& task, HWND filter, UINT first, UINT last, std:
                 return true;
         }
     }
-    if (inRange(WM_PAINT, first, last))
+    // With no window on the machine there is nothing to paint; this keeps a
+    // poll of a window-less program (the formatter's pump) cheap.
+    if (inRange(WM_PAINT, first, last) && !windows_.topLevel().empty())
         for (HWND h : windows_.all())
             if (const Window* w = windows_.find(h);
                 w && w->task == self && w->needsPaint && (filter == 0 || filter == h) && windows_.isVisible(h))
@@ -174,6 +176,11 @@ bool UserSystem::takeMessage(Task& task, MSG& out, HWND filter, UINT first, UINT
     HTASK self = task.handle();
     bool remove = (flags & PM_REMOVE) != 0;
     TaskQueue& q = task.data<TaskQueue>();
+    // Nothing anywhere (the usual answer to a pump inside a long
+    // computation): say so without walking each source.
+    if (q.posted.empty() && !q.quit && input_.empty() && !hooks_.journalPlaying() && timers_.empty() &&
+        windows_.topLevel().empty())
+        return false;
     for (auto it = q.posted.begin(); it != q.posted.end(); ++it)
         if ((filter == 0 || it->hwnd == filter) && inRange(it->message, first, last)) {
             out = *it;
@@ -197,7 +204,9 @@ bool UserSystem::takeMessage(Task& task, MSG& out, HWND filter, UINT first, UINT
         if (got)
             return true;
     }
-    if (inRange(WM_PAINT, first, last))
+    // With no window on the machine there is nothing to paint; this keeps a
+    // poll of a window-less program (the formatter's pump) cheap.
+    if (inRange(WM_PAINT, first, last) && !windows_.topLevel().empty())
         for (HWND h : windows_.all())
             if (const Window* w = windows_.find(h);
                 w && w->task == self && w->needsPaint && (filter == 0 || filter == h) && windows_.isVisible(h)) {

@@ -30,6 +30,7 @@ public:
     bool exists(HWND hwnd, UINT id) const;
 
     bool anyDue(HTASK task, HWND filter) const;
+    bool empty() const { return timers_.empty(); }
     // The due timer's message; `remove` clears its due mark.
     std::optional<MSG> take(HTASK task, HWND filter, bool remove);
 

@@ -2,6 +2,8 @@
 
 #include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/message_api.h"
+#include "platform/user/user_system.h"
 
 #include <algorithm>
 #include <cstring>
@@ -685,17 +687,10 @@ HDDEDATA DdeManager::clientTransaction(const BYTE* data, DWORD size, HCONV handl
         return TRUE;
     }
 
-    // Synchronous: the baton goes to the others until the answer or the
-    // time-out. (Once the window manager lands, this wait also dispatches
-    // the caller's messages, as the library's modal loop does.)
+    // Synchronous: the caller's messages are dispatched and the baton goes
+    // to the others until the answer or the time-out.
     instance(clientId)->inSyncTransaction = true;
-    machine_.scheduler().wait(
-        TaskState::Event, what,
-        [this, id] {
-            auto it = transactions_.find(id);
-            return it == transactions_.end() || it->second.answered;
-        },
-        machine_.clock().elapsed() + timeoutMs);
+    waitForAnswer(id, machine_.clock().elapsed() + timeoutMs, what);
     if (Instance* inst = instance(clientId))
         inst->inSyncTransaction = false;
 
@@ -728,6 +723,32 @@ HDDEDATA DdeManager::clientTransaction(const BYTE* data, DWORD size, HCONV handl
         return TRUE;
     fail(clientId, (answer.status & DDE_FBUSY) ? DMLERR_BUSY : DMLERR_NOTPROCESSED);
     return 0;
+}
+
+void DdeManager::waitForAnswer(DWORD id, uint64_t deadline, const std::string& what)
+{
+    user::UserSystem& windowLayer = user::UserSystem::of(machine_);
+    Task* self = Task::current();
+    auto answered = [this, id] {
+        auto it = transactions_.find(id);
+        return it == transactions_.end() || it->second.answered;
+    };
+    while (!answered() && machine_.clock().elapsed() < deadline && !self->terminating()) {
+        MSG msg;
+        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
+            if (msg.message == WM_QUIT) {
+                // Put back for the program's own loop, which ends on it.
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                return;
+            }
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+            continue;
+        }
+        uint64_t stuck = windowLayer.inputSignature();
+        machine_.scheduler().wait(
+            TaskState::Event, what, [&] { return answered() || windowLayer.hasMessage(*self, 0, 0, 0, stuck); }, deadline);
+    }
 }
 
 void DdeManager::serve(DWORD id)

@@ -130,6 +130,8 @@ private:
     void notifyRegistration(DWORD fromInst, UINT type, HSZ name);
     void unregisterAll(DWORD idInst);
 
+    // The library's modal loop for a synchronous transaction.
+    void waitForAnswer(DWORD transaction, uint64_t deadline, const std::string& what);
     void serve(DWORD transaction);
     void deliver(DWORD transaction, Answer answer);
     void complete(DWORD transaction);

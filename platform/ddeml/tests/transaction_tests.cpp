@@ -1,5 +1,7 @@
 #include "platform/ddeml/tests/dde_peers.h"
 
+#include "platform/user/user.h"
+
 #include <cstring>
 
 using namespace ddetest;
@@ -9,6 +11,13 @@ namespace {
 
 constexpr UINT kText = 1;  // CF_TEXT
 constexpr DWORD kMarker = 0xDEADBEEF;
+
+struct TimerTicks {
+    explicit TimerTicks(Machine&) {}
+    std::vector<uint64_t> at;
+};
+
+void countTick(HWND, UINT, UINT, DWORD) { TimerTicks& t = Machine::current().service<TimerTicks>(); t.at.push_back(Machine::current().clock().elapsed()); }
 
 class DdeTransactions : public DdeFixture {
 protected:
@@ -27,6 +36,9 @@ protected:
             conv = connectTo("QUIRA", "SYSTEM");
             ASSERT_NE(conv, 0u);
             body();
+            // The body's answers may refer to its own variables, which are gone now.
+            server().reply = nullptr;
+            client().reply = nullptr;
             DdeDisconnect(conv);
             DdeUninitialize(client().inst);
             stopServer();
@@ -184,6 +196,33 @@ TEST_F(DdeTransactions, TimeOutOnVirtualTimeAndTheLateAnswerMatchesNothing)
         EXPECT_EQ(std::count(results.begin(), results.end(), "late"), 3);
         EXPECT_EQ(std::count(results.begin(), results.end(), "timeout"), 3);
         EXPECT_EQ(live(Counted::DataHandle), 0) << "the late answer's data was dropped";
+    });
+}
+
+TEST_F(DdeTransactions, ASynchronousWaitDispatchesTheCallersMessages)
+{
+    withConversation(0, [&] {
+        server().reply = [&](const Received& r) -> HDDEDATA {
+            pause(1000);
+            return r.type == XTYP_EXECUTE ? DDE_FACK : 0;
+        };
+        UINT timer = SetTimer(0, 0, 300, countTick);
+        ASSERT_NE(timer, 0u);
+        uint64_t start = m.clock().elapsed();
+        EXPECT_EQ(send(XTYP_EXECUTE, nullptr, "[SLOW()]", 5000), static_cast<HDDEDATA>(TRUE));
+        KillTimer(0, timer);
+        auto& ticks = m.service<TimerTicks>().at;
+        ASSERT_EQ(ticks.size(), 3u) << "the caller's timer ran while it waited";
+        EXPECT_EQ(ticks[0] - start, 300u);
+        EXPECT_EQ(m.clock().elapsed() - start, 1000u) << "and the wait ended with the answer";
+
+        PostQuitMessage(3);
+        EXPECT_EQ(send(XTYP_EXECUTE, nullptr, "[SLOW()]", 5000), 0u) << "a quit message ends the wait";
+        MSG msg;
+        EXPECT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD));
+        EXPECT_EQ(msg.message, WM_QUIT) << "and is put back for the program's loop";
+        EXPECT_EQ(msg.wParam, 3);
+        pause(1500);  // the slow answer comes to nobody
     });
 }
 

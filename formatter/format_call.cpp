@@ -1,0 +1,96 @@
+#include "formatter/format_call.h"
+
+#include "formatter/line_end_preparation.h"
+#include "formatter/line_reader.h"
+#include "formatter/main_pass.h"
+#include "formatter/output.h"
+#include "formatter/running_head_prepass.h"
+#include "formatter/running_head_table.h"
+#include "platform/kernel/crt.h"
+
+namespace formatter {
+
+namespace {
+
+// The output must be creatable or appendable: a missing one is created and
+// deleted again at once, an existing one opened for appending and closed.
+void checkOutput(const std::string& path)
+{
+    if (path.size() > kLongestName)
+        throw Failure{kOutputUnusable};
+    bool exists = crt::_access(path.c_str(), 0) == 0;
+    crt::UniqueFile probe(crt::fopen(path.c_str(), exists ? "a" : "w"));
+    if (!probe)
+        throw Failure{kOutputUnusable};
+    probe.reset();
+    if (!exists)
+        crt::remove(path.c_str());
+}
+
+crt::UniqueFile openPrepared(const std::string& path)
+{
+    crt::UniqueFile in(crt::fopen(path.c_str(), "r"));
+    if (!in)
+        throw Failure{kCannotOpen};
+    return in;
+}
+
+ResultCode run(const Settings& settings, bool& reflowAtLineStart)
+{
+    RunningHeadTable heads;
+    const std::string& input = settings.inputPath;
+    const std::string& output = settings.outputPath;
+    if (input.empty())
+        return kInputNameEmpty;
+    if (output.empty())
+        return kOutputNameEmpty;
+    if (input == output)
+        return kSameName;
+    if (input.size() > kLongestName)
+        return kCannotOpen;
+
+    // Declared first, so the copy is deleted after every stream on it is closed.
+    TemporaryCopy copy;
+    std::string prepared = input;
+    {
+        crt::UniqueFile in(crt::fopen(input.c_str(), "r"));
+        if (!in)
+            return kCannotOpen;
+        checkOutput(output);
+        if (hasEarlyEmptyLine(in.get())) {
+            copy.make(in.get(), output);
+            prepared = copy.name();
+        }
+    }
+
+    if (settings.dropRunningHeads) {
+        crt::UniqueFile in = openPrepared(prepared);
+        LineReader reader(in.get());
+        if (ResultCode code = collectRunningHeads(reader, heads); code != kSuccess)
+            return code;
+    }
+
+    crt::UniqueFile in = openPrepared(prepared);
+    crt::UniqueFile out(crt::fopen(output.c_str(), settings.append ? "a" : "w"));
+    if (!out)
+        return kCannotOpen;
+    LineReader reader(in.get());
+    Output writer(out.get());
+    MainPass(settings, reader, writer, heads, reflowAtLineStart).run();
+    if (crt::fclose(out.release()) != 0)
+        return kWriteFailed;
+    return kSuccess;
+}
+
+}  // namespace
+
+ResultCode formatDownload(const Settings& settings, bool& reflowAtLineStart)
+{
+    try {
+        return run(settings, reflowAtLineStart);
+    } catch (const Failure& failure) {
+        return failure.code;
+    }
+}
+
+}  // namespace formatter

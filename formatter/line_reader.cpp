@@ -1,0 +1,98 @@
+#include "formatter/line_reader.h"
+
+#include "formatter/message_pump.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace formatter {
+
+namespace {
+
+// The bytes that end a run of ordinary characters.
+constexpr auto kRunStops = [] {
+    std::array<bool, 256> stops{};
+    stops[0] = stops[static_cast<unsigned char>('\r')] = stops[static_cast<unsigned char>('\f')] = true;
+    return stops;
+}();
+
+// Whether any byte of the word is below 14, as the stops (NUL, form feed,
+// CR) are; tabs and line feeds also pass and are sorted out byte by byte.
+constexpr bool holdsByteBelow14(uint64_t word)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    return ((word - kOnes * 14) & ~word & kHighs) != 0;
+}
+
+}  // namespace
+
+bool LineReader::fill()
+{
+    pos_ = 0;
+    filled_ = input_ ? crt::fread(block_, 1, kBlock, input_) : 0;
+    return filled_ > 0;
+}
+
+bool LineReader::read(Line& line)
+{
+    line.clear();
+    prime();
+    if (lookAhead_ == kEnd)
+        return false;
+    int c = lookAhead_;
+    while (c != kEnd && c != '\r' && c != '\f') {
+        if (line.length >= Line::kCapacity || (line.length >= kSoftLimit && c == ' '))
+            break;
+        line.text[line.length++] = static_cast<char>(c);
+        copyOrdinaryRun(line);
+        c = next();
+    }
+    while (c == '\r' || c == '\f') {
+        if (c == '\f')
+            line.formFeed = true;
+        c = next();
+    }
+    while (c == '\n')
+        c = next();
+    lookAhead_ = c;
+    clean(line);
+    pumpMessages();
+    return true;
+}
+
+// Below the soft limit only a CR, a form feed or a NUL can stop the line, so
+// the run up to the next of them moves in one go.
+void LineReader::copyOrdinaryRun(Line& line)
+{
+    if (line.length >= kSoftLimit)
+        return;
+    const char* from = block_ + pos_;
+    size_t most = std::min(filled_ - pos_, static_cast<size_t>(kSoftLimit - line.length));
+    size_t run = 0;
+    // Eight bytes at a time while none of them is a stop, then one by one.
+    for (uint64_t word; run + 8 <= most; run += 8) {
+        std::memcpy(&word, from + run, 8);
+        if (holdsByteBelow14(word))
+            break;
+    }
+    while (run < most && !kRunStops[static_cast<unsigned char>(from[run])])
+        ++run;
+    std::memcpy(line.text + line.length, from, run);
+    line.length += static_cast<int>(run);
+    pos_ += run;
+}
+
+void LineReader::clean(Line& line)
+{
+    int n = line.length;
+    auto removable = [](unsigned char c) { return c <= 32 || c >= 127; };
+    while (n > 0 && removable(static_cast<unsigned char>(line.text[n - 1])))
+        --n;
+    // Blanks only give an empty line, which the trailing rule already does.
+    line.length = n;
+}
+
+}  // namespace formatter

@@ -1,0 +1,76 @@
+// The line reader: the next line of a prepared input, with one character of
+// look-ahead kept from one line to the next.
+//
+// A line takes characters until the look-ahead is a carriage return or a
+// form feed, or the input ends; a line feed does not end a line and stays in
+// it. A line holds at most 229 characters, and once it holds 199 it also
+// ends before the next blank, which begins the following line. Then a run of
+// carriage returns and form feeds is skipped, and after it a run of line
+// feeds; a form feed among them sets the line's form-feed flag. The line is
+// cleaned: blanks only become empty, otherwise trailing characters up to 32,
+// 127 and above 127 go.
+//
+// Two bytes need a word: a NUL is no text and would end the line as a string,
+// so the reader passes over it; a byte 255 is an ordinary character (it is
+// "y" with diaeresis in the ANSI set), so it is kept and never taken for the
+// end of the input.
+#pragma once
+
+#include "formatter/line.h"
+#include "platform/kernel/crt.h"
+
+#include <cstddef>
+
+namespace formatter {
+
+class LineReader {
+public:
+    static constexpr int kSoftLimit = 199;
+
+    explicit LineReader(crt::FILE* input) : input_(input) {}
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // True when no line is left.
+    bool atEnd()
+    {
+        prime();
+        return lookAhead_ == kEnd;
+    }
+    // Reads the next line and runs the message pump; false (and an empty
+    // line) when the input had already ended.
+    bool read(Line& line);
+
+private:
+    static constexpr int kNothingRead = 0;  // the look-ahead at the start of a pass
+    static constexpr int kEnd = -1;
+    static constexpr size_t kBlock = 61440;
+
+    void prime()
+    {
+        if (lookAhead_ == kNothingRead)
+            lookAhead_ = next();
+    }
+    int next()
+    {
+        for (;;) {
+            if (pos_ == filled_ && !fill())
+                return kEnd;
+            auto c = static_cast<unsigned char>(block_[pos_++]);
+            if (c != 0)
+                return c;
+        }
+    }
+    bool fill();
+    void copyOrdinaryRun(Line& line);
+    static void clean(Line& line);
+
+
+    crt::FILE* input_;
+    int lookAhead_ = kNothingRead;
+    char block_[kBlock];
+    size_t pos_ = 0;
+    size_t filled_ = 0;
+};
+
+}  // namespace formatter

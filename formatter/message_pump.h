@@ -1,0 +1,11 @@
+// The message pump the formatter runs after every line it reads, so that the
+// host stays responsive while a long file is formatted: every waiting
+// message is dispatched, and a PeekMessage that finds nothing lets the other
+// tasks have a turn and returns.
+#pragma once
+
+namespace formatter {
+
+void pumpMessages();
+
+}  // namespace formatter

@@ -1,0 +1,56 @@
+// The running heads collected by the pre-pass: 300 entries of up to 81
+// characters (a longer head is cut), allocated for one call.
+#pragma once
+
+#include "formatter/global_block.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace formatter {
+
+class RunningHeadTable {
+public:
+    static constexpr int kEntries = 300;
+    static constexpr int kEntryCapacity = 81;
+
+    RunningHeadTable() : block_(kEntries * kEntryStride) {}
+
+    int count() const { return count_; }
+    bool full() const { return count_ >= kEntries; }
+    std::string_view entry(int i) const
+    {
+        return {block_.data() + i * kEntryStride, static_cast<size_t>(lengths_[i])};
+    }
+
+    // Stores the head cut to 81 characters; the caller checks full() first.
+    void add(std::string_view head)
+    {
+        head = cut(head);
+        std::memcpy(block_.data() + count_ * kEntryStride, head.data(), head.size());
+        lengths_[count_++] = static_cast<unsigned char>(head.size());
+    }
+    // Whether the head, as it would be stored, is already there.
+    bool holds(std::string_view head) const { return find(cut(head)); }
+    // Whether a whole line equals an entry. A line longer than an entry can
+    // be never matches, so no text beyond 81 characters is ever dropped.
+    bool matchesWholeLine(std::string_view line) const { return line.size() <= kEntryCapacity && find(line); }
+
+private:
+    static constexpr int kEntryStride = kEntryCapacity + 1;
+
+    static std::string_view cut(std::string_view s) { return s.substr(0, kEntryCapacity); }
+    bool find(std::string_view s) const
+    {
+        for (int i = 0; i < count_; ++i)
+            if (entry(i) == s)
+                return true;
+        return false;
+    }
+
+    GlobalBlock block_;
+    unsigned char lengths_[kEntries] = {};
+    int count_ = 0;
+};
+
+}  // namespace formatter

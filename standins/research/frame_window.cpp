@@ -1,0 +1,75 @@
+#include "standins/research/frame_window.h"
+
+#include "standins/research/control.h"
+#include "standins/research/screen_painter.h"
+
+#include "platform/gdi/gdi_constants.h"
+#include "platform/kernel/machine.h"
+#include "platform/user/paint_api.h"
+#include "platform/user/user.h"
+
+namespace standin::research {
+
+namespace {
+
+void onPaint(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    platform::Machine& m = platform::Machine::current();
+    ResearchClient* client = ResearchClientControl::of(m).runningClient();
+    if (dc && client)
+        paintScreen(dc, client->screen(m.clock().elapsed()));
+    EndPaint(hwnd, &ps);
+}
+
+LRESULT frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        onPaint(hwnd);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+// A window whose client area holds the 24 x 80 screen.
+ScreenExtent frameSize()
+{
+    HDC dc = GetDC(0);
+    ScreenExtent screen = screenExtent(dc);
+    ReleaseDC(0, dc);
+    // The line under the caption is also the frame's top border.
+    int height = screen.height + 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) -
+                 GetSystemMetrics(SM_CYBORDER);
+    return {screen.width + 2 * GetSystemMetrics(SM_CXFRAME), height};
+}
+
+}  // namespace
+
+HWND createFrameWindow(HINSTANCE instance, int show)
+{
+    WNDCLASS wc{};
+    if (!GetClassInfo(instance, kFrameClass, &wc)) {
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = frameProc;
+        wc.hInstance = instance;
+        wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
+        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = kFrameClass;
+        if (!RegisterClass(&wc))
+            return 0;
+    }
+    ScreenExtent size = frameSize();
+    HWND hwnd = CreateWindow(kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, size.width,
+                             size.height, 0, 0, instance, nullptr);
+    if (hwnd)
+        ShowWindow(hwnd, show);
+    return hwnd;
+}
+
+}  // namespace standin::research

@@ -1,0 +1,68 @@
+#include "standins/research/screen_painter.h"
+
+#include "standins/research/screen.h"
+
+#include "platform/gdi/gdi.h"
+
+namespace standin::research {
+
+namespace {
+
+HFONT screenFont()
+{
+    return CreateFont(kScreenFontHeightPx, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                      FIXED_PITCH | FF_MODERN, kScreenFace);
+}
+
+// A font selected into a DC for one painting, and deleted afterwards.
+class SelectedFont {
+public:
+    explicit SelectedFont(HDC dc) : dc_(dc), font_(screenFont()), old_(font_ ? SelectObject(dc, font_) : 0) {}
+    ~SelectedFont()
+    {
+        if (font_) {
+            SelectObject(dc_, old_);
+            DeleteObject(font_);
+        }
+    }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+
+private:
+    HDC dc_;
+    HFONT font_;
+    HGDIOBJ old_;
+};
+
+ScreenExtent cellOf(HDC dc)
+{
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    return {tm.tmAveCharWidth, tm.tmHeight};
+}
+
+}  // namespace
+
+ScreenExtent screenExtent(HDC dc)
+{
+    SelectedFont font(dc);
+    ScreenExtent cell = cellOf(dc);
+    return {cell.width * kScreenColumns, cell.height * kScreenLines};
+}
+
+void paintScreen(HDC dc, const std::vector<std::string>& lines)
+{
+    SelectedFont font(dc);
+    ScreenExtent cell = cellOf(dc);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, OPAQUE);
+    for (int n = 0; n < kScreenLines; ++n) {
+        // Every row is painted whole, so what an earlier screen left goes.
+        std::string row = static_cast<size_t>(n) < lines.size() ? lines[static_cast<size_t>(n)] : std::string();
+        row.resize(kScreenColumns, ' ');
+        TextOut(dc, 0, n * cell.height, row.c_str(), kScreenColumns);
+    }
+}
+
+}  // namespace standin::research
