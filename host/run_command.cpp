@@ -5,6 +5,7 @@
 #include "host/lua/lua_host.h"
 #include "host/word_macro_host.h"
 
+#include "standins/research/control.h"
 #include "standins/wordproc/word_control.h"
 
 #include "platform/kernel/errors.h"
@@ -42,9 +43,15 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
             return kRunUsage;
         }
     }
+    // The transcript file is opened first, so a path that cannot be
+    // written is a usage error before anything runs.
+    std::ofstream transcript;
     if (!options.transcript.empty()) {
-        err << "tessaline run: --transcript needs the research client stand-in, which this build does not have yet\n";
-        return kRunUsage;
+        transcript.open(options.transcript, std::ios::binary | std::ios::trunc);
+        if (!transcript) {
+            err << "tessaline run: cannot write the transcript " << options.transcript << "\n";
+            return kRunUsage;
+        }
     }
 
     platform::MachineOptions mo;
@@ -94,6 +101,15 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
         } catch (const std::exception& e) {
             err << (lua.lastError().empty() ? std::string(e.what()) : lua.lastError()) << "\n";
             exit = kRunScriptError;
+        }
+    }
+    if (transcript.is_open()) {
+        transcript << standin::research::ResearchClientControl::of(machine).transcriptText();
+        transcript.close();
+        if (!transcript) {
+            err << "tessaline run: cannot write the transcript " << options.transcript << "\n";
+            if (exit == kRunOk)
+                exit = kRunScriptError;
         }
     }
     if (options.keep && options.root.empty())

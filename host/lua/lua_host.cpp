@@ -72,12 +72,16 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     installInputBindings(L_);
     installClipboardBindings(L_);
     installDocumentBindings(L_);
+    installQuiraBindings(L_);
+    installDdeBindings(L_);
 }
 
 LuaHost::~LuaHost()
 {
     // Tasks suspended inside Lua calls are unwound while the state lives.
     machine_.scheduler().terminateAll();
+    for (auto& fn : atClose_)
+        fn();
     if (L_)
         lua_close(L_);
 }
@@ -196,6 +200,22 @@ bool LuaHost::callOnNewThread(lua_State* from, int nargs, int nresults,
     lua_xmove(from, T, nargs + 1);
     if (!runAsTask(T, nargs, nresults))
         return false;
+    if (results)
+        results(T);
+    return true;
+}
+
+bool LuaHost::callInTask(const std::function<int(lua_State*)>& push, int nresults,
+                         const std::function<void(lua_State*)>& results, std::string& error)
+{
+    AnchoredThread thread(L_);
+    lua_State* T = thread.get();
+    int nargs = push(T);
+    if (!runAsTask(T, nargs, nresults)) {
+        const char* message = lua_tostring(T, -1);
+        error = message ? message : "a Lua error without a message";
+        return false;
+    }
     if (results)
         results(T);
     return true;

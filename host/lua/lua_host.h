@@ -71,6 +71,17 @@ public:
     // `from`'s stack, in the calling task; false on error (lastError()).
     bool callOnNewThread(lua_State* from, int nargs, int nresults, const std::function<void(lua_State*)>& results);
 
+    // Calls a Lua function on a fresh Lua thread of the calling task (a
+    // research client handler in the client's task): `push` pushes the
+    // function and its arguments and returns the number of arguments;
+    // `results` reads the results while they are on the thread. False on a
+    // Lua error, with its message and traceback in `error`.
+    bool callInTask(const std::function<int(lua_State*)>& push, int nresults,
+                    const std::function<void(lua_State*)>& results, std::string& error);
+    // Work done when the script ends, before the Lua state goes (a family
+    // takes back what it handed to the machine's stand-ins).
+    void atClose(std::function<void()> fn) { atClose_.push_back(std::move(fn)); }
+
     // The machine stops the calling task: from now on every Lua instruction
     // of L and of the task's own thread raises kTaskStopped, so the Lua
     // stack unwinds whatever the script's pcalls do; the C++ code that
@@ -89,6 +100,7 @@ private:
     lua_State* L_ = nullptr;
     std::string lastError_;
     std::vector<HTASK> users_;
+    std::vector<std::function<void()>> atClose_;
     // Each task's outermost Lua thread while it runs Lua.
     std::map<HTASK, lua_State*> taskThreads_;
     int userCount_ = 0;
@@ -110,7 +122,11 @@ void installControlBindings(lua_State* L);
 void installInputBindings(lua_State* L);
 // ClipGet, ClipPut;
 void installClipboardBindings(lua_State* L);
-// MacroWindow, Doc.*.
+// MacroWindow, Doc.*;
 void installDocumentBindings(lua_State* L);
+// Quira.*, the research client stand-in;
+void installQuiraBindings(lua_State* L);
+// DdeRequest, DdePoke, DdeExecute.
+void installDdeBindings(lua_State* L);
 
 }  // namespace host
