@@ -34,7 +34,12 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     std::stringstream text;
     text << in.rdbuf();
+    return runScriptText(options, chunkNameOf(options.script), text.str(), out, err);
+}
 
+int runScriptText(const RunOptions& options, const std::string& name, const std::string& text, std::ostream& out,
+                  std::ostream& err)
+{
     std::optional<int64_t> date;
     if (options.date) {
         date = parseClockText(*options.date);
@@ -68,10 +73,9 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
     {
         LuaHost lua(machine);
         lua.write = [&out](const std::string& s) { out << s << std::flush; };
-        std::string name = chunkNameOf(options.script);
         bool ok = false;
         std::string startFailure;
-        auto runMacro = [&] { ok = lua.runMain(name, text.str(), options.args); };
+        auto runMacro = [&] { ok = lua.runMain(name, text, options.args); };
         try {
             machine.run("tessaline", [&] {
                 if (options.bare) {
