@@ -2,6 +2,7 @@
 
 #include "host/clock_text.h"
 #include "host/default_installation.h"
+#include "host/dialog_shots.h"
 #include "host/lua/lua_host.h"
 #include "host/word_macro_host.h"
 
@@ -12,6 +13,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -59,6 +61,15 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         }
     }
 
+    if (!options.shots.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.shots, ec);
+        if (!std::filesystem::is_directory(options.shots, ec)) {
+            err << "tessaline run: cannot make the folder " << options.shots << " for --shots\n";
+            return kRunUsage;
+        }
+    }
+
     platform::MachineOptions mo;
     mo.root = options.root;
     mo.keepRoot = options.keep;
@@ -78,6 +89,8 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         auto runMacro = [&] { ok = lua.runMain(name, text, options.args); };
         try {
             machine.run("tessaline", [&] {
+                if (!options.shots.empty() && !DialogShots::of(machine).start(options.shots))
+                    throw std::runtime_error("cannot watch for dialogs to take their pictures");
                 if (options.bare) {
                     // No word processor on the drive: the macro runs on its own.
                     runMacro();
@@ -106,6 +119,13 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             err << (lua.lastError().empty() ? std::string(e.what()) : lua.lastError()) << "\n";
             exit = kRunScriptError;
         }
+    }
+    if (!options.shots.empty()) {
+        const DialogShots& shots = DialogShots::of(machine);
+        err << "tessaline run: " << shots.taken() << " dialog picture" << (shots.taken() == 1 ? "" : "s") << " in "
+            << options.shots << "\n";
+        if (!shots.lastError().empty())
+            err << "tessaline run: " << shots.lastError() << "\n";
     }
     if (transcript.is_open()) {
         transcript << standin::research::ResearchClientControl::of(machine).transcriptText();
