@@ -3,6 +3,7 @@
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/modules.h"
+#include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/winuser_constants.h"
 
 #include <cstdio>
@@ -25,6 +26,7 @@ UserSystem::UserSystem(Machine& machine)
     for (WORD id : {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK})
         systemIcons_[id] = machine_.handles().allocate();
     cursor_ = systemCursors_[IDC_ARROW];
+    registerPlatformClasses(*this);
 }
 
 UserSystem::~UserSystem()

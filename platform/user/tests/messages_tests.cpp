@@ -242,14 +242,17 @@ TEST_F(Messages, ClassesAreFoundByNameAndInstanceAndCreationCanBeRefused)
         EXPECT_TRUE(UnregisterClass("Shared", 0));
 
         // A platform class is found after the program's own classes and cannot be unregistered.
-        wc.lpszClassName = "button";
+        // ("button" and the other standard classes are the platform's from the start.)
+        wc.lpszClassName = "gadget";
         wc.style = 0;
         EXPECT_NE(platform::user::registerPlatformClass(wc), 0);
         EXPECT_EQ(platform::user::registerPlatformClass(wc), 0);
-        HWND b = CreateWindow("BUTTON", "OK", WS_POPUP, 0, 0, 10, 10, 0, 0, 0x1234, nullptr);
+        wc.lpszClassName = "button";
+        EXPECT_EQ(platform::user::registerPlatformClass(wc), 0);
+        HWND b = CreateWindow("GADGET", "OK", WS_POPUP, 0, 0, 10, 10, 0, 0, 0x1234, nullptr);
         EXPECT_NE(b, 0) << "found for any instance";
         DestroyWindow(b);
-        EXPECT_FALSE(UnregisterClass("button", 0));
+        EXPECT_FALSE(UnregisterClass("gadget", 0));
 
         wc.style = 0;
         wc.lpszClassName = "Refuses";
