@@ -3,6 +3,8 @@
 #include "standins/wordproc/word_control.h"
 #include "standins/wordproc/word_processor.h"
 
+#include "platform/user/window_api.h"
+
 namespace host {
 
 namespace {
@@ -23,7 +25,11 @@ std::string inWord(platform::Machine& m, const char* what, const std::function<s
 
 }  // namespace
 
-HWND WordMacroHost::window() { return WordControl::of(machine_).window(); }
+HWND WordMacroHost::window()
+{
+    HWND w = WordControl::of(machine_).window();
+    return IsWindow(w) ? w : HWND{0};
+}
 
 std::optional<std::string> WordMacroHost::text()
 {
@@ -53,9 +59,9 @@ std::string WordMacroHost::newDocument()
     });
 }
 
-std::string WordMacroHost::save(const std::string& dosPath)
+std::string WordMacroHost::save(const std::optional<std::string>& dosPath)
 {
-    return inWord(machine_, "Doc.Save", [&](WordProcessor& w) { return w.save(dosPath); });
+    return inWord(machine_, "Doc.Save", [&](WordProcessor& w) { return dosPath ? w.save(*dosPath) : w.saveDocument(); });
 }
 
 }  // namespace host

@@ -20,7 +20,7 @@ public:
     std::string insert(const std::string& text) override;
     std::string paste() override;
     std::string newDocument() override;
-    std::string save(const std::string& dosPath) override;
+    std::string save(const std::optional<std::string>& dosPath) override;
 
 private:
     platform::Machine& machine_;

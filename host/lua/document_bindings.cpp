@@ -1,6 +1,10 @@
 // The macro family of the Lua host that reaches the program the macro runs
 // in: MacroWindow() and Doc.* on its active document. A script run
 // without a host program (tessaline run --bare) has neither.
+//
+// Doc.Save(path) saves to a DOS path; Doc.Save() is the program's own File
+// Save, which asks for a new document's name in the Save As dialog (and
+// answers nil, "cancelled" when the person cancels it).
 #include "host/lua/lua_binding.h"
 #include "host/lua/lua_host.h"
 #include "host/lua/macro_host.h"
@@ -57,7 +61,7 @@ int luaDocNew(lua_State* L) { return result(L, hostProgram(L, "Doc.New").newDocu
 
 int luaDocSave(lua_State* L)
 {
-    std::string path = argString(L, 1, "Doc.Save");
+    auto path = optString(L, 1, "Doc.Save");
     return result(L, hostProgram(L, "Doc.Save").save(path));
 }
 

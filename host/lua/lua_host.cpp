@@ -182,6 +182,11 @@ bool LuaHost::runMain(const std::string& chunkName, const std::string& text, con
         lua_pushstring(T, a.c_str());
     if (!runAsTask(T, static_cast<int>(args.size()), 0))
         return false;
+    // A user whose last step has just been answered ends at its next turn;
+    // each gets a few turns before "still waits" is decided.
+    constexpr int kSettlingTurns = 3;
+    for (int turn = 0; turn < kSettlingTurns && !usersDone(); ++turn)
+        machine_.scheduler().yield();
     if (!usersDone()) {
         std::string steps;
         for (auto& w : waitingUsers())

@@ -118,7 +118,7 @@ void installDeclareBindings(lua_State* L);
 void installWindowBindings(lua_State* L);
 // Control*;
 void installControlBindings(lua_State* L);
-// Send, MouseClick;
+// Send, MouseClick, MsgBoxAnswer;
 void installInputBindings(lua_State* L);
 // ClipGet, ClipPut;
 void installClipboardBindings(lua_State* L);

@@ -22,7 +22,9 @@ public:
     virtual std::string insert(const std::string& text) = 0;
     virtual std::string paste() = 0;
     virtual std::string newDocument() = 0;
-    virtual std::string save(const std::string& dosPath) = 0;
+    // To a DOS path; without one, the program's own File Save (a new
+    // document asks for its name in the Save As dialog).
+    virtual std::string save(const std::optional<std::string>& dosPath) = 0;
 };
 
 }  // namespace host

@@ -19,6 +19,10 @@ public:
     const std::string& name() const { return name_; }
     void rename(std::string name) { name_ = std::move(name); }
 
+    // The DOS path it was last saved to; empty until then.
+    const std::string& path() const { return path_; }
+    void setPath(std::string path) { path_ = std::move(path); }
+
     const std::string& text() const { return text_; }
     // An offset into text(), never inside a CR LF pair.
     size_t cursor() const { return cursor_; }
@@ -48,6 +52,7 @@ private:
     bool breakAt(size_t offset) const { return text_.compare(offset, 2, "\r\n") == 0; }
 
     std::string name_;
+    std::string path_;
     std::string text_;
     size_t cursor_ = 0;
     bool modified_ = false;

@@ -75,6 +75,7 @@ LRESULT mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         word->paste();
         return 0;
     case WM_DESTROY:
+        word->setWindow(0);
         PostQuitMessage(0);
         return 0;
     default:

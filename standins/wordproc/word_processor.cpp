@@ -4,6 +4,7 @@
 
 #include "platform/kernel/crt.h"
 #include "platform/kernel/global_memory.h"
+#include "platform/shell/commdlg.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace standin::wordproc {
 namespace {
 
 constexpr unsigned char kCtrlV = 0x16;
+// The Save As dialog's file types: pairs of a name and its pattern.
+constexpr const char kDocumentFilter[] = "Word Document (*.doc)\0*.doc\0Text Only (*.txt)\0*.txt\0"
+                                         "All Files (*.*)\0*.*\0";
 
 // The file name part of a DOS path, upper-cased as DOS shows names.
 std::string fileNameOf(const std::string& dosPath)
@@ -111,9 +115,37 @@ std::string WordProcessor::save(const std::string& dosPath)
     if (!ok)
         return "cannot write " + dosPath;
     doc.rename(fileNameOf(dosPath));
+    doc.setPath(dosPath);
     doc.markSaved();
     changed();
     return {};
+}
+
+std::string WordProcessor::saveAs()
+{
+    char file[260] = {};
+    std::string current = active().path().empty() ? active().name() + ".DOC" : active().path();
+    current.copy(file, sizeof file - 1);
+    OPENFILENAME ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = window_;
+    ofn.lpstrFilter = kDocumentFilter;
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = sizeof file;
+    ofn.lpstrTitle = "Save As";
+    ofn.lpstrDefExt = "doc";
+    ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+    if (!GetSaveFileName(&ofn)) {
+        DWORD error = CommDlgExtendedError();
+        return error == 0 ? std::string(kCancelled) : "the Save As dialog failed (" + std::to_string(error) + ")";
+    }
+    return save(file);
+}
+
+std::string WordProcessor::saveDocument()
+{
+    return active().path().empty() ? saveAs() : save(active().path());
 }
 
 void WordProcessor::onCharacter(unsigned char c)
@@ -147,6 +179,9 @@ void WordProcessor::onKey(BYTE vk)
     case VK_INSERT:
         if (shift)
             paste();
+        return;
+    case VK_F12:
+        shift ? saveDocument() : saveAs();
         return;
     default: return;
     }

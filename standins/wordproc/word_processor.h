@@ -14,6 +14,8 @@
 
 namespace standin::wordproc {
 
+constexpr const char* kCancelled = "cancelled";
+
 class WordProcessor {
 public:
     WordProcessor();
@@ -32,9 +34,16 @@ public:
     // Writes the active document's text to a DOS path; it takes the file's
     // name. "" or why it could not.
     std::string save(const std::string& dosPath);
+    // File Save As as a person meets it: the Save As dialog (owned by
+    // Word's window; it asks itself before it replaces a file), then the
+    // save. "" when saved, kCancelled when the person cancelled.
+    std::string saveAs();
+    // File Save: to the document's own file once it has one, else Save As.
+    std::string saveDocument();
 
     // The window's keyboard: typed characters, Enter, Backspace, the cursor
-    // keys, Delete, Ctrl+V and Shift+Insert.
+    // keys, Delete, Ctrl+V and Shift+Insert, F12 (Save As) and Shift+F12
+    // (Save).
     void onCharacter(unsigned char c);
     void onKey(BYTE vk);
 
