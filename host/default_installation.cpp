@@ -4,6 +4,7 @@
 #include "formatter/quirafmt.h"
 #include "standins/research/program.h"
 #include "standins/wordproc/program.h"
+#include "tabsheet/tabsheet.h"
 
 namespace host {
 
@@ -13,6 +14,7 @@ platform::Manifest defaultManifest()
     m.append(core::configurationManifest());
     m.append(formatter::quirafmtManifest());
     m.append(standin::research::researchClientManifest());
+    m.append(tabsheet::tabsheetManifest());
     m.append(standin::wordproc::wordManifest());
     return m;
 }

@@ -288,13 +288,16 @@ std::shared_ptr<const gdi::Surface> snapshotWindow(HWND hwnd)
     Window* top = s.windows().find(topHandle);
     if (!top || topHandle == s.windows().desktopHandle())
         return nullptr;
-    // Everything is drawn afresh, parents before children.
+    // Everything is drawn afresh, parents before children, and siblings in
+    // the order the message queue paints them, the topmost first: so a
+    // control that erases its background (a tab page's border) lies under
+    // the controls that follow it in a dialog template, as on the screen.
     std::vector<HWND> order{topHandle};
     for (size_t i = 0; i < order.size(); ++i)
         if (Window* w = s.windows().find(order[i]))
-            for (auto it = w->children.rbegin(); it != w->children.rend(); ++it)
-                if (Window* c = s.windows().find(*it); c && (c->style & WS_VISIBLE))
-                    order.push_back(*it);
+            for (HWND child : w->children)
+                if (Window* c = s.windows().find(child); c && (c->style & WS_VISIBLE))
+                    order.push_back(child);
     surfaceFor(s, *top)->fill(GetSysColor(COLOR_WINDOW));
     for (HWND h : order) {
         if (!s.windows().find(h))
