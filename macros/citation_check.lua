@@ -32,16 +32,19 @@ local QUIRADIALOG = declare("QUIRADIALOG")
 local QUIRADATA = declare("QUIRADATA")
 local QUIRAENDSESSION = declare("QUIRAENDSESSION")
 
-local kStartWithCitation = 0
+local kStartWithCitation = 0  -- the research dialog's first page: Citation
 local kRetrievalReady = 4
 local kMoreOfThisDocument, kNewDocument, kAppendDocument = 3, 4, 5
 
 local window = MacroWindow()
 local result = QUIRADIALOG(window, citation, client, "Microsoft Word", "6.0", kStartWithCitation, 0, 0)
-if result ~= kRetrievalReady then
-  -- Every other result has ended the session already (the user closed the
-  -- dialog, continues in the research client, or it failed).
-  Print("citation check: the research dialog returned " .. result)
+-- Every result but 4 has ended the session already.
+if result == -1 then
+  error("citation check: the research session could not be prepared or the research dialog failed (-1)", 0)
+elseif result ~= kRetrievalReady then
+  local meaning = {[0] = "the research dialog was closed", [2] = "another research session is running",
+                   [3] = "the results stay in the research client"}
+  Print("citation check: " .. (meaning[result] or "the research dialog returned " .. result))
   return
 end
 
