@@ -6,6 +6,7 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/dialogs/dialog_steps.h"
 #include "platform/user/leftovers.h"
 #include "platform/user/scripted_user.h"
 #include "platform/user/user.h"
@@ -148,5 +149,38 @@ TEST_F(WordProgram, OtherTasksActOnTheDocumentInsideWordsTask)
         EXPECT_EQ(documentText(), "");
         closeWord();
         EXPECT_FALSE(control().inWord([](WordProcessor&) {}, "after the end")) << "no Word runs now";
+    });
+}
+
+TEST_F(WordProgram, F12AsksForTheNameInTheSaveAsDialog)
+{
+    m.run("main", [&] {
+        ASSERT_EQ(control().start(SW_SHOWNORMAL), "");
+        control().inWord([](WordProcessor& w) { w.insert("kept by hand"); }, "type");
+        bool wordDisabled = false;
+        platform::user::startUser(m, [&](ScriptedUser& user) {
+            user.waitActive(WindowQuery::parse("[CLASS:OpusApp]"));
+            user.send("{F12}");
+            user.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:Save As]"));
+            wordDisabled = !IsWindowEnabled(control().window());
+            platform::user::DialogSteps(user).enterFileName("C:\\TEMP\\BYHAND");
+        });
+        m.scheduler().wait(platform::TaskState::Event, "the user", [&] { return m.scheduler().tasks().size() == 2; });
+        EXPECT_TRUE(wordDisabled) << "the dialog is modal to Word";
+        EXPECT_EQ(windowTitle(), "Microsoft Word - BYHAND.DOC") << "the default extension was added";
+        crt::UniqueFile f(crt::fopen("C:\\TEMP\\BYHAND.DOC", "rb"));
+        ASSERT_TRUE(f);
+        char buf[32] = {};
+        EXPECT_EQ(std::string(buf, crt::fread(buf, 1, sizeof buf, f.get())), "kept by hand");
+        f.reset();
+
+        std::string outcome = "not run";
+        platform::user::startUser(m, [&](ScriptedUser& user) {
+            HWND dialog = user.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:Save As]"));
+            platform::user::DialogSteps(user).click(dialog, IDCANCEL);
+        });
+        control().inWord([&](WordProcessor& w) { outcome = w.saveAs(); }, "save as");
+        EXPECT_EQ(outcome, kCancelled);
+        closeWord();
     });
 }
