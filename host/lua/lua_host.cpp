@@ -7,7 +7,9 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <iostream>
 
 namespace host {
@@ -174,7 +176,15 @@ bool LuaHost::runMain(const std::string& chunkName, const std::string& text, con
         lua_rawseti(T, -2, static_cast<lua_Integer>(i + 1));
     }
     lua_setglobal(T, "arg");
-    if (luaL_loadbufferx(T, text.data(), text.size(), ("@" + chunkName).c_str(), "t") != LUA_OK) {
+    // As the stand-alone interpreter reads a file: a UTF-8 byte order mark
+    // and a first line starting with "#" (#!/usr/bin/env ...) are skipped;
+    // the line stays, empty, so line numbers hold.
+    std::string_view chunk = text;
+    if (chunk.substr(0, 3) == "\xEF\xBB\xBF")
+        chunk.remove_prefix(3);
+    if (!chunk.empty() && chunk.front() == '#')
+        chunk.remove_prefix(std::min(chunk.find('\n'), chunk.size()));
+    if (luaL_loadbufferx(T, chunk.data(), chunk.size(), ("@" + chunkName).c_str(), "t") != LUA_OK) {
         recordError(lua_tostring(T, -1));
         return false;
     }
