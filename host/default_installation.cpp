@@ -4,6 +4,7 @@
 #include "core/session/quira_vk_image.h"
 #include "formatter/quirafmt.h"
 #include "standins/research/program.h"
+#include "standins/wordproc/program.h"
 #include "tabsheet/tabsheet.h"
 
 namespace host {
@@ -16,6 +17,7 @@ platform::Manifest defaultManifest()
     m.append(formatter::quirafmtManifest());
     m.append(standin::research::researchClientManifest());
     m.append(tabsheet::tabsheetManifest());
+    m.append(standin::wordproc::wordManifest());
     return m;
 }
 

@@ -2,12 +2,14 @@
 
 #include "formatter/result_codes.h"
 #include "host/format_command.h"
+#include "host/run_command.h"
 
 #include <fstream>
 #include <iostream>
 #include <string_view>
 
 extern const std::string_view kSampleDownload;
+extern const std::string_view kDemoCitationRoad;
 
 namespace host {
 
@@ -30,17 +32,12 @@ int countLines(const std::filesystem::path& file)
     return lines;
 }
 
-int runDemo(const std::filesystem::path& out)
+int runFormatterRoad(const std::filesystem::path& out)
 {
-    std::cout << "Tessaline demo (a smaller road for now): the download formatter QUIRAFMT on a sample\n"
-                 "download. The full demo, a citation check and a search from a word processor against\n"
-                 "the sample research service, comes later, once the research dialog and the research\n"
-                 "client stand-in are in.\n\n";
-    std::error_code ec;
-    std::filesystem::create_directories(out, ec);
+    std::cout << "1. The download formatter QUIRAFMT on a sample download.\n";
     std::filesystem::path sample = out / "sample-download.txt";
     std::ofstream(sample, std::ios::binary) << kSampleDownload;
-    std::cout << "Wrote the sample download " << sample.string() << " (" << countLines(sample)
+    std::cout << "  Wrote the sample download " << sample.string() << " (" << countLines(sample)
               << " lines, CR LF line ends, form feeds at page ends).\n";
 
     int status = 0;
@@ -55,7 +52,7 @@ int runDemo(const std::filesystem::path& out)
         request.input = sample.string();
         request.output = (out / run.file).string();
         int16_t code = formatHostFile(request);
-        std::cout << "Formatted it in " << run.what << ", running heads and page lines dropped: "
+        std::cout << "  Formatted it in " << run.what << ", running heads and page lines dropped: "
                   << request.output;
         if (code == formatter::kSuccess) {
             std::cout << " (" << countLines(request.output) << " lines)\n";
@@ -64,8 +61,42 @@ int runDemo(const std::filesystem::path& out)
             status = kDemoFailure;
         }
     }
-    std::cout << "\nThe same runs from the shell: tessaline format --drop-running-heads --drop-page-lines"
-                 " --layout N INPUT OUTPUT\n";
+    std::cout << "  The same runs from the shell: tessaline format --drop-running-heads --drop-page-lines"
+                 " --layout N INPUT OUTPUT\n\n";
+    return status;
+}
+
+// The citation road runs as a script inside the Word stand-in, on a
+// machine whose drive is kept in DIR/machine so its documents can be read.
+int runCitationRoad(const std::filesystem::path& out)
+{
+    std::cout << "2. A citation check's road from Word through DDE to the research client (sample\n"
+                 "   service), each screen pasted into a Word document.\n";
+    std::filesystem::path root = std::filesystem::absolute(out / "machine");
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);  // the demo's own machine from an earlier run
+    RunOptions options;
+    options.root = root.string();
+    options.transcript = (out / "transcript.txt").string();
+    options.args = {std::filesystem::absolute(out).string(), (root / "c").string()};
+    int status = runScriptText(options, "citation_road.lua", std::string(kDemoCitationRoad), std::cout, std::cerr);
+    if (status != kRunOk)
+        return kDemoFailure;
+    std::cout << "  transcript:  " << options.transcript << " (logon IDs masked)\n\n";
+    return 0;
+}
+
+int runDemo(const std::filesystem::path& out)
+{
+    std::cout << "Tessaline demo, as far as the system has grown.\n\n";
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    int status = runFormatterRoad(out);
+    status = runCitationRoad(out) == 0 ? status : kDemoFailure;
+    std::cout << "Not there yet: the core library's research session (the research dialog, QUIRADIALOG,\n"
+                 "QUIRADATA and the delivery), so the road above plays the system's part over DDE itself;\n"
+                 "the full demo, a citation check and a search started from a word processor's macro\n"
+                 "(macros/citation_check.lua), replaces it once those land.\n";
     return status;
 }
 
@@ -74,7 +105,7 @@ int runDemo(const std::filesystem::path& out)
 void addDemoCommand(CLI::App& app, int& exitStatus)
 {
     auto out = std::make_shared<std::string>("demo-out");
-    CLI::App* sub = app.add_subcommand("demo", "Run the demo (for now: the formatter on a sample download)");
+    CLI::App* sub = app.add_subcommand("demo", "Run the demo: the formatter and a citation road through DDE, as far as the system has grown");
     sub->add_option("--out", *out, "folder for what the demo writes")->capture_default_str();
     sub->callback([out, &exitStatus] {
         try {

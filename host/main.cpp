@@ -33,6 +33,8 @@ int main(int argc, char** argv)
     CLI::App app{"Tessaline: research sessions from word processors, on an emulated Windows 3.1"};
     app.set_version_flag("--version", kVersion);
     app.require_subcommand(1);
+    // A usage error shows the usage of the command it was made in.
+    app.failure_message(CLI::FailureMessage::help);
     host::RunOptions run;
     addRunCommand(app, run);
     int exitStatus = 0;  // set by the format and demo commands, which run as they are parsed

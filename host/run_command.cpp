@@ -2,18 +2,30 @@
 
 #include "host/clock_text.h"
 #include "host/default_installation.h"
+#include "host/dialog_shots.h"
 #include "host/lua/lua_host.h"
+#include "host/word_macro_host.h"
+
+#include "standins/research/control.h"
+#include "standins/wordproc/word_control.h"
 
 #include "platform/kernel/errors.h"
+#include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
-#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 namespace host {
 
+namespace {
+
+// The script's name as its messages show it: the file name without folders.
+std::string chunkNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+}  // namespace
 
 int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
@@ -24,12 +36,36 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     std::stringstream text;
     text << in.rdbuf();
+    return runScriptText(options, chunkNameOf(options.script), text.str(), out, err);
+}
 
+int runScriptText(const RunOptions& options, const std::string& name, const std::string& text, std::ostream& out,
+                  std::ostream& err)
+{
     std::optional<int64_t> date;
     if (options.date) {
         date = parseClockText(*options.date);
         if (!date) {
             err << "tessaline run: --date must read \"YYYY-MM-DD HH:MM:SS\"\n";
+            return kRunUsage;
+        }
+    }
+    // The transcript file is opened first, so a path that cannot be
+    // written is a usage error before anything runs.
+    std::ofstream transcript;
+    if (!options.transcript.empty()) {
+        transcript.open(options.transcript, std::ios::binary | std::ios::trunc);
+        if (!transcript) {
+            err << "tessaline run: cannot write the transcript " << options.transcript << "\n";
+            return kRunUsage;
+        }
+    }
+
+    if (!options.shots.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.shots, ec);
+        if (!std::filesystem::is_directory(options.shots, ec)) {
+            err << "tessaline run: cannot make the folder " << options.shots << " for --shots\n";
             return kRunUsage;
         }
     }
@@ -43,15 +79,36 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (date)
         machine.clock().setTimeOfDay(*date);
 
+    WordMacroHost word(machine);
     int exit = kRunOk;
     {
         LuaHost lua(machine);
         lua.write = [&out](const std::string& s) { out << s << std::flush; };
-        std::string name = options.script.substr(options.script.find_last_of('/') + 1);
         bool ok = false;
+        std::string startFailure;
+        auto runMacro = [&] { ok = lua.runMain(name, text, options.args); };
         try {
-            machine.run("macro", [&] { ok = lua.runMain(name, text.str(), options.args); });
-            if (!ok) {
+            machine.run("tessaline", [&] {
+                if (!options.shots.empty() && !DialogShots::of(machine).start(options.shots))
+                    throw std::runtime_error("cannot watch for dialogs to take their pictures");
+                if (options.bare) {
+                    // No word processor on the drive: the macro runs on its own.
+                    runMacro();
+                    return;
+                }
+                auto& control = standin::wordproc::WordControl::of(machine);
+                startFailure = control.start(SW_SHOWNORMAL);
+                if (!startFailure.empty())
+                    return;
+                lua.macroHost = &word;
+                // The macro runs inside Word, as a WordBasic macro does.
+                if (!control.inWord([&](standin::wordproc::WordProcessor&) { runMacro(); }, "the macro in WINWORD"))
+                    startFailure = "Word ended before the macro could run";
+            });
+            if (!startFailure.empty()) {
+                err << "tessaline run: " << startFailure << "\n";
+                exit = kRunScriptError;
+            } else if (!ok) {
                 err << lua.lastError() << "\n";
                 exit = kRunScriptError;
             }
@@ -61,6 +118,22 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
         } catch (const std::exception& e) {
             err << (lua.lastError().empty() ? std::string(e.what()) : lua.lastError()) << "\n";
             exit = kRunScriptError;
+        }
+    }
+    if (!options.shots.empty()) {
+        const DialogShots& shots = DialogShots::of(machine);
+        err << "tessaline run: " << shots.taken() << " dialog picture" << (shots.taken() == 1 ? "" : "s") << " in "
+            << options.shots << "\n";
+        if (!shots.lastError().empty())
+            err << "tessaline run: " << shots.lastError() << "\n";
+    }
+    if (transcript.is_open()) {
+        transcript << standin::research::ResearchClientControl::of(machine).transcriptText();
+        transcript.close();
+        if (!transcript) {
+            err << "tessaline run: cannot write the transcript " << options.transcript << "\n";
+            if (exit == kRunOk)
+                exit = kRunScriptError;
         }
     }
     if (options.keep && options.root.empty())

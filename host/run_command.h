@@ -22,5 +22,9 @@ struct RunOptions {
 enum RunExit { kRunOk = 0, kRunScriptError = 1, kRunUsage = 2, kRunDeadlock = 3 };
 
 int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err);
+// The same for a script the program holds itself (the demo's road):
+// `text` runs as the script `chunkName`; options.script is not read.
+int runScriptText(const RunOptions& options, const std::string& chunkName, const std::string& text,
+                  std::ostream& out, std::ostream& err);
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/modules.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <vector>
@@ -17,6 +18,8 @@
 namespace host {
 
 namespace {
+
+constexpr size_t kBufferSlack = 4096;
 
 struct Signature {
     std::string result;
@@ -71,8 +74,10 @@ int callDeclared(lua_State* L)
     std::string name = lua_tostring(L, lua_upvalueindex(bindingUpvalue(2)));
     FARPROC proc = GetModuleUsage(lib) > 0 ? GetProcAddress(lib, name.c_str()) : nullptr;
     const platform::Export* e = proc ? findExport(host.machine(), lib, proc) : nullptr;
-    if (!e || !e->invoke)
+    if (!e)
         throw ScriptError(name + ": its library is no longer loaded");
+    if (!e->invoke)
+        throw ScriptError(name + " cannot be called from a macro");
     Signature sig = parseSignature(e->signature);
     int given = lua_gettop(L);
     if (given != static_cast<int>(sig.params.size()))
@@ -81,6 +86,7 @@ int callDeclared(lua_State* L)
     std::vector<intptr_t> args(sig.params.size() + 1, 0);
     std::vector<std::string> texts(sig.params.size());
     std::vector<std::vector<char>> buffers(sig.params.size());
+    std::vector<size_t> sizes(sig.params.size(), 0);
     for (size_t i = 0; i < sig.params.size(); ++i) {
         int idx = static_cast<int>(i + 1);
         const std::string& p = sig.params[i];
@@ -95,7 +101,12 @@ int callDeclared(lua_State* L)
             int64_t size = argInteger(L, idx, name.c_str());
             if (size < 0 || size > 65535)
                 throw ScriptError(name + ": a buffer size must be 0 to 65535");
-            buffers[i].assign(static_cast<size_t>(size) + 1, '\0');
+            // Some exports write a fixed size whatever the macro says (an
+            // 8-byte logon ID, a 301-byte text); the slack keeps a macro's
+            // short buffer from becoming a write past our memory. Only the
+            // size asked for comes back.
+            buffers[i].assign(std::max<size_t>(static_cast<size_t>(size) + 1, kBufferSlack), '\0');
+            sizes[i] = static_cast<size_t>(size);
             args[i] = reinterpret_cast<intptr_t>(buffers[i].data());
         } else if (p == "ptr") {
             args[i] = lua_isnil(L, idx) ? 0 : static_cast<intptr_t>(argInteger(L, idx, name.c_str()));
@@ -130,7 +141,8 @@ int callDeclared(lua_State* L)
     }
     for (size_t i = 0; i < sig.params.size(); ++i)
         if (sig.params[i] == "buf") {
-            lua_pushstring(L, buffers[i].data());
+            const char* text = buffers[i].data();
+            lua_pushlstring(L, text, strnlen(text, sizes[i]));
             ++results;
         }
     return results;
@@ -139,10 +151,13 @@ int callDeclared(lua_State* L)
 void pushDeclared(lua_State* L, const std::string& library, const std::string& exportName)
 {
     HINSTANCE lib = declaredLibrary(L, library);
-    if (!GetProcAddress(lib, exportName.c_str()))
+    FARPROC proc = GetProcAddress(lib, exportName.c_str());
+    if (!proc)
         throw ScriptError("library " + library + " has no export " + exportName);
+    // The function keeps the export's own spelling, for its messages.
+    const platform::Export* e = findExport(LuaHost::of(L).machine(), lib, proc);
     lua_pushinteger(L, lib);
-    lua_pushstring(L, exportName.c_str());
+    lua_pushstring(L, e ? e->name.c_str() : exportName.c_str());
     pushBinding(L, callDeclared, 2);
 }
 

@@ -1,5 +1,7 @@
 #include "host/lua/lua_binding.h"
 
+#include "host/lua/lua_host.h"
+
 #include "platform/kernel/task.h"
 
 #include <cstring>
@@ -17,8 +19,10 @@ int trampoline(lua_State* L)
         return fn(L);
     } catch (const platform::TaskTerminated&) {
         // The machine is stopping this task: unwind the Lua stack with an
-        // ordinary error, never a C++ exception through Lua's C frames.
-        std::strncpy(message, "the machine stopped this task", sizeof message - 1);
+        // ordinary error, never a C++ exception through Lua's C frames, and
+        // keep raising it so a script's pcall cannot hold the task back.
+        LuaHost::of(L).unwindTask(L);
+        std::strncpy(message, kTaskStopped, sizeof message - 1);
     } catch (const std::exception& e) {
         std::strncpy(message, e.what(), sizeof message - 1);
         message[sizeof message - 1] = '\0';

@@ -26,6 +26,9 @@ struct ScriptError : std::runtime_error {
 
 using BindingFn = int (*)(lua_State*);
 
+// The error a Lua thread unwinds with while the machine stops its task.
+constexpr const char* kTaskStopped = "the machine stopped this task";
+
 // Pushes a Lua C function that calls `fn` through the trampoline; the
 // `upvalues` values on top of the stack become the binding's own upvalues,
 // read with lua_upvalueindex(bindingUpvalue(i)).

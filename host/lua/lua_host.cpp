@@ -7,7 +7,9 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <iostream>
 
 namespace host {
@@ -36,6 +38,15 @@ int protectedCall(lua_State* T, int nargs, int nresults)
     return status;
 }
 
+// Set on a thread whose task the machine stops: raises at every instruction.
+void stoppingHook(lua_State* L, lua_Debug*) { luaL_error(L, "%s", kTaskStopped); }
+
+bool taskStopping()
+{
+    platform::Task* t = platform::Task::current();
+    return t && t->terminating();
+}
+
 const char* kSandboxPrelude = R"lua(
 local rawload = load
 load = function(chunk, name, mode, ...)
@@ -58,12 +69,21 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     openSafeLibraries();
     installMachineBindings(L_);
     installDeclareBindings(L_);
+    installWindowBindings(L_);
+    installControlBindings(L_);
+    installInputBindings(L_);
+    installClipboardBindings(L_);
+    installDocumentBindings(L_);
+    installQuiraBindings(L_);
+    installDdeBindings(L_);
 }
 
 LuaHost::~LuaHost()
 {
     // Tasks suspended inside Lua calls are unwound while the state lives.
     machine_.scheduler().terminateAll();
+    for (auto& fn : atClose_)
+        fn();
     if (L_)
         lua_close(L_);
 }
@@ -96,10 +116,58 @@ void LuaHost::recordError(const std::string& message)
         lastError_ = message;
 }
 
+bool LuaHost::runAsTask(lua_State* T, int nargs, int nresults)
+{
+    platform::Task* task = platform::Task::current();
+    HTASK handle = task ? task->handle() : HTASK{0};
+    // Nested runs on one task (a handler inside a macro's wait) keep the outermost.
+    bool outermost = taskThreads_.emplace(handle, T).second;
+    int status = protectedCall(T, nargs, nresults);
+    if (outermost)
+        taskThreads_.erase(handle);
+    if (taskStopping()) {
+        lua_settop(T, 0);
+        throw platform::TaskTerminated{};
+    }
+    if (status != LUA_OK)
+        recordError(lua_tostring(T, -1));
+    return status == LUA_OK;
+}
+
+void LuaHost::unwindTask(lua_State* L)
+{
+    lua_sethook(L, stoppingHook, LUA_MASKCOUNT, 1);
+    platform::Task* task = platform::Task::current();
+    if (!task)
+        return;
+    auto it = taskThreads_.find(task->handle());
+    if (it != taskThreads_.end() && it->second != L)
+        lua_sethook(it->second, stoppingHook, LUA_MASKCOUNT, 1);
+}
+
+// A Lua thread anchored in the registry for as long as it is used.
+class AnchoredThread {
+public:
+    explicit AnchoredThread(lua_State* L) : L_(L), T_(lua_newthread(L)), ref_(luaL_ref(L, LUA_REGISTRYINDEX)) {}
+    ~AnchoredThread()
+    {
+        lua_settop(T_, 0);
+        luaL_unref(L_, LUA_REGISTRYINDEX, ref_);
+    }
+    AnchoredThread(const AnchoredThread&) = delete;
+    AnchoredThread& operator=(const AnchoredThread&) = delete;
+    lua_State* get() const { return T_; }
+
+private:
+    lua_State* L_;
+    lua_State* T_;
+    int ref_;
+};
+
 bool LuaHost::runMain(const std::string& chunkName, const std::string& text, const std::vector<std::string>& args)
 {
-    lua_State* T = lua_newthread(L_);
-    int ref = luaL_ref(L_, LUA_REGISTRYINDEX);
+    AnchoredThread thread(L_);
+    lua_State* T = thread.get();
     lua_createtable(T, static_cast<int>(args.size()), 1);
     lua_pushstring(T, chunkName.c_str());
     lua_rawseti(T, -2, 0);
@@ -108,65 +176,84 @@ bool LuaHost::runMain(const std::string& chunkName, const std::string& text, con
         lua_rawseti(T, -2, static_cast<lua_Integer>(i + 1));
     }
     lua_setglobal(T, "arg");
-    bool ok = true;
-    if (luaL_loadbufferx(T, text.data(), text.size(), ("@" + chunkName).c_str(), "t") != LUA_OK) {
+    // As the stand-alone interpreter reads a file: a UTF-8 byte order mark
+    // and a first line starting with "#" (#!/usr/bin/env ...) are skipped;
+    // the line stays, empty, so line numbers hold.
+    std::string_view chunk = text;
+    if (chunk.substr(0, 3) == "\xEF\xBB\xBF")
+        chunk.remove_prefix(3);
+    if (!chunk.empty() && chunk.front() == '#')
+        chunk.remove_prefix(std::min(chunk.find('\n'), chunk.size()));
+    if (luaL_loadbufferx(T, chunk.data(), chunk.size(), ("@" + chunkName).c_str(), "t") != LUA_OK) {
         recordError(lua_tostring(T, -1));
-        ok = false;
-    } else {
-        for (auto& a : args)
-            lua_pushstring(T, a.c_str());
-        if (protectedCall(T, static_cast<int>(args.size()), 0) != LUA_OK) {
-            recordError(lua_tostring(T, -1));
-            ok = false;
-        }
+        return false;
     }
-    lua_settop(T, 0);
-    luaL_unref(L_, LUA_REGISTRYINDEX, ref);
-    if (ok && !usersDone()) {
+    for (auto& a : args)
+        lua_pushstring(T, a.c_str());
+    if (!runAsTask(T, static_cast<int>(args.size()), 0))
+        return false;
+    // A user whose last step has just been answered ends at its next turn;
+    // each gets a few turns before "still waits" is decided.
+    constexpr int kSettlingTurns = 3;
+    for (int turn = 0; turn < kSettlingTurns && !usersDone(); ++turn)
+        machine_.scheduler().yield();
+    if (!usersDone()) {
         std::string steps;
         for (auto& w : waitingUsers())
             steps += (steps.empty() ? "" : "; ") + w;
         recordError("the script ended while a user still waits: " + steps);
-        ok = false;
+        return false;
     }
-    return ok;
+    return true;
 }
 
 bool LuaHost::callOnNewThread(lua_State* from, int nargs, int nresults,
                               const std::function<void(lua_State*)>& results)
 {
-    lua_State* T = lua_newthread(L_);
-    int ref = luaL_ref(L_, LUA_REGISTRYINDEX);
+    AnchoredThread thread(L_);
+    lua_State* T = thread.get();
     lua_xmove(from, T, nargs + 1);
-    bool ok = protectedCall(T, nargs, nresults) == LUA_OK;
-    if (ok) {
-        if (results)
-            results(T);
-    } else {
-        recordError(lua_tostring(T, -1));
+    if (!runAsTask(T, nargs, nresults))
+        return false;
+    if (results)
+        results(T);
+    return true;
+}
+
+bool LuaHost::callInTask(const std::function<int(lua_State*)>& push, int nresults,
+                         const std::function<void(lua_State*)>& results, std::string& error)
+{
+    AnchoredThread thread(L_);
+    lua_State* T = thread.get();
+    int nargs = push(T);
+    if (!runAsTask(T, nargs, nresults)) {
+        const char* message = lua_tostring(T, -1);
+        error = message ? message : "a Lua error without a message";
+        return false;
     }
-    lua_settop(T, 0);
-    luaL_unref(L_, LUA_REGISTRYINDEX, ref);
-    return ok;
+    if (results)
+        results(T);
+    return true;
 }
 
 void LuaHost::startUser(lua_State* L, int index)
 {
+    // The thread is anchored here and released by the task itself: the
+    // task's entry outlives this state (the machine keeps finished tasks),
+    // so it holds nothing that would touch the state later.
     lua_State* T = lua_newthread(L_);
     int ref = luaL_ref(L_, LUA_REGISTRYINDEX);
     lua_pushvalue(L, index);
     lua_xmove(L, T, 1);
     std::string name = "user" + std::to_string(++userCount_);
     auto& task = machine_.startTask(name, [this, T, ref, name] {
-        int status = protectedCall(T, 0, 0);
-        bool stopped = platform::Task::current()->terminating();
-        std::string error = status == LUA_OK || stopped ? std::string() : std::string(lua_tostring(T, -1));
-        lua_settop(T, 0);
-        luaL_unref(L_, LUA_REGISTRYINDEX, ref);
-        if (!error.empty()) {
-            recordError(error);
-            throw ScriptError(name + ": " + error);
-        }
+        struct Release {
+            lua_State* state;
+            int ref;
+            ~Release() { luaL_unref(state, LUA_REGISTRYINDEX, ref); }
+        } release{L_, ref};
+        if (!runAsTask(T, 0, 0))
+            throw ScriptError(name + ": " + std::string(lua_tostring(T, -1)));
     });
     users_.push_back(task.handle());
 }

@@ -24,6 +24,8 @@ extern "C" {
 
 namespace host {
 
+class MacroHost;
+
 class LuaHost {
 public:
     explicit LuaHost(platform::Machine& machine);
@@ -59,6 +61,9 @@ public:
     double winWaitTimeoutSeconds = 30;
     int winTitleMatchMode = 1;
 
+    // The program the macro runs in (MacroWindow, Doc.*); null without one.
+    MacroHost* macroHost = nullptr;
+
     // Libraries kept loaded by Declare until the end or FreeLibrary(name).
     std::map<std::string, HINSTANCE> declared;
 
@@ -66,26 +71,62 @@ public:
     // `from`'s stack, in the calling task; false on error (lastError()).
     bool callOnNewThread(lua_State* from, int nargs, int nresults, const std::function<void(lua_State*)>& results);
 
+    // Calls a Lua function on a fresh Lua thread of the calling task (a
+    // research client handler in the client's task): `push` pushes the
+    // function and its arguments and returns the number of arguments;
+    // `results` reads the results while they are on the thread. False on a
+    // Lua error, with its message and traceback in `error`.
+    bool callInTask(const std::function<int(lua_State*)>& push, int nresults,
+                    const std::function<void(lua_State*)>& results, std::string& error);
+    // Work done when the script ends, before the Lua state goes (a family
+    // takes back what it handed to the machine's stand-ins).
+    void atClose(std::function<void()> fn) { atClose_.push_back(std::move(fn)); }
+
+    // The machine stops the calling task: from now on every Lua instruction
+    // of L and of the task's own thread raises kTaskStopped, so the Lua
+    // stack unwinds whatever the script's pcalls do; the C++ code that
+    // started the thread then throws TaskTerminated on.
+    void unwindTask(lua_State* L);
+
 private:
     void openSafeLibraries();
     void recordError(const std::string& message);
+    // Runs the function and arguments on top of T as the calling task's Lua
+    // code; false on a Lua error (recorded). Throws TaskTerminated when the
+    // machine stopped the task meanwhile.
+    bool runAsTask(lua_State* T, int nargs, int nresults);
 
     platform::Machine& machine_;
     lua_State* L_ = nullptr;
     std::string lastError_;
     std::vector<HTASK> users_;
+    std::vector<std::function<void()>> atClose_;
+    // Each task's outermost Lua thread while it runs Lua.
+    std::map<HTASK, lua_State*> taskThreads_;
     int userCount_ = 0;
 };
 
-// Installs the machine family: Sleep, TimerInit, TimerDiff, SetClock, Run,
-// ModuleExists, Ini*, File*, DirCreate, Env*, Clip* (when a clipboard is
-// linked), Events, ClearEvents, Resources, Print, ConsoleWrite, Opt, User,
-// UserDone.
+// The families of global functions, one installer each (lua_host.cpp
+// installs them all):
+// the machine: Sleep, TimerInit, TimerDiff, SetClock, Run, ModuleExists,
+// Ini*, File*, DirCreate, Env*, Events, ClearEvents, Resources, Print,
+// ConsoleWrite, Opt, User, UserDone;
 void installMachineBindings(lua_State* L);
-// A time-out argument in seconds (or Opt("WinWaitTimeout")) in milliseconds.
-uint64_t timeoutMs(lua_State* L, int index, const char* what);
-
-// Installs Declare, Call, PCall and FreeLibrary.
+// Declare, Call, PCall and FreeLibrary;
 void installDeclareBindings(lua_State* L);
+// Win*, Screenshot;
+void installWindowBindings(lua_State* L);
+// Control*;
+void installControlBindings(lua_State* L);
+// Send, MouseClick, MsgBoxAnswer;
+void installInputBindings(lua_State* L);
+// ClipGet, ClipPut;
+void installClipboardBindings(lua_State* L);
+// MacroWindow, Doc.*;
+void installDocumentBindings(lua_State* L);
+// Quira.*, the research client stand-in;
+void installQuiraBindings(lua_State* L);
+// DdeRequest, DdePoke, DdeExecute.
+void installDdeBindings(lua_State* L);
 
 }  // namespace host

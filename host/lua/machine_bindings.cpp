@@ -2,6 +2,7 @@
 // environment, the event log and the resource counts.
 #include "host/lua/lua_binding.h"
 #include "host/lua/lua_host.h"
+#include "host/lua/user_support.h"
 
 #include "host/clock_text.h"
 
@@ -20,14 +21,16 @@ namespace {
 
 platform::Machine& machineOf(lua_State* L) { return LuaHost::of(L).machine(); }
 
-uint64_t toMs(double seconds) { return seconds <= 0 ? 0 : static_cast<uint64_t>(std::llround(seconds * 1000)); }
-
 int luaSleep(lua_State* L)
 {
     double ms = argNumber(L, 1, "Sleep");
-    auto& m = machineOf(L);
-    uint64_t until = m.clock().elapsed() + (ms > 0 ? static_cast<uint64_t>(ms) : 0);
-    m.scheduler().wait(platform::TaskState::Event, "Sleep", [] { return false; }, until);
+    // Longer than any run may last (its virtual time has a ceiling), but
+    // within the clock's range.
+    constexpr double kLongestSleepMs = 366.0 * 24 * 3600 * 1000;
+    if (!(ms >= 0) || ms > kLongestSleepMs)
+        throw ScriptError("Sleep: a pause is 0 to a year of milliseconds");
+    // The macro's program keeps answering its windows while the macro sleeps.
+    waitFor(machineOf(L), "Sleep", [] { return false; }, static_cast<uint64_t>(std::llround(ms)));
     return 0;
 }
 
@@ -313,12 +316,6 @@ int luaUserDone(lua_State* L)
 }
 
 }  // namespace
-
-uint64_t timeoutMs(lua_State* L, int index, const char* what)
-{
-    auto s = optNumber(L, index, what);
-    return toMs(s ? *s : LuaHost::of(L).winWaitTimeoutSeconds);
-}
 
 void installMachineBindings(lua_State* L)
 {

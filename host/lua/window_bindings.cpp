@@ -1,0 +1,204 @@
+// The window family of the Lua host: waiting for windows, looking at them,
+// activating and closing them, and pictures of them. Every function works
+// from the macro (a wait there keeps the program's windows answering) and
+// from a user.
+#include "host/lua/lua_binding.h"
+#include "host/lua/lua_host.h"
+#include "host/lua/user_support.h"
+
+#include "platform/gdi/png_io.h"
+#include "platform/user/paint_api.h"
+#include "platform/user/user.h"
+#include "platform/user/user_system.h"
+
+#include <vector>
+
+namespace host {
+
+namespace {
+
+using platform::user::WindowQuery;
+
+platform::Machine& machineOf(lua_State* L) { return LuaHost::of(L).machine(); }
+
+// The query, with the optional text argument that a visible control must contain.
+WindowQuery queryWithText(lua_State* L, int index, const char* what)
+{
+    WindowQuery q = windowArg(L, index, what);
+    if (auto text = optString(L, index + 1, what))
+        q.text = *text;
+    return q;
+}
+
+int timeoutFailure(lua_State* L, const std::string& what, const WindowQuery& q, std::optional<uint64_t> ms)
+{
+    return pushFailure(L, "timeout: " + what + " " + q.describe() + " after " + describeTimeout(ms) + "\n" +
+                              openWindows(machineOf(L)));
+}
+
+int luaWinWaitFor(lua_State* L, const char* name, bool active)
+{
+    WindowQuery q = queryWithText(L, 1, name);
+    q.active = q.active || active;
+    auto timeout = waitTimeoutArg(L, 3, name);
+    // The condition runs wherever the scheduler asks it, so it touches no Lua state.
+    platform::Machine& m = machineOf(L);
+    HWND found = 0;
+    bool ok = waitFor(m, std::string(name) + " " + q.describe(),
+                      [&] { return (found = platform::user::findWindow(m, q)) != 0; }, timeout);
+    if (!ok)
+        return timeoutFailure(L, active ? "no active window" : "no window", q, timeout);
+    lua_pushinteger(L, found);
+    return 1;
+}
+
+int luaWinWait(lua_State* L) { return luaWinWaitFor(L, "WinWait", false); }
+int luaWinWaitActive(lua_State* L) { return luaWinWaitFor(L, "WinWaitActive", true); }
+
+int luaWinWaitClose(lua_State* L)
+{
+    WindowQuery q = queryWithText(L, 1, "WinWaitClose");
+    auto timeout = waitTimeoutArg(L, 3, "WinWaitClose");
+    platform::Machine& m = machineOf(L);
+    bool ok = waitFor(m, "WinWaitClose " + q.describe(), [&] { return platform::user::findWindow(m, q) == 0; },
+                      timeout);
+    if (!ok)
+        return timeoutFailure(L, "still open:", q, timeout);
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
+int luaWinExists(lua_State* L)
+{
+    WindowQuery q = queryWithText(L, 1, "WinExists");
+    lua_pushboolean(L, findArg(L, q) != 0);
+    return 1;
+}
+
+// The window of argument 1 now, or 0 (the caller answers "no such window").
+HWND windowNow(lua_State* L, const char* what) { return findArg(L, windowArg(L, 1, what)); }
+
+int luaWinActivate(lua_State* L)
+{
+    HWND h = windowNow(L, "WinActivate");
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    SetActiveWindow(h);
+    lua_pushinteger(L, h);
+    return 1;
+}
+
+int luaWinClose(lua_State* L)
+{
+    HWND h = windowNow(L, "WinClose");
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    // As the Close command of its system menu: the program decides.
+    PostMessage(h, WM_CLOSE, 0, 0);
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
+std::string windowText(HWND h)
+{
+    int n = GetWindowTextLength(h);
+    std::vector<char> buf(static_cast<size_t>(n) + 1, '\0');
+    int got = GetWindowText(h, buf.data(), static_cast<int>(buf.size()));
+    return std::string(buf.data(), static_cast<size_t>(got > 0 ? got : 0));
+}
+
+int luaWinGetTitle(lua_State* L)
+{
+    HWND h = windowNow(L, "WinGetTitle");
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    std::string t = windowText(h);
+    lua_pushlstring(L, t.data(), t.size());
+    return 1;
+}
+
+int luaWinGetClass(lua_State* L)
+{
+    HWND h = windowNow(L, "WinGetClass");
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    char cls[256] = {};
+    GetClassName(h, cls, sizeof cls);
+    lua_pushstring(L, cls);
+    return 1;
+}
+
+void collectControlTexts(HWND parent, std::string& out)
+{
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(c))
+            continue;
+        std::string t = windowText(c);
+        if (!t.empty())
+            out += (out.empty() ? "" : "\n") + t;
+        collectControlTexts(c, out);
+    }
+}
+
+int luaWinGetText(lua_State* L)
+{
+    HWND h = windowNow(L, "WinGetText");
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    std::string text;
+    collectControlTexts(h, text);
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
+void setField(lua_State* L, const char* name, bool value)
+{
+    lua_pushboolean(L, value);
+    lua_setfield(L, -2, name);
+}
+
+int luaWinGetState(lua_State* L)
+{
+    HWND h = windowNow(L, "WinGetState");
+    lua_createtable(L, 0, 6);
+    setField(L, "exists", h != 0);
+    setField(L, "visible", h && IsWindowVisible(h));
+    setField(L, "enabled", h && IsWindowEnabled(h));
+    setField(L, "active", h && GetActiveWindow() == h);
+    setField(L, "minimized", h && IsIconic(h));
+    setField(L, "maximized", h && IsZoomed(h));
+    return 1;
+}
+
+int luaScreenshot(lua_State* L)
+{
+    WindowQuery q = windowArg(L, 1, "Screenshot");
+    std::string path = argString(L, 2, "Screenshot");
+    HWND h = findArg(L, q);
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    auto surface = platform::user::snapshotWindow(h);
+    if (!surface)
+        return pushFailure(L, kNoSuchWindow);
+    std::string error;
+    if (!platform::gdi::writePng(*surface, path, &error))
+        return pushFailure(L, "cannot write " + path + ": " + error);
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
+}  // namespace
+
+void installWindowBindings(lua_State* L)
+{
+    const std::pair<const char*, BindingFn> fns[] = {
+        {"WinWait", luaWinWait},         {"WinWaitActive", luaWinWaitActive}, {"WinWaitClose", luaWinWaitClose},
+        {"WinExists", luaWinExists},     {"WinActivate", luaWinActivate},     {"WinClose", luaWinClose},
+        {"WinGetTitle", luaWinGetTitle}, {"WinGetText", luaWinGetText},       {"WinGetClass", luaWinGetClass},
+        {"WinGetState", luaWinGetState}, {"Screenshot", luaScreenshot},
+    };
+    for (auto& [name, fn] : fns)
+        setGlobalBinding(L, name, fn);
+}
+
+}  // namespace host

@@ -1,0 +1,53 @@
+// Reaching the running Word stand-in from outside its window procedure: the
+// Lua host runs a script's macro inside Word's task and acts on Word's
+// active document (Doc.*); tests start Word and look at it. One per
+// machine.
+#pragma once
+
+#include "platform/kernel/types.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class Machine;
+class Task;
+}  // namespace platform
+
+namespace standin::wordproc {
+
+class WordProcessor;
+
+class WordControl {
+public:
+    explicit WordControl(platform::Machine& machine) : machine_(machine) {}
+    static WordControl& of(platform::Machine& machine);
+
+    // Starts Word from its program file (WinExec) unless it runs already;
+    // "" once Word reads its messages, or why it could not start. From a
+    // task of the machine.
+    std::string start(int show);
+
+    bool running() const { return processor_ != nullptr; }
+    HWND window() const { return window_; }
+    platform::Task* task() const;
+
+    // Runs `fn` on Word's stack, as a macro runs inside the program: at
+    // once from Word's own task, otherwise while the caller waits (the way a
+    // message sent to another task's window runs). False when Word does not
+    // run or ended before `fn` could run.
+    bool inWord(const std::function<void(WordProcessor&)>& fn, const std::string& what);
+
+    // For the program: the Word that runs, from its start to its end.
+    void attach(WordProcessor* processor, HWND window, HTASK task);
+    void detach();
+    WordProcessor* processor() { return processor_; }
+
+private:
+    platform::Machine& machine_;
+    WordProcessor* processor_ = nullptr;
+    HWND window_ = 0;
+    HTASK task_ = 0;
+};
+
+}  // namespace standin::wordproc
