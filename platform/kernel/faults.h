@@ -35,7 +35,9 @@ public:
     void makeWritable(const std::string& normalisedPath) { unwritable_.erase(normalisedPath); }
     bool isUnwritable(const std::string& normalisedPath) const { return unwritable_.count(normalisedPath) != 0; }
 
-    // The next n DDE connects are refused; the next n answers are dropped.
+    // The next n DDE connects are refused; the next n answers are dropped;
+    // the next n DdeInitialize calls fail as if DDEML could not start.
+    int refuseDdeInitialize = 0;
     int refuseDdeConnects = 0;
     int dropDdeAnswers = 0;
 

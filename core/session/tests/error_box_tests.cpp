@@ -105,3 +105,24 @@ TEST(SessionFailures, OutOfMemoryAtEachAllocationIsReportedAndLeavesNothing)
         });
     }
 }
+
+TEST(SessionFailures, DdeThatCannotStartIsReportedAndLeavesNothing)
+{
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        const auto before = m.resources();
+        m.answerBoxes(1);
+        m.machine.faults().refuseDdeInitialize = 1;
+        const int16_t result = lib.dialog(caller, "410 U.S. 113", "SMITH");
+        EXPECT_EQ(result, kDialogFailed);
+        EXPECT_EQ(m.resources(), before);
+        EXPECT_FALSE(lib.state().session.exists());
+        EXPECT_EQ(lib.state().ddeInstance, 0u);
+        const auto shown = boxes(m.machine);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].first, "QUIRA-MERVA");
+        EXPECT_EQ(shown[0].second, "Unable to initialize with DDEML.DLL.");
+        DestroyWindow(caller);
+    });
+}

@@ -143,6 +143,10 @@ UINT DdeManager::initialize(DWORD* pidInst, PFNCALLBACK callback, DWORD afCmd)
     }
     if ((afCmd & APPCLASS_MASK) == APPCLASS_MONITOR)
         return DMLERR_DLL_USAGE;
+    if (machine_.faults().refuseDdeInitialize > 0) {
+        --machine_.faults().refuseDdeInitialize;
+        return DMLERR_SYS_ERROR;
+    }
     Instance inst;
     inst.id = machine_.handles32().allocate();
     inst.task = task ? task->handle() : 0;
