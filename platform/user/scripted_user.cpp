@@ -1,6 +1,7 @@
 #include "platform/user/scripted_user.h"
 
 #include "platform/kernel/machine.h"
+#include "platform/kernel/tasks_api.h"
 #include "platform/user/message_api.h"
 #include "platform/user/user_system.h"
 #include "platform/user/winuser_constants.h"
@@ -248,6 +249,23 @@ Task& startUser(Machine& machine, std::function<void(ScriptedUser&)> fn, const s
         ScriptedUser user(machine);
         fn(user);
     });
+}
+
+void pumpUntilEnded(const std::vector<HTASK>& tasks)
+{
+    auto alive = [&tasks] {
+        for (HTASK t : tasks)
+            if (IsTask(t))
+                return true;
+        return false;
+    };
+    while (alive()) {
+        MSG msg;
+        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
 }
 
 }  // namespace platform::user

@@ -13,10 +13,10 @@
 // The steps also work from any other task (a macro); a wait there runs the
 // machine until the condition holds.
 //
-// Not written yet (they need the dialog manager and its controls): typing
-// into control n, choosing list entries, pressing a message box's button,
-// entering a file name in the Save As dialog. They build on clickControl,
-// send and waitWindow.
+// The dialog-level steps (typing into control n, choosing list entries,
+// pressing a message box's button, entering a file name in the Save As
+// dialog) are in dialogs/dialog_steps.h; they build on clickControl, send
+// and waitWindow.
 #pragma once
 
 #include "platform/user/key_language.h"
@@ -99,5 +99,8 @@ private:
 // Starts `fn` as a user: a task of its own. An exception from a step ends
 // the run as the task's failure, with the step's message.
 Task& startUser(Machine& machine, std::function<void(ScriptedUser&)> fn, const std::string& name = "user");
+// Keeps the calling task's messages flowing until every one of `tasks`
+// (users, say) has ended: what a test does before it judges their work.
+void pumpUntilEnded(const std::vector<HTASK>& tasks);
 
 }  // namespace platform::user

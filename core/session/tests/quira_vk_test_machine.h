@@ -122,19 +122,7 @@ public:
     // Dispatches the macro's messages until every user has finished.
     void finishUsers()
     {
-        auto alive = [this] {
-            for (HTASK t : users_)
-                if (IsTask(t))
-                    return true;
-            return false;
-        };
-        while (alive()) {
-            MSG msg;
-            if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&msg);
-                DispatchMessage(&msg);
-            }
-        }
+        platform::user::pumpUntilEnded(users_);
         users_.clear();
     }
 

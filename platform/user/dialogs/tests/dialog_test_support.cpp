@@ -280,19 +280,7 @@ void DialogTest::user(std::function<void(platform::user::ScriptedUser&, platform
 
 void DialogTest::finishUsers()
 {
-    auto alive = [this] {
-        for (HTASK t : users_)
-            if (IsTask(t))
-                return true;
-        return false;
-    };
-    while (alive()) {
-        MSG msg;
-        if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
+    platform::user::pumpUntilEnded(users_);
     users_.clear();
 }
 
