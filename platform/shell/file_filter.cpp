@@ -99,9 +99,10 @@ std::string filterFromBars(std::string_view bars)
     for (char& c : out)
         if (c == '|')
             c = '\0';
-    if (out.empty() || out.back() != '\0')
-        out.push_back('\0');
-    out.push_back('\0');
+    // Whatever the text ended with, the list ends in exactly two NULs.
+    while (!out.empty() && out.back() == '\0')
+        out.pop_back();
+    out.append(2, '\0');
     return out;
 }
 

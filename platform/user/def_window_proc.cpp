@@ -1,9 +1,11 @@
 // DefWindowProc: the platform's answer to every message a window procedure
 // passes on. Not written yet: the modal move and size loops of SC_MOVE and
 // SC_SIZE (the command arrives; the window stays where it is), and menu
-// tracking for SC_MOUSEMENU and SC_KEYMENU (nothing opens).
+// tracking with the mouse (SC_MOUSEMENU opens nothing); SC_KEYMENU runs
+// menu_tracking.h.
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_service.h"
+#include "platform/user/menu_tracking.h"
 #include "platform/user/message_api.h"
 #include "platform/user/paint_api.h"
 #include "platform/user/user_system.h"
@@ -26,6 +28,7 @@ LRESULT onSysCommand(UserSystem& s, HWND hwnd, WPARAM wParam, LPARAM lParam)
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+    case SC_KEYMENU: platform::user::trackMenuByKeys(hwnd, static_cast<char>(lParam)); break;
     default: break;
     }
     return 0;

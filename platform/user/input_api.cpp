@@ -2,6 +2,7 @@
 
 #include "platform/kernel/machine.h"
 #include "platform/user/keyboard_layout.h"
+#include "platform/user/module_images.h"
 #include "platform/user/user_system.h"
 
 #include <cstring>
@@ -77,7 +78,9 @@ int ShowCursor(BOOL show)
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name)
 {
-    if (instance != 0 || !IS_INTRESOURCE(name))
+    if (instance != 0)
+        return platform::user::moduleIcon(instance, name);
+    if (!IS_INTRESOURCE(name))
         return 0;
     return UserSystem::current().systemIcon(static_cast<WORD>(reinterpret_cast<uintptr_t>(name)));
 }

@@ -30,6 +30,8 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 int ShowCursor(BOOL show);
+// Instance 0 with an IDI_ value gives a predefined icon; a module's instance
+// gives the icon its resources name (module_images.h).
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 
 // Types: 0 or -1 the default sound, or an MB_ICON* value.

@@ -402,7 +402,9 @@ void UserSystem::place(HWND h, int x, int y, int cx, int cy, UINT flags, HWND in
         w->restoreRect = r;
     if (sized) {
         RECT c = clientRectScreen(*w);
-        send(h, WM_SIZE, SIZE_RESTORED,
+        // A maximised window stays maximised when it is moved or sized.
+        WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
+        send(h, WM_SIZE, kind,
              MAKELPARAM(static_cast<WORD>(c.right - c.left), static_cast<WORD>(c.bottom - c.top)));
         if (windows_.isVisible(h)) {
             send(h, WM_NCPAINT, 1, 0);

@@ -16,6 +16,7 @@ TEST(FileFilter, ReadsDescriptionAndPatternPairs)
     std::string dangling("Text\0", 6);
     EXPECT_TRUE(parseFilter(dangling.c_str()).empty()) << "a description without a pattern ends the list";
     EXPECT_EQ(filterFromBars("A|*.a"), std::string("A\0*.a\0\0", 7));
+    EXPECT_EQ(filterFromBars("A|*.a||"), std::string("A\0*.a\0\0", 7));
 }
 
 TEST(FileFilter, SplitsPatternLists)

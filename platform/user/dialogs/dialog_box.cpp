@@ -8,6 +8,7 @@
 // A template's x and y are relative to the owner's client area (to the
 // screen with DS_ABSALIGN or without an owner); the dialog is kept on the
 // screen.
+#include "platform/gdi/objects_api.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/resources_api.h"
@@ -148,19 +149,24 @@ HWND buildDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPRO
             return 0;
         }
     }
-    DialogUnits units{fontMetricsFor(0)};
+    HFONT font = (t.style & DS_SETFONT) && t.font ? createDialogFont(t.font->pointSize, t.font->face) : HFONT{0};
+    DialogUnits units{fontMetricsFor(font)};
     Placement p = placeDialog(t, units, owner, menu != 0);
     HWND dialog = CreateWindowEx(p.exStyle, className.c_str(), t.caption.c_str(), p.style, p.rect.left, p.rect.top,
                                  p.rect.right - p.rect.left, p.rect.bottom - p.rect.top, owner, menu, instance, nullptr);
     if (!dialog) {
         if (menu)
             DestroyMenu(menu);
+        if (font)
+            DeleteObject(font);
         dm.fail(where + ": the dialog window could not be created (a hook or its class refused it)");
         return 0;
     }
     DialogInfo& info = dm.add(dialog);
     info.templateId = t.id.isNumber() ? t.id.number() : WORD{0};
     info.units = units;
+    info.font = font;
+    info.ownsFont = font != 0;
     info.modal = modal;
     info.disabledOwner = disabledOwner;
     if (Window* w = s.windows().find(dialog))

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/machine.h"
 #include "platform/user/controls/control_classes.h"
+#include "platform/user/mdi/mdi_api.h"
 #include "platform/user/user_system.h"
 
 namespace platform::user {
@@ -10,6 +11,7 @@ void registerPlatformClasses(UserSystem& system)
 {
     registerControlClasses(system);
     registerDialogClass(system);
+    registerMdiClass(system);
 }
 
 DialogManager& dialogManager() { return Machine::current().service<DialogManager>(); }

@@ -25,6 +25,7 @@ struct DialogInfo {
     const Window* record = nullptr;  // to notice a window number reused by another window
     WORD templateId = 0;
     HFONT font = 0;
+    bool ownsFont = false;  // made from the template's FONT; deleted with the dialog
     DialogUnits units;
     HWND savedFocus = 0;   // the control that gets the focus when the dialog is activated
     WORD defaultId = 0;
@@ -56,7 +57,7 @@ private:
 
 DialogManager& dialogManager();
 
-// The classes of the dialog manager and the standard controls, made with
+// The classes of the dialog manager, the standard controls and the MDI client, made with
 // the window layer of each machine.
 void registerPlatformClasses(UserSystem& system);
 

@@ -2,6 +2,7 @@
 // dialog procedure first and does the dialog manager's part for what that
 // leaves: the focus on activation, the default button, WM_NEXTDLGCTL, the
 // dialog font, and WM_CLOSE as Cancel.
+#include "platform/gdi/objects_api.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/dialogs/dialog_manager.h"
@@ -86,12 +87,21 @@ LRESULT defaultHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
             focusControl(dialog, target);
         return 0;
     }
-    case WM_SETFONT: info->font = static_cast<HFONT>(wParam); return 0;
+    case WM_SETFONT:
+        if (info->ownsFont && info->font != static_cast<HFONT>(wParam)) {
+            DeleteObject(info->font);
+            info->ownsFont = false;
+        }
+        info->font = static_cast<HFONT>(wParam);
+        return 0;
     case WM_GETFONT: return info->font;
     case WM_NCDESTROY: {
         LRESULT r = DefWindowProc(dialog, message, wParam, lParam);
         if (info->disabledOwner && IsWindow(info->disabledOwner))
             EnableWindow(info->disabledOwner, TRUE);
+        // The controls went before the dialog, so nothing holds its font now.
+        if (info->ownsFont)
+            DeleteObject(info->font);
         dialogManager().drop(dialog);
         return r;
     }

@@ -5,25 +5,35 @@
 // eighth of its character height. List box tab stops are horizontal dialog
 // units too.
 //
-// The metrics come from one place, fontMetricsFor(): until the drawing
-// layer measures real fonts it answers the Windows 3.1 VGA system font
-// (8 x 16 pixels) for every font, which is what GetDialogBaseUnits reports.
+// The metrics come from one place, fontMetricsFor(): the system font (a
+// null handle) is the Windows 3.1 VGA system font, 8 x 16 pixels, which is
+// what GetDialogBaseUnits reports; any other font is measured by the
+// drawing layer: its height, and as average width the width of the 52
+// letters A-Z a-z over 52, rounded, as Windows takes it for dialogs.
 #pragma once
 
 #include "platform/kernel/types.h"
+
+#include <string>
 
 namespace platform::user {
 
 struct CharMetrics {
     int averageWidth = 8;  // pixels
-    int height = 16;       // pixels, including the external leading
+    int height = 16;       // pixels
 };
 
 // The system font: GetDialogBaseUnits and dialogs without DS_SETFONT.
 constexpr CharMetrics kSystemFontMetrics{8, 16};
 
-// The metrics of a font handle (0: the system font).
+// The metrics of a font handle (0, or a handle that is no font: the
+// system font's).
 CharMetrics fontMetricsFor(HFONT font);
+// The width of a text in a font, in pixels.
+int textExtentIn(HFONT font, const std::string& text);
+// The font of a template's FONT statement, as Windows 3.1 makes it for
+// dialogs: the face at that point size, bold. 0 when it cannot be made.
+HFONT createDialogFont(int pointSize, const std::string& face);
 
 struct DialogUnits {
     CharMetrics base = kSystemFontMetrics;

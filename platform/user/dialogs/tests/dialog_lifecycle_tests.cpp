@@ -1,5 +1,6 @@
 // A dialog's life: creation order, the focus rule, ending early, quitting,
 // modeless dialogs, the message filter, and bad input.
+#include "platform/gdi/objects_api.h"
 #include "platform/user/dialogs/tests/dialog_test_support.h"
 
 #include <cstring>
@@ -359,4 +360,43 @@ TEST_F(DialogTest, DialogItemNumbersReadAsWin16ReadsThem)
         EXPECT_STREQ(buffer, "65524");
         DestroyWindow(dialog);
     });
+}
+
+TEST_F(DialogTest, TheTemplatesFontIsMadeForTheDialogGivenToItsControlsAndMeasuresItsUnits)
+{
+    HFONT dialogFont = 0, editFont = 0, plainFont = 1;
+    RECT unit{0, 0, 4, 8};
+    platform::user::CharMetrics measured;
+    std::string face;
+    run([&](HINSTANCE module) {
+        logOfThisTask().handler = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+            if (message == WM_INITDIALOG) {
+                dialogFont = static_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0));
+                editFont = static_cast<HFONT>(SendDlgItemMessage(dialog, 101, WM_GETFONT, 0, 0));
+                MapDialogRect(dialog, &unit);
+                measured = platform::user::fontMetricsFor(dialogFont);
+                LOGFONT lf{};
+                GetObject(dialogFont, sizeof lf, &lf);
+                face = lf.lfFaceName;
+                EndDialog(dialog, 1);
+            }
+            return std::nullopt;
+        };
+        DialogBoxParam(module, MAKEINTRESOURCE(IDD_FORM), 0, recordingDialogProc, 0);
+        logOfThisTask().handler = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+            if (message == WM_INITDIALOG) {
+                plainFont = static_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0));
+                EndDialog(dialog, 1);
+            }
+            return std::nullopt;
+        };
+        DialogBoxParam(module, MAKEINTRESOURCE(IDD_NOTES), 0, recordingDialogProc, 0);
+    });
+    EXPECT_NE(dialogFont, 0);
+    EXPECT_EQ(editFont, dialogFont) << "each control was told the dialog's font";
+    EXPECT_EQ(face, "MS Sans Serif");
+    EXPECT_EQ(unit.right, measured.averageWidth) << "four units are the font's average width";
+    EXPECT_EQ(unit.bottom, measured.height) << "eight units are its height";
+    EXPECT_LT(measured.height, platform::user::kSystemFontMetrics.height) << "an 8-point face is smaller than the system font";
+    EXPECT_EQ(plainFont, 0) << "without FONT the dialog keeps the system font";
 }

@@ -97,6 +97,19 @@ BEGIN
     PUSHBUTTON      "Cancel", IDCANCEL, 100, 60, 40, 14
 END
 
+450 DIALOG 10, 10, 100, 60
+STYLE WS_POPUP | WS_CAPTION
+CAPTION "Pictures"
+BEGIN
+    ICON            QuiraIcon, 901, 8, 8, 18, 20
+    ICON            NoSuchIcon, 902, 40, 8, 18, 20
+END
+
+ABOUTU BITMAP "aboutu.bmp"
+201 BITMAP "missing.bmp"
+202 BITMAP "broken.bmp"
+QuiraIcon ICON "quira.ico"
+
 1 MENU
 BEGIN
     POPUP "&File"
@@ -135,6 +148,33 @@ BOOL registerChatty(HINSTANCE instance)
     wc.style = 0;
     wc.lpszClassName = "ChattyPrivate";
     return RegisterClass(&wc) ? TRUE : FALSE;
+}
+
+// A 2 x 1 bitmap file: a red and a blue pixel, 24 bits, rows padded to four bytes.
+std::string twoPixelBitmap()
+{
+    std::string b;
+    auto le = [&b](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    b += "BM";
+    le(14 + 40 + 8, 4);
+    le(0, 4);
+    le(14 + 40, 4);
+    le(40, 4);
+    le(2, 4);
+    le(1, 4);
+    le(1, 2);
+    le(24, 2);
+    le(0, 4);
+    le(8, 4);
+    le(0, 4);
+    le(0, 4);
+    le(0, 4);
+    le(0, 4);
+    b += std::string("\x00\x00\xff\xff\x00\x00\x00\x00", 8);
+    return b;
 }
 
 }  // namespace
@@ -193,6 +233,9 @@ DialogTest::DialogTest()
     platform::Manifest manifest = platform::kernelManifest();
     manifest.module("C:\\WINDOWS\\SYSTEM\\DLGTEST.DLL", dialogs_);
     manifest.module("C:\\WINDOWS\\SYSTEM\\CHATTY.DLL", chatty_);
+    bitmapFile_ = twoPixelBitmap();
+    manifest.text("C:\\WINDOWS\\SYSTEM\\aboutu.bmp", bitmapFile_);
+    manifest.text("C:\\WINDOWS\\SYSTEM\\broken.bmp", "not a bitmap");
     platform::install(machine, manifest);
 }
 
@@ -200,6 +243,8 @@ void DialogTest::TearDown()
 {
     EXPECT_EQ(platform::user::leftovers(machine), "");
     EXPECT_EQ(machine.accounting().live(platform::Counted::Global), 0) << "global blocks left";
+    EXPECT_EQ(machine.accounting().live(platform::Counted::GdiObject), 0) << "fonts or other drawing objects left";
+    EXPECT_EQ(machine.accounting().live(platform::Counted::DeviceContext), 0) << "device contexts left";
 }
 
 void DialogTest::run(const std::function<void(HINSTANCE)>& body)

@@ -29,6 +29,7 @@ constexpr int IDD_UNKNOWN_CLASS = 410;
 constexpr int IDD_PRIVATE_CLASS = 420;
 constexpr int IDD_STATES = 430;
 constexpr int IDD_MODELESS = 440;
+constexpr int IDD_PICTURES = 450;
 constexpr UINT kChattyHello = WM_USER + 50;  // what a Chatty control tells its parent while it is made
 
 // What a recording dialog procedure saw, in the task that ran it.
@@ -65,6 +66,7 @@ protected:
     void finishUsers();
 
     std::vector<HTASK> users_;
+    std::string bitmapFile_;
     platform::Image dialogs_;
     platform::Image chatty_;
     platform::Machine machine;

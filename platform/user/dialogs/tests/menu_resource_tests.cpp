@@ -1,8 +1,13 @@
 // Menus from the module's resources, changed by command and by position.
 #include "platform/user/dialogs/tests/dialog_test_support.h"
+#include "platform/gdi/objects_api.h"
 #include "platform/user/menu_resources.h"
+#include "platform/user/module_images.h"
 
 using namespace dialogtest;
+using platform::user::DialogSteps;
+using platform::user::ScriptedUser;
+using platform::user::WindowQuery;
 
 namespace {
 
@@ -63,4 +68,108 @@ TEST_F(DialogTest, ADialogTemplateNamingAMissingMenuFailsClearly)
     });
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(contains(error, "its menu 77 is not in the module's resources")) << error;
+}
+
+namespace {
+
+// What a window with a menu bar heard while the user worked its menus.
+struct MenuLog {
+    std::vector<std::string> lines;
+    HINSTANCE module = 0;
+};
+
+LRESULT menuWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto& log = platform::Task::current()->data<MenuLog>();
+    switch (message) {
+    case WM_INITMENUPOPUP: {
+        HMENU popup = static_cast<HMENU>(wParam);
+        log.lines.push_back("popup(" + std::to_string(LOWORD(lParam)) + "," + std::to_string(HIWORD(lParam)) + ")");
+        // The program updates the popup before it shows, as a Folio menu update does.
+        if (LOWORD(lParam) == 0 && !HIWORD(lParam))
+            EnableMenuItem(popup, 10, MF_BYCOMMAND | MF_GRAYED);
+        if (LOWORD(lParam) == 1 && !HIWORD(lParam))
+            ModifyMenu(popup, 1, MF_BYPOSITION | MF_STRING, 21, "Close QU&IRA-MERVA");
+        return 0;
+    }
+    case WM_COMMAND: log.lines.push_back("command(" + std::to_string(wParam) + ")"); return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE)
+            log.lines.push_back("syscommand(minimize)");
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+TEST_F(DialogTest, TheKeyboardOpensAPopupThatIsUpdatedFirstAndChoosesItsItems)
+{
+    std::vector<std::string> lines;
+    std::string relabelled;
+    run([&](HINSTANCE module) {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = menuWindowProc;
+        wc.lpszClassName = "MenuFrame";
+        wc.hInstance = module;
+        RegisterClass(&wc);
+        HWND frame = CreateWindow("MenuFrame", "Folio", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 300, 0,
+                                  LoadMenu(module, MAKEINTRESOURCE(1)), module, nullptr);
+        user([](ScriptedUser& u, DialogSteps&) {
+            u.waitActive(WindowQuery::parse("[CLASS:MenuFrame]"));
+            u.send("%fo");          // Open is grayed by the update: nothing
+            u.send("%fx");          // Exit
+            u.send("%r{DOWN}~");    // the relabelled second item, by the arrows
+            u.send("%z");           // no such menu: a beep
+            u.send("%{SPACE}n");    // the system menu's Minimize
+        });
+        finishUsers();
+        relabelled = [&] {
+            char buffer[64] = {};
+            GetMenuString(GetMenu(frame), 21, buffer, sizeof buffer, MF_BYCOMMAND);
+            return std::string(buffer);
+        }();
+        MSG msg;
+        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD))
+            DispatchMessage(&msg);
+        lines = platform::Task::current()->data<MenuLog>().lines;
+        DestroyWindow(frame);
+        UnregisterClass("MenuFrame", module);
+    });
+    EXPECT_EQ(joined(lines), "popup(0,0) popup(0,0) command(12) popup(1,0) command(21) popup(0,1) syscommand(minimize)");
+    EXPECT_EQ(relabelled, "Close QU&IRA-MERVA");
+    EXPECT_EQ(machine.events().ofKind("beep").size(), 1u) << "Alt+Z has no menu";
+}
+
+TEST_F(DialogTest, BitmapsAndIconsComeFromTheModulesResourceFiles)
+{
+    HBITMAP about = 0, missing = 1, broken = 1, unknown = 1;
+    BITMAP info{};
+    HICON icon = 0, again = 0, noIcon = 1, shown = 0, notShown = 1;
+    run([&](HINSTANCE module) {
+        about = LoadBitmap(module, "aboutu");
+        GetObject(about, sizeof info, &info);
+        missing = LoadBitmap(module, MAKEINTRESOURCE(201));
+        broken = LoadBitmap(module, MAKEINTRESOURCE(202));
+        unknown = LoadBitmap(module, MAKEINTRESOURCE(999));
+        DeleteObject(about);
+        icon = LoadIcon(module, "QuiraIcon");
+        again = LoadIcon(module, "QUIRAICON");
+        noIcon = LoadIcon(module, "NoSuchIcon");
+        HWND d = CreateDialogParam(module, MAKEINTRESOURCE(IDD_PICTURES), 0, recordingDialogProc, 0);
+        shown = static_cast<HICON>(SendDlgItemMessage(d, 901, STM_GETICON, 0, 0));
+        notShown = static_cast<HICON>(SendDlgItemMessage(d, 902, STM_GETICON, 0, 0));
+        DestroyWindow(d);
+    });
+    EXPECT_NE(about, 0);
+    EXPECT_EQ(info.bmWidth, 2);
+    EXPECT_EQ(info.bmHeight, 1);
+    EXPECT_EQ(missing, 0) << "its file is not on the drive";
+    EXPECT_EQ(broken, 0) << "its file is no bitmap";
+    EXPECT_EQ(unknown, 0);
+    EXPECT_NE(icon, 0);
+    EXPECT_EQ(again, icon) << "one handle per module and icon";
+    EXPECT_EQ(noIcon, 0);
+    EXPECT_EQ(shown, icon) << "an icon static shows the icon its text names";
+    EXPECT_EQ(notShown, 0);
 }
