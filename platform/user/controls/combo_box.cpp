@@ -10,9 +10,9 @@
 // (CBN_SELENDCANCEL, CBN_CLOSEUP). The window is as high as its edit part;
 // the template's height minus that is the list's.
 //
-// Not written yet: painting, the edit part's caret keys and clipboard (it
-// takes characters and Backspace), owner-drawn combos, press-drag-release
-// choosing in one movement.
+// Not written yet: painting, the edit part's clipboard and word moves (it
+// takes characters, Backspace, Delete, Home, End and the side arrows),
+// owner-drawn combos, press-drag-release choosing in one movement.
 #include "platform/user/controls/combo_box.h"
 
 #include "platform/user/controls/control_classes.h"
@@ -43,6 +43,7 @@ struct ComboState : ControlState {
     int itemHeight = 0;
     bool focused = false;
     bool extendedUi = false;
+    bool listScrolls = false;  // the template's WS_VSCROLL, for the list
 };
 
 DWORD kindOf(HWND hwnd) { return styleOf(hwnd) & 0x3; }
@@ -156,8 +157,38 @@ void onButtonDown(HWND hwnd, ComboState& st, LPARAM lParam)
         dropDown(hwnd, st);
 }
 
+void editChanged(HWND hwnd, ComboState& st)
+{
+    mirrorText(hwnd, st);
+    repaint(hwnd);
+    notifyParent(hwnd, CBN_EDITUPDATE);
+    notifyParent(hwnd, CBN_EDITCHANGE);
+}
+
+// The caret keys of the edit part of a drop-down or simple combo.
+bool onEditKey(HWND hwnd, ComboState& st, WPARAM vk)
+{
+    bool shift = UserSystem::current().keyDown(VK_SHIFT);
+    size_t caret = st.edit.caret();
+    switch (vk) {
+    case VK_HOME: st.edit.moveCaret(0, shift); break;
+    case VK_END: st.edit.moveCaret(st.edit.length(), shift); break;
+    case VK_LEFT: st.edit.moveCaret(caret > 0 ? caret - 1 : 0, shift); break;
+    case VK_RIGHT: st.edit.moveCaret(caret + 1, shift); break;
+    case VK_DELETE:
+        if (st.edit.deleteForward())
+            editChanged(hwnd, st);
+        return true;
+    default: return false;
+    }
+    repaint(hwnd);
+    return true;
+}
+
 void onKeyDown(HWND hwnd, ComboState& st, WPARAM vk)
 {
+    if (hasEdit(hwnd) && onEditKey(hwnd, st, vk))
+        return;
     int n = st.model.count();
     int current = st.model.current();
     switch (vk) {
@@ -194,12 +225,8 @@ void onChar(HWND hwnd, ComboState& st, char c)
         auto r = st.edit.replaceSelection(std::string(1, c));
         changed = r.changed;
     }
-    if (!changed)
-        return;
-    mirrorText(hwnd, st);
-    repaint(hwnd);
-    notifyParent(hwnd, CBN_EDITUPDATE);
-    notifyParent(hwnd, CBN_EDITCHANGE);
+    if (changed)
+        editChanged(hwnd, st);
 }
 
 LRESULT added(HWND hwnd, ComboState& st, std::optional<int> index)
@@ -378,6 +405,12 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return comboMessage(hwnd, *st, message, wParam, lParam);
     switch (message) {
     case WM_NCCREATE: {
+        // The scroll bars a template gives a combo belong to its list, not
+        // to the combo's own window.
+        if (Window* w = recordOf(hwnd)) {
+            st->listScrolls = (w->style & (WS_VSCROLL | WS_HSCROLL)) != 0;
+            w->style &= ~(WS_VSCROLL | WS_HSCROLL);
+        }
         LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
         mirrorText(hwnd, *st);
         return r;

@@ -251,3 +251,32 @@ TEST_F(DialogTest, AnEditStopsAtItsLimitAndPastesFromTheClipboard)
     EXPECT_EQ(joined(notes), "init(101) command(101,1281) command(101,1281) command(103,0) command(2,0)")
         << "EN_MAXTEXT for each of the two characters past the limit";
 }
+
+TEST_F(DialogTest, ADropDownComboTakesTypedTextAndChosenEntries)
+{
+    std::string typed, chosen;
+    std::string commands;
+    run([&](HINSTANCE module) {
+        logOfThisTask().codes = {BN_CLICKED, CBN_SELCHANGE, CBN_EDITCHANGE};
+        user([&](ScriptedUser& u, DialogSteps& steps) {
+            HWND d = u.waitActive(WindowQuery::parse("[DIALOG:300]"));
+            steps.typeInto(d, 406, "Wo");
+            steps.typeInto(d, 406, "Lotus");
+            typed = steps.text(d, 406);
+            steps.chooseEntry(d, 406, "ami");
+            chosen = steps.text(d, 406);
+            steps.click(d, IDCANCEL);
+        });
+        runLists(*this, module, [&](HWND d) {
+            for (const char* s : {"Word 6.0", "Ami Pro 3.0"})
+                SendDlgItemMessage(d, 406, CB_ADDSTRING, 0, text(s));
+        });
+        commands = joined(logOfThisTask().lines);
+    });
+    EXPECT_EQ(typed, "Lotus") << "the second typing replaced the first";
+    EXPECT_EQ(chosen, "Ami Pro 3.0");
+    // The list box's LBN_KILLFOCUS shares its code with CBN_EDITCHANGE; then two
+    // and five typed characters changed the edit part, and the click chose an entry.
+    EXPECT_EQ(commands, "init(401) command(401,5) command(406,5) command(406,5) command(406,5) command(406,5) "
+                        "command(406,5) command(406,5) command(406,5) command(406,1) command(2,0)");
+}
