@@ -8,6 +8,8 @@
 // the default look to a focused push button.
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/message_api.h"
 #include "platform/user/user_system.h"
 #include "platform/user/window_api.h"
@@ -119,6 +121,7 @@ LRESULT buttonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     DWORD type = typeOf(styleOf(hwnd));
     switch (message) {
+    case WM_PAINT: paintInPaintCycle(hwnd, paintButton); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);

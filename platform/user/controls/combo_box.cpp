@@ -17,6 +17,8 @@
 
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/controls/edit_buffer.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/controls/list_model.h"
@@ -416,6 +418,7 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return r;
     }
     case WM_CREATE: onCreate(hwnd, *st); return 0;
+    case WM_PAINT: paintInPaintCycle(hwnd, paintComboBox); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);

@@ -20,6 +20,8 @@
 #include "platform/user/clipboard_api.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/controls/edit_buffer.h"
 #include "platform/user/dialogs/dialog_units.h"
 #include "platform/user/input_api.h"
@@ -429,6 +431,7 @@ LRESULT editWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         mirrorText(hwnd, *st);
         return r;
     }
+    case WM_PAINT: paintInPaintCycle(hwnd, paintEdit); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);

@@ -15,6 +15,8 @@
 #include "platform/kernel/machine.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/dialogs/dialog_units.h"
 #include "platform/user/message_api.h"
 #include "platform/user/user_system.h"
@@ -424,6 +426,7 @@ LRESULT listBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT)
         return listMessage(hwnd, *st, message, wParam, lParam);
     switch (message) {
+    case WM_PAINT: paintInPaintCycle(hwnd, paintListBox); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);

@@ -12,6 +12,8 @@
 #include "platform/kernel/machine.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/geometry.h"
 #include "platform/user/message_api.h"
 #include "platform/user/user_system.h"
@@ -142,6 +144,7 @@ LRESULT scrollBarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (!st)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
+    case WM_PAINT: paintInPaintCycle(hwnd, paintScrollBar); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
