@@ -90,7 +90,7 @@ void sunkenFrame(HDC hdc, const RECT& r)
     bevel(hdc, rectOf(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1), COLOR_WINDOWFRAME, COLOR_BTNFACE);
 }
 
-void sunkenWindowBorder(HWND hwnd)
+void sunkenWindowBorder(HWND hwnd, bool barShown)
 {
     auto style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
     if (!(style & WS_BORDER))
@@ -100,7 +100,7 @@ void sunkenWindowBorder(HWND hwnd)
         return;
     RECT w{};
     GetWindowRect(hwnd, &w);
-    int bar = (style & WS_VSCROLL) ? kScrollBarWidth - kBorder : 0;
+    int bar = barShown ? kScrollBarWidth - kBorder : 0;
     sunkenFrame(hdc, rectOf(0, 0, w.right - w.left - bar, w.bottom - w.top));
     ReleaseDC(hwnd, hdc);
 }

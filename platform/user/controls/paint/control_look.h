@@ -46,8 +46,8 @@ void bevel(HDC hdc, const RECT& r, int topLeftColor, int bottomRightColor);
 void sunkenFrame(HDC hdc, const RECT& r);
 // The WS_BORDER frame the window layer drew round an edit or list, made
 // sunken: its outer pixel on the border, its inner one on the client's
-// edge (beside a WS_VSCROLL bar, which keeps its own frame).
-void sunkenWindowBorder(HWND hwnd);
+// edge (beside a WS_VSCROLL bar when it is shown, which keeps its own frame).
+void sunkenWindowBorder(HWND hwnd, bool barShown);
 // A raised button face: black frame (corners left out when rounded), a
 // highlight of `depth` pixels at the top and left and a shadow at the
 // bottom and right; pressed, the shadow runs along the top and left only.

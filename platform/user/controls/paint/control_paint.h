@@ -21,7 +21,10 @@ void paintScrollBar(HWND hwnd, HDC hdc);
 // edits draw with it.
 void paintScrollBarShape(HDC hdc, const RECT& r, bool vertical, int minimum, int maximum, int position);
 // The vertical bar of a control with WS_VSCROLL, in its frame beside the
-// client area.
-void paintOwnVerticalBar(HWND hwnd, int minimum, int maximum, int position);
+// client area. With `hideWhenUnneeded` (a list box whose entries all fit,
+// without LBS_DISABLENOSCROLL) the bar's place is painted as part of the
+// list instead: its background and the border round it. True when the bar
+// was shown.
+bool paintOwnVerticalBar(HWND hwnd, int minimum, int maximum, int position, HBRUSH hideWhenUnneeded = 0);
 
 }  // namespace platform::user

@@ -110,12 +110,14 @@ void paintEdit(HWND hwnd, HDC hdc)
         }
     }
     SelectObject(hdc, oldFont);
+    bool barShown = false;
     if (multiLine && (style & WS_VSCROLL)) {
         int visible = std::max(1, (client.bottom - client.top) / lineHeight);
-        paintOwnVerticalBar(hwnd, 0, std::max(0, static_cast<int>(lines.size()) - visible), static_cast<int>(first));
+        barShown = paintOwnVerticalBar(hwnd, 0, std::max(0, static_cast<int>(lines.size()) - visible),
+                                       static_cast<int>(first));
     }
     if (isThreeDimensional(hwnd))
-        sunkenWindowBorder(hwnd);
+        sunkenWindowBorder(hwnd, barShown);
 }
 
 }  // namespace platform::user

@@ -1,7 +1,8 @@
 // List boxes: the entries from the top index, each in its line with its
 // tabs at the list's stops (LBS_USETABSTOPS), selected ones in the
 // highlight colours, the focus rectangle on the caret entry while the list
-// has the focus, and the vertical bar when the list has WS_VSCROLL. In the
+// has the focus, and the vertical bar when the list has WS_VSCROLL and more
+// entries than fit (always with LBS_DISABLENOSCROLL). In the
 // three-dimensional look the border is sunken. Owner-drawn lists are drawn
 // by their owner.
 #include "platform/gdi/gdi.h"
@@ -82,9 +83,10 @@ void paintListBox(HWND hwnd, HDC hdc)
         }
         SelectObject(hdc, oldFont);
     }
-    paintOwnVerticalBar(hwnd, 0, std::max(0, count - visible), std::max(0, top));
+    HBRUSH hide = (style & LBS_DISABLENOSCROLL) ? HBRUSH{0} : background;
+    bool barShown = paintOwnVerticalBar(hwnd, 0, std::max(0, count - visible), std::max(0, top), hide);
     if (isThreeDimensional(hwnd))
-        sunkenWindowBorder(hwnd);
+        sunkenWindowBorder(hwnd, barShown);
 }
 
 }  // namespace platform::user

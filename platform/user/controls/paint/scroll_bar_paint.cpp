@@ -51,18 +51,33 @@ void paintScrollBarShape(HDC hdc, const RECT& r, bool vertical, int minimum, int
     buttonFace(hdc, along(start - 1, start + thumb + 1), false, false, 1);
 }
 
-void paintOwnVerticalBar(HWND hwnd, int minimum, int maximum, int position)
+bool paintOwnVerticalBar(HWND hwnd, int minimum, int maximum, int position, HBRUSH hideWhenUnneeded)
 {
-    if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL))
-        return;
+    auto style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    if (!(style & WS_VSCROLL))
+        return false;
     HDC hdc = GetWindowDC(hwnd);
     if (!hdc)
-        return;
+        return false;
     RECT w{};
     GetWindowRect(hwnd, &w);
     int width = w.right - w.left, height = w.bottom - w.top;
-    paintScrollBarShape(hdc, rectOf(width - kScrollBarWidth, 0, width, height), true, minimum, maximum, position);
+    RECT bar = rectOf(width - kScrollBarWidth, 0, width, height);
+    bool shown = maximum > minimum || !hideWhenUnneeded;
+    if (shown) {
+        paintScrollBarShape(hdc, bar, true, minimum, maximum, position);
+    } else {
+        int border = (style & WS_BORDER) ? kBorder : 0;
+        RECT inside = rectOf(bar.left, border, width - border, height - border);
+        FillRect(hdc, &inside, hideWhenUnneeded);
+        if (border) {
+            fillWithSystemColor(hdc, rectOf(bar.left, 0, width, kBorder), COLOR_WINDOWFRAME);
+            fillWithSystemColor(hdc, rectOf(bar.left, height - kBorder, width, height), COLOR_WINDOWFRAME);
+            fillWithSystemColor(hdc, rectOf(width - kBorder, 0, width, height), COLOR_WINDOWFRAME);
+        }
+    }
     ReleaseDC(hwnd, hdc);
+    return shown;
 }
 
 void paintScrollBar(HWND hwnd, HDC hdc)

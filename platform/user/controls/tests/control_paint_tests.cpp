@@ -48,6 +48,7 @@ BEGIN
     EDITTEXT        130, 134, 40, 130, 12, ES_AUTOHSCROLL
     EDITTEXT        131, 6, 64, 122, 34, ES_MULTILINE | WS_VSCROLL
     LISTBOX         140, 134, 58, 82, 50, LBS_USETABSTOPS | WS_VSCROLL | WS_TABSTOP
+    LISTBOX         141, 6, 124, 80, 22, WS_VSCROLL | WS_TABSTOP
     SCROLLBAR       160, 222, 58, 44, 10
     SCROLLBAR       161, 254, 72, 10, 48, SBS_VERT
     COMBOBOX        150, 6, 106, 80, 60, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
@@ -71,7 +72,7 @@ void pumpMessages()
 
 // The dialog's controls given the states worth seeing: checked, mixed and
 // unchecked boxes, a chosen radio button, a selection in a focused edit,
-// more list entries than fit, chosen combo entries, moved scroll bars.
+// more list entries than fit and fewer, chosen combo entries, moved scroll bars.
 void fillIn(HWND dialog)
 {
     CheckDlgButton(dialog, 111, BST_CHECKED);
@@ -79,11 +80,14 @@ void fillIn(HWND dialog)
     CheckDlgButton(dialog, 114, BST_CHECKED);
     SetDlgItemText(dialog, 131, "First line\r\nSecond line\r\nThird line\r\nFourth line");
     HWND list = GetDlgItem(dialog, 140);
-    for (const char* entry : {"Alpha\t1", "Beta\t22", "Gamma\t333", "Delta\t4", "Epsilon\t5", "Zeta\t6"})
+    for (const char* entry : {"Alpha\t1", "Beta\t22", "Gamma\t333", "Delta\t4", "Epsilon\t5", "Zeta\t6",
+                              "Eta\t7", "Theta\t8"})
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
     int16_t stop = 36;
     SendMessage(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
     SendMessage(list, LB_SETCURSEL, 1, 0);
+    for (const char* entry : {"Fits", "Without a bar"})
+        SendDlgItemMessage(dialog, 141, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
     for (int id : {150, 151})
         for (const char* entry : {"Fish", "Chips", "Peas"})
             SendDlgItemMessage(dialog, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
@@ -155,8 +159,8 @@ void expectGolden(HWND dialog, const std::string& name)
 // Push buttons with their bevel (the default one with the thick border),
 // boxes and circles checked, mixed and not, a group box's frame under its
 // title, aligned texts and the black and grey shapes, an edit's selection,
-// a multi-line edit and a list with their bars, tabbed list entries with
-// the chosen one highlighted, both kinds of drop-down combo, scroll bars.
+// a multi-line edit and a list with their bars (a list whose entries fit
+// shows none), tabbed list entries with the chosen one highlighted, both kinds of drop-down combo, scroll bars.
 TEST_F(ControlPaintTest, EveryControlInTheWindows31Look)
 {
     withDialog(false, [](HWND dialog) { expectGolden(dialog, "every-control-3.1.png"); });
