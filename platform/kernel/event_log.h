@@ -24,7 +24,11 @@ struct LoggedEvent {
 
 class EventLog {
 public:
-    void record(LoggedEvent e) { events_.push_back(std::move(e)); }
+    // Secrets (a logon ID, say) are never stored: every field that holds one
+    // is recorded with asterisks in its place. A program that learns a
+    // secret names it here before the events that carry it are recorded.
+    void addSecret(const std::string& secret);
+    void record(LoggedEvent e);
     const std::vector<LoggedEvent>& events() const { return events_; }
     std::vector<LoggedEvent> ofKind(const std::string& kind) const
     {
@@ -37,7 +41,10 @@ public:
     void clear() { events_.clear(); }
 
 private:
+    std::string masked(std::string text) const;
+
     std::vector<LoggedEvent> events_;
+    std::vector<std::string> secrets_;
 };
 
 }  // namespace platform

@@ -355,7 +355,12 @@ void ScriptParser::parseControl(DialogTemplate& dialog)
         if (optionalComma())
             control.exStyle = value();
     }
-    control.style = written.applyTo(kControlBaseStyle | statement->defaultStyle);
+    uint32_t base = kControlBaseStyle | statement->defaultStyle;
+    // A combo box's kind (simple, drop-down, drop-down list) is one two-bit
+    // field: a written kind replaces the default one instead of adding to it.
+    if (statement->className == "COMBOBOX" && (written.set & 0x3))
+        base &= ~static_cast<uint32_t>(0x3);
+    control.style = written.applyTo(base);
     dialog.controls.push_back(std::move(control));
 }
 

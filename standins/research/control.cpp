@@ -18,7 +18,13 @@ ResearchClientControl::ResearchClientControl(platform::Machine& machine)
     : machine_(machine), corpus_(sampleCorpus())
 {
     for (auto& a : corpus_->accounts)
-        transcript_.noteLogonId(a.logonId);
+        noteLogonId(a.logonId);
+}
+
+void ResearchClientControl::noteLogonId(const std::string& id)
+{
+    transcript_.noteLogonId(id);
+    machine_.events().addSecret(id);
 }
 
 ResearchClientControl& ResearchClientControl::of(platform::Machine& machine)
@@ -73,7 +79,7 @@ std::string ResearchClientControl::loadCorpusText(std::string_view text)
         return error->text();
     corpus_ = std::make_shared<const Corpus>(std::move(std::get<Corpus>(parsed)));
     for (auto& a : corpus_->accounts)
-        transcript_.noteLogonId(a.logonId);
+        noteLogonId(a.logonId);
     if (running_)
         running_->setCorpus(corpus_);
     return {};
@@ -101,7 +107,7 @@ std::string ResearchClientControl::loadCorpus(const std::string& dosPath)
 void ResearchClientControl::setLogonId(std::string id)
 {
     logonId_ = std::move(id);
-    transcript_.noteLogonId(logonId_);
+    noteLogonId(logonId_);
 }
 
 void ResearchClientControl::setTimeoutMinutes(unsigned minutes)

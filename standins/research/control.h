@@ -98,6 +98,9 @@ public:
     // The logon ID the client keeps: what idlist.dll's GetLogonId hands
     // back and item "LogonID" answers.
     void setLogonId(std::string id);
+    // A logon ID the client has seen: masked in its transcript and in the
+    // machine's event log from now on.
+    void noteLogonId(const std::string& id);
     const std::string& logonId() const { return logonId_; }
     void failIdList(bool fail) { idListFails_ = fail; }
     bool idListFails() const { return idListFails_; }

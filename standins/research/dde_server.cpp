@@ -251,7 +251,7 @@ HDDEDATA DdeServer::execute(HSZ topic, HDDEDATA data)
     auto* cmd = std::get_if<ClientCommand>(&parsed);
     std::string shown = command;
     if (cmd && cmd->kind == ClientCommand::Kind::SignOn) {
-        control_.transcriptLog().noteLogonId(cmd->arguments[0]);
+        control_.noteLogonId(cmd->arguments[0]);
         shown = "[SIGNON(" + maskedWhole(cmd->arguments[0]) + "," + cmd->arguments[1] + ")]";
     }
     TranscriptEntry entry{at, "execute", text(topic), {}, shown.substr(0, kMaxCommandLength), {}, {}, false};

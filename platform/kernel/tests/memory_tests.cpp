@@ -81,3 +81,16 @@ TEST(GlobalMemory, ATasksOwnBlocksGoWithItButSharedOnesStay)
         EXPECT_EQ(m.accounting().live(Counted::Global), 1);
     });
 }
+
+TEST(EventLog, SecretsAreStoredMasked)
+{
+    EventLog log;
+    log.record({"dde", {{"data", "[SIGNON(ABCD1234,client)]"}}});
+    log.addSecret("abcd1234");
+    log.addSecret("ab");  // too short to be told from ordinary text
+    log.record({"dde", {{"data", "[SIGNON(ABCD1234,client)]"}, {"item", "LogonID"}, {"answer", "abcd1234"}}});
+    EXPECT_EQ(log.events()[0].get("data"), "[SIGNON(ABCD1234,client)]") << "earlier events are as recorded";
+    EXPECT_EQ(log.events()[1].get("data"), "[SIGNON(********,client)]");
+    EXPECT_EQ(log.events()[1].get("answer"), "********");
+    EXPECT_EQ(log.events()[1].get("item"), "LogonID");
+}

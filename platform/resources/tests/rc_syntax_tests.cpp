@@ -124,6 +124,10 @@ TEST(ControlStatements, DefaultStylesAndWrittenStyles)
          kChild | BS_PUSHBUTTON | WS_DISABLED, 0},
         {R"(LTEXT "t", 9, 1, 2, 3, 4, SS_NOPREFIX | NOT WS_GROUP)", "STATIC", "t", kChild | SS_NOPREFIX, 0},
         {R"(SCROLLBAR 9, 1, 2, 3, 4, SBS_VERT)", "SCROLLBAR", "", kChild | SBS_VERT, 0},
+        // A written combo kind replaces the default simple one.
+        {R"(COMBOBOX 9, 1, 2, 3, 4, CBS_DROPDOWN | WS_VSCROLL)", "COMBOBOX", "",
+         kChild | CBS_DROPDOWN | WS_TABSTOP | WS_VSCROLL, 0},
+        {R"(COMBOBOX 9, 1, 2, 3, 4, CBS_SORT)", "COMBOBOX", "", kChild | CBS_SIMPLE | CBS_SORT | WS_TABSTOP, 0},
         {R"(EDITTEXT 9, 1, 2, 3, 4, ES_READONLY, WS_EX_NOPARENTNOTIFY)", "EDIT", "",
          kChild | WS_BORDER | WS_TABSTOP | ES_READONLY, WS_EX_NOPARENTNOTIFY},
         {R"(CONTROL "t", 9, edit, ES_MULTILINE | NOT WS_VISIBLE, 1, 2, 3, 4, WS_EX_TRANSPARENT)", "EDIT", "t",

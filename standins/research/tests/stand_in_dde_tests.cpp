@@ -391,6 +391,12 @@ TEST_F(QuiraStandIn, TheTranscriptMasksTheLogonId)
     EXPECT_EQ(text.find("QMV777X"), std::string::npos) << text;
     EXPECT_NE(text.find("[SIGNON(*******,HLC-01)]"), std::string::npos) << text;
     EXPECT_NE(text.find("******* does not appear"), std::string::npos) << text;
+    // Nor does the machine's event log hold them in the clear.
+    for (auto& e : m.events().events())
+        for (auto& [name, value] : e.fields) {
+            EXPECT_EQ(value.find("QMV100A"), std::string::npos) << e.kind << " " << name << ": " << value;
+            EXPECT_EQ(value.find("QMV777X"), std::string::npos) << e.kind << " " << name << ": " << value;
+        }
 }
 
 TEST_F(QuiraStandIn, IdListHandsBackTheStoredLogonId)
