@@ -3,9 +3,10 @@
 // and owner-drawn buttons. A button holds its check state and its pushed
 // look, takes the mouse and the space bar, and tells its parent BN_CLICKED.
 //
-// Not written yet: painting (the drawing layer draws each button from this
-// state, owner-drawn ones through WM_DRAWITEM), and the dialog's moving of
-// the default look to a focused push button.
+// Its painting is paint/button_paint.cpp, from this state.
+//
+// Not written yet: owner-drawn buttons' WM_DRAWITEM, and the dialog's
+// moving of the default look to a focused push button.
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/paint/control_look.h"

@@ -10,7 +10,9 @@
 // (CBN_SELENDCANCEL, CBN_CLOSEUP). The window is as high as its edit part;
 // the template's height minus that is the list's.
 //
-// Not written yet: painting, the edit part's clipboard and word moves (it
+// Its painting is paint/combo_box_paint.cpp.
+//
+// Not written yet: painting the open list, the edit part's clipboard and word moves (it
 // takes characters, Backspace, Delete, Home, End and the side arrows),
 // owner-drawn combos, press-drag-release choosing in one movement.
 #include "platform/user/controls/combo_box.h"

@@ -11,7 +11,9 @@
 // WM_SETTEXT replaces the text without the limit and notifies EN_CHANGE
 // like any other change.
 //
-// Not written yet: painting, drag selection with the mouse, horizontal
+// Its painting is paint/edit_paint.cpp.
+//
+// Not written yet: drag selection with the mouse, horizontal
 // scrolling of single-line edits (and refusing text wider than an edit
 // without ES_AUTOHSCROLL), EM_FMTLINES soft breaks, EM_GETHANDLE and
 // EM_SETHANDLE (no local heap), tab stops inside the text.

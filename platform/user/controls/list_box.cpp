@@ -4,7 +4,9 @@
 // keys select as a person does and notify the parent (LBS_NOTIFY);
 // selecting by program never notifies.
 //
-// Not written yet: painting, owner-drawn lists sorted through
+// Its painting is paint/list_box_paint.cpp.
+//
+// Not written yet: owner-drawn lists' WM_DRAWITEM, owner-drawn lists sorted through
 // WM_COMPAREITEM (they keep their insertion order), multi-column lists,
 // extended selection with Shift and Ctrl (LBS_EXTENDEDSEL lists behave as
 // LBS_MULTIPLESEL), mouse drag selection.

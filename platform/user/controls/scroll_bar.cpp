@@ -4,7 +4,9 @@
 // release SB_ENDSCROLL. Arrows are as long as a scroll bar is wide, or half
 // the bar when it is shorter than two of them.
 //
-// Not written yet: painting, repeating the step while the mouse is held,
+// Its painting is paint/scroll_bar_paint.cpp.
+//
+// Not written yet: repeating the step while the mouse is held,
 // the bars of a window's frame taking the mouse (a window's SB_HORZ and
 // SB_VERT keep their range and position only).
 #include "platform/user/controls/scroll_api.h"

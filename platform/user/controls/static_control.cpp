@@ -3,7 +3,8 @@
 // focus; the dialog manager moves past it to the control after it when its
 // mnemonic is pressed.
 //
-// Not written yet: painting (drawn later from the text, style and icon).
+// Its painting is paint/static_paint.cpp (icons draw nothing until icon
+// pixels are read).
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
 #include "platform/user/controls/paint/control_look.h"
