@@ -4,8 +4,6 @@
 // with the title over it. In the three-dimensional look check boxes and
 // radio buttons are sunken and a group box's frame is etched.
 #include "platform/gdi/gdi.h"
-
-#include <algorithm>
 #include "platform/resources/style_constants.h"
 #include "platform/user/controls/control_constants.h"
 #include "platform/user/controls/paint/control_look.h"
@@ -14,6 +12,7 @@
 #include "platform/user/paint_api.h"
 #include "platform/user/window_api.h"
 
+#include <algorithm>
 #include <string>
 
 namespace platform::user {
@@ -37,17 +36,18 @@ int textHeight(HDC hdc)
     return tm.tmHeight;
 }
 
-void paintPushButton(HWND hwnd, HDC hdc, const RECT& client, bool isDefault, UINT state)
+void paintPushButton(HWND hwnd, HDC hdc, const RECT& client, bool isDefault, UINT state, HBRUSH background)
 {
     bool pushed = (state & BST_PUSHED) != 0;
     RECT r = client;
     if (isDefault) {
         // The thick border: one black ring more outside the usual frame.
         FrameRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        fillWithSystemColor(hdc, rectOf(r.left, r.top, r.left + 1, r.top + 1), COLOR_WINDOW);
-        fillWithSystemColor(hdc, rectOf(r.right - 1, r.top, r.right, r.top + 1), COLOR_WINDOW);
-        fillWithSystemColor(hdc, rectOf(r.left, r.bottom - 1, r.left + 1, r.bottom), COLOR_WINDOW);
-        fillWithSystemColor(hdc, rectOf(r.right - 1, r.bottom - 1, r.right, r.bottom), COLOR_WINDOW);
+        // Its corners stay the background's, so the border looks rounded.
+        for (RECT corner : {rectOf(r.left, r.top, r.left + 1, r.top + 1), rectOf(r.right - 1, r.top, r.right, r.top + 1),
+                            rectOf(r.left, r.bottom - 1, r.left + 1, r.bottom),
+                            rectOf(r.right - 1, r.bottom - 1, r.right, r.bottom)})
+            FillRect(hdc, &corner, background);
         r = rectOf(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
     }
     buttonFace(hdc, r, pushed, !isDefault, 2);
@@ -193,8 +193,8 @@ void paintButton(HWND hwnd, HDC hdc)
     HGDIOBJ oldFont = selectControlFont(hwnd, hdc);
     auto state = static_cast<UINT>(SendMessage(hwnd, BM_GETSTATE, 0, 0));
     switch (type) {
-    case BS_PUSHBUTTON: paintPushButton(hwnd, hdc, client, false, state); break;
-    case BS_DEFPUSHBUTTON: paintPushButton(hwnd, hdc, client, true, state); break;
+    case BS_PUSHBUTTON: paintPushButton(hwnd, hdc, client, false, state, background); break;
+    case BS_DEFPUSHBUTTON: paintPushButton(hwnd, hdc, client, true, state, background); break;
     case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: paintCheckOrRadio(hwnd, hdc, client, style, state, true); break;
     case BS_GROUPBOX: paintGroupBox(hwnd, hdc, client); break;
     default: paintCheckOrRadio(hwnd, hdc, client, style, state, false); break;
