@@ -3,10 +3,15 @@
 #include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/machine.h"
 #include "platform/resources/style_constants.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_service.h"
+#include "platform/user/controls/paint/control_look.h"
 #include "platform/user/message_api.h"
 #include "platform/user/window_api.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 namespace platform::shell {
 
@@ -19,9 +24,37 @@ struct ThreeDimensionalLook {
     explicit ThreeDimensionalLook(Machine&) {}
     std::map<HINSTANCE, int> registrations;
     std::map<HWND, WNDPROC> previous;  // the subclassed windows and their previous procedures
+    std::set<HWND> dialogs;            // those subclassed as dialogs
 };
 
 ThreeDimensionalLook& look() { return Machine::current().service<ThreeDimensionalLook>(); }
+
+// A dialog with the look has the button face for its background and for
+// the backgrounds of its statics and buttons, unless its own procedure
+// chose colours; edits and lists keep the window colour.
+std::optional<LRESULT> dialogLook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    using namespace platform::user;
+    auto hdc = static_cast<HDC>(wParam);
+    auto& gdi = platform::gdi::Gdi::current();
+    if (message == WM_ERASEBKGND) {
+        RECT client{};
+        GetClientRect(dialog, &client);
+        FillRect(hdc, &client, gdi.systemColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    if (message != WM_CTLCOLOR)
+        return std::nullopt;
+    WORD kind = HIWORD(lParam);
+    if (kind == CTLCOLOR_EDIT || kind == CTLCOLOR_LISTBOX || kind == CTLCOLOR_SCROLLBAR)
+        return std::nullopt;
+    LRESULT own = CallWindowProc(look().previous.at(dialog), dialog, message, wParam, lParam);
+    if (own)
+        return own;
+    SetBkColor(hdc, GetSysColor(COLOR_BTNFACE));
+    SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+    return static_cast<LRESULT>(gdi.systemColorBrush(COLOR_BTNFACE));
+}
 
 LRESULT threeDimensionalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -33,7 +66,12 @@ LRESULT threeDimensionalProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     if (message == WM_NCDESTROY) {
         SetWindowLong(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
         l.previous.erase(it);
+        l.dialogs.erase(hwnd);
+        platform::user::markThreeDimensional(hwnd, false);
     }
+    if (l.dialogs.count(hwnd))
+        if (auto answer = dialogLook(hwnd, message, wParam, lParam))
+            return *answer;
     return CallWindowProc(previous, hwnd, message, wParam, lParam);
 }
 
@@ -47,6 +85,7 @@ bool subclass(HWND hwnd)
     auto previous = reinterpret_cast<WNDPROC>(GetWindowLong(hwnd, GWL_WNDPROC));
     l.previous[hwnd] = previous;
     SetWindowLong(hwnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(threeDimensionalProc));
+    platform::user::markThreeDimensional(hwnd, true);
     return true;
 }
 
@@ -108,6 +147,7 @@ BOOL Ctl3dSubclassDlgEx(HWND dialog, DWORD kinds)
     if (!registered() || !IsWindow(dialog))
         return FALSE;
     subclass(dialog);
+    look().dialogs.insert(dialog);
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         if (kindOf(child) & kinds)
             subclass(child);

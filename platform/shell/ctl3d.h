@@ -6,8 +6,11 @@
 // layer paints them in the three-dimensional colours. Without a
 // registration subclassing refuses (FALSE).
 //
+// The controls' painting reads the mark; a subclassed dialog answers its
+// WM_ERASEBKGND and WM_CTLCOLOR with the button face colour.
+//
 // Not written yet: Ctl3dAutoSubclass's hook (the call is accepted and
-// recorded; dialogs still ask with Ctl3dSubclassDlg), the painting itself.
+// recorded; dialogs still ask with Ctl3dSubclassDlg).
 #pragma once
 
 #include "platform/kernel/types.h"

@@ -3,11 +3,14 @@
 // and owner-drawn buttons. A button holds its check state and its pushed
 // look, takes the mouse and the space bar, and tells its parent BN_CLICKED.
 //
-// Not written yet: painting (the drawing layer draws each button from this
-// state, owner-drawn ones through WM_DRAWITEM), and the dialog's moving of
-// the default look to a focused push button.
+// Its painting is paint/button_paint.cpp, from this state.
+//
+// Not written yet: owner-drawn buttons' WM_DRAWITEM, and the dialog's
+// moving of the default look to a focused push button.
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/message_api.h"
 #include "platform/user/user_system.h"
 #include "platform/user/window_api.h"
@@ -119,6 +122,7 @@ LRESULT buttonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     DWORD type = typeOf(styleOf(hwnd));
     switch (message) {
+    case WM_PAINT: paintInPaintCycle(hwnd, paintButton); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);

@@ -10,13 +10,17 @@
 // (CBN_SELENDCANCEL, CBN_CLOSEUP). The window is as high as its edit part;
 // the template's height minus that is the list's.
 //
-// Not written yet: painting, the edit part's clipboard and word moves (it
+// Its painting is paint/combo_box_paint.cpp.
+//
+// Not written yet: painting the open list, the edit part's clipboard and word moves (it
 // takes characters, Backspace, Delete, Home, End and the side arrows),
 // owner-drawn combos, press-drag-release choosing in one movement.
 #include "platform/user/controls/combo_box.h"
 
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/controls/edit_buffer.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/controls/list_model.h"
@@ -416,6 +420,7 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return r;
     }
     case WM_CREATE: onCreate(hwnd, *st); return 0;
+    case WM_PAINT: paintInPaintCycle(hwnd, paintComboBox); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);

@@ -11,7 +11,9 @@
 // WM_SETTEXT replaces the text without the limit and notifies EN_CHANGE
 // like any other change.
 //
-// Not written yet: painting, drag selection with the mouse, horizontal
+// Its painting is paint/edit_paint.cpp.
+//
+// Not written yet: drag selection with the mouse, horizontal
 // scrolling of single-line edits (and refusing text wider than an edit
 // without ES_AUTOHSCROLL), EM_FMTLINES soft breaks, EM_GETHANDLE and
 // EM_SETHANDLE (no local heap), tab stops inside the text.
@@ -20,6 +22,8 @@
 #include "platform/user/clipboard_api.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/controls/edit_buffer.h"
 #include "platform/user/dialogs/dialog_units.h"
 #include "platform/user/input_api.h"
@@ -429,6 +433,7 @@ LRESULT editWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         mirrorText(hwnd, *st);
         return r;
     }
+    case WM_PAINT: paintInPaintCycle(hwnd, paintEdit); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);

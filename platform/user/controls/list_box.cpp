@@ -4,7 +4,9 @@
 // keys select as a person does and notify the parent (LBS_NOTIFY);
 // selecting by program never notifies.
 //
-// Not written yet: painting, owner-drawn lists sorted through
+// Its painting is paint/list_box_paint.cpp.
+//
+// Not written yet: owner-drawn lists' WM_DRAWITEM, owner-drawn lists sorted through
 // WM_COMPAREITEM (they keep their insertion order), multi-column lists,
 // extended selection with Shift and Ctrl (LBS_EXTENDEDSEL lists behave as
 // LBS_MULTIPLESEL), mouse drag selection.
@@ -15,6 +17,8 @@
 #include "platform/kernel/machine.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/dialogs/dialog_units.h"
 #include "platform/user/message_api.h"
 #include "platform/user/user_system.h"
@@ -424,6 +428,7 @@ LRESULT listBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (message >= LB_ADDSTRING && message <= LB_FINDSTRINGEXACT)
         return listMessage(hwnd, *st, message, wParam, lParam);
     switch (message) {
+    case WM_PAINT: paintInPaintCycle(hwnd, paintListBox); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);

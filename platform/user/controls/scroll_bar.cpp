@@ -4,7 +4,9 @@
 // release SB_ENDSCROLL. Arrows are as long as a scroll bar is wide, or half
 // the bar when it is shorter than two of them.
 //
-// Not written yet: painting, repeating the step while the mouse is held,
+// Its painting is paint/scroll_bar_paint.cpp.
+//
+// Not written yet: repeating the step while the mouse is held,
 // the bars of a window's frame taking the mouse (a window's SB_HORZ and
 // SB_VERT keep their range and position only).
 #include "platform/user/controls/scroll_api.h"
@@ -12,6 +14,8 @@
 #include "platform/kernel/machine.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/geometry.h"
 #include "platform/user/message_api.h"
 #include "platform/user/user_system.h"
@@ -142,6 +146,7 @@ LRESULT scrollBarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (!st)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
+    case WM_PAINT: paintInPaintCycle(hwnd, paintScrollBar); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);

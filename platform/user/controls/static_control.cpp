@@ -3,9 +3,12 @@
 // focus; the dialog manager moves past it to the control after it when its
 // mnemonic is pressed.
 //
-// Not written yet: painting (drawn later from the text, style and icon).
+// Its painting is paint/static_paint.cpp (icons draw nothing until icon
+// pixels are read).
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
+#include "platform/user/controls/paint/control_look.h"
+#include "platform/user/controls/paint/control_paint.h"
 #include "platform/user/input_api.h"
 #include "platform/user/user_system.h"
 #include "platform/user/window_api.h"
@@ -51,6 +54,7 @@ LRESULT staticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (handleFontMessage(*st, hwnd, message, wParam, lParam, result))
         return result;
     switch (message) {
+    case WM_PAINT: paintInPaintCycle(hwnd, paintStatic); return 0;
     case WM_NCDESTROY:
         controlStates().drop(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
