@@ -265,6 +265,12 @@ bool Scheduler::block(Task* self, TaskState kind, const std::string& what, const
     return !self->inbox_.empty() || kind != TaskState::Poll;
 }
 
+bool Scheduler::pollIsIdle() const
+{
+    const Task* self = tCurrentTask;
+    return self && !self->terminating_ && self->startedReading_ && pollChangesNothing(self);
+}
+
 bool Scheduler::pollChangesNothing(const Task* self) const
 {
     // The full hand-over would find no other task to run, move no time and

@@ -64,6 +64,11 @@ public:
     bool runIncoming();
     bool hasIncoming(const Task& t) const { return !t.inbox_.empty(); }
 
+    // True when a Poll wait of the current task would hand the baton
+    // nowhere and move no time, so a caller may skip it (and the cost of
+    // describing it).
+    bool pollIsIdle() const;
+
     // Yield: let every other runnable task have a turn.
     void yield();
     // GetTickCount and friends mark the current task as watching the clock.

@@ -111,8 +111,9 @@ BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
         s.hooks().call(WH_GETMESSAGE, HC_ACTION, flags & PM_REMOVE, reinterpret_cast<LPARAM>(&out));
         return TRUE;
     }
-    if (!(flags & PM_NOYIELD))
-        t.machine().scheduler().wait(TaskState::Poll, "PeekMessage", nullptr);
+    platform::Scheduler& scheduler = t.machine().scheduler();
+    if (!(flags & PM_NOYIELD) && !scheduler.pollIsIdle())
+        scheduler.wait(TaskState::Poll, "PeekMessage", nullptr);
     return FALSE;
 }
 
