@@ -221,6 +221,73 @@ TEST_F(ClientLink, TimeoutSyncPokesOnlyADifferentValue)
     });
 }
 
+TEST_F(ClientLink, ALateAnswerDoesNotReachTheNextRequest)
+{
+    withLink([&](LibraryState& state, SessionRecord& session) {
+        client().setLatency((kRequestWaitSeconds + 10) * 1000);
+        EXPECT_FALSE(request(state, session, client::kStatusItem));
+        EXPECT_EQ(session.transactionState, TransactionState::TimedOut);
+        // The answer arrives while nothing waits for it.
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < 20000)
+            dispatchOneMessage(state);
+        client().setLatency(standin::research::kDefaultLatencyMs);
+        Handlers handlers;
+        handlers.request = [](const std::string& item) {
+            return item == "client" ? RequestReply::answer("ACME\r\n") : RequestReply::builtin();
+        };
+        client().handle(handlers);
+        ASSERT_TRUE(request(state, session, client::kClientItem));
+        EXPECT_STREQ(state.lastAnswer, "ACME");
+    });
+}
+
+TEST_F(ClientLink, LoadingARunningClientShowsItMinimisedAndKeepsTheFocus)
+{
+    withLink([&](LibraryState& state, SessionRecord& session) {
+        const HWND caller = session.callerWindow;
+        const HWND frame = FindWindow(client::kWindowClass, client::kWindowTitle);
+        ASSERT_NE(frame, 0u);
+        QUIRAAPPACTIVATE(client::kWindowTitle, "x");
+        SetActiveWindow(caller);
+        const HCONV conversation = session.conversation;
+        EXPECT_EQ(QUIRALOADQUIRA(), 1);
+        EXPECT_TRUE(IsIconic(frame));
+        EXPECT_EQ(GetActiveWindow(), caller);
+        EXPECT_TRUE(state.clientRunning);
+        EXPECT_EQ(session.conversation, conversation) << "a running client keeps its conversation";
+        EXPECT_TRUE(checkLink(state, session)) << "the conversation answers the liveness probe";
+        EXPECT_EQ(GetActiveWindow(), caller);
+    });
+}
+
+TEST(ClientLinkStart, AClientThatCannotStartIsReported)
+{
+    QuiraVkMachine m;  // no research client on the drive
+    m.run([&](const LoadedLibrary& lib) {
+        const auto before = m.resources();
+        LibraryState& state = lib.state();
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        ASSERT_TRUE(createSessionRecord(state.session, caller));
+        ASSERT_TRUE(initialiseDde(state));
+        SetActiveWindow(caller);
+        auto& seen = m.answerBoxes(3);
+        EXPECT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 0);
+        EXPECT_FALSE(state.clientRunning);
+        EXPECT_FALSE(checkLink(state, *state.session.record));
+        m.finishUsers();
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(seen[0].text, "Unable to start QUIRA-MERVA research software.");
+        EXPECT_EQ(seen[1].text, "Unable to start QUIRA-MERVA research software.") << "the link check starts it again";
+        EXPECT_EQ(seen[2].text, "Unable to initiate DDE link with QUIRA-MERVA research software.");
+        EXPECT_EQ(GetActiveWindow(), caller);
+        uninitialiseDde(state);
+        freeSession(state.session);
+        DestroyWindow(caller);
+        EXPECT_EQ(m.resources(), before);
+    });
+}
+
 // A research client whose program runs and shows its window but offers no
 // DDE service: loaded, but not responding.
 LRESULT muteFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
