@@ -9,6 +9,7 @@
 #include "core/session/format_text.h"
 #include "core/session/resource_text.h"
 #include "core/session/text_helpers.h"
+#include "platform/kernel/modules.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/kernel/tasks_api.h"
 #include "platform/user/dialogs/dialog_api.h"
@@ -63,6 +64,11 @@ bool connect(LibraryState& state, SessionRecord& session)
     if (showMessage(state, session.callerWindow, question, kErrorBoxCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     QUIRAAPPACTIVATE(client::kWindowTitle, "C");
+    // The client ends in its own task after its window went; until its
+    // module is gone a start would only find the closing client.
+    const DWORD closedAt = GetTickCount();
+    while (GetModuleHandle(client::kModuleName) != 0 && GetTickCount() - closedAt < kClientWindowWaitSeconds * 1000)
+        dispatchOneMessage(state);
     if (QUIRALOADQUIRA() == 0)
         return false;
     // The restart made the DDE instance afresh; the names belong to the old one.

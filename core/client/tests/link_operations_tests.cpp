@@ -373,4 +373,127 @@ TEST(ClientLinkRestart, AnsweredNoFailsConnectAndTheLinkCheck)
     });
 }
 
+// Starts the mute client and makes a session; the body runs with both, and
+// afterwards the client is closed and the machine holds what it held before.
+void withMuteClient(QuiraVkMachine& m, const std::function<void(const LoadedLibrary&, LibraryState&, SessionRecord&)>& body)
+{
+    platform::Manifest manifest;
+    manifest.directory(standin::research::kProgramFolder).module(standin::research::kProgramPath, muteClientImage());
+    platform::install(m.machine, manifest);
+    m.run([&](const LoadedLibrary& lib) {
+        const auto before = m.resources();
+        LibraryState& state = lib.state();
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        ASSERT_TRUE(createSessionRecord(state.session, caller));
+        ASSERT_TRUE(initialiseDde(state));
+        body(lib, state, *state.session.record);
+        m.finishUsers();
+        disconnect(state, *state.session.record);
+        uninitialiseDde(state);
+        if (GetModuleHandle(client::kModuleName) != 0)
+            lib.proc<AppActivateProc>("QUIRAAPPACTIVATE")(client::kWindowTitle, "C");
+        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
+                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
+        freeSession(state.session);
+        DestroyWindow(caller);
+        EXPECT_EQ(m.resources(), before);
+    });
+}
+
+TEST(ClientLinkRestart, AnsweredYesRestartsTheClientAndTriesOnce)
+{
+    QuiraVkMachine m;
+    withMuteClient(m, [&](const LoadedLibrary& lib, LibraryState& state, SessionRecord& session) {
+        ASSERT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 1);
+        const HWND first = FindWindow(client::kWindowClass, client::kWindowTitle);
+        std::vector<platform::user::MessageBoxSeen> seen;
+        m.user([&seen](platform::user::ScriptedUser&, platform::user::DialogSteps& steps) {
+            seen.push_back(steps.answerMessageBox("Yes"));
+        });
+        EXPECT_FALSE(connect(state, session)) << "the restarted client does not answer either";
+        m.finishUsers();
+        EXPECT_EQ(seen.size(), 1u) << "the question is asked once";
+        const HWND second = FindWindow(client::kWindowClass, client::kWindowTitle);
+        EXPECT_NE(second, 0u) << "the client was started again";
+        EXPECT_NE(second, first) << "the first client was closed";
+        EXPECT_FALSE(IsWindow(first));
+        EXPECT_TRUE(state.clientRunning);
+    });
+}
+
+// A research client that never shows its window and ends by itself after
+// 200 virtual seconds.
+int silentClientMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < 200000)
+        PeekMessage(&msg, 0, 0, 0, PM_REMOVE);
+    return 0;
+}
+
+const platform::Image& silentClientImage()
+{
+    static const platform::Image image = [] {
+        platform::Image i;
+        i.name = "SILENTQUIRA";
+        i.moduleName = client::kModuleName;
+        i.kind = platform::ImageKind::Program;
+        i.winMain = &silentClientMain;
+        return i;
+    }();
+    return image;
+}
+
+TEST(ClientLinkStart, AClientWhoseWindowNeverComesCountsAsNotStarted)
+{
+    QuiraVkMachine m;
+    platform::Manifest manifest;
+    manifest.directory(standin::research::kProgramFolder).module(standin::research::kProgramPath, silentClientImage());
+    platform::install(m.machine, manifest);
+    m.run([&](const LoadedLibrary& lib) {
+        std::vector<platform::user::MessageBoxSeen> seen;
+        m.user([&seen](platform::user::ScriptedUser&, platform::user::DialogSteps& steps) {
+            seen.push_back(steps.answerMessageBox("OK", (kClientWindowWaitSeconds + 30) * 1000));
+        });
+        const DWORD start = GetTickCount();
+        EXPECT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 0);
+        const DWORD waited = GetTickCount() - start;
+        EXPECT_GE(waited, kClientWindowWaitSeconds * 1000);
+        EXPECT_LT(waited, (kClientWindowWaitSeconds + 5) * 1000);
+        m.finishUsers();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, "Unable to start QUIRA-MERVA research software.");
+        EXPECT_FALSE(lib.state().clientRunning);
+        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
+                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
+    });
+}
+
+TEST(ReturnFocus, GoesToTheResearchDialogElseToTheCaller)
+{
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        LibraryState& state = lib.state();
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        const HWND dialog = makeCallerWindow("Research dialog");
+        const HWND other = makeCallerWindow("Notepad");
+        ASSERT_TRUE(createSessionRecord(state.session, caller));
+        SessionRecord& session = *state.session.record;
+        ASSERT_TRUE(replaceSessionText(session, SessionText::CallerTitle, "Microsoft Word"));
+        session.dialogWindow = dialog;
+        SetActiveWindow(other);
+        returnFocus(state, session);
+        EXPECT_EQ(GetActiveWindow(), dialog);
+        session.dialogWindow = 0;
+        SetActiveWindow(other);
+        returnFocus(state, session);
+        EXPECT_EQ(GetActiveWindow(), caller);
+        freeSession(state.session);
+        DestroyWindow(other);
+        DestroyWindow(dialog);
+        DestroyWindow(caller);
+    });
+}
+
 }  // namespace
