@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace core;
 using namespace core::tests;
@@ -285,6 +287,59 @@ TEST(ClientLinkStart, AClientThatCannotStartIsReported)
         freeSession(state.session);
         DestroyWindow(caller);
         EXPECT_EQ(m.resources(), before);
+    });
+}
+
+TEST_F(ClientLink, AStatusPollKnowsOnlyTheFiveValues)
+{
+    struct Row {
+        const char* name;
+        std::vector<RequestReply> replies;
+        UINT status;
+        int requests;
+    };
+    const Row rows[] = {
+        // A completion without data is a failed request: no second try.
+        {"no data", {RequestReply::noData(), RequestReply::answer("READY\r\n")}, client::kNoStatus, 1},
+        {"ready", {RequestReply::answer("READY\r\n")}, client::kStatusReady, 1},
+        {"lower case busy", {RequestReply::answer("busy")}, client::kStatusBusy, 1},
+        {"only the first 31 characters count",
+         {RequestReply::answer("READY" + std::string(40, 'x'))}, client::kNoStatus, 1},
+    };
+    withLink([&](LibraryState& state, SessionRecord& session) {
+        for (const auto& row : rows) {
+            int requests = 0;
+            std::vector<RequestReply> replies = row.replies;
+            Handlers handlers;
+            handlers.request = [&requests, replies](const std::string& item) {
+                if (item != "Status")
+                    return RequestReply::builtin();
+                const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(requests), replies.size() - 1);
+                ++requests;
+                return replies[at];
+            };
+            client().handle(handlers);
+            EXPECT_EQ(pollStatus(state, session), row.status) << row.name;
+            EXPECT_EQ(requests, row.requests) << row.name;
+        }
+    });
+}
+
+TEST_F(ClientLink, ItemsThatCannotBeNamedAreReportedAndLeaveNothing)
+{
+    withLink([&](LibraryState& state, SessionRecord& session) {
+        auto& seen = m.answerBoxes(2);
+        EXPECT_FALSE(request(state, session, ""));
+        EXPECT_EQ(poke(state, session, "", "5"), 0u);
+        m.finishUsers();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].text, "Out of memory.");
+        EXPECT_EQ(seen[1].text, "Out of memory.");
+        const HCONV conversation = session.conversation;
+        session.conversation = 0;
+        EXPECT_FALSE(request(state, session, client::kStatusItem)) << "no conversation, no request";
+        EXPECT_EQ(state.pendingTransaction, PendingTransaction::Command);
+        session.conversation = conversation;
     });
 }
 
