@@ -1,11 +1,12 @@
 // Bringing a caller's window or the research client to the front.
 #pragma once
 
+#include "core/client/client_interface.h"
 #include "platform/kernel/types.h"
 
 #include <cstdint>
 
-inline constexpr const char kResearchClientTitle[] = "QUIRA-MERVA Research Software Version 4.0";
+inline constexpr const char* kResearchClientTitle = core::client::kWindowTitle;
 
 // Finds the window whose title begins with `title` (with a leading "*":
 // contains it). For the research client's own title the first character of

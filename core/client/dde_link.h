@@ -1,11 +1,7 @@
 // The library's DDE instance, through which the session talks to the
 // research client, and the callback every answer of the research client
-// arrives through.
-//
-// Not written yet: making the conversation (connect with its restart
-// question), the requests, pokes and commands, the status poll and the link
-// check; they come with the research client link and use the state kept
-// here.
+// arrives through. The operations on the conversation are in
+// client_link.h.
 #pragma once
 
 #include "core/session/library_state.h"

@@ -2,6 +2,7 @@
 
 #include "core/client/app_activate.h"
 #include "core/client/dde_link.h"
+#include "core/client/load_quira.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/progress_window.h"
 #include "core/session/session_clock.h"
@@ -35,6 +36,7 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRASETOWNERWINDOW),
         QUIRA_EXPORT(QUIRASTATUSDLGBOX),
         QUIRA_EXPORT(QUIRAAPPACTIVATE),
+        QUIRA_EXPORT(QUIRALOADQUIRA),
         QUIRA_EXPORT(QUIRADDECALLBACK),
         QUIRA_EXPORT(QUIRACLOCKTIMERFUNC),
     };
