@@ -1,16 +1,12 @@
 #include "core/session/session_clock.h"
 
+#include "core/client/client_interface.h"
+#include "core/client/client_link.h"
 #include "core/session/status_display.h"
 #include "platform/kernel/modules.h"
 #include "platform/user/user.h"
 
 namespace core {
-
-namespace {
-
-constexpr const char kResearchClientModule[] = "QUIRA";
-
-}  // namespace
 
 bool startSessionClock(LibraryState& state)
 {
@@ -36,8 +32,11 @@ extern "C" void QUIRACLOCKTIMERFUNC(HWND, UINT, UINT, DWORD)
     const uint16_t before = state.clockTicks++;
     if (before == kTicksPerClientLook - 1 && !state.operationStarted) {
         state.clockTicks = 0;
-        if (GetModuleHandle(kResearchClientModule) == 0)
+        if (GetModuleHandle(client::kModuleName) == 0)
             state.clientRunning = false;
+        else if (state.session.exists() && state.session.record->conversation != 0 &&
+                 pollStatus(state, *state.session.record) == client::kStatusOffline)
+            state.signedOn = false;
         refreshStatusPanel(state);
     }
 }

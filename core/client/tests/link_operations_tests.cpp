@@ -6,6 +6,7 @@
 #include "core/client/client_link.h"
 #include "core/client/dde_link.h"
 #include "core/client/load_quira.h"
+#include "core/session/session_clock.h"
 #include "core/session/tests/quira_vk_test_machine.h"
 #include "platform/kernel/installation.h"
 #include "standins/research/control.h"
@@ -552,3 +553,23 @@ TEST(ReturnFocus, GoesToTheResearchDialogElseToTheCaller)
 }
 
 }  // namespace
+
+TEST_F(ClientLink, EverySixthTickPollsTheStatusAndNoticesASignOff)
+{
+    withLink([&](LibraryState& state, SessionRecord&) {
+        int polls = 0;
+        scriptStatus({"OFFLINE"}, polls);
+        state.signedOn = true;
+        ASSERT_TRUE(startSessionClock(state));
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < 5 * kSessionClockPeriodMs + 500)
+            dispatchOneMessage(state);
+        EXPECT_EQ(polls, 0) << "five ticks poll nothing";
+        EXPECT_TRUE(state.signedOn);
+        while (GetTickCount() - start < 6 * kSessionClockPeriodMs + 500)
+            dispatchOneMessage(state);
+        EXPECT_EQ(polls, 1) << "the sixth tick polls once";
+        EXPECT_FALSE(state.signedOn) << "an OFFLINE client is no longer signed on";
+        stopSessionClock(state);
+    });
+}
