@@ -373,25 +373,35 @@ int muteClientMain(HINSTANCE, HINSTANCE, LPSTR, int show)
     return 0;
 }
 
+// A research client program of the test's own: module "QUIRA" with `main`.
+platform::Image testClientImage(const char* name, int (*main)(HINSTANCE, HINSTANCE, LPSTR, int))
+{
+    platform::Image i;
+    i.name = name;
+    i.moduleName = client::kModuleName;
+    i.kind = platform::ImageKind::Program;
+    i.winMain = main;
+    return i;
+}
+
+// Installs `image` where the configuration looks for the research client.
+void installTestClient(QuiraVkMachine& m, const platform::Image& image)
+{
+    platform::Manifest manifest;
+    manifest.directory(standin::research::kProgramFolder).module(standin::research::kProgramPath, image);
+    platform::install(m.machine, manifest);
+}
+
 const platform::Image& muteClientImage()
 {
-    static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "MUTEQUIRA";
-        i.moduleName = client::kModuleName;
-        i.kind = platform::ImageKind::Program;
-        i.winMain = &muteClientMain;
-        return i;
-    }();
+    static const platform::Image image = testClientImage("MUTEQUIRA", &muteClientMain);
     return image;
 }
 
 TEST(ClientLinkRestart, AnsweredNoFailsConnectAndTheLinkCheck)
 {
     QuiraVkMachine m;
-    platform::Manifest manifest;
-    manifest.directory(standin::research::kProgramFolder).module(standin::research::kProgramPath, muteClientImage());
-    platform::install(m.machine, manifest);
+    installTestClient(m, muteClientImage());
     m.run([&](const LoadedLibrary& lib) {
         const auto before = m.resources();
         LibraryState& state = lib.state();
@@ -433,9 +443,7 @@ TEST(ClientLinkRestart, AnsweredNoFailsConnectAndTheLinkCheck)
 // afterwards the client is closed and the machine holds what it held before.
 void withMuteClient(QuiraVkMachine& m, const std::function<void(const LoadedLibrary&, LibraryState&, SessionRecord&)>& body)
 {
-    platform::Manifest manifest;
-    manifest.directory(standin::research::kProgramFolder).module(standin::research::kProgramPath, muteClientImage());
-    platform::install(m.machine, manifest);
+    installTestClient(m, muteClientImage());
     m.run([&](const LoadedLibrary& lib) {
         const auto before = m.resources();
         LibraryState& state = lib.state();
@@ -490,23 +498,14 @@ int silentClientMain(HINSTANCE, HINSTANCE, LPSTR, int)
 
 const platform::Image& silentClientImage()
 {
-    static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "SILENTQUIRA";
-        i.moduleName = client::kModuleName;
-        i.kind = platform::ImageKind::Program;
-        i.winMain = &silentClientMain;
-        return i;
-    }();
+    static const platform::Image image = testClientImage("SILENTQUIRA", &silentClientMain);
     return image;
 }
 
 TEST(ClientLinkStart, AClientWhoseWindowNeverComesCountsAsNotStarted)
 {
     QuiraVkMachine m;
-    platform::Manifest manifest;
-    manifest.directory(standin::research::kProgramFolder).module(standin::research::kProgramPath, silentClientImage());
-    platform::install(m.machine, manifest);
+    installTestClient(m, silentClientImage());
     m.run([&](const LoadedLibrary& lib) {
         std::vector<platform::user::MessageBoxSeen> seen;
         m.user([&seen](platform::user::ScriptedUser&, platform::user::DialogSteps& steps) {
