@@ -28,15 +28,21 @@ function(tessaline_tests target)
     ENVIRONMENT "TESSALINE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# tessaline_embed(<target> <symbol> <file>): compiles a text file (a resource
-# script, a corpus, a manifest) into the program, so the binary needs no
-# files beside it at run time.
-function(tessaline_embed target symbol file)
-  get_filename_component(abs ${file} ABSOLUTE)
+# tessaline_embed(<target> <symbol> <file>...): compiles text files (a
+# resource script, a corpus, a manifest) into the program, so the binary
+# needs no files beside it at run time. Several files are joined in the
+# order given, a line end between them.
+function(tessaline_embed target symbol)
+  set(files "")
+  foreach(file ${ARGN})
+    get_filename_component(abs ${file} ABSOLUTE)
+    list(APPEND files ${abs})
+  endforeach()
+  string(REPLACE ";" "|" joined "${files}")
   set(out ${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.cpp)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -DIN=${abs} -DOUT=${out} -DSYMBOL=${symbol}
+    COMMAND ${CMAKE_COMMAND} "-DIN=${joined}" -DOUT=${out} -DSYMBOL=${symbol}
             -P ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake
-    DEPENDS ${abs} ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake)
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake)
   target_sources(${target} PRIVATE ${out})
 endfunction()
