@@ -1,0 +1,21 @@
+// Bringing the research client online for a session: the logon ID, the
+// sign-on with its deferred-delivery check and pricing choice, the client
+// entry, the sign-off, and emptying a logon ID this session wrote.
+#pragma once
+
+#include "core/session/library_state.h"
+
+namespace core {
+
+// Signs on (or finds the client online) and enters the client. False after
+// its own messages have been shown.
+bool signOn(LibraryState& state, SessionRecord& session);
+
+// False when the client cannot be reached or does not go offline.
+bool signOff(LibraryState& state, SessionRecord& session);
+
+// Empties the research client's logon ID when there is a conversation;
+// always clears logonIdTemporary.
+void clearLogonId(LibraryState& state, SessionRecord& session);
+
+}  // namespace core
