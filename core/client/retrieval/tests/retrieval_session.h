@@ -42,6 +42,8 @@ struct CitationRequest {
     bool newShadowFile = true;   // "C&reate New Shadow File" (1006) checked
     bool insertAtCursor = false;  // "&Insert at Cursor" (1014) checked
     bool closeClientWhenDone = false;
+    bool riruVivaOutline = true;
+    const char* ruzaruvuSelection = "Any";
 };
 
 // The research dialog's two choices that the retrieval reads.
@@ -203,6 +205,8 @@ private:
             return false;
         state.configFile = config::kConfigFile;
         config::loadSessionSettings(state.settings, state.module, state.configFile);
+        state.settings.riruVivaOutline = request.riruVivaOutline;
+        state.settings.ruzaruvuSelection = request.ruzaruvuSelection;
         if (!initialiseDde(state))
             return false;
         if (lib.proc<int16_t (*)()>("QUIRALOADQUIRA")() != 1 || !connect(state, session))
