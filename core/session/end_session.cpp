@@ -1,6 +1,7 @@
 #include "core/session/end_session.h"
 
 #include "core/client/dde_link.h"
+#include "core/session/monitor/activity_monitor.h"
 #include "core/session/session_clock.h"
 #include "platform/user/user.h"
 
@@ -8,6 +9,8 @@ namespace core {
 
 void destroyProgressWindow(LibraryState& state)
 {
+    // Esc is the caller's own key again once there is no window to cancel.
+    removeEscHook(state);
     if (SessionRecord* session = state.session.record) {
         if (session->progressWindow != 0 && IsWindow(session->progressWindow))
             DestroyWindow(session->progressWindow);
@@ -24,6 +27,7 @@ void endSession(LibraryState& state, EndingBy by)
         stopSessionClock(state);
     if (!state.session.exists())
         return;
+    removeInputHooks(state);
     destroyProgressWindow(state);
     disconnect(state, *state.session.record);
     uninitialiseDde(state);
