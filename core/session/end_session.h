@@ -3,9 +3,7 @@
 // it has delivered, and the library's exit.
 //
 // Not written yet: removing the progress window's Esc hook (it comes with
-// the activity monitor) and clearing a logon ID the session wrote into the
-// research client (it comes with the sign-on, which is what sets
-// logonIdTemporary).
+// the activity monitor).
 #pragma once
 
 #include "core/session/library_state.h"
@@ -16,7 +14,8 @@ enum class EndingBy { Call, LibraryExit };
 
 // Nothing while a QUIRADIALOG or QUIRADATA call runs. Otherwise the
 // periodic timer stops (the library's exit leaves it to its own step) and,
-// when a session exists, its progress window is destroyed, its conversation
+// when a session exists, its progress window is destroyed, a logon ID the
+// session wrote into the research client is emptied there, its conversation
 // with the research client ends, DDE is uninitialised, and its blocks and
 // the record are freed.
 void endSession(LibraryState& state, EndingBy by = EndingBy::Call);
