@@ -2,7 +2,8 @@
 // sign-on's tests: the client is installed, a session record with its
 // client text exists and DDE is initialised; the client starts when the
 // flow under test first checks the link. Afterwards the client is closed,
-// everything is released and the machine holds what it held before.
+// everything is released and the machine holds what it held before. The
+// body may end the session itself.
 #pragma once
 
 #include "core/client/app_activate.h"
@@ -44,10 +45,13 @@ protected:
             SetActiveWindow(caller);
             body(state, session);
             m.finishUsers();
-            disconnect(state, *state.session.record);
-            uninitialiseDde(state);
+            // The body may have ended the session itself.
+            if (state.session.exists()) {
+                disconnect(state, *state.session.record);
+                uninitialiseDde(state);
+                freeSession(state.session);
+            }
             closeClient();
-            freeSession(state.session);
             DestroyWindow(caller);
             EXPECT_EQ(m.resources(), before) << "something of the session was left behind";
         });
@@ -70,6 +74,15 @@ protected:
         for (const auto& e : client().transcript())
             if (e.kind == "execute")
                 out.push_back(e.data);
+        return out;
+    }
+    // When each command arrived, in virtual milliseconds.
+    std::vector<uint64_t> commandTimes()
+    {
+        std::vector<uint64_t> out;
+        for (const auto& e : client().transcript())
+            if (e.kind == "execute")
+                out.push_back(e.timeMs);
         return out;
     }
     std::vector<std::string> pokes(const std::string& item)
