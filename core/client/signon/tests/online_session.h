@@ -9,6 +9,7 @@
 #include "core/client/app_activate.h"
 #include "core/client/client_interface.h"
 #include "core/client/dde_link.h"
+#include "core/session/end_session.h"
 #include "core/session/tests/quira_vk_test_machine.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/modules.h"
@@ -47,6 +48,7 @@ protected:
             m.finishUsers();
             // The body may have ended the session itself.
             if (state.session.exists()) {
+                destroyProgressWindow(state);
                 disconnect(state, *state.session.record);
                 uninitialiseDde(state);
                 freeSession(state.session);
