@@ -3,6 +3,7 @@
 #include "core/client/app_activate.h"
 #include "core/client/dde_link.h"
 #include "core/client/load_quira.h"
+#include "core/dialogs/about/about_box.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/progress_window.h"
 #include "core/session/session_clock.h"
@@ -39,6 +40,8 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRALOADQUIRA),
         QUIRA_EXPORT(QUIRADDECALLBACK),
         QUIRA_EXPORT(QUIRACLOCKTIMERFUNC),
+        QUIRA_EXPORT(HELPHOOKDLG),
+        QUIRA_EXPORT(DQUIRAABOUT),
     };
 }
 
