@@ -70,6 +70,10 @@ struct LibraryState : platform::ModuleInstance {
     // The caller title of the running QUIRADIALOG call, null outside one.
     const char* callerTitle = nullptr;
 
+    // The F1 message filter of the task running the research dialog, 0 when
+    // none is installed.
+    HHOOK helpHook = 0;
+
     // The floating toolbar's window once it has registered, else 0.
     HWND toolbarWindow = 0;
 
