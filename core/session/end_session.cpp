@@ -1,6 +1,7 @@
 #include "core/session/end_session.h"
 
 #include "core/client/dde_link.h"
+#include "core/client/signon/sign_on.h"
 #include "core/session/monitor/activity_monitor.h"
 #include "core/session/session_clock.h"
 #include "platform/user/user.h"
@@ -29,6 +30,8 @@ void endSession(LibraryState& state, EndingBy by)
         return;
     removeInputHooks(state);
     destroyProgressWindow(state);
+    if (state.logonIdTemporary)
+        clearLogonId(state, *state.session.record);
     disconnect(state, *state.session.record);
     uninitialiseDde(state);
     freeSession(state.session);

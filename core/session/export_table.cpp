@@ -3,6 +3,8 @@
 #include "core/client/app_activate.h"
 #include "core/client/dde_link.h"
 #include "core/client/load_quira.h"
+#include "core/client/pricing/pricing_dialog.h"
+#include "core/client/signon/logon_dialog.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/monitor/activity_monitor.h"
 #include "core/session/progress_window.h"
@@ -43,6 +45,8 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRAKEYHOOKPROC),
         QUIRA_EXPORT(QUIRAMOUSEHOOKPROC),
         QUIRA_EXPORT(QUIRASTATKEYHOOKPROC),
+        QUIRA_EXPORT(QUIRALOGIDDLGBOX),
+        QUIRA_EXPORT(QUIRAMVPDLGBOX),
     };
 }
 
