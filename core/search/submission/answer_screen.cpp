@@ -34,7 +34,10 @@ std::string withoutTrailingBlanks(std::string text)
     return text;
 }
 
-bool contains(const char* line, const std::string& pattern) { return findText(line, pattern.c_str(), Anchor::Anywhere) >= 0; }
+bool contains(const char* line, const std::string& pattern)
+{
+    return findText(line, pattern.c_str(), Anchor::Anywhere) >= 0;
+}
 
 }  // namespace
 
