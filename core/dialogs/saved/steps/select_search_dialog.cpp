@@ -115,7 +115,7 @@ void initialise(SelectDialogContext& context, HWND dialog)
 {
     centreWindow(dialog, 0);
     Ctl3dSubclassDlg(dialog, CTL3D_ALL);
-    const int tabStops[] = {kNameTabStop, kDateTabStop};
+    const int16_t tabStops[] = {kNameTabStop, kDateTabStop};  // 16-bit, as the list reads them
     SendDlgItemMessage(dialog, kSearchList, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(tabStops));
     for (int position = 0; position < kDateChoiceCount; ++position) {
         const std::string choice = resourceString(context.state.module, kFirstDateChoice + static_cast<UINT>(position));
