@@ -2,12 +2,10 @@
 
 namespace core {
 
-// Not written yet: submission and the list filler. Until they are, a
-// search fails after composition and the favourite sources stay empty.
+// Not written yet: submission. Until it is, a search fails after
+// composition.
 SubmitResult submitSearch(LibraryState&, SessionRecord&) { return SubmitResult::Failed; }
 
 void submitUpdateSearch(LibraryState&, SessionRecord&) {}
-
-bool fillListFromSection(HWND, const char*, const char*) { return false; }
 
 }  // namespace core

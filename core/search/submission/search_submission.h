@@ -3,6 +3,7 @@
 // itself; and the list filler that shows one section of a settings file.
 #pragma once
 
+#include "core/search/submission/list_filler.h"
 #include "core/session/library_state.h"
 
 namespace core {
@@ -16,9 +17,5 @@ SubmitResult submitSearch(LibraryState& state, SessionRecord& session);
 // The Update search: no library and file step; ends the research dialog
 // itself.
 void submitUpdateSearch(LibraryState& state, SessionRecord& session);
-
-// Fills a list box or combo box with the entries of `section` of `file`.
-// False only when the control is neither or memory is short.
-bool fillListFromSection(HWND control, const char* section, const char* file);
 
 }  // namespace core
