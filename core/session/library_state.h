@@ -66,8 +66,25 @@ struct LibraryState : platform::ModuleInstance {
     UINT clockTimer = 0;
     // The activity monitor's ticks since it last looked at the research client.
     uint16_t clockTicks = 0;
+    // The activity monitor's hooks, 0 while not installed: the input hooks
+    // that keep the research dialog's task from taking input, and the Esc
+    // hook of the progress window's task.
+    HHOOK keyboardHook = 0;
+    HHOOK mouseHook = 0;
+    HHOOK escHook = 0;
+    // Set while any of those hooks is installed: the busy icons blink.
+    bool animating = false;
+    // Which of the two busy icons shows: on 1039, off 1040.
+    bool blinkPhase = false;
+    // A tick of the periodic timer is being handled; a tick that arrives
+    // inside one of its waits must not start another look at the client.
+    bool clockTickRunning = false;
     // The caller title of the running QUIRADIALOG call, null outside one.
     const char* callerTitle = nullptr;
+
+    // The F1 message filter of the task running the research dialog, 0 when
+    // none is installed.
+    HHOOK helpHook = 0;
 
     // The floating toolbar's window once it has registered, else 0.
     HWND toolbarWindow = 0;
