@@ -217,3 +217,36 @@ TEST_F(PagesDialog, HelpOpensItsTopic)
         WinHelp(caller, "quira-vk.hlp", HELP_QUIT, 0);
     });
 }
+
+TEST_F(PagesDialog, CancelOrEscStopsEveryRemainingDocument)
+{
+    struct Row {
+        const char* name;
+        std::function<void(ScriptedUser&, DialogSteps&, HWND)> stop;
+    };
+    const Row rows[] = {
+        {"Cancel", [](ScriptedUser&, DialogSteps& steps, HWND d) { steps.click(d, IDCANCEL); }},
+        {"Esc", [](ScriptedUser& u, DialogSteps& steps, HWND d) {
+             steps.focus(d, kPagesNumber);
+             u.send("{ESC}");
+         }},
+    };
+    for (const Row& row : rows) {
+        const size_t start = transcriptMark();
+        withCitation(ruzaruvu(1), [&](const LoadedLibrary& lib) {
+            ASSERT_EQ(startResult, kRetrievalReady) << row.name;
+            m.user([&](ScriptedUser& u, DialogSteps& steps) {
+                const HWND d = waitForPages(u);
+                row.stop(u, steps, d);
+                u.waitClose(WindowQuery::byHandle(d));
+            });
+            EXPECT_EQ(lib.data(caller), 0) << row.name;
+            m.finishUsers();
+            EXPECT_EQ(lib.info(caller, 3), "0") << row.name;
+            EXPECT_EQ(lib.info(caller, 4), "0") << row.name;
+            EXPECT_EQ(lib.data(caller), 2) << row.name << ": the retrieval has ended";
+            EXPECT_EQ(lib.data(caller), 2) << row.name;
+            EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.fp)]"), 0) << row.name;
+        });
+    }
+}
