@@ -43,6 +43,7 @@ function(tessaline_embed target symbol)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} "-DIN=${joined}" -DOUT=${out} -DSYMBOL=${symbol}
             -P ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake
-    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake)
+    DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/Embed.cmake
+    VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
