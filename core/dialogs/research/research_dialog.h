@@ -80,6 +80,7 @@ private:
     LRESULT answerTab(LPARAM item);
     LRESULT onSystemCommand(WPARAM command, LPARAM character);
     void bringPageForward(SearchFunction function);
+    void enterUpdateMode();
 
     // Pages (research_pages.cpp).
     void switchFunction(SearchFunction from, SearchFunction to);

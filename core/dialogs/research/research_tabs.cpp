@@ -53,6 +53,17 @@ LRESULT ResearchDialog::onSystemCommand(WPARAM command, LPARAM character)
     return DefWindowProc(hwnd(), WM_SYSCOMMAND, command, character);
 }
 
+// A saved Update Infobase search about to run: the Boolean page becomes the
+// update form, as opening it in update mode does.
+void ResearchDialog::enterUpdateMode()
+{
+    opening_.updateMode = true;
+    if (current_ == SearchFunction::Boolean)
+        switchFunction(SearchFunction::Boolean, SearchFunction::Boolean);
+    else
+        bringPageForward(SearchFunction::Boolean);
+}
+
 void ResearchDialog::bringPageForward(SearchFunction function)
 {
     tabSwitch(id::kTabBorder, static_cast<int16_t>(function), true);

@@ -1,0 +1,35 @@
+// The client ID mask language: each mask character constrains the client
+// character at the same place, and the client is exactly as long as the
+// mask. A is a letter, N a digit, X a letter, digit or blank, B a blank;
+// a punctuation character of the table stands for itself.
+#pragma once
+
+namespace core {
+
+inline constexpr int kMaxMaskLength = 32;
+
+// Why a mask is refused; the values are the ids of the messages.
+inline constexpr int kMaskFullStopFirst = 215;
+inline constexpr int kMaskBlankSpecifierFirst = 216;
+inline constexpr int kMaskTwoBlankSpecifiers = 217;
+inline constexpr int kMaskContainsSpace = 218;
+inline constexpr int kMaskInvalidCharacter = 219;
+inline constexpr int kMaskTooLong = 220;
+
+// True for the punctuation characters a mask may hold (they stand for
+// themselves).
+bool isMaskPunctuation(char c);
+
+// -1 when the mask may be saved, else the first broken rule (215-220). The
+// mask is taken as it is: a lower-case letter is an invalid character.
+// `badCharacter` receives the character of rule 219.
+int firstBrokenMaskRule(const char* mask, char* badCharacter);
+
+enum class MaskFit { Fits, DoesNotFit, Unusable };
+
+// The client against the mask, the mask converted to upper case in place
+// first. The positions are walked from the first and the first one that
+// decides gives the answer, so a broken rule after a misfit goes unnoticed.
+MaskFit fitClientToMask(const char* client, char* mask);
+
+}  // namespace core
