@@ -1,10 +1,10 @@
 // The research dialog as its users meet it: opened by QUIRADIALOG from a
 // caller, worked through its controls by a scripted user.
 //
-// The flows the dialog runs (the checks, the citation retrieval, the
-// submission, the saved searches, the connectors) are still the interim
-// contracts here: they pass every check, fail every retrieval and
-// submission, and choose nothing. The tests say where they lean on that.
+// The machine has no research client installed, so a retrieval or a
+// submission fails after its messages; the tests answer those and judge
+// what the dialog does with the failure. Saving searches is switched off
+// (SaveSearchMode 2) where a run would otherwise ask.
 #include "core/dialogs/research/tests/research_dialog_test_support.h"
 
 #include "platform/kernel/files.h"
@@ -27,6 +27,26 @@ std::string iniValue(const char* key, const char* file = "QUIRA-VK.INI")
     char value[301] = {};
     GetPrivateProfileString("OPTIONS", key, "(missing)", value, sizeof value, file);
     return value;
+}
+
+void neverSaveSearches() { WritePrivateProfileString("OPTIONS", "SaveSearchMode", "2", "QUIRA-VK.INI"); }
+
+// Answers every message box with OK until the dialog has closed; answers
+// the boxes' texts.
+std::vector<std::string> answerBoxesUntilClosed(ScriptedUser& u, DialogSteps& steps, HWND dialog)
+{
+    std::vector<std::string> texts;
+    const auto box = WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA]");
+    while (IsWindow(dialog)) {
+        u.waitUntil([&] { return !IsWindow(dialog) || (u.find(box) && u.find(box) != dialog); }, 120000);
+        if (!IsWindow(dialog))
+            break;
+        const HWND found = u.find(box);
+        if (!found || found == dialog)
+            u.fail("the research dialog stayed open without a message");
+        texts.push_back(steps.answerMessageBox("OK").text);
+    }
+    return texts;
 }
 
 }  // namespace
@@ -366,12 +386,18 @@ TEST(ResearchDialogTarget, AFolioTargetThatCannotTakeTheDownloadIsRefused)
 TEST(ResearchDialogRuns, RetrieveEndsWithTheRetrievalsResult)
 {
     QuiraVkMachine m;
-    const int16_t result = runResearchDialog(m, {1}, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-        steps.check(dialog, id::kRiruViva, true);
-        steps.click(dialog, id::kRetrieve);
-    });
-    // The interim citation retrieval cannot start yet: it answers 2.
+    std::vector<std::string> messages;
+    const int16_t result = runResearchDialog(
+        m, {1},
+        [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
+            steps.check(dialog, id::kRiruViva, true);
+            steps.click(dialog, id::kRetrieve);
+            messages = answerBoxesUntilClosed(u, steps, dialog);
+        },
+        neverSaveSearches);
+    // Without a research client the retrieval cannot start: it answers 2.
     EXPECT_EQ(result, 2);
+    EXPECT_FALSE(messages.empty()) << "the failure was told";
     std::string lastClient, lastOptions;
     m.run([&](const core::tests::LoadedLibrary&) {
         lastClient = iniValue("LastClient");
@@ -384,13 +410,20 @@ TEST(ResearchDialogRuns, RetrieveEndsWithTheRetrievalsResult)
 TEST(ResearchDialogRuns, TheEnterKeyRunsTheCurrentPagesButton)
 {
     QuiraVkMachine m;
-    const int16_t result = runResearchDialog(m, {2}, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
-        steps.focus(dialog, id::kSource);
-        u.send("~");  // Search is disabled without a source: nothing runs
-        steps.typeInto(dialog, id::kSource, "GENFED;COURTS");
-        u.send("~");
-    });
-    // The interim submission fails every search: the dialog ends with -1.
+    bool openAfterDisabledEnter = false;
+    const int16_t result = runResearchDialog(
+        m, {2},
+        [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
+            steps.focus(dialog, id::kSource);
+            u.send("~");  // Search is disabled without a source: nothing runs
+            openAfterDisabledEnter = IsWindowVisible(dialog) && IsWindowEnabled(dialog);
+            steps.typeInto(dialog, id::kSource, "GENFED;COURTS");
+            u.send("~");
+            answerBoxesUntilClosed(u, steps, dialog);
+        },
+        neverSaveSearches);
+    EXPECT_TRUE(openAfterDisabledEnter);
+    // Without a research client the submission fails: the dialog ends with -1.
     EXPECT_EQ(result, kDialogFailed);
 }
 
@@ -414,31 +447,63 @@ TEST(ResearchDialogRuns, ASourceWithoutAFileStaysOpenWithItsMessage)
 
 TEST(ResearchDialogButtons, HelpAsksForTheCurrentFunctionsContext)
 {
-    // The interim help shows nothing yet; the dialog stays open and usable.
     QuiraVkMachine m;
-    bool open = false;
-    runResearchDialog(m, {3}, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+    std::vector<std::string> contexts;
+    bool aboutShown = false;
+    runResearchDialog(m, {3}, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
         steps.click(dialog, id::kHelp);
+        u.send("%b");
+        steps.click(dialog, id::kHelp);
+        for (const auto& event : m.machine.events().ofKind("help"))
+            contexts.push_back(event.get("context"));
+        const auto helpWindow = WindowQuery::parse("[CLASS:MS_WINHELP]");
+        if (const HWND help = u.find(helpWindow)) {
+            PostMessage(help, WM_CLOSE, 0, 0);
+            u.waitClose(helpWindow);
+        }
         steps.click(dialog, id::kAbout);
-        open = steps.isVisible(dialog, id::kProsaRequest);
+        const HWND about = u.waitWindow(WindowQuery::parse("[DIALOG:2001]"));
+        aboutShown = about != 0;
+        steps.click(about, IDOK);
+        u.waitClose(WindowQuery::parse("[DIALOG:2001]"));
         steps.click(dialog, IDCANCEL);
     });
-    EXPECT_TRUE(open);
+    EXPECT_EQ(contexts, (std::vector<std::string>{"1300", "1200"}));
+    EXPECT_TRUE(aboutShown);
 }
 
-TEST(ResearchDialogButtons, ConnectorsPastesNothingUntilAConnectorIsChosen)
+TEST(ResearchDialogButtons, ConnectorsPastesTheChosenConnectorAtTheCaret)
 {
-    // The connectors dialog is still the interim contract, which answers as
-    // if cancelled: nothing reaches the request or the clipboard. Once the
-    // dialog lands, this test chooses "AND " and sees it pasted.
     QuiraVkMachine m;
-    std::string request;
-    runResearchDialog(m, {2}, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+    std::string booleanRequest, additionalTerms, cancelled;
+    runResearchDialog(m, {2}, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
+        const auto connectors = WindowQuery::parse("[DIALOG:120]");
+        steps.typeInto(dialog, id::kBooleanRequest, "baseball ");
         steps.click(dialog, id::kConnectors);
-        request = steps.text(dialog, id::kBooleanRequest);
+        HWND chooser = u.waitWindow(connectors);
+        steps.chooseEntry(chooser, 1600, "W/ ");
+        steps.click(chooser, IDOK);
+        u.waitClose(connectors);
+        booleanRequest = steps.text(dialog, id::kBooleanRequest);
+
+        u.send("%i");
+        steps.typeInto(dialog, id::kAdditionalTerms, "ethics ");
+        steps.click(dialog, id::kConnectors);
+        chooser = u.waitWindow(connectors);
+        steps.click(chooser, IDOK);  // the first connector is chosen at the start
+        u.waitClose(connectors);
+        additionalTerms = steps.text(dialog, id::kAdditionalTerms);
+
+        steps.click(dialog, id::kConnectors);
+        chooser = u.waitWindow(connectors);
+        steps.click(chooser, IDCANCEL);
+        u.waitClose(connectors);
+        cancelled = steps.text(dialog, id::kAdditionalTerms);
         steps.click(dialog, IDCANCEL);
     });
-    EXPECT_EQ(request, "410 U.S. 113");
+    EXPECT_EQ(booleanRequest, "baseball W/ ");
+    EXPECT_EQ(additionalTerms, "ethics AND ");
+    EXPECT_EQ(cancelled, "ethics AND ");
 }
 
 TEST(ResearchDialogButtons, OptionsThatCannotBeShownEndTheDialogAsCancelled)
