@@ -44,6 +44,7 @@ struct CitationRequest {
     bool closeClientWhenDone = false;
     bool riruVivaOutline = true;
     const char* ruzaruvuSelection = "Any";
+    uint16_t pageThreshold = 5;
 };
 
 // The research dialog's two choices that the retrieval reads.
@@ -207,6 +208,7 @@ private:
         config::loadSessionSettings(state.settings, state.module, state.configFile);
         state.settings.riruVivaOutline = request.riruVivaOutline;
         state.settings.ruzaruvuSelection = request.ruzaruvuSelection;
+        state.settings.pageThreshold = request.pageThreshold;
         if (!initialiseDde(state))
             return false;
         if (lib.proc<int16_t (*)()>("QUIRALOADQUIRA")() != 1 || !connect(state, session))
