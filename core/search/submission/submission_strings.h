@@ -15,7 +15,7 @@ inline constexpr UINT kRefusalPrompt = 341;         // the Abort/Retry/Ignore pr
 inline constexpr UINT kPerformingSearch = 342;      // "%Fs: Performing Search..."
 inline constexpr UINT kLibraryList = 396;           // "LIBRARIES -- PAGE 1"
 inline constexpr UINT kFileList = 397;              // "FILES - PAGE 1"
-inline constexpr UINT kCommunicationError = 1031;   // "Error Communicating with QUIRA-MERVA." (signon.rc)
+inline constexpr UINT kCommunicationError = 1031;   // "Error Communicating with QUIRA-MERVA."
 inline constexpr UINT kNotACorrectLibrary = 1035;   // "%Fs is not a correct library name."
 inline constexpr UINT kNotACorrectFile = 1036;      // "%Fs is not a correct file"
 
