@@ -7,6 +7,7 @@
 #include "core/client/signon/logon_dialog.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/monitor/activity_monitor.h"
+#include "core/session/monitor/message_window.h"
 #include "core/session/progress_window.h"
 #include "core/session/session_clock.h"
 #include "core/session/session_entry.h"
@@ -47,6 +48,8 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRASTATKEYHOOKPROC),
         QUIRA_EXPORT(QUIRALOGIDDLGBOX),
         QUIRA_EXPORT(QUIRAMVPDLGBOX),
+        QUIRA_EXPORT(GETMSGWNDPROC),
+        QUIRA_EXPORT(QUIRAMSGEDITPROC),
     };
 }
 
