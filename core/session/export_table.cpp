@@ -9,6 +9,7 @@
 #include "core/client/retrieval/pages_dialog.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/monitor/activity_monitor.h"
+#include "core/session/monitor/message_window.h"
 #include "core/session/progress_window.h"
 #include "core/session/session_clock.h"
 #include "core/session/session_entry.h"
@@ -52,6 +53,8 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(HELPHOOKDLG),
         QUIRA_EXPORT(DQUIRAABOUT),
         QUIRA_EXPORT(QUIRAPAGESDLGBOX),
+        QUIRA_EXPORT(GETMSGWNDPROC),
+        QUIRA_EXPORT(QUIRAMSGEDITPROC),
     };
 }
 
