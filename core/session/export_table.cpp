@@ -4,6 +4,7 @@
 #include "core/client/dde_link.h"
 #include "core/client/load_quira.h"
 #include "core/dialogs/about/about_box.h"
+#include "core/dialogs/ruzaruvu/display_definition.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/progress_window.h"
 #include "core/session/session_clock.h"
@@ -40,6 +41,7 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRALOADQUIRA),
         QUIRA_EXPORT(QUIRADDECALLBACK),
         QUIRA_EXPORT(QUIRACLOCKTIMERFUNC),
+        QUIRA_EXPORT(QUIRARUZARUVUDLGBOX),
         QUIRA_EXPORT(HELPHOOKDLG),
         QUIRA_EXPORT(DQUIRAABOUT),
     };
