@@ -7,6 +7,7 @@
 #include "core/client/signon/logon_dialog.h"
 #include "core/dialogs/about/about_box.h"
 #include "core/client/retrieval/pages_dialog.h"
+#include "core/dialogs/ruzaruvu/display_definition.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/monitor/activity_monitor.h"
 #include "core/session/monitor/message_window.h"
@@ -50,6 +51,7 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRASTATKEYHOOKPROC),
         QUIRA_EXPORT(QUIRALOGIDDLGBOX),
         QUIRA_EXPORT(QUIRAMVPDLGBOX),
+        QUIRA_EXPORT(QUIRARUZARUVUDLGBOX),
         QUIRA_EXPORT(HELPHOOKDLG),
         QUIRA_EXPORT(DQUIRAABOUT),
         QUIRA_EXPORT(QUIRAPAGESDLGBOX),
