@@ -5,6 +5,8 @@
 #include "core/client/load_quira.h"
 #include "core/client/pricing/pricing_dialog.h"
 #include "core/client/signon/logon_dialog.h"
+#include "core/dialogs/about/about_box.h"
+#include "core/client/retrieval/pages_dialog.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/monitor/activity_monitor.h"
 #include "core/session/monitor/message_window.h"
@@ -50,6 +52,9 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRAMVPDLGBOX),
         QUIRA_EXPORT(GETMSGWNDPROC),
         QUIRA_EXPORT(QUIRAMSGEDITPROC),
+        QUIRA_EXPORT(HELPHOOKDLG),
+        QUIRA_EXPORT(DQUIRAABOUT),
+        QUIRA_EXPORT(QUIRAPAGESDLGBOX),
     };
 }
 

@@ -21,6 +21,11 @@
 namespace core {
 
 inline constexpr std::size_t kLogonIdBytes = 8;  // 7 characters
+inline constexpr std::size_t kExpectedHeaderBytes = 81;
+
+struct LibraryState;
+struct SessionRecord;
+using SignOnStep = bool (*)(LibraryState&, SessionRecord&);
 
 enum class PendingTransaction { Command, Request };
 
@@ -45,6 +50,13 @@ struct LibraryState : platform::ModuleInstance {
     char logonId[kLogonIdBytes] = {};
     bool clientByExecute = false;
     bool ruzaruvuFoundNothing = false;
+    // RUZARUV'U: the document header the retrieval expects on the next page.
+    // QUIRASEE and QUIRASTAT: line 2 of a document's second screen, which
+    // the third is compared with to find a running header.
+    char expectedHeader[kExpectedHeaderBytes] = {};
+    // How a citation service goes online: null is signOn. Tests of the
+    // services that run before sign-on exists put their own here.
+    SignOnStep serviceSignOn = nullptr;
     bool ownProgressWindow = true;
     bool operationStarted = false;
 
@@ -69,6 +81,10 @@ struct LibraryState : platform::ModuleInstance {
     bool clockTickRunning = false;
     // The caller title of the running QUIRADIALOG call, null outside one.
     const char* callerTitle = nullptr;
+
+    // The F1 message filter of the task running the research dialog, 0 when
+    // none is installed.
+    HHOOK helpHook = 0;
 
     // The floating toolbar's window once it has registered, else 0.
     HWND toolbarWindow = 0;

@@ -6,7 +6,13 @@
 
 namespace core {
 
-// IDOK with the connector text in `connector`, else IDCANCEL.
+inline constexpr WORD kConnectorsDialog = 120;
+inline constexpr int kConnectorList = 1600;
+inline constexpr int kConnectorDefinition = 1601;
+inline constexpr int kConnectorCount = 7;
+
+// IDOK with the connector text in `connector` (at most size-1 characters,
+// its trailing blank kept), else IDCANCEL.
 int chooseConnector(LibraryState& state, HWND owner, char* connector, int size);
 
 }  // namespace core

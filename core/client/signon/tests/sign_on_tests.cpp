@@ -14,6 +14,8 @@
 
 using namespace core;
 using namespace core::tests;
+using standin::research::CommandReply;
+using standin::research::Handlers;
 
 namespace {
 
@@ -88,6 +90,103 @@ TEST_F(SignOn, AnUnknownLogonIdIsReportedWithTheServicesWordInsteadOfTheConnectM
         EXPECT_EQ(session.pendingError[0], '\0') << "the pending error is shown once";
         EXPECT_EQ(commands(), std::vector<std::string>{"[SIGNON(*******,ACME-1)]"});
         EXPECT_EQ(leaksOf("QMV999Z"), std::vector<std::string>{}) << "the box is logged with the ID masked";
+    });
+}
+
+TEST_F(SignOn, WithClientValidationTheClientIsEnteredOnlyOnAClientAlreadyOnlineAndEmpty)
+{
+    client().setLogonId(kKnownId);
+    withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
+        state.settings.validationMode = 1;
+        ASSERT_TRUE(signOn(state, session));
+        EXPECT_EQ(commands(), std::vector<std::string>{"[SIGNON(*******,ACME-1)]"})
+            << "after a fresh sign-on the validation program asks for the client";
+        EXPECT_STREQ(session.clientText, "ACME-1");
+
+        ASSERT_TRUE(replaceSessionText(session, SessionText::Client, "BETA-2"));
+        ASSERT_TRUE(signOn(state, session));
+        EXPECT_STREQ(session.clientText, "");
+        EXPECT_EQ(commands(), (std::vector<std::string>{"[SIGNON(*******,ACME-1)]", "[EXECUTE(.ss;.es)]", "[CLIENT()]"}));
+    });
+}
+
+TEST_F(SignOn, AClientEntryThatFailsIsReportedButTheSignOnStands)
+{
+    client().setLogonId(kKnownId);
+    withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
+        ASSERT_TRUE(signOn(state, session));
+        Handlers handlers;
+        handlers.execute = [](const std::string& command) {
+            return command.rfind("[CLIENT(", 0) == 0 ? CommandReply::refuse() : CommandReply::builtin();
+        };
+        client().handle(handlers);
+        ASSERT_TRUE(replaceSessionText(session, SessionText::Client, "BETA-2"));
+        auto& seen = m.answerBoxes(1);
+        EXPECT_TRUE(signOn(state, session));
+        m.finishUsers();
+        client().handle({});
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, "Error Communicating with QUIRA-MERVA.");
+        EXPECT_TRUE(state.signedOn);
+    });
+}
+
+TEST_F(SignOn, FailuresBeforeTheServiceAnswersAreReportedOnceOrNotAtAll)
+{
+    struct Row {
+        const char* name;
+        bool idListFails;
+        bool refuseSignOn;
+        bool cancelAtSignOn;
+        std::vector<std::string> boxes;
+        std::vector<std::string> commands;
+    };
+    const Row rows[] = {
+        {"the logon ID library fails", true, false, false, {}, {}},
+        {"the client refuses the sign-on", false, true, false,
+         {"Unable to connect to QUIRA-MERVA online services."}, {"[SIGNON(*******,ACME-1)]"}},
+        {"the user cancels during the sign-on", false, false, true, {}, {"[SIGNON(*******,ACME-1)]"}},
+    };
+    client().setLogonId(kKnownId);
+    withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
+        for (const auto& row : rows) {
+            ASSERT_TRUE(checkLink(state, session)) << row.name;
+            const std::size_t commandsBefore = commands().size();
+            const std::size_t boxesBefore = m.machine.events().ofKind("msgbox").size();
+            client().failIdList(row.idListFails);
+            Handlers handlers;
+            handlers.execute = [&row, &state](const std::string& command) {
+                if (command.find("SIGNON") == std::string::npos)
+                    return CommandReply::builtin();
+                if (row.cancelAtSignOn)
+                    state.cancelRequested = true;
+                return row.refuseSignOn ? CommandReply::refuse() : CommandReply::builtin();
+            };
+            client().handle(handlers);
+            std::vector<platform::user::MessageBoxSeen> seen;
+            if (!row.boxes.empty())
+                m.user([&seen](platform::user::ScriptedUser&, platform::user::DialogSteps& steps) {
+                    seen.push_back(steps.answerMessageBox("OK"));
+                });
+            EXPECT_FALSE(signOn(state, session)) << row.name;
+            m.finishUsers();
+            std::vector<std::string> texts;
+            for (const auto& box : seen)
+                texts.push_back(box.text);
+            EXPECT_EQ(texts, row.boxes) << row.name;
+            EXPECT_EQ(m.machine.events().ofKind("msgbox").size(), boxesBefore + row.boxes.size()) << row.name;
+            const auto all = commands();
+            EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(commandsBefore), all.end()),
+                      row.commands)
+                << row.name;
+            EXPECT_FALSE(state.signedOn && row.refuseSignOn) << row.name;
+            // Back to an offline client for the next row.
+            client().handle({});
+            client().failIdList(false);
+            state.cancelRequested = false;
+            state.logonId[0] = '\0';
+            client().setStatus(standin::research::Status::Offline);
+        }
     });
 }
 
