@@ -1,24 +1,15 @@
 #include "core/session/monitor/screen_text.h"
 
 #include "core/client/client_link.h"
+#include "core/client/services/screen_text.h"
 #include "core/session/text_helpers.h"
 #include "platform/kernel/resources_api.h"
-
-#include <cstring>
 
 namespace core {
 
 namespace {
 
 constexpr const char kLineEnd[] = "\r\n";
-constexpr int kLineBytes = 81;  // 80 columns
-
-void dropTrailingBlanks(char* line)
-{
-    std::size_t length = std::strlen(line);
-    while (length > 0 && line[length - 1] == ' ')
-        line[--length] = '\0';
-}
 
 }  // namespace
 
@@ -44,7 +35,7 @@ bool ScreenText::add(const char* screenLine)
 {
     if (ended_ || !dest_ || size_ <= 0)
         return false;
-    char line[kLineBytes];
+    char line[kScreenLineBytes];
     copyText(line, screenLine ? screenLine : "", sizeof line);
     dropTrailingBlanks(line);
     if (pagesHint_[0] != '\0' && findText(line, pagesHint_, Anchor::Anywhere) >= 0)

@@ -20,9 +20,8 @@ using platform::user::WindowQuery;
 
 namespace {
 
-// Any parenthesised name among the library's strings serves as the
-// service's title in the error box.
-constexpr UINT kServiceTitleString = 323;  // "(QUIRACITE Search)"
+// The service's parenthesised name, for its error boxes.
+constexpr UINT kServiceTitleString = 128;  // "(QUIRASEE)"
 
 // A screen whose fifteenth line is the research client's help line.
 const std::vector<std::string> kNothingFoundScreen = {
@@ -265,7 +264,7 @@ TEST_F(MessageWindow, AMissingLineLeavesTheTextEmptyAndNamesTheService)
         showMessageWindow(state, session);
         m.finishUsers();
         EXPECT_EQ(box.caption, "QUIRA-MERVA");
-        EXPECT_EQ(box.text, "Error Communicating with QUIRA-MERVA.\n\n(QUIRACITE Search)");
+        EXPECT_EQ(box.text, "Error Communicating with QUIRA-MERVA.\n\n(QUIRASEE)");
         EXPECT_EQ(text, "") << "nothing of the screen is shown";
         session.flow = nullptr;
     });
@@ -290,7 +289,7 @@ TEST_F(MessageWindow, NoMemoryForTheTextIsReportedLikeAMissingLine)
         showMessageWindow(state, session);
         m.machine.faults().failGlobalAllocation(0);
         m.finishUsers();
-        EXPECT_EQ(box.text, "Error Communicating with QUIRA-MERVA.\n\n(QUIRACITE Search)");
+        EXPECT_EQ(box.text, "Error Communicating with QUIRA-MERVA.\n\n(QUIRASEE)");
         EXPECT_EQ(text, "");
         EXPECT_EQ(client().transcript().size(), transactions) << "without a buffer no line is read";
         session.flow = nullptr;
