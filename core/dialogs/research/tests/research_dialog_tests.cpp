@@ -5,6 +5,7 @@
 // submission fails after its messages; the tests answer those and judge
 // what the dialog does with the failure. Saving searches is switched off
 // (SaveSearchMode 2) where a run would otherwise ask.
+#include "core/dialogs/research/research_dialog.h"
 #include "core/dialogs/research/tests/research_dialog_test_support.h"
 
 #include "platform/kernel/files.h"
@@ -451,7 +452,9 @@ TEST(ResearchDialogButtons, HelpAsksForTheCurrentFunctionsContext)
     std::vector<std::string> contexts;
     bool aboutShown = false;
     runResearchDialog(m, {3}, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
-        steps.click(dialog, id::kHelp);
+        // F1 in a field presses Help.
+        steps.focus(dialog, id::kProsaRequest);
+        u.send("{F1}");
         u.send("%b");
         steps.click(dialog, id::kHelp);
         for (const auto& event : m.machine.events().ofKind("help"))
@@ -470,6 +473,28 @@ TEST(ResearchDialogButtons, HelpAsksForTheCurrentFunctionsContext)
     });
     EXPECT_EQ(contexts, (std::vector<std::string>{"1300", "1200"}));
     EXPECT_TRUE(aboutShown);
+}
+
+TEST(ResearchDialogMessages, AClientDeliveredFromOutsideIsAnsweredAndKept)
+{
+    QuiraVkMachine m;
+    LRESULT answer = 0;
+    std::string client;
+    m.run([&](const core::tests::LoadedLibrary& lib) {
+        const HWND caller = core::tests::makeCallerWindow("Microsoft Word - Brief.doc");
+        m.user([&](ScriptedUser& u, DialogSteps& steps) {
+            const HWND dialog = waitForResearchDialog(u);
+            static const char delivered[] = "ACME-2";
+            answer = SendMessage(dialog, kDeliverClientMessage, 0, reinterpret_cast<LPARAM>(delivered));
+            client = lib.state().session.record->clientText;
+            steps.click(dialog, IDCANCEL);
+        });
+        lib.dialog(caller, "410 U.S. 113", "SMITH", "Microsoft Word", 1);
+        m.finishUsers();
+        DestroyWindow(caller);
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(client, "ACME-2");
 }
 
 TEST(ResearchDialogButtons, ConnectorsPastesTheChosenConnectorAtTheCaret)
