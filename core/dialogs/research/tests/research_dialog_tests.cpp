@@ -114,6 +114,30 @@ TEST(ResearchDialogOpening, UpdateModeOffersOnlyTheUpdateInfobasePage)
     EXPECT_TRUE(stillBoolean);
 }
 
+TEST(ResearchDialogOpening, ReplayAppliesTheCallersSavedSearchWithoutTheList)
+{
+    QuiraVkMachine m;
+    std::string source, citation, terms;
+    bool page = false, listShown = true;
+    DialogRun run;
+    run.openingArgument = 7;
+    run.request = "X|Mar 05 1996|ACME|GENFED;COURTS|0;;|1|100 ABC 200|OR SMITH";
+    const int16_t result = runResearchDialog(m, run, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
+        page = steps.isVisible(dialog, id::kQuiraciteCitation);
+        source = steps.text(dialog, id::kSource);
+        citation = steps.text(dialog, id::kQuiraciteCitation);
+        terms = steps.text(dialog, id::kAdditionalTerms);
+        listShown = u.exists(WindowQuery::parse("[CLASS:#32770; TITLE:Select Saved Search]"));
+        steps.click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(result, kDialogClosed);
+    EXPECT_TRUE(page) << "the QUIRACITE page";
+    EXPECT_FALSE(listShown);
+    EXPECT_EQ(source, "GENFED;COURTS");
+    EXPECT_EQ(citation, "100 ABC 200");
+    EXPECT_EQ(terms, "OR SMITH");
+}
+
 TEST(ResearchDialogOpening, WithoutMicroScrollTheDialogIsNotShown)
 {
     QuiraVkMachine m;
