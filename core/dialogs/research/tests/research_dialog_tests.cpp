@@ -250,6 +250,23 @@ TEST(ResearchDialogFields, SelectiveDisplayIsOfferedOnlyWithRuzaruvu)
     EXPECT_EQ(selection, "Any");
 }
 
+TEST(ResearchDialogFields, AFavouriteSourceGivesTheSourceWithoutItsDescription)
+{
+    QuiraVkMachine m;
+    std::string entry, source;
+    bool searchEnabled = false;
+    runResearchDialog(m, {2}, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+        steps.chooseEntry(dialog, id::kFavouriteSources, "GENFED;COURTS");
+        entry = steps.selection(dialog, id::kFavouriteSources);
+        source = steps.text(dialog, id::kSource);
+        searchEnabled = steps.isEnabled(dialog, id::kBooleanSearch);
+        steps.click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(entry, "GENFED;COURTS\tFederal court cases");
+    EXPECT_EQ(source, "GENFED;COURTS");
+    EXPECT_TRUE(searchEnabled);
+}
+
 TEST(ResearchDialogPages, LeavingProsaWithWhyForBooleanSelectsKwic)
 {
     QuiraVkMachine m;
