@@ -21,6 +21,7 @@
 //   inside its own handlers.
 #pragma once
 
+#include "core/dialogs/research/about_button.h"
 #include "core/dialogs/research/frame_pass_through.h"
 #include "core/dialogs/research/opening_mode.h"
 #include "core/dialogs/research/run_button_rules.h"
@@ -136,6 +137,7 @@ private:
     uint32_t helpContext_ = 1100;
     CSpinControl documentCount_;
     PassThroughFrames frames_;
+    AboutButton aboutButton_;
     HFONT hintFont_ = 0;
 };
 

@@ -5,6 +5,7 @@
 // submission fails after its messages; the tests answer those and judge
 // what the dialog does with the failure. Saving searches is switched off
 // (SaveSearchMode 2) where a run would otherwise ask.
+#include "core/dialogs/research/research_dialog.h"
 #include "core/dialogs/research/tests/research_dialog_test_support.h"
 
 #include "platform/kernel/files.h"
@@ -111,6 +112,30 @@ TEST(ResearchDialogOpening, UpdateModeOffersOnlyTheUpdateInfobasePage)
     EXPECT_TRUE(updateControls);
     EXPECT_TRUE(sourceHidden);
     EXPECT_TRUE(stillBoolean);
+}
+
+TEST(ResearchDialogOpening, ReplayAppliesTheCallersSavedSearchWithoutTheList)
+{
+    QuiraVkMachine m;
+    std::string source, citation, terms;
+    bool page = false, listShown = true;
+    DialogRun run;
+    run.openingArgument = 7;
+    run.request = "X|Mar 05 1996|ACME|GENFED;COURTS|0;;|1|100 ABC 200|OR SMITH";
+    const int16_t result = runResearchDialog(m, run, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
+        page = steps.isVisible(dialog, id::kQuiraciteCitation);
+        source = steps.text(dialog, id::kSource);
+        citation = steps.text(dialog, id::kQuiraciteCitation);
+        terms = steps.text(dialog, id::kAdditionalTerms);
+        listShown = u.exists(WindowQuery::parse("[CLASS:#32770; TITLE:Select Saved Search]"));
+        steps.click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(result, kDialogClosed);
+    EXPECT_TRUE(page) << "the QUIRACITE page";
+    EXPECT_FALSE(listShown);
+    EXPECT_EQ(source, "GENFED;COURTS");
+    EXPECT_EQ(citation, "100 ABC 200");
+    EXPECT_EQ(terms, "OR SMITH");
 }
 
 TEST(ResearchDialogOpening, WithoutMicroScrollTheDialogIsNotShown)
@@ -223,6 +248,23 @@ TEST(ResearchDialogFields, SelectiveDisplayIsOfferedOnlyWithRuzaruvu)
     });
     EXPECT_EQ(enabled, (std::vector<bool>{false, true, false, true}));
     EXPECT_EQ(selection, "Any");
+}
+
+TEST(ResearchDialogFields, AFavouriteSourceGivesTheSourceWithoutItsDescription)
+{
+    QuiraVkMachine m;
+    std::string entry, source;
+    bool searchEnabled = false;
+    runResearchDialog(m, {2}, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+        steps.chooseEntry(dialog, id::kFavouriteSources, "GENFED;COURTS");
+        entry = steps.selection(dialog, id::kFavouriteSources);
+        source = steps.text(dialog, id::kSource);
+        searchEnabled = steps.isEnabled(dialog, id::kBooleanSearch);
+        steps.click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(entry, "GENFED;COURTS\tFederal court cases");
+    EXPECT_EQ(source, "GENFED;COURTS");
+    EXPECT_TRUE(searchEnabled);
 }
 
 TEST(ResearchDialogPages, LeavingProsaWithWhyForBooleanSelectsKwic)
@@ -451,7 +493,9 @@ TEST(ResearchDialogButtons, HelpAsksForTheCurrentFunctionsContext)
     std::vector<std::string> contexts;
     bool aboutShown = false;
     runResearchDialog(m, {3}, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
-        steps.click(dialog, id::kHelp);
+        // F1 in a field presses Help.
+        steps.focus(dialog, id::kProsaRequest);
+        u.send("{F1}");
         u.send("%b");
         steps.click(dialog, id::kHelp);
         for (const auto& event : m.machine.events().ofKind("help"))
@@ -470,6 +514,28 @@ TEST(ResearchDialogButtons, HelpAsksForTheCurrentFunctionsContext)
     });
     EXPECT_EQ(contexts, (std::vector<std::string>{"1300", "1200"}));
     EXPECT_TRUE(aboutShown);
+}
+
+TEST(ResearchDialogMessages, AClientDeliveredFromOutsideIsAnsweredAndKept)
+{
+    QuiraVkMachine m;
+    LRESULT answer = 0;
+    std::string client;
+    m.run([&](const core::tests::LoadedLibrary& lib) {
+        const HWND caller = core::tests::makeCallerWindow("Microsoft Word - Brief.doc");
+        m.user([&](ScriptedUser& u, DialogSteps& steps) {
+            const HWND dialog = waitForResearchDialog(u);
+            static const char delivered[] = "ACME-2";
+            answer = SendMessage(dialog, kDeliverClientMessage, 0, reinterpret_cast<LPARAM>(delivered));
+            client = lib.state().session.record->clientText;
+            steps.click(dialog, IDCANCEL);
+        });
+        lib.dialog(caller, "410 U.S. 113", "SMITH", "Microsoft Word", 1);
+        m.finishUsers();
+        DestroyWindow(caller);
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(client, "ACME-2");
 }
 
 TEST(ResearchDialogButtons, ConnectorsPastesTheChosenConnectorAtTheCaret)
