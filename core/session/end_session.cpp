@@ -1,6 +1,8 @@
 #include "core/session/end_session.h"
 
 #include "core/client/dde_link.h"
+#include "core/client/signon/sign_on.h"
+#include "core/session/monitor/activity_monitor.h"
 #include "core/session/session_clock.h"
 #include "platform/user/user.h"
 
@@ -8,6 +10,8 @@ namespace core {
 
 void destroyProgressWindow(LibraryState& state)
 {
+    // Esc is the caller's own key again once there is no window to cancel.
+    removeEscHook(state);
     if (SessionRecord* session = state.session.record) {
         if (session->progressWindow != 0 && IsWindow(session->progressWindow))
             DestroyWindow(session->progressWindow);
@@ -24,7 +28,10 @@ void endSession(LibraryState& state, EndingBy by)
         stopSessionClock(state);
     if (!state.session.exists())
         return;
+    removeInputHooks(state);
     destroyProgressWindow(state);
+    if (state.logonIdTemporary)
+        clearLogonId(state, *state.session.record);
     disconnect(state, *state.session.record);
     uninitialiseDde(state);
     freeSession(state.session);

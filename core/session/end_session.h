@@ -1,11 +1,6 @@
 // Ending the research session: used by QUIRAENDSESSION, QUIRAINFO type 0,
 // QUIRADIALOG when it returns anything but 4, the download delivery after
 // it has delivered, and the library's exit.
-//
-// Not written yet: removing the progress window's Esc hook (it comes with
-// the activity monitor) and clearing a logon ID the session wrote into the
-// research client (it comes with the sign-on, which is what sets
-// logonIdTemporary).
 #pragma once
 
 #include "core/session/library_state.h"
@@ -16,12 +11,15 @@ enum class EndingBy { Call, LibraryExit };
 
 // Nothing while a QUIRADIALOG or QUIRADATA call runs. Otherwise the
 // periodic timer stops (the library's exit leaves it to its own step) and,
-// when a session exists, its progress window is destroyed, its conversation
-// with the research client ends, DDE is uninitialised, and its blocks and
-// the record are freed.
+// when a session exists, the activity monitor's hooks are removed, its
+// progress window is destroyed, a logon ID the session wrote into the
+// research client is emptied there, its conversation with the research
+// client ends, DDE is uninitialised, and its blocks and the record are
+// freed.
 void endSession(LibraryState& state, EndingBy by = EndingBy::Call);
 
-// Destroys the session's progress window, if it has one, and forgets it.
+// Removes the Esc hook, destroys the session's progress window, if it has
+// one, and forgets it.
 void destroyProgressWindow(LibraryState& state);
 
 }  // namespace core

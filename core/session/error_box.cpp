@@ -2,6 +2,7 @@
 
 #include "core/resources/string_ids.h"
 #include "core/session/format_text.h"
+#include "core/session/monitor/activity_monitor.h"
 #include "core/session/text_helpers.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/user/dialogs/dialog_api.h"
@@ -47,9 +48,19 @@ int showError(LibraryState& state, HWND owner, UINT id, UINT secondId)
     return answer;
 }
 
-int showMessage(LibraryState&, HWND owner, const char* text, const char* caption, UINT style)
+int showMessage(LibraryState& state, HWND owner, const char* text, const char* caption, UINT style)
 {
-    return MessageBox(owner, text, caption, style);
+    // The box must take the user's answer even in the task the input hooks
+    // block.
+    const bool hooked = inputHooksInstalled(state);
+    if (hooked)
+        removeInputHooks(state);
+    const int answer = MessageBox(owner, text, caption, style);
+    // The box may have let another call end the session meanwhile; then
+    // there is nothing left to block.
+    if (hooked && state.session.exists())
+        installInputHooks(state, *state.session.record);
+    return answer;
 }
 
 }  // namespace core

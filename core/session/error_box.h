@@ -3,9 +3,6 @@
 // both once; shown in the platform's message box captioned "QUIRA-MERVA"
 // with the error icon. Every message box of the library goes through
 // showMessage.
-//
-// Not written yet: lifting the activity monitor's input hooks while a box
-// shows and putting them back afterwards (they come with the hooks).
 #pragma once
 
 #include "core/session/library_state.h"
@@ -28,7 +25,9 @@ int composeErrorMessage(HINSTANCE module, UINT id, UINT secondId, const char* pe
 // instead of the message and then emptied. Returns the box's answer.
 int showError(LibraryState& state, HWND owner, UINT id, UINT secondId = 0);
 
-// MessageBox with the owner, text, caption and style; returns its answer.
+// MessageBox with the owner, text, caption and style; the activity
+// monitor's input hooks, when installed, are removed while the box shows and
+// installed again afterwards. Returns the box's answer.
 int showMessage(LibraryState& state, HWND owner, const char* text, const char* caption, UINT style);
 
 }  // namespace core

@@ -3,9 +3,13 @@
 #include "core/client/app_activate.h"
 #include "core/client/dde_link.h"
 #include "core/client/load_quira.h"
+#include "core/client/pricing/pricing_dialog.h"
+#include "core/client/retrieval/pages_dialog.h"
+#include "core/client/signon/logon_dialog.h"
 #include "core/dialogs/about/about_box.h"
 #include "core/dialogs/ruzaruvu/display_definition.h"
 #include "core/session/export_ordinals.h"
+#include "core/session/monitor/activity_monitor.h"
 #include "core/session/progress_window.h"
 #include "core/session/session_clock.h"
 #include "core/session/session_entry.h"
@@ -41,9 +45,15 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRALOADQUIRA),
         QUIRA_EXPORT(QUIRADDECALLBACK),
         QUIRA_EXPORT(QUIRACLOCKTIMERFUNC),
+        QUIRA_EXPORT(QUIRAKEYHOOKPROC),
+        QUIRA_EXPORT(QUIRAMOUSEHOOKPROC),
+        QUIRA_EXPORT(QUIRASTATKEYHOOKPROC),
+        QUIRA_EXPORT(QUIRALOGIDDLGBOX),
+        QUIRA_EXPORT(QUIRAMVPDLGBOX),
         QUIRA_EXPORT(QUIRARUZARUVUDLGBOX),
         QUIRA_EXPORT(HELPHOOKDLG),
         QUIRA_EXPORT(DQUIRAABOUT),
+        QUIRA_EXPORT(QUIRAPAGESDLGBOX),
     };
 }
 

@@ -21,6 +21,11 @@
 namespace core {
 
 inline constexpr std::size_t kLogonIdBytes = 8;  // 7 characters
+inline constexpr std::size_t kExpectedHeaderBytes = 81;
+
+struct LibraryState;
+struct SessionRecord;
+using SignOnStep = bool (*)(LibraryState&, SessionRecord&);
 
 enum class PendingTransaction { Command, Request };
 
@@ -45,6 +50,13 @@ struct LibraryState : platform::ModuleInstance {
     char logonId[kLogonIdBytes] = {};
     bool clientByExecute = false;
     bool ruzaruvuFoundNothing = false;
+    // RUZARUV'U: the document header the retrieval expects on the next page.
+    // QUIRASEE and QUIRASTAT: line 2 of a document's second screen, which
+    // the third is compared with to find a running header.
+    char expectedHeader[kExpectedHeaderBytes] = {};
+    // How a citation service goes online: null is signOn. Tests of the
+    // services that run before sign-on exists put their own here.
+    SignOnStep serviceSignOn = nullptr;
     bool ownProgressWindow = true;
     bool operationStarted = false;
 
@@ -54,6 +66,19 @@ struct LibraryState : platform::ModuleInstance {
     UINT clockTimer = 0;
     // The activity monitor's ticks since it last looked at the research client.
     uint16_t clockTicks = 0;
+    // The activity monitor's hooks, 0 while not installed: the input hooks
+    // that keep the research dialog's task from taking input, and the Esc
+    // hook of the progress window's task.
+    HHOOK keyboardHook = 0;
+    HHOOK mouseHook = 0;
+    HHOOK escHook = 0;
+    // Set while any of those hooks is installed: the busy icons blink.
+    bool animating = false;
+    // Which of the two busy icons shows: on 1039, off 1040.
+    bool blinkPhase = false;
+    // A tick of the periodic timer is being handled; a tick that arrives
+    // inside one of its waits must not start another look at the client.
+    bool clockTickRunning = false;
     // The caller title of the running QUIRADIALOG call, null outside one.
     const char* callerTitle = nullptr;
 

@@ -1,6 +1,7 @@
 #include "core/session/progress_window.h"
 
 #include "core/session/centring.h"
+#include "core/session/monitor/activity_monitor.h"
 #include "platform/shell/ctl3d.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"
@@ -40,6 +41,8 @@ bool openProgressWindow(LibraryState& state)
         return false;
     session->progressWindow = window;
     state.progressWindow = window;
+    // Esc cancels for as long as the window stands.
+    installEscHook(state, *session);
     return true;
 }
 

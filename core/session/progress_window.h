@@ -3,9 +3,8 @@
 // lets the user cancel (control 301, or the platform's Cancel) and carries
 // the two busy icons (1039 and 1040) that blink while work goes on.
 //
-// Not written yet: installing its Esc hook when it opens (it comes with the
-// activity monitor), and giving it the three-dimensional look of CTL3DV2
-// when it starts (it comes with CTL3DV2).
+// Esc in the window's task cancels too, from its opening until it is
+// destroyed (at the latest when the session ends).
 #pragma once
 
 #include "core/session/library_state.h"
@@ -24,8 +23,8 @@ extern "C" BOOL QUIRASTATUSDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 namespace core {
 
-// Makes the session's progress window unless it has one; false when the
-// window cannot be made.
+// Makes the session's progress window unless it has one, with its Esc
+// hook; false when the window cannot be made.
 bool openProgressWindow(LibraryState& state);
 
 }  // namespace core

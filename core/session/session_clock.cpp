@@ -2,6 +2,7 @@
 
 #include "core/client/client_interface.h"
 #include "core/client/client_link.h"
+#include "core/session/progress_window.h"
 #include "core/session/status_display.h"
 #include "platform/kernel/modules.h"
 #include "platform/user/user.h"
@@ -13,6 +14,8 @@ bool startSessionClock(LibraryState& state)
     if (state.clockTimer == 0)
         state.clockTimer = SetTimer(0, 0, kSessionClockPeriodMs, &QUIRACLOCKTIMERFUNC);
     state.clockTicks = 0;
+    state.blinkPhase = false;
+    state.animating = state.keyboardHook != 0 || state.mouseHook != 0 || state.escHook != 0;
     return state.clockTimer != 0;
 }
 
@@ -25,18 +28,75 @@ void stopSessionClock(LibraryState& state)
 
 }  // namespace core
 
+namespace core {
+
+namespace {
+
+// Marks a tick as running for as long as it is handled.
+class TickInProgress {
+public:
+    explicit TickInProgress(LibraryState& state) : state_(state) { state_.clockTickRunning = true; }
+    ~TickInProgress() { state_.clockTickRunning = false; }
+    TickInProgress(const TickInProgress&) = delete;
+    TickInProgress& operator=(const TickInProgress&) = delete;
+
+private:
+    LibraryState& state_;
+};
+
+// Every sixth tick, until an operation has started: is the research client
+// still there, and still signed on?
+void countTick(LibraryState& state)
+{
+    const uint16_t before = state.clockTicks++;
+    if (before != kTicksPerClientLook - 1 || state.operationStarted)
+        return;
+    state.clockTicks = 0;
+    if (GetModuleHandle(client::kModuleName) == 0)
+        state.clientRunning = false;
+    else if (state.session.exists() && state.session.record->conversation != 0 &&
+             pollStatus(state, *state.session.record) == client::kStatusOffline)
+        state.signedOn = false;
+    refreshStatusPanel(state);
+}
+
+void showControl(HWND window, int id, bool shown)
+{
+    if (const HWND control = GetDlgItem(window, id))
+        ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
+}
+
+// The two busy icons stand at the same place, so swapping them every tick
+// makes the picture move while work goes on.
+void blinkBusyIcons(LibraryState& state)
+{
+    state.blinkPhase = !state.blinkPhase;
+    const SessionRecord* session = state.session.record;
+    HWND window = 0;
+    if (session && session->dialogWindow != 0 && IsWindow(session->dialogWindow)) {
+        window = session->dialogWindow;
+        showControl(window, kResearchAboutButton, false);
+    } else {
+        window = state.progressWindow;
+    }
+    if (window == 0 || !IsWindow(window))
+        return;
+    showControl(window, kBusyIconOn, state.blinkPhase);
+    showControl(window, kBusyIconOff, !state.blinkPhase);
+}
+
+}  // namespace
+
+}  // namespace core
+
 extern "C" void QUIRACLOCKTIMERFUNC(HWND, UINT, UINT, DWORD)
 {
     using namespace core;
     LibraryState& state = libraryState();
-    const uint16_t before = state.clockTicks++;
-    if (before == kTicksPerClientLook - 1 && !state.operationStarted) {
-        state.clockTicks = 0;
-        if (GetModuleHandle(client::kModuleName) == 0)
-            state.clientRunning = false;
-        else if (state.session.exists() && state.session.record->conversation != 0 &&
-                 pollStatus(state, *state.session.record) == client::kStatusOffline)
-            state.signedOn = false;
-        refreshStatusPanel(state);
+    if (!state.clockTickRunning) {
+        TickInProgress running(state);
+        countTick(state);
     }
+    if (state.animating)
+        blinkBusyIcons(state);
 }

@@ -3,14 +3,17 @@
 // runs inside whatever wait of the session's task dispatches messages.
 //
 // On every sixth tick, until the research dialog first starts an operation,
-// it looks whether the research client still runs and refreshes the status
-// panel, so a client closed while the dialog stands idle shows "Closed"
-// within 12 seconds.
+// it looks whether the research client still runs (and, when it runs,
+// whether it is still signed on) and refreshes the status panel, so a
+// client closed while the dialog stands idle shows "Closed" within 12
+// seconds. While the activity monitor's hooks are installed every tick
+// swaps the two busy icons (1039, 1040) of the research dialog, or of the
+// progress window when the dialog is closed.
 //
-// Not written yet: the status poll of a running research client on those
-// ticks (it comes with the research client link's requests), and the blink
-// of the busy icons while the activity monitor's hooks are installed (it
-// comes with the hooks).
+// Trap: the status poll waits for the research client's answer, up to the
+// request wait of 60 seconds, and that wait dispatches messages, timer
+// ticks included. A tick arriving during the poll only blinks; it neither
+// counts nor starts a poll of its own.
 #pragma once
 
 #include "core/session/library_state.h"
@@ -24,7 +27,12 @@ inline constexpr UINT kSessionClockPeriodMs = 2000;
 // The ticks between two looks at the research client.
 inline constexpr uint16_t kTicksPerClientLook = 6;
 
-// Starts the timer unless it runs; false when the platform gives none.
+// The research dialog's ABOUT button, hidden while the busy icons blink in
+// its place.
+inline constexpr int kResearchAboutButton = 1057;
+
+// Starts the timer unless it runs and starts the animation afresh; false
+// when the platform gives none.
 bool startSessionClock(LibraryState& state);
 void stopSessionClock(LibraryState& state);
 

@@ -2,6 +2,7 @@
 
 #include "core/client/app_activate.h"
 #include "core/client/dde_link.h"
+#include "core/client/retrieval/document_retrieval.h"
 #include "core/dialogs/config/config_files.h"
 #include "core/dialogs/config/options.h"
 #include "core/resources/string_ids.h"
@@ -206,9 +207,8 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
         result = kDataNothingMore;
     else if (state.cancelRequested)
         result = kDataCancelled;
-    // Otherwise the retrieval of the chosen services runs here; it joins with
-    // document retrieval, and until then no session has a citation function
-    // set, so this branch is not reached.
+    else
+        result = retrieveScreen(state, *session);
     if (result < 3 && result != kDataWrongCaller)
         destroyProgressWindow(state);
     state.busy = false;

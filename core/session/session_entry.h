@@ -14,8 +14,6 @@
 // - the link check with a research client that is already running, and the
 //   status poll that tells whether it is signed on (the research client
 //   link);
-// - the retrieval behind QUIRADATA's checks (document retrieval); until it
-//   is there no session has a citation function to retrieve for.
 #pragma once
 
 #include "platform/kernel/types.h"

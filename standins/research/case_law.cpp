@@ -50,6 +50,15 @@ std::vector<std::vector<std::string>> paginate(const std::vector<std::string>& l
     return pages;
 }
 
+// Counts as the service writes them: "1,234".
+std::string groupedNumber(size_t n)
+{
+    std::string digits = std::to_string(n);
+    for (size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return digits;
+}
+
 std::string screensText(size_t n) { return std::to_string(n) + (n == 1 ? " QUIRA screen." : " QUIRA screens."); }
 
 // ---- QUIRASEE --------------------------------------------------------------
@@ -179,7 +188,7 @@ Display quiraseeDisplay(const Corpus& corpus, const std::string& citation, bool 
 
     if (found.size() > 1) {
         Screen list;
-        list.put(1, 1, "QUIRASEE has found " + std::to_string(found.size()) + " documents for " + cite + ".");
+        list.put(1, 1, "QUIRASEE has found " + groupedNumber(found.size()) + " documents for " + cite + ".");
         int line = 2;
         std::vector<PagedDocument> docs;
         for (size_t i = 0; i < found.size(); ++i) {

@@ -1,7 +1,8 @@
 // The displays of QUIRASEE (cases by citation) and QUIRASTAT (statutes by
 // citation). Layouts, as the programs reading them rely on:
 // - QUIRASEE: several cases at one citation are listed under "QUIRASEE has
-//   found n documents " down to a rule of 79 hyphens; a citation inside a
+//   found n documents " (n grouped by commas, "1,234") down to a rule of 79
+//   hyphens; a citation inside a
 //   case's pages gives "QUIRASEE has found no document " and that case; a
 //   single case opens on its first screen (line 2 indented five blanks).
 //   "P" shows "The CASE displayed contains n QUIRA screens." (count at

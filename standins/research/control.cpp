@@ -1,5 +1,6 @@
 #include "standins/research/control.h"
 
+#include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/dos.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/message_api.h"
@@ -70,6 +71,11 @@ void ResearchClientControl::setStatus(Status status)
     else
         startStatus_ = status;
     screenMayHaveChanged();
+}
+
+void ResearchClientControl::refuseLibrary(const std::string& name)
+{
+    memory_.refusedLibraries.insert(platform::ansi::toUpperCopy(name));
 }
 
 std::string ResearchClientControl::loadCorpusText(std::string_view text)

@@ -9,6 +9,7 @@
 //   Quira.Handle{...}       handle(handlers)
 //   Quira.NoAnswer          RequestReply::noAnswer(), CommandReply::noAnswer()
 //   Quira.SetLatency(ms)    setLatency(ms)
+//                           refuseLibrary(name)   (not in Lua yet)
 //   Quira.LoadCorpus(path)  loadCorpus(dosPath)
 //   Quira.SetLogonId(id)    setLogonId(id)        (failIdList for a failing idlist.dll)
 //   Quira.Transcript()      transcript()
@@ -85,6 +86,10 @@ public:
     void setStatus(Status status);
 
     void handle(Handlers handlers) { handlers_ = std::move(handlers); }
+    // From now on the library is refused to every account: choosing it
+    // shows "LIB is not a correct library for this account." on line 1.
+    void refuseLibrary(const std::string& name);
+
     const Handlers& handlers() const { return handlers_; }
     void setLatency(uint32_t ms) { latencyMs_ = ms; }
     uint32_t latency() const { return latencyMs_; }

@@ -477,7 +477,7 @@ void OnlineService::chooseLibrary(const std::string& typed)
         return;
     }
     bool allowed = a->libraries.empty() || std::find(a->libraries.begin(), a->libraries.end(), l->name) != a->libraries.end();
-    if (!allowed) {
+    if (!allowed || memory_->refusedLibraries.count(l->name)) {
         overlay_ = screens::libraries(*corpus_, *a, client_, l->name + " is not a correct library for this account.");
         return;
     }

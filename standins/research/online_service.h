@@ -25,6 +25,9 @@ namespace standin::research {
 // What outlives one session on the machine: deferred deliveries taken.
 struct ServiceMemory {
     std::set<std::string> deliveredAccounts;
+    // Libraries (upper case) refused to every account, as if no
+    // subscription held them: a scripted fault.
+    std::set<std::string> refusedLibraries;
 };
 
 struct Response {

@@ -1,19 +1,124 @@
 #include "core/session/monitor/activity_monitor.h"
 
+#include "core/session/progress_window.h"
+#include "platform/kernel/modules.h"
+#include "platform/user/user.h"
+
 namespace core {
 
-// Not written yet: the hooks themselves. Until they are, an operation leaves
-// the caller's input alone and Esc in the progress window does nothing (its
-// Cancel button still works).
+namespace {
 
-void installInputHooks(LibraryState&, SessionRecord&) {}
+constexpr const char kKeyHookExport[] = "QUIRAKEYHOOKPROC";
+constexpr const char kMouseHookExport[] = "QUIRAMOUSEHOOKPROC";
+constexpr const char kEscHookExport[] = "QUIRASTATKEYHOOKPROC";
 
-void removeInputHooks(LibraryState&) {}
+constexpr WPARAM kEscKey = 27;
+// Bit 31 of a keyboard hook's flags: the key is being released.
+constexpr LPARAM kKeyReleaseFlag = static_cast<LPARAM>(0x80000000u);
 
-bool inputHooksInstalled(const LibraryState&) { return false; }
+HOOKPROC exportedHookProc(const LibraryState& state, const char* name)
+{
+    return reinterpret_cast<HOOKPROC>(GetProcAddress(state.module, name));
+}
 
-void installEscHook(LibraryState&, SessionRecord&) {}
+HHOOK installHook(const LibraryState& state, int type, const char* procName, HWND window)
+{
+    const HOOKPROC proc = exportedHookProc(state, procName);
+    const HTASK task = window != 0 && IsWindow(window) ? GetWindowTask(window) : 0;
+    if (!proc || task == 0)
+        return 0;
+    return SetWindowsHookEx(type, proc, state.module, task);
+}
 
-void removeEscHook(LibraryState&) {}
+void unhook(HHOOK& hook)
+{
+    // A hook of a task that has ended is gone already; forgetting it is all
+    // that is left to do.
+    if (hook != 0)
+        UnhookWindowsHookEx(hook);
+    hook = 0;
+}
+
+void startAnimation(LibraryState& state)
+{
+    state.animating = true;
+    state.clockTicks = 0;
+}
+
+// The busy icons blink while any of the monitor's hooks is installed.
+void updateAnimation(LibraryState& state)
+{
+    state.animating = state.keyboardHook != 0 || state.mouseHook != 0 || state.escHook != 0;
+}
+
+}  // namespace
+
+void installInputHooks(LibraryState& state, SessionRecord& session)
+{
+    if (inputHooksInstalled(state) || session.dialogWindow == 0)
+        return;
+    state.keyboardHook = installHook(state, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
+    state.mouseHook = installHook(state, WH_MOUSE, kMouseHookExport, session.dialogWindow);
+    if (state.keyboardHook == 0 || state.mouseHook == 0) {
+        // Half a block would leave the user typing into a task that ignores
+        // the mouse, or the reverse: both or neither.
+        removeInputHooks(state);
+        return;
+    }
+    startAnimation(state);
+}
+
+void removeInputHooks(LibraryState& state)
+{
+    unhook(state.keyboardHook);
+    unhook(state.mouseHook);
+    updateAnimation(state);
+}
+
+bool inputHooksInstalled(const LibraryState& state) { return state.keyboardHook != 0 || state.mouseHook != 0; }
+
+void installEscHook(LibraryState& state, SessionRecord& session)
+{
+    if (state.escHook != 0 || session.progressWindow == 0)
+        return;
+    state.escHook = installHook(state, WH_KEYBOARD, kEscHookExport, session.progressWindow);
+    if (state.escHook != 0)
+        startAnimation(state);
+}
+
+void removeEscHook(LibraryState& state)
+{
+    unhook(state.escHook);
+    updateAnimation(state);
+}
 
 }  // namespace core
+
+extern "C" LRESULT QUIRAKEYHOOKPROC(int16_t code, WPARAM virtualKey, LPARAM keyFlags)
+{
+    if (code < 0)
+        return CallNextHookEx(core::libraryState().keyboardHook, code, virtualKey, keyFlags);
+    return 1;
+}
+
+extern "C" LRESULT QUIRAMOUSEHOOKPROC(int16_t code, WPARAM mouseMessage, LPARAM mouseHookStruct)
+{
+    if (code < 0)
+        return CallNextHookEx(core::libraryState().mouseHook, code, mouseMessage, mouseHookStruct);
+    SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
+    return 1;
+}
+
+extern "C" LRESULT QUIRASTATKEYHOOKPROC(int16_t code, WPARAM virtualKey, LPARAM keyFlags)
+{
+    core::LibraryState& state = core::libraryState();
+    if (code < 0)
+        return CallNextHookEx(state.escHook, code, virtualKey, keyFlags);
+    if (virtualKey != core::kEscKey)
+        return 0;
+    // One press is one Cancel: the release, and a look at the queue that
+    // leaves the key in it, are swallowed without a second command.
+    if (code == HC_ACTION && (keyFlags & core::kKeyReleaseFlag) == 0 && state.progressWindow != 0)
+        PostMessage(state.progressWindow, WM_COMMAND, kProgressCancelButton, 0);
+    return 1;
+}

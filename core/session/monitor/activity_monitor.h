@@ -3,10 +3,28 @@
 // the hourglass), and Esc in the progress window cancels.
 //
 // Every modal box or dialog the user must answer meanwhile removes the input
-// hooks first and installs them again afterwards.
+// hooks first and installs them again afterwards (showMessage does so for
+// every message box of the library).
+//
+// Traps: the hooks are limited to one task, the one that owns the window
+// they serve, and run in that task whenever it takes input. Their
+// procedures are taken from the library's own export table, so the platform
+// calls them as it calls any export. The hook procedures only swallow a
+// message or pass it on; they never wait.
 #pragma once
 
 #include "core/session/library_state.h"
+#include "platform/user/user_types.h"
+
+extern "C" {
+// The input hooks: every key and every mouse message of the hooked task is
+// swallowed; the mouse shows the hourglass.
+LRESULT QUIRAKEYHOOKPROC(int16_t code, WPARAM virtualKey, LPARAM keyFlags);
+LRESULT QUIRAMOUSEHOOKPROC(int16_t code, WPARAM mouseMessage, LPARAM mouseHookStruct);
+// The Esc hook: Esc asks the progress window to cancel; every other key is
+// let through.
+LRESULT QUIRASTATKEYHOOKPROC(int16_t code, WPARAM virtualKey, LPARAM keyFlags);
+}
 
 namespace core {
 
@@ -17,7 +35,9 @@ void installInputHooks(LibraryState& state, SessionRecord& session);
 void removeInputHooks(LibraryState& state);
 bool inputHooksInstalled(const LibraryState& state);
 
-// The Esc hook for the task that owns the progress window.
+// The Esc hook for the task that owns the progress window; sets the
+// animation flag and restarts the tick count. Nothing when it is installed
+// already or there is no progress window.
 void installEscHook(LibraryState& state, SessionRecord& session);
 void removeEscHook(LibraryState& state);
 

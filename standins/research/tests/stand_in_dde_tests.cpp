@@ -221,6 +221,19 @@ TEST_F(QuiraStandIn, LibraryAndFileRefusals)
     });
 }
 
+TEST_F(QuiraStandIn, AScriptedRefusalRefusesALibraryToEveryAccount)
+{
+    control().refuseLibrary("ardlaw");
+    asSystem([&](QuiraLink& link) {
+        signOn(link, "QMV100A", "HLC-01");  // its subscription holds ARDLAW
+        ASSERT_TRUE(link.executeAndWait("[EXECUTE(.cl;ARDLAW;CASES)]"));
+        EXPECT_EQ(trimmed(link.line(1)), "ARDLAW is not a correct library for this account.");
+        ASSERT_TRUE(link.executeAndWait("[EXECUTE(.ss;.es)]"));
+        ASSERT_TRUE(link.executeAndWait("[EXECUTE(.cl;NEWS;WIRE)]"));
+        EXPECT_EQ(lineHolding(link, "is not a correct"), 0) << "other libraries are taken";
+    });
+}
+
 TEST_F(QuiraStandIn, SignOffPassesThroughBusy)
 {
     asSystem([&](QuiraLink& link) {

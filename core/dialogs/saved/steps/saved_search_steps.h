@@ -11,8 +11,12 @@
 
 namespace core {
 
-// Before `function` runs (not in replay mode). False when the user
-// cancelled: the dialog stays open and runs nothing.
+// QUIRA-VK.INI as the session names it.
+const char* savedSearchFile(const LibraryState& state);
+
+// Before `function` runs (not in replay mode), after the session's service
+// mask was stored. False when the user cancelled: the dialog stays open and
+// runs nothing.
 bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researchDialog,
                        SearchFunction function);
 
@@ -25,7 +29,9 @@ enum class SearchListOutcome {
 // Search List... and the opening modes 5 and 7 (`replay`: the session's
 // request text is the saved search to apply, without showing the list).
 // With `closeOnNothing` (mode 5), closing the list ends the research dialog
-// with 0.
+// with 0. A saved search handed over with a run-at-once letter is run by
+// pressing the dialog's Enter key (IDOK), after
+// research_controls::kEnterUpdateModeMessage for an Update Infobase search.
 SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session, HWND researchDialog,
                                     bool replay, bool closeOnNothing);
 

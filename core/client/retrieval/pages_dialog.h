@@ -1,0 +1,52 @@
+// The pages dialog (dialog 500): before a document is retrieved the user
+// may take fewer of its screens, skip it, or stop the retrieval, and
+// chooses whether it starts a new target or is appended to the current one.
+#pragma once
+
+#include "core/client/service_flow.h"
+#include "core/session/library_state.h"
+#include "platform/user/user_types.h"
+
+inline constexpr WORD kPagesDialog = 500;
+inline constexpr int kPagesTitle = 501;
+inline constexpr int kPagesDocument = 502;
+inline constexpr int kPagesScreens = 503;
+inline constexpr int kPagesNumber = 504;
+inline constexpr int kPagesSkip = 505;
+inline constexpr int kPagesTarget = 1004;
+inline constexpr int kPagesHelp = 1002;
+inline constexpr int kPagesNewTarget = 1036;
+inline constexpr int kPagesAppend = 1037;
+inline constexpr int kPagesArrows = 1038;
+inline constexpr DWORD kPagesHelpContext = 1700;
+
+// What the dialog is given (in a shareable block) and gives back: the
+// append flag, and its result, the number of screens (0: skip, -1: stop).
+struct PagesDialogData {
+    int16_t currentDocument;
+    int16_t documentsFound;
+    int16_t screenCount;
+    int16_t appendFlag;
+    char displayName[core::kFlowNameBytes];
+    char requestText[core::kTextBytes];
+    int16_t appType;
+};
+
+// The dialog procedure; the creation parameter is the locked data block.
+extern "C" BOOL QUIRAPAGESDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace core {
+
+enum class PagesOutcome { Stop, Skip, Screens };
+
+// Runs the dialog for the current document, owned by the caller's window,
+// and applies its outcome to the flow: Stop ends the whole retrieval (no
+// documents, no more services), Skip marks the document complete, Screens
+// makes the number the screens to retrieve. The append choice comes back
+// either way.
+PagesOutcome runPagesDialog(LibraryState& state, SessionRecord& session);
+
+// The digits of the edit as a number from 0 to `screens`, or -1.
+int validPageCount(const char* text, int screens);
+
+}  // namespace core

@@ -1,0 +1,136 @@
+// Riru-Viva and RUZARUV'U end to end: what each types, and which lines of
+// the citators' screens reach the caller.
+#include "core/client/retrieval/tests/retrieval_session.h"
+
+using namespace core;
+using namespace core::tests;
+using standin::research::Handlers;
+using standin::research::RequestReply;
+
+namespace {
+
+class CitatorRetrieval : public RetrievalSession {
+protected:
+    // Calls QUIRADATA until it answers below 3; the screens and the answers.
+    std::vector<std::string> retrieveAll(const LoadedLibrary& lib, std::vector<int>& answers)
+    {
+        std::vector<std::string> screens;
+        for (int call = 0; call < 50; ++call) {
+            const int answer = lib.data(caller);
+            answers.push_back(answer);
+            if (answer < 3)
+                break;
+            screens.push_back(clipboardText());
+            EXPECT_LE(std::stoi(lib.info(caller, 6)), std::stoi(lib.info(caller, 5)))
+                << "the screen number never passes the screen count";
+        }
+        return screens;
+    }
+};
+
+std::string joined(const std::vector<std::string>& screens)
+{
+    std::string all;
+    for (const auto& s : screens)
+        all += s;
+    return all;
+}
+
+}  // namespace
+
+TEST_F(CitatorRetrieval, RiruVivaInOutlineAndParagraphFormat)
+{
+    struct Row {
+        const char* name;
+        bool outline;
+        const char* command;
+        const char* textLine;
+    };
+    const Row rows[] = {
+        {"outline", true, "[EXECUTE(.ss;.es;.ACO 223 ARD 14)]", "   - followed, Citing Party 20 v. Crown"},
+        {"paragraph", false, "[EXECUTE(.ss;.es;.ACP 223 ARD 14)]", "Citing decisions: followed, Citing Party 1 v. Crown"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CitationRequest request;
+        request.services = kRiruViva;
+        request.riruVivaOutline = row.outline;
+        const size_t start = transcriptMark();
+        withCitation(request, [&](const LoadedLibrary& lib) {
+            ASSERT_EQ(startResult, kRetrievalReady);
+            const auto sent = commandsFrom(start);
+            EXPECT_EQ(countOf(sent, row.command), 1);
+            EXPECT_EQ(countOf(sent, "[EXECUTE(P)]"), 0) << "Riru-Viva counts on its first screen";
+            EXPECT_EQ(lib.info(caller, 3), "1");
+            EXPECT_EQ(lib.info(caller, 7), "Riru-Viva");
+            const int screenCount = std::stoi(lib.info(caller, 5));
+            EXPECT_GE(screenCount, 2);
+
+            std::vector<int> answers;
+            const auto screens = retrieveAll(lib, answers);
+            ASSERT_EQ(static_cast<int>(screens.size()), screenCount);
+            EXPECT_EQ(answers.front(), 4);
+            EXPECT_EQ(answers.back(), 2);
+            EXPECT_EQ(screens.front().rfind("Harl Grain Co. v. Minster\r\n\r\nRIRU-VIVA HISTORY AND TREATMENT OF 223 "
+                                            "ARD 14:\r\n\r\n",
+                                            0),
+                      0u)
+                << screens.front();
+            const std::string all = joined(screens);
+            EXPECT_NE(all.find(row.textLine), std::string::npos) << all;
+            for (const char* frame : {"Screen 1 of", "------", "Press ENTER", "You have reached the END",
+                                      "collateral annotations", "You may edit", "RIRU-VIVA (R)"})
+                EXPECT_EQ(all.find(frame), std::string::npos) << frame << " is the client's frame:\n" << all;
+            EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.fp)]"), 0) << "its first screen is on display";
+        });
+    }
+}
+
+TEST_F(CitatorRetrieval, RuzaruvuWithSelectiveDisplayEndsADocumentAtAForeignHeader)
+{
+    CitationRequest request;
+    request.services = kRuzaruvu;
+    request.selectiveDisplay = true;
+    request.ruzaruvuSelection = "f";
+    // The page count overstates the first document by one page, so paging
+    // on reaches the second document's header.
+    Handlers handlers;
+    handlers.request = [this](const std::string& item) {
+        if (item == "line12" && client().screen().at(11) == "There is 1 page in DOCUMENT 1.")
+            return RequestReply::answer("There are 2 pages in DOCUMENT 1.\r\n");
+        return RequestReply::builtin();
+    };
+    client().handle(handlers);
+    const size_t start = transcriptMark();
+    withCitation(request, [&](const LoadedLibrary& lib) {
+        ASSERT_EQ(startResult, kRetrievalReady);
+        const auto sent = commandsFrom(start);
+        ASSERT_EQ(countOf(sent, "[EXECUTE(.ss;.es;.RUZ 223 ARD 14)]"), 1);
+        EXPECT_EQ(countOf(sent, "[EXECUTE(.se;f)]"), 1) << "the selection before the count";
+        EXPECT_EQ(lib.info(caller, 3), "2");
+        EXPECT_EQ(lib.info(caller, 5), "2");
+        EXPECT_EQ(lib.info(caller, 7), "RUZARUV'U");
+
+        ASSERT_EQ(lib.data(caller), 4);
+        const std::string first = clipboardText();
+        EXPECT_NE(first.find("- DOCUMENT 1 (OF 2)"), std::string::npos) << "a first page keeps its header:\n" << first;
+        EXPECT_NE(first.find("244 ARD 204"), std::string::npos) << first;
+        EXPECT_EQ(first.find("241 ARD 201"), std::string::npos) << "not selected:\n" << first;
+        EXPECT_EQ(first.find(std::string(79, '-')), std::string::npos) << first;
+
+        ASSERT_EQ(lib.data(caller), 3);
+        EXPECT_EQ(clipboardText(), " \r\n") << "the next document's page belongs to it";
+        EXPECT_EQ(lib.info(caller, 6), "2");
+
+        PagesSeen seen;
+        answerPages("", IDOK, &seen);
+        ASSERT_EQ(lib.data(caller), 5) << "the second document, appended";
+        m.finishUsers();
+        EXPECT_EQ(seen.document, "Document 2 (of 2)");
+        const std::string second = clipboardText();
+        EXPECT_NE(second.find("12 NVR 400"), std::string::npos) << second;
+        EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.nd)]"), 0) << "the client had already moved on";
+
+        EXPECT_EQ(lib.data(caller), 2);
+    });
+}

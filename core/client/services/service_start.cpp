@@ -1,0 +1,82 @@
+#include "core/client/services/service_start.h"
+
+#include "core/client/services/document_count.h"
+#include "core/client/services/flow_preparation.h"
+#include "core/client/services/screen_count.h"
+#include "core/client/services/send_citation.h"
+#include "core/client/services/service_strings.h"
+#include "core/client/services/service_texts.h"
+#include "core/client/signon/sign_on.h"
+#include "core/dialogs/config/application_table.h"
+#include "core/session/error_box.h"
+#include "core/session/monitor/activity_monitor.h"
+#include "platform/user/user.h"
+
+namespace core {
+
+namespace {
+
+// While the research dialog is open the user waits with the hourglass and
+// the dialog takes no input; both end with the start, whichever way it ends.
+class BusyResearchDialog {
+public:
+    BusyResearchDialog(LibraryState& state, SessionRecord& session) : state_(state)
+    {
+        if (session.dialogWindow == 0 || inputHooksInstalled(state))
+            return;
+        installInputHooks(state, session);
+        previousCursor_ = SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
+        active_ = true;
+    }
+    ~BusyResearchDialog()
+    {
+        if (!active_)
+            return;
+        removeInputHooks(state_);
+        SetCursor(previousCursor_);
+    }
+    BusyResearchDialog(const BusyResearchDialog&) = delete;
+    BusyResearchDialog& operator=(const BusyResearchDialog&) = delete;
+
+private:
+    LibraryState& state_;
+    HCURSOR previousCursor_ = 0;
+    bool active_ = false;
+};
+
+bool goOnline(LibraryState& state, SessionRecord& session)
+{
+    return state.serviceSignOn ? state.serviceSignOn(state, session) : signOn(state, session);
+}
+
+}  // namespace
+
+bool startService(LibraryState& state, SessionRecord& session)
+{
+    BusyResearchDialog busy(state, session);
+    if (!prepareServiceFlow(state, session))
+        return false;
+    if (!goOnline(state, session))
+        return false;
+    ServiceFlow& flow = *session.flow;
+    if (!sendCitation(state, session)) {
+        if (!state.cancelRequested)
+            showError(state, GetActiveWindow(), strings::kCommunicationError, flow.titleStringId);
+        return false;
+    }
+    if (session.appType == static_cast<int16_t>(config::AppType::None))
+        return true;
+    if (!countDocuments(state, session))
+        return false;
+    advanceStatusLine(state, session);
+    if (!readScreenCount(state, session))
+        return false;
+    if (session.functionCode == kRuzaruvu)
+        loadText(state.module, strings::kFirstDocumentHeader, state.expectedHeader, sizeof state.expectedHeader);
+    flow.documentComplete = 1;
+    setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title), 1, 1,
+                  flow.screenCount);
+    return true;
+}
+
+}  // namespace core

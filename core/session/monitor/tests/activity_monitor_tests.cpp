@@ -1,0 +1,230 @@
+// The activity monitor's hooks: the research dialog's task takes no input
+// while they are installed, message boxes meanwhile do, and Esc in the
+// progress window cancels.
+#include "core/session/end_session.h"
+#include "core/session/error_box.h"
+#include "core/session/monitor/activity_monitor.h"
+#include "core/session/progress_window.h"
+#include "core/session/tests/quira_vk_test_machine.h"
+#include "platform/user/user_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace core;
+using namespace core::tests;
+using platform::user::DialogSteps;
+using platform::user::ScriptedUser;
+
+namespace {
+
+constexpr int kTypingField = 100;
+
+// A window standing for the research dialog: a top-level window of the
+// calling task with one edit field that has the focus.
+struct StandInDialog {
+    StandInDialog()
+    {
+        window = makeCallerWindow("QUIRA-MERVA Tessaline");
+        field = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24, window,
+                             static_cast<HMENU>(kTypingField), 0, nullptr);
+        SetActiveWindow(window);
+        SetFocus(field);
+    }
+    ~StandInDialog() { DestroyWindow(window); }
+
+    std::string text() const
+    {
+        char buffer[64] = "";
+        GetWindowText(field, buffer, sizeof buffer);
+        return buffer;
+    }
+
+    HWND window = 0;
+    HWND field = 0;
+};
+
+// The users have finished; what their last input left in the queue (the
+// characters of a key, a posted command) is handled before the test looks.
+void finishInput(QuiraVkMachine& m)
+{
+    m.finishUsers();
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+std::string cursorShown() { return platform::user::UserSystem::current().cursorName(GetCursor()); }
+
+}  // namespace
+
+TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
+{
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        LibraryState& state = lib.state();
+        StandInDialog dialog;
+        ASSERT_TRUE(createSessionRecord(state.session, dialog.window));
+        SessionRecord& session = *state.session.record;
+        const int hooksBefore = m.machine.accounting().live(platform::Counted::Hook);
+
+        installInputHooks(state, session);
+        EXPECT_FALSE(inputHooksInstalled(state)) << "without a research dialog there is nothing to block";
+        session.dialogWindow = dialog.window;
+        state.clockTicks = 4;
+        installInputHooks(state, session);
+        ASSERT_TRUE(inputHooksInstalled(state));
+        EXPECT_TRUE(state.animating);
+        EXPECT_EQ(state.clockTicks, 0) << "the tick count starts again";
+        EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 2);
+        const HHOOK keyboard = state.keyboardHook;
+        installInputHooks(state, session);
+        EXPECT_EQ(state.keyboardHook, keyboard) << "a second install changes nothing";
+        EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 2);
+
+        m.user([&](ScriptedUser& user, DialogSteps& steps) {
+            steps.typeInto(dialog.window, kTypingField, "abc");
+            user.click(dialog.field, 5, 5);
+        });
+        finishInput(m);
+        EXPECT_EQ(dialog.text(), "") << "typing into the blocked task has no effect";
+        EXPECT_EQ(cursorShown(), "wait") << "the mouse shows the hourglass";
+
+        // A box shown meanwhile takes its answer, and the block is back after it.
+        platform::user::MessageBoxSeen seen;
+        m.user([&](ScriptedUser&, DialogSteps& steps) { seen = steps.answerMessageBox("No"); });
+        EXPECT_EQ(showMessage(state, dialog.window, "Sign off now?", "QUIRA-MERVA Tessaline", MB_YESNO), IDNO);
+        finishInput(m);
+        EXPECT_EQ(seen.text, "Sign off now?");
+        EXPECT_TRUE(inputHooksInstalled(state)) << "installed again after the box";
+        m.user([&](ScriptedUser&, DialogSteps& steps) { steps.typeInto(dialog.window, kTypingField, "xyz"); });
+        finishInput(m);
+        EXPECT_EQ(dialog.text(), "");
+
+        removeInputHooks(state);
+        EXPECT_FALSE(inputHooksInstalled(state));
+        EXPECT_FALSE(state.animating);
+        EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
+        m.user([&](ScriptedUser& user, DialogSteps& steps) {
+            // Long enough that the click into the field is not the second
+            // half of a double click with the last, swallowed one.
+            user.sleep(1000);
+            steps.typeInto(dialog.window, kTypingField, "ok");
+        });
+        finishInput(m);
+        EXPECT_EQ(dialog.text(), "ok") << "the task takes input again";
+
+        // A box without hooks installs none.
+        m.answerBoxes(1);
+        showMessage(state, dialog.window, "Done.", "QUIRA-MERVA Tessaline", MB_OK);
+        finishInput(m);
+        EXPECT_FALSE(inputHooksInstalled(state));
+        freeSession(state.session);
+    });
+}
+
+TEST(InputHooks, GoWhenTheSessionEnds)
+{
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        LibraryState& state = lib.state();
+        StandInDialog dialog;
+        const int hooksBefore = m.machine.accounting().live(platform::Counted::Hook);
+        ASSERT_TRUE(createSessionRecord(state.session, dialog.window));
+        state.session.record->dialogWindow = dialog.window;
+        installInputHooks(state, *state.session.record);
+        ASSERT_TRUE(openProgressWindow(state));
+        EXPECT_NE(state.escHook, 0u) << "the progress window opens with its Esc hook";
+        EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 3);
+        endSession(state);
+        EXPECT_FALSE(inputHooksInstalled(state));
+        EXPECT_EQ(state.escHook, 0u);
+        EXPECT_FALSE(state.animating);
+        EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
+    });
+}
+
+TEST(EscHook, EscInTheProgressWindowCancelsLikeItsButton)
+{
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        LibraryState& state = lib.state();
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        const int hooksBefore = m.machine.accounting().live(platform::Counted::Hook);
+        ASSERT_TRUE(createSessionRecord(state.session, caller));
+        ASSERT_TRUE(openProgressWindow(state));
+        const HWND progress = state.progressWindow;
+        ASSERT_NE(state.escHook, 0u);
+        EXPECT_TRUE(state.animating);
+        EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 1);
+
+        // Other keys reach the caller's windows as before.
+        m.user([&](ScriptedUser& user, DialogSteps&) {
+            user.waitActive(platform::user::WindowQuery::byTitle("QUIRA-MERVA Tessaline"));
+            user.send("a");
+        });
+        finishInput(m);
+        EXPECT_FALSE(state.cancelRequested);
+
+        m.user([&](ScriptedUser& user, DialogSteps&) { user.send("{ESC}"); });
+        finishInput(m);
+        EXPECT_TRUE(state.cancelRequested) << "Esc acts as Cancel";
+        EXPECT_TRUE(IsWindow(progress)) << "the retrieval closes the window, not the key";
+
+        // Without the hook the window takes Esc as a plain key.
+        removeEscHook(state);
+        state.cancelRequested = false;
+        m.user([&](ScriptedUser& user, DialogSteps&) { user.send("{ESC}"); });
+        finishInput(m);
+        EXPECT_FALSE(state.cancelRequested);
+
+        installEscHook(state, *state.session.record);
+        ASSERT_NE(state.escHook, 0u);
+        destroyProgressWindow(state);
+        EXPECT_EQ(state.escHook, 0u) << "no Esc hook outlives its window";
+        EXPECT_FALSE(state.animating);
+        EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
+        freeSession(state.session);
+        DestroyWindow(caller);
+    });
+}
+
+TEST(EscHook, AnswersEachKeyAsTheProgressWindowNeeds)
+{
+    struct Row {
+        const char* name;
+        int16_t code;
+        WPARAM key;
+        LPARAM flags;
+        LRESULT answer;
+        bool cancels;
+    };
+    const LPARAM release = static_cast<LPARAM>(static_cast<int32_t>(0xC0000001u));
+    const Row rows[] = {
+        {"Esc pressed", HC_ACTION, 27, 1, 1, true},
+        {"Esc released", HC_ACTION, 27, release, 1, false},
+        {"Esc looked at, left in the queue", HC_NOREMOVE, 27, 1, 1, false},
+        {"another key", HC_ACTION, 'A', 1, 0, false},
+        {"Enter", HC_ACTION, 13, 1, 0, false},
+    };
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        LibraryState& state = lib.state();
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        ASSERT_TRUE(createSessionRecord(state.session, caller));
+        ASSERT_TRUE(openProgressWindow(state));
+        for (const auto& row : rows) {
+            state.cancelRequested = false;
+            EXPECT_EQ(QUIRASTATKEYHOOKPROC(row.code, row.key, row.flags), row.answer) << row.name;
+            MSG msg;
+            while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+            EXPECT_EQ(state.cancelRequested, row.cancels) << row.name;
+        }
+        endSession(state);
+        DestroyWindow(caller);
+    });
+}
