@@ -23,10 +23,6 @@ namespace core {
 inline constexpr std::size_t kLogonIdBytes = 8;  // 7 characters
 inline constexpr std::size_t kExpectedHeaderBytes = 81;
 
-struct LibraryState;
-struct SessionRecord;
-using SignOnStep = bool (*)(LibraryState&, SessionRecord&);
-
 enum class PendingTransaction { Command, Request };
 
 struct LibraryState : platform::ModuleInstance {
@@ -54,9 +50,6 @@ struct LibraryState : platform::ModuleInstance {
     // QUIRASEE and QUIRASTAT: line 2 of a document's second screen, which
     // the third is compared with to find a running header.
     char expectedHeader[kExpectedHeaderBytes] = {};
-    // How a citation service goes online: null is signOn. Tests of the
-    // services that run before sign-on exists put their own here.
-    SignOnStep serviceSignOn = nullptr;
     bool ownProgressWindow = true;
     bool operationStarted = false;
 

@@ -44,11 +44,6 @@ private:
     bool active_ = false;
 };
 
-bool goOnline(LibraryState& state, SessionRecord& session)
-{
-    return state.serviceSignOn ? state.serviceSignOn(state, session) : signOn(state, session);
-}
-
 }  // namespace
 
 bool startService(LibraryState& state, SessionRecord& session)
@@ -56,7 +51,7 @@ bool startService(LibraryState& state, SessionRecord& session)
     BusyResearchDialog busy(state, session);
     if (!prepareServiceFlow(state, session))
         return false;
-    if (!goOnline(state, session))
+    if (!signOn(state, session))
         return false;
     ServiceFlow& flow = *session.flow;
     if (!sendCitation(state, session)) {

@@ -21,26 +21,48 @@ class RetrievalEndings : public RetrievalSession {};
 
 TEST_F(RetrievalEndings, CancelInTheProgressWindowAnswersNoughtFromThenOn)
 {
-    withCitation(CitationRequest{}, [&](const LoadedLibrary& lib) {
-        ASSERT_EQ(startResult, kRetrievalReady);
-        ASSERT_EQ(lib.data(caller), 4);
-        const HWND progress = lib.state().progressWindow;
-        ASSERT_NE(progress, 0) << "the first document opens the progress window";
-        EXPECT_EQ(platform::user::dialogTemplateOf(progress), kProgressDialog);
-        m.user([&](ScriptedUser& u, DialogSteps& steps) {
-            WindowQuery query;
-            query.dialog = kProgressDialog;
-            steps.click(u.waitWindow(query), kProgressCancelButton);
+    struct Row {
+        const char* name;
+        std::function<void(ScriptedUser&, DialogSteps&, HWND)> cancel;
+    };
+    const Row rows[] = {
+        {"its Cancel button",
+         [](ScriptedUser&, DialogSteps& steps, HWND progress) { steps.click(progress, kProgressCancelButton); }},
+        {"Esc", [](ScriptedUser& u, DialogSteps&, HWND) { u.send("{ESC}"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        withCitation(CitationRequest{}, [&](const LoadedLibrary& lib) {
+            ASSERT_EQ(startResult, kRetrievalReady);
+            ASSERT_EQ(lib.data(caller), 4);
+            const HWND progress = lib.state().progressWindow;
+            ASSERT_NE(progress, 0) << "the first document opens the progress window";
+            EXPECT_EQ(platform::user::dialogTemplateOf(progress), kProgressDialog);
+            EXPECT_EQ(lib.data(caller), 3) << "the progress window stays active between calls";
+            m.user([&](ScriptedUser& u, DialogSteps& steps) {
+                WindowQuery query;
+                query.dialog = kProgressDialog;
+                query.active = true;
+                row.cancel(u, steps, u.waitActive(query));
+            });
+            m.finishUsers();
+            // The caller's own message loop runs before its next call: the
+            // Cancel that Esc posts arrives there.
+            MSG msg;
+            while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+            EXPECT_TRUE(lib.state().cancelRequested) << row.name;
+            const size_t mark = transcriptMark();
+            for (int call = 0; call < 3; ++call)
+                EXPECT_EQ(lib.data(caller), 0) << "call " << call;
+            EXPECT_EQ(commandsFrom(mark).size(), 0u) << "nothing more is asked of the client";
+            EXPECT_FALSE(IsWindow(progress)) << "the progress window goes with the answer";
+            EXPECT_EQ(lib.state().progressWindow, 0);
+            EXPECT_EQ(lib.state().escHook, 0u);
         });
-        m.finishUsers();
-        EXPECT_TRUE(lib.state().cancelRequested);
-        const size_t mark = transcriptMark();
-        for (int call = 0; call < 3; ++call)
-            EXPECT_EQ(lib.data(caller), 0) << "call " << call;
-        EXPECT_EQ(commandsFrom(mark).size(), 0u) << "nothing more is asked of the client";
-        EXPECT_FALSE(IsWindow(progress)) << "the progress window goes with the answer";
-        EXPECT_EQ(lib.state().progressWindow, 0);
-    });
+    }
 }
 
 TEST_F(RetrievalEndings, AFailingClientEndsTheRetrievalWithMinusOne)
@@ -101,6 +123,26 @@ TEST_F(RetrievalEndings, ACitationThatCannotBeSentShowsTheServiceInTheErrorBox)
     ASSERT_EQ(m.seenBoxes.size(), 1u);
     EXPECT_EQ(m.seenBoxes[0].caption, "QUIRA-MERVA");
     EXPECT_EQ(m.seenBoxes[0].text, "Error Communicating with QUIRA-MERVA.\n\n(RUZARUV'U)");
+}
+
+TEST_F(RetrievalEndings, TheClientIsSignedOffWhenEverythingIsDelivered)
+{
+    CitationRequest request;
+    request.services = kQuirastat;
+    request.citation = "14 ARC 201";
+    request.signOffWhenDone = true;
+    withCitation(request, [&](const LoadedLibrary& lib) {
+        ASSERT_EQ(startResult, kRetrievalReady);
+        EXPECT_EQ(client().status(), standin::research::Status::Ready);
+        while (lib.data(caller) >= 3) {
+        }
+        const size_t mark = transcriptMark();
+        EXPECT_EQ(lib.data(caller), 2);
+        EXPECT_EQ(countOf(commandsFrom(mark), "[SIGNOFF()]"), 0) << "the wrap-up runs once";
+        EXPECT_FALSE(lib.state().session.record->signOffWhenDone);
+        EXPECT_EQ(client().status(), standin::research::Status::Offline);
+        EXPECT_TRUE(GetModuleHandle(client::kModuleName) != 0) << "signed off, still open";
+    });
 }
 
 TEST_F(RetrievalEndings, ResultsThatStayInTheClientAreNotCounted)

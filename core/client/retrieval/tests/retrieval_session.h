@@ -1,14 +1,13 @@
 // A citation retrieval against the research client stand-in, reached only
-// through the platform, with the session set up as the research dialog
-// leaves it when the user presses Search: its request, client, services
-// and target chosen, the research client started, linked and online.
+// through the platform, with the session set up as QUIRADIALOG and the
+// research dialog leave it when the user presses Search: its request,
+// client, services and target chosen, DDE ready. Starting the first
+// service starts the research client and signs on with the logon ID its
+// idlist.dll keeps.
 //
-// Two steps stand in for parts of the library that are built elsewhere:
-// the research dialog (the body starts the retrieval the way the dialog's
-// Search does, with a window carrying its two check boxes 1006 and 1014,
-// and closes it afterwards), and the sign-on (the stand-in client is
-// signed on over the session's own conversation before the retrieval
-// starts, and the service start finds it online).
+// The research dialog is not run: the fixture starts the retrieval the way
+// the dialog's Search does, with a window carrying the dialog's two check
+// boxes 1006 and 1014 as the session's dialog, and closes it afterwards.
 #pragma once
 
 #include "core/client/client_interface.h"
@@ -42,6 +41,7 @@ struct CitationRequest {
     bool newShadowFile = true;   // "C&reate New Shadow File" (1006) checked
     bool insertAtCursor = false;  // "&Insert at Cursor" (1014) checked
     bool closeClientWhenDone = false;
+    bool signOffWhenDone = false;
     bool riruVivaOutline = true;
     const char* ruzaruvuSelection = "Any";
     uint16_t pageThreshold = 5;
@@ -61,13 +61,6 @@ inline HWND makeResearchDialogStandIn(bool newShadowFile, bool insertAtCursor)
         CheckDlgButton(dialog, box.id, box.checked ? 1 : 0);
     }
     return dialog;
-}
-
-// The stand-in for sign-on: the client was signed on before, so it only
-// has to answer READY.
-inline bool clientIsOnline(LibraryState& state, SessionRecord& session)
-{
-    return pollStatus(state, session) == client::kStatusReady;
 }
 
 inline std::string clipboardText()
@@ -117,6 +110,7 @@ protected:
     {
         platform::install(m.machine, standin::research::researchClientManifest());
         ASSERT_EQ(client().loadCorpusText(retrievalCorpus()), "");
+        client().setLogonId("QMV100A");
     }
 
     standin::research::ResearchClientControl& client() { return standin::research::ResearchClientControl::of(m.machine); }
@@ -242,17 +236,12 @@ private:
         state.settings.pageThreshold = request.pageThreshold;
         if (!initialiseDde(state))
             return false;
-        if (lib.proc<int16_t (*)()>("QUIRALOADQUIRA")() != 1 || !connect(state, session))
-            return false;
-        std::strcpy(session.command, "[SIGNON(QMV100A,BRIEF-1)]");
-        if (execute(state, session, ExecuteMode::WaitForReady) == 0)
-            return false;
-        state.serviceSignOn = &clientIsOnline;
         session.serviceMask = request.services;
         session.functionCode = static_cast<int16_t>(lowestService(request.services));
         session.appType = request.appType;
         session.selectiveDisplay = request.selectiveDisplay;
         session.closeClientWhenDone = request.closeClientWhenDone;
+        session.signOffWhenDone = request.signOffWhenDone;
         return true;
     }
 
