@@ -27,6 +27,7 @@ demo: build
 
 bench: build
 	@bench/run.sh $(BUILD)
+	@bench/retrieval.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -250,6 +250,14 @@ void setText(lua_State* L, const char* name, const std::string& value)
     lua_setfield(L, -2, name);
 }
 
+// A long run that reads the transcript as it goes can forget what it has
+// read, so the record does not grow with the run.
+int luaClearTranscript(lua_State* L)
+{
+    control(L).transcriptLog().clear();
+    return 0;
+}
+
 int luaTranscript(lua_State* L)
 {
     const auto& entries = control(L).transcript();
@@ -287,6 +295,7 @@ void installQuiraBindings(lua_State* L)
     setBinding(L, "LoadCorpus", luaLoadCorpus);
     setBinding(L, "SetLogonId", luaSetLogonId);
     setBinding(L, "Transcript", luaTranscript);
+    setBinding(L, "ClearTranscript", luaClearTranscript);
     // Quira.NoAnswer: a value of its own, compared by identity.
     lua_createtable(L, 0, 0);
     lua_createtable(L, 0, 2);

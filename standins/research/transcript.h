@@ -29,6 +29,8 @@ public:
     void add(TranscriptEntry entry);
     const std::vector<TranscriptEntry>& entries() const { return entries_; }
     std::string text() const;
+    // Forgets the entries so far; the logon IDs stay masked.
+    void clear() { entries_.clear(); }
 
 private:
     std::vector<std::string> ids_;

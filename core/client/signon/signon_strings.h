@@ -1,5 +1,6 @@
 // Ids of the string resources of bringing the research client online
-// (resources/signon.rc and pricing.rc), for the sign-on's own code.
+// (resources/signon.rc and pricing.rc; 1031 is the library's own, in
+// quira-vk.rc), for the sign-on's own code.
 #pragma once
 
 #include "platform/kernel/types.h"

@@ -8,6 +8,7 @@
 #include "core/client/pricing/pricing_dialog.h"
 #include "core/client/signon/sign_on.h"
 #include "core/client/signon/tests/online_session.h"
+#include "core/session/monitor/activity_monitor.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,43 @@ TEST_F(Pricing, AChoiceTheClientDoesNotTakeIsReported)
         EXPECT_EQ(commands(), std::vector<std::string>{"[EXECUTE(1)]"});
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].text, "Unable to set preferred pricing selection.");
+    });
+}
+
+TEST_F(Pricing, TheInputHooksAreOffWhileTheUserChoosesAndBackAfterwards)
+{
+    withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
+        ASSERT_TRUE(checkLink(state, session));
+        ASSERT_EQ(client().setScreen(screenWith({{3, "PREFERRED PRICING OPTIONS"}, {7, "1  Only option"}})), "");
+        Handlers handlers;
+        handlers.execute = [](const std::string&) { return standin::research::CommandReply::acknowledge(); };
+        client().handle(handlers);
+        client().setStatus(standin::research::Status::Ready);
+        // The research dialog's place: it owns dialog 1100 and its task is
+        // the one the hooks block.
+        const HWND researchDialog = makeCallerWindow("QUIRA-MERVA Tessaline");
+        session.dialogWindow = researchDialog;
+        installInputHooks(state, session);
+        ASSERT_TRUE(inputHooksInstalled(state));
+        bool hookedWhileOpen = true;
+        HWND owner = 0;
+        m.user([&](ScriptedUser& u, DialogSteps& steps) {
+            const HWND dialog = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:PREFERRED PRICING OPTIONS]"));
+            hookedWhileOpen = inputHooksInstalled(state);
+            owner = GetWindow(dialog, GW_OWNER);
+            steps.click(dialog, IDOK);
+            u.waitClose(WindowQuery::byHandle(dialog));
+        });
+        EXPECT_TRUE(choosePricing(state, session));
+        m.finishUsers();
+        client().handle({});
+        EXPECT_FALSE(hookedWhileOpen);
+        EXPECT_EQ(owner, researchDialog);
+        EXPECT_TRUE(inputHooksInstalled(state));
+        EXPECT_EQ(commands(), std::vector<std::string>{"[EXECUTE(1)]"}) << "the first option is selected at the start";
+        removeInputHooks(state);
+        session.dialogWindow = 0;
+        DestroyWindow(researchDialog);
     });
 }
 

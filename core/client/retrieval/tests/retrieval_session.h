@@ -98,6 +98,13 @@ protected:
     QuiraVkMachine m;
     HWND caller = 0;
     int startResult = 0;
+    // A service that finds nothing shows the research client's screen in the
+    // message window, which waits for the user (and shows an error box when
+    // the screen cannot be read whole): with this set, a user closes every
+    // message window and error box with Enter while the retrieval runs, and
+    // counts the message windows.
+    bool closeMessageWindows = false;
+    int messageWindowsClosed = 0;
 
     void SetUp() override
     {
@@ -116,6 +123,9 @@ protected:
         m.run([&](const LoadedLibrary& lib) {
             const auto before = m.resources();
             caller = makeCallerWindow("Microsoft Word - Brief.doc");
+            bool retrievalOver = false;
+            if (closeMessageWindows)
+                startMessageWindowCloser(retrievalOver);
             ASSERT_TRUE(prepareSession(lib, request));
             SessionRecord& session = *lib.state().session.record;
             const HWND dialog = makeResearchDialogStandIn(request.newShadowFile, request.insertAtCursor);
@@ -128,6 +138,7 @@ protected:
 
             body(lib);
 
+            retrievalOver = true;
             m.finishUsers();
             EXPECT_EQ(lib.endSession(), 0);
             EXPECT_FALSE(lib.state().session.exists()) << "the session ends";
@@ -188,6 +199,26 @@ protected:
     }
 
 private:
+    void startMessageWindowCloser(const bool& retrievalOver)
+    {
+        m.user([&, this](platform::user::ScriptedUser& u, platform::user::DialogSteps&) {
+            const auto messageWindow = platform::user::WindowQuery::byClass("QuiraMsg");
+            platform::user::WindowQuery errorBox = platform::user::WindowQuery::byClass("#32770");
+            errorBox.title = "QUIRA-MERVA";
+            while (!retrievalOver) {
+                // The error box comes first: it is modal to the message window.
+                const HWND box = u.find(errorBox);
+                const HWND w = box ? box : u.find(messageWindow);
+                if (w) {
+                    u.send("{ENTER}");
+                    u.waitClose(platform::user::WindowQuery::byHandle(w));
+                    messageWindowsClosed += w != box;
+                }
+                u.sleep(100);
+            }
+        });
+    }
+
     bool prepareSession(const LoadedLibrary& lib, const CitationRequest& request)
     {
         LibraryState& state = lib.state();

@@ -53,6 +53,7 @@ TEST_F(ServiceSequence, RuzaruvuFindingNothingFallsBackToQuirasee)
     request.services = kRuzaruvu | kQuirasee;
     request.citation = "9 NVR 20";
     const size_t start = transcriptMark();
+    closeMessageWindows = true;
     withCitation(request, [&](const LoadedLibrary& lib) {
         ASSERT_EQ(startResult, kRetrievalReady);
         const auto sent = commandsFrom(start);
@@ -70,6 +71,7 @@ TEST_F(ServiceSequence, RuzaruvuFindingNothingFallsBackToQuirasee)
         EXPECT_EQ(screens, 4);
         EXPECT_EQ(answer, 2) << "QUIRASEE was the last chosen service";
     });
+    EXPECT_EQ(messageWindowsClosed, 1) << "RUZARUV'U's empty answer is shown before the fallback";
 }
 
 TEST_F(ServiceSequence, NothingFoundWithoutQuiraseeFailsTheStart)
@@ -88,6 +90,7 @@ TEST_F(ServiceSequence, NothingFoundWithoutQuiraseeFailsTheStart)
         {"QUIRASTAT, unknown section", kQuirastat, "99 ARC 1", "0"},
         {"RUZARUV'U and QUIRASEE, neither finds it", kRuzaruvu | kQuirasee, "999 XYZ 1", "1"},
     };
+    closeMessageWindows = true;
     for (const Row& row : rows) {
         CitationRequest request;
         request.services = row.services;

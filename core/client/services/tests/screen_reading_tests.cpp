@@ -19,6 +19,7 @@ protected:
     // whatever the body sets.
     void withScreens(const std::function<void(LibraryState&, SessionRecord&)>& body)
     {
+        closeMessageWindows = true;  // the rows that find nothing show the screen
         withCitation(CitationRequest{}, [&](const LoadedLibrary& lib) {
             ASSERT_EQ(startResult, kRetrievalReady);
             Handlers keepScreen;

@@ -9,6 +9,7 @@
 #include "core/client/signon/sign_on.h"
 #include "core/client/signon/tests/online_session.h"
 #include "core/session/end_session.h"
+#include "core/session/monitor/activity_monitor.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,34 @@ TEST_F(LogonId, AnIdTheClientRefusesIsReportedAndNotKept)
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Error setting QUIRA logon ID.");
+}
+
+TEST_F(LogonId, TheInputHooksAreOffWhileTheUserTypesAndBackAfterwards)
+{
+    client().setLogonId("");
+    withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
+        ASSERT_TRUE(checkLink(state, session));
+        // The research dialog's place: its task is the one the hooks block.
+        const HWND researchDialog = makeCallerWindow("QUIRA-MERVA Tessaline");
+        session.dialogWindow = researchDialog;
+        installInputHooks(state, session);
+        ASSERT_TRUE(inputHooksInstalled(state));
+        bool hookedWhileOpen = true;
+        m.user([&state, &hookedWhileOpen](ScriptedUser& u, DialogSteps& steps) {
+            const HWND dialog = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:Logon]"));
+            hookedWhileOpen = inputHooksInstalled(state);
+            steps.typeInto(dialog, kLogonIdField, "ZTK402M");
+            steps.click(dialog, IDOK);
+            u.waitClose(WindowQuery::byHandle(dialog));
+        });
+        EXPECT_TRUE(obtainLogonId(state, session)) << "the user's typing reached the dialog";
+        m.finishUsers();
+        EXPECT_FALSE(hookedWhileOpen);
+        EXPECT_TRUE(inputHooksInstalled(state)) << "the research dialog's task is blocked again";
+        removeInputHooks(state);
+        session.dialogWindow = 0;
+        DestroyWindow(researchDialog);
+    });
 }
 
 TEST_F(LogonId, ClearingWithoutAConversationOnlyForgetsTheMark)

@@ -371,3 +371,40 @@ TEST(ClientDelivery, ANonEmptyTextReplacesTheClient)
         DestroyWindow(caller);
     });
 }
+
+TEST(ClientMaskMatch, TheMessagesAreJoinedAndCutAt300Characters)
+{
+    struct Row {
+        std::string client;
+        std::string mask;
+        int result;
+        std::string box;  // before the cut
+    };
+    const std::string longClient(290, '7');
+    const std::vector<Row> rows = {
+        {"AB1-2345", "AAN-NNNN", -1, ""},
+        {"anything", "", -1, ""},
+        {"AB1 2345", "aan-nnnn", 0, "Format of Client:\nAB1 2345\ndoes not match client ID mask:\nAAN-NNNN"},
+        {longClient, "NNNN", 0, "Format of Client:\n" + longClient + "\ndoes not match client ID mask:\nNNNN"},
+        {"1", ".", 1, "Client ID mask . is invalid.  Change at Configuration dialog before proceeding."},
+    };
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        m.answerBoxes(3);
+        std::vector<std::string> expected;
+        for (const Row& row : rows) {
+            std::string mask = row.mask;
+            EXPECT_EQ(matchClient(lib.state(), row.client.c_str(), mask.data()), row.result) << row.client;
+            if (!row.box.empty())
+                expected.push_back(row.box.substr(0, 300));
+        }
+        m.finishUsers();
+        ASSERT_EQ(m.seenBoxes.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(m.seenBoxes[i].text, expected[i]) << "box " << i;
+        DestroyWindow(caller);
+    });
+    for (const auto& e : m.machine.events().ofKind("msgbox"))
+        EXPECT_EQ(std::stoi(e.get("style")), MB_OK | MB_ICONHAND) << e.get("text");
+}

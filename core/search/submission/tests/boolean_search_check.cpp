@@ -34,8 +34,11 @@ std::string shown(const std::vector<std::string>& lines)
                                                  << entries[i].answer;
         commands.push_back(entries[i].data);
     }
-    if (commands != expected)
-        return ::testing::AssertionFailure() << "commands: expected" << shown(expected) << "\ngot" << shown(commands);
+    const std::vector<std::string> lastThree(commands.size() < 3 ? commands.begin() : commands.end() - 3,
+                                             commands.end());
+    if (lastThree != expected)
+        return ::testing::AssertionFailure() << "commands: expected them to end with" << shown(expected)
+                                             << "\ngot" << shown(commands);
 
     const HWND window = client.window();
     if (window == 0 || GetActiveWindow() != window || !IsZoomed(window))

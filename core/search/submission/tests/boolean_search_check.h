@@ -1,11 +1,14 @@
 // A check that a Boolean search was left open in the research client the
-// way the submission leaves it: the running search ended, the source chosen
-// and the search sent, in this order and each acknowledged; the research
-// client active and maximised; its screen showing the search's results.
+// way the submission leaves it: the last three commands the client took
+// ended the running search, chose the source and sent the search, and every
+// command since the start was acknowledged; the research client is active
+// and maximised; its screen shows the search's results.
 //
-// For any test that drives a Boolean search end to end (through the
-// research dialog or the submission alone): note the transcript's length
-// before the search, then check afterwards.
+// For any test that drives a Boolean search end to end (through QUIRADIALOG
+// and the research dialog, or the submission alone): note the transcript's
+// length before the search (0 when the client starts during it), then
+// check afterwards. Commands before the last three (the sign-on's) are
+// only required to have been acknowledged.
 #pragma once
 
 #include "standins/research/control.h"
