@@ -3,6 +3,7 @@
 #include "core/resources/install/default_files.h"
 #include "core/session/quira_vk_image.h"
 #include "formatter/quirafmt.h"
+#include "standins/muscroll/muscroll.h"
 #include "standins/research/program.h"
 #include "standins/wordproc/program.h"
 #include "tabsheet/tabsheet.h"
@@ -18,6 +19,7 @@ platform::Manifest defaultManifest()
     m.append(standin::research::researchClientManifest());
     m.append(tabsheet::tabsheetManifest());
     m.append(standin::wordproc::wordManifest());
+    m.append(standin::muscroll::muscrollManifest());
     return m;
 }
 

@@ -9,7 +9,8 @@
 #include <string_view>
 
 extern const std::string_view kSampleDownload;
-extern const std::string_view kDemoCitationRoad;
+extern const std::string_view kDemoResearchSession;
+extern const std::string_view kCitationCheckMacro;
 
 namespace host {
 
@@ -66,20 +67,23 @@ int runFormatterRoad(const std::filesystem::path& out)
     return status;
 }
 
-// The citation road runs as a script inside the Word stand-in, on a
-// machine whose drive is kept in DIR/machine so its documents can be read.
-int runCitationRoad(const std::filesystem::path& out)
+// The research session runs as a script inside the Word stand-in, on a
+// machine whose drive is kept in DIR/machine so its documents can be read;
+// the script runs the shipped citation macro as Word would.
+int runResearchSession(const std::filesystem::path& out)
 {
-    std::cout << "2. A citation check's road from Word through DDE to the research client (sample\n"
-                 "   service), each screen pasted into a Word document.\n";
+    std::cout << "2. A citation check from Word with the shipped macro (macros/citation_check.lua) and a\n"
+                 "   Boolean search, each started in the research dialog by a user, against the sample\n"
+                 "   service of the research client.\n";
     std::filesystem::path root = std::filesystem::absolute(out / "machine");
     std::error_code ec;
     std::filesystem::remove_all(root, ec);  // the demo's own machine from an earlier run
     RunOptions options;
     options.root = root.string();
     options.transcript = (out / "transcript.txt").string();
-    options.args = {std::filesystem::absolute(out).string(), (root / "c").string()};
-    int status = runScriptText(options, "citation_road.lua", std::string(kDemoCitationRoad), std::cout, std::cerr);
+    options.args = {std::filesystem::absolute(out).string(), (root / "c").string(), std::string(kCitationCheckMacro)};
+    int status =
+        runScriptText(options, "research_session.lua", std::string(kDemoResearchSession), std::cout, std::cerr);
     if (status != kRunOk)
         return kDemoFailure;
     std::cout << "  transcript:  " << options.transcript << " (logon IDs masked)\n\n";
@@ -88,15 +92,11 @@ int runCitationRoad(const std::filesystem::path& out)
 
 int runDemo(const std::filesystem::path& out)
 {
-    std::cout << "Tessaline demo, as far as the system has grown.\n\n";
+    std::cout << "Tessaline demo.\n\n";
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     int status = runFormatterRoad(out);
-    status = runCitationRoad(out) == 0 ? status : kDemoFailure;
-    std::cout << "Not there yet: the core library's research session (the research dialog, QUIRADIALOG,\n"
-                 "QUIRADATA and the delivery), so the road above plays the system's part over DDE itself;\n"
-                 "the full demo, a citation check and a search started from a word processor's macro\n"
-                 "(macros/citation_check.lua), replaces it once those land.\n";
+    status = runResearchSession(out) == 0 ? status : kDemoFailure;
     return status;
 }
 
@@ -105,7 +105,7 @@ int runDemo(const std::filesystem::path& out)
 void addDemoCommand(CLI::App& app, int& exitStatus)
 {
     auto out = std::make_shared<std::string>("demo-out");
-    CLI::App* sub = app.add_subcommand("demo", "Run the demo: the formatter and a citation road through DDE, as far as the system has grown");
+    CLI::App* sub = app.add_subcommand("demo", "Run the demo: the formatter, a citation check and a Boolean search from Word");
     sub->add_option("--out", *out, "folder for what the demo writes")->capture_default_str();
     sub->callback([out, &exitStatus] {
         try {

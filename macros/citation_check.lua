@@ -9,9 +9,8 @@
 -- on 5 and 3 it appends to the current one, and pastes each screen from the
 -- clipboard. Then it ends the session with QUIRAENDSESSION.
 --
--- The macro runs whole once the core library QUIRA-VK and its research
--- dialog are installed; they are being built now. Until then it stops at
--- once with an error that says so, rather than doing nothing.
+-- Without the core library QUIRA-VK on the machine it stops at once with an
+-- error that says so, rather than doing nothing.
 
 local citation, client = ...
 citation, client = citation or "", client or ""

@@ -4,12 +4,13 @@
 #include "core/client/dde_link.h"
 #include "core/client/load_quira.h"
 #include "core/client/pricing/pricing_dialog.h"
-#include "core/client/retrieval/pages_dialog.h"
 #include "core/client/signon/logon_dialog.h"
 #include "core/dialogs/about/about_box.h"
+#include "core/client/retrieval/pages_dialog.h"
 #include "core/dialogs/ruzaruvu/display_definition.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/monitor/activity_monitor.h"
+#include "core/session/monitor/message_window.h"
 #include "core/session/progress_window.h"
 #include "core/session/session_clock.h"
 #include "core/session/session_entry.h"
@@ -54,6 +55,8 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(HELPHOOKDLG),
         QUIRA_EXPORT(DQUIRAABOUT),
         QUIRA_EXPORT(QUIRAPAGESDLGBOX),
+        QUIRA_EXPORT(GETMSGWNDPROC),
+        QUIRA_EXPORT(QUIRAMSGEDITPROC),
     };
 }
 

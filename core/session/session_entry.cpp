@@ -5,6 +5,7 @@
 #include "core/client/retrieval/document_retrieval.h"
 #include "core/dialogs/config/config_files.h"
 #include "core/dialogs/config/options.h"
+#include "core/dialogs/research/research_dialog.h"
 #include "core/resources/string_ids.h"
 #include "core/session/end_session.h"
 #include "core/session/error_box.h"
@@ -84,10 +85,11 @@ bool normaliseSessionRequest(LibraryState& state)
     return replaceSessionText(session, SessionText::Request, replacement);
 }
 
-// The research dialog joins here when it is installed. Until then there is
-// no dialog to run, which QUIRADIALOG answers as it answers a research
-// dialog that could not be made.
-int16_t runResearchDialog(LibraryState&, int16_t /*startMode*/) { return kDialogFailed; }
+// The research dialog answers what the call returns.
+int16_t runResearchDialog(LibraryState& state, int16_t startMode)
+{
+    return research::openResearchDialog(state, *state.session.record, startMode);
+}
 
 int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* request, const char* client,
                              const char* callerTitle, int16_t startMode)

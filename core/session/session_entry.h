@@ -9,8 +9,6 @@
 // and ending the session is ignored.
 //
 // Not written yet, each joining where its part is installed:
-// - the research dialog that QUIRADIALOG runs; until it is there, the call
-//   answers as for a research dialog that could not be made (-1);
 // - the link check with a research client that is already running, and the
 //   status poll that tells whether it is signed on (the research client
 //   link);

@@ -67,6 +67,17 @@ bool createSessionTexts(SessionRecord& record)
     return true;
 }
 
+bool createSearchBlock(SessionRecord& record)
+{
+    HGLOBAL handle = 0;
+    search::SearchRequestBlock* block = allocateLockedBlock<search::SearchRequestBlock>(handle);
+    if (!block)
+        return false;
+    record.searchBlockHandle = handle;
+    record.searchBlock = block;
+    return true;
+}
+
 bool replaceSessionText(SessionRecord& record, SessionText which, const char* text)
 {
     HGLOBAL* handle = nullptr;

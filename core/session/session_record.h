@@ -94,6 +94,10 @@ bool createSessionRecord(SessionSlot& slot, HWND callerWindow);
 // Makes the record's SessionTexts block. False when memory cannot be had.
 bool createSessionTexts(SessionRecord& record);
 
+// Makes the record's search request block (zero-filled, locked, kept for
+// the session). False when memory cannot be had.
+bool createSearchBlock(SessionRecord& record);
+
 // Replaces one of the record's texts with a copy of `text` (null reads as
 // empty): the old block is freed first. False, and no text, when the new
 // block cannot be had.

@@ -20,10 +20,6 @@ enum class SubmitResult : int { Sent = 0, Failed = 1, Retry = 2 };
 // the research dialog stays open with its fields as typed.
 SubmitResult submitSearch(LibraryState& state, SessionRecord& session);
 
-// Submit once the research client is online: the library and file, the
-// search and the client brought forward; the outcomes as for submitSearch.
-SubmitResult sendSearch(LibraryState& state, SessionRecord& session);
-
 // The research dialog's results for the Update search.
 inline constexpr int kUpdateSent = 3;
 inline constexpr int kUpdateFailed = -1;
@@ -32,9 +28,5 @@ inline constexpr int kUpdateFailed = -1;
 // itself with kUpdateSent or kUpdateFailed (without a message when the
 // client could not be made ready).
 void submitUpdateSearch(LibraryState& state, SessionRecord& session);
-
-// The Update search once the research client is online: kUpdateSent or
-// kUpdateFailed, the dialog left open.
-int sendUpdateSearch(LibraryState& state, SessionRecord& session);
 
 }  // namespace core

@@ -6,7 +6,10 @@
 #include "core/search/submission/submission_endings.h"
 
 namespace core {
+namespace {
 
+// Once the research client is online: the library and file, the search,
+// the client brought forward.
 SubmitResult sendSearch(LibraryState& state, SessionRecord& session)
 {
     switch (setLibraryAndFile(state, session)) {
@@ -23,6 +26,8 @@ SubmitResult sendSearch(LibraryState& state, SessionRecord& session)
     reportCommunicationError(state, session);
     return SubmitResult::Failed;
 }
+
+}  // namespace
 
 SubmitResult submitSearch(LibraryState& state, SessionRecord& session)
 {

@@ -6,6 +6,7 @@
 #include "platform/user/dialogs/dialog_api.h"
 
 namespace core {
+namespace {
 
 int sendUpdateSearch(LibraryState& state, SessionRecord& session)
 {
@@ -16,6 +17,8 @@ int sendUpdateSearch(LibraryState& state, SessionRecord& session)
     reportCommunicationError(state, session);
     return kUpdateFailed;
 }
+
+}  // namespace
 
 void submitUpdateSearch(LibraryState& state, SessionRecord& session)
 {

@@ -77,7 +77,9 @@ TEST(SessionFailures, OutOfMemoryAtEachAllocationIsReportedAndLeavesNothing)
         {"410 U.S. 113", 5, kDialogFailed, true},  // the caller title
         {"", 6, kDialogFailed, true},              // "(none selected)" in place of the request
         {"410\tU.S.", 6, kDialogFailed, true},     // "(invalid selection)"
-        {"410 U.S. 113", 6, kDialogFailed, false}, // nothing else is allocated
+        // Nothing else is allocated before the research dialog, which the
+        // user then closes.
+        {"410 U.S. 113", 6, kDialogClosed, false},
     };
     for (const auto& row : rows) {
         QuiraVkMachine m;
@@ -86,11 +88,14 @@ TEST(SessionFailures, OutOfMemoryAtEachAllocationIsReportedAndLeavesNothing)
             const auto before = m.resources();
             if (row.outOfMemory)
                 m.answerBoxes(1);
+            if (row.result == kDialogClosed)
+                m.cancelResearchDialog();
             m.machine.faults().failGlobalAllocation(row.failingAllocation);
             const int16_t result = lib.dialog(caller, row.request, "SMITH");
             m.machine.faults().failGlobalAllocation(0);
+            m.finishUsers();
             EXPECT_EQ(result, row.result) << "allocation " << row.failingAllocation;
-            EXPECT_EQ(m.resources(), before) << "allocation " << row.failingAllocation;
+            EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before) << "allocation " << row.failingAllocation;
             EXPECT_FALSE(lib.state().session.exists());
             EXPECT_FALSE(lib.state().busy);
             const auto shown = boxes(m.machine);

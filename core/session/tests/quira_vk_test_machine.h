@@ -15,6 +15,7 @@
 #include "platform/user/dialogs/dialog_steps.h"
 #include "platform/user/scripted_user.h"
 #include "platform/user/user.h"
+#include "standins/muscroll/muscroll.h"
 #include "tabsheet/tabsheet.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,7 @@ public:
         if (tabLibrary == TabLibrary::Installed)
             manifest.append(tabsheet::tabsheetManifest());
         manifest.append(quiraVkManifest());
+        manifest.append(standin::muscroll::muscrollManifest());
         platform::install(machine, manifest);
     }
 
@@ -119,6 +121,15 @@ public:
         return seenBoxes;
     }
 
+    // A user that waits for the research dialog and presses Cancel.
+    void cancelResearchDialog()
+    {
+        user([](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
+            const HWND dialog = u.waitWindow(platform::user::WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"));
+            steps.click(dialog, IDCANCEL);
+        });
+    }
+
     // Dispatches the macro's messages until every user has finished.
     void finishUsers()
     {
@@ -135,6 +146,18 @@ public:
 private:
     std::vector<HTASK> users_;
 };
+
+// The tab library keeps the two fonts and the focus brush its first tab
+// switcher made until it is unloaded, so a machine that has shown a tabbed
+// dialog has three GDI objects more than before; this takes them off.
+inline std::map<std::string, int> withoutTabLibraryObjects(std::map<std::string, int> after,
+                                                           const std::map<std::string, int>& before)
+{
+    constexpr int kTabLibraryObjects = 3;
+    if (after["gdiobj"] == before.at("gdiobj") + kTabLibraryObjects)
+        after["gdiobj"] = before.at("gdiobj");
+    return after;
+}
 
 // A top-level window standing for a caller's main window.
 inline HWND makeCallerWindow(const char* title)

@@ -70,7 +70,9 @@ TEST(RunningCall, WithClientValidationTheClientIsNotTaken)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         WritePrivateProfileString("Current USP Settings", "Validation", "1", "quira.ini");
         // Before the first session no client file is named yet: the client is taken.
-        EXPECT_EQ(lib.dialog(caller, "410 U.S. 113", "SMITH"), kDialogFailed);
+        m.cancelResearchDialog();
+        EXPECT_EQ(lib.dialog(caller, "410 U.S. 113", "SMITH"), kDialogClosed);
+        m.finishUsers();
         const auto before = m.resources();
         m.user([&](ScriptedUser& u, DialogSteps& steps) {
             u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA]"));

@@ -126,15 +126,17 @@ TEST(QuiraInfo, AnswersTheSessionsCallerOnly)
     });
 }
 
-TEST(QuiraDialog, ASessionItCouldNotRunLeavesNothingBehind)
+TEST(QuiraDialog, ASessionTheUserCancelledLeavesNothingBehind)
 {
     QuiraVkMachine m;
     m.run([&](const LoadedLibrary& lib) {
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         const auto before = m.resources();
+        m.cancelResearchDialog();
         const int16_t result = lib.dialog(caller, "410 U.S. 113;\r\n", "SMITH");
-        EXPECT_EQ(result, kDialogFailed) << "there is no research dialog to run yet";
-        EXPECT_EQ(m.resources(), before);
+        m.finishUsers();
+        EXPECT_EQ(result, kDialogClosed) << "the user cancelled the research dialog";
+        EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before);
         EXPECT_FALSE(lib.state().session.exists());
         EXPECT_FALSE(lib.state().busy);
         EXPECT_EQ(lib.state().callerTitle, nullptr);
@@ -241,7 +243,9 @@ TEST(QuiraDialog, IsRefusedWhileTheResearchClientsOwnDialogsAreOpen)
             EXPECT_FALSE(lib.state().busy);
             DestroyWindow(clientDialog);
         }
-        EXPECT_EQ(lib.dialog(caller, "410 U.S. 113"), kDialogFailed);
+        m.cancelResearchDialog();
+        EXPECT_EQ(lib.dialog(caller, "410 U.S. 113"), kDialogClosed);
+        m.finishUsers();
         DestroyWindow(caller);
     });
 }

@@ -44,6 +44,7 @@ struct CitationRequest {
     bool closeClientWhenDone = false;
     bool riruVivaOutline = true;
     const char* ruzaruvuSelection = "Any";
+    uint16_t pageThreshold = 5;
 };
 
 // The research dialog's two choices that the retrieval reads.
@@ -104,6 +105,13 @@ protected:
     QuiraVkMachine m;
     HWND caller = 0;
     int startResult = 0;
+    // A service that finds nothing shows the research client's screen in the
+    // message window, which waits for the user (and shows an error box when
+    // the screen cannot be read whole): with this set, a user closes every
+    // message window and error box with Enter while the retrieval runs, and
+    // counts the message windows.
+    bool closeMessageWindows = false;
+    int messageWindowsClosed = 0;
 
     void SetUp() override
     {
@@ -121,6 +129,9 @@ protected:
         m.run([&](const LoadedLibrary& lib) {
             const auto before = m.resources();
             caller = makeCallerWindow("Microsoft Word - Brief.doc");
+            bool retrievalOver = false;
+            if (closeMessageWindows)
+                startMessageWindowCloser(retrievalOver);
             ASSERT_TRUE(prepareSession(lib, request));
             SessionRecord& session = *lib.state().session.record;
             const HWND dialog = makeResearchDialogStandIn(request.newShadowFile, request.insertAtCursor);
@@ -133,6 +144,7 @@ protected:
 
             body(lib);
 
+            retrievalOver = true;
             m.finishUsers();
             EXPECT_EQ(lib.endSession(), 0);
             EXPECT_FALSE(lib.state().session.exists()) << "the session ends";
@@ -193,6 +205,26 @@ protected:
     }
 
 private:
+    void startMessageWindowCloser(const bool& retrievalOver)
+    {
+        m.user([&, this](platform::user::ScriptedUser& u, platform::user::DialogSteps&) {
+            const auto messageWindow = platform::user::WindowQuery::byClass("QuiraMsg");
+            platform::user::WindowQuery errorBox = platform::user::WindowQuery::byClass("#32770");
+            errorBox.title = "QUIRA-MERVA";
+            while (!retrievalOver) {
+                // The error box comes first: it is modal to the message window.
+                const HWND box = u.find(errorBox);
+                const HWND w = box ? box : u.find(messageWindow);
+                if (w) {
+                    u.send("{ENTER}");
+                    u.waitClose(platform::user::WindowQuery::byHandle(w));
+                    messageWindowsClosed += w != box;
+                }
+                u.sleep(100);
+            }
+        });
+    }
+
     bool prepareSession(const LoadedLibrary& lib, const CitationRequest& request)
     {
         LibraryState& state = lib.state();
@@ -207,6 +239,7 @@ private:
         config::loadSessionSettings(state.settings, state.module, state.configFile);
         state.settings.riruVivaOutline = request.riruVivaOutline;
         state.settings.ruzaruvuSelection = request.ruzaruvuSelection;
+        state.settings.pageThreshold = request.pageThreshold;
         if (!initialiseDde(state))
             return false;
         if (lib.proc<int16_t (*)()>("QUIRALOADQUIRA")() != 1 || !connect(state, session))

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/dialogs/research/search_function.h"
+#include "core/dialogs/saved/steps/research_controls.h"
 #include "core/session/library_state.h"
 
 namespace core {

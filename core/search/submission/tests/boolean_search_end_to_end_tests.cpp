@@ -2,7 +2,6 @@
 // user types them, composed into the search request block, submitted to
 // the research client stand-in, and left open there.
 #include "core/search/search_composition.h"
-#include "core/search/submission/client_driving_scope.h"
 #include "core/search/submission/module_strings.h"
 #include "core/search/submission/tests/boolean_search_check.h"
 #include "core/search/submission/tests/submission_test_support.h"
@@ -40,8 +39,7 @@ TEST(BooleanSearchEndToEnd, TypedFieldsReachTheResearchClientAndItsResultsStayOp
                                                         ModuleStrings(st.module), *se.searchBlock);
             if (!composed.passed)
                 return SubmitResult::Failed;
-            ClientDrivingScope driving(st, se);
-            return sendSearch(st, se);
+            return submitSearch(st, se);
         });
         s.runDialog(state, session, run, [](ScriptedUser&, DialogSteps& steps, HWND dialog) {
             steps.typeInto(dialog, kSourceField, "ARDLAW;CASES");
@@ -61,10 +59,7 @@ TEST(BooleanSearchEndToEnd, TheCheckSeesASearchThatWasNotLeftOpen)
     SubmissionMachine s;
     s.withOnlineSession([&](LibraryState& state, SessionRecord& session) {
         const std::size_t transcriptFrom = s.client().transcript().size();
-        SearchRun run([](LibraryState& st, SessionRecord& se) {
-            ClientDrivingScope driving(st, se);
-            return sendSearch(st, se);
-        });
+        SearchRun run(&submitSearch);
         s.runDialog(state, session, run, [](ScriptedUser&, DialogSteps& steps, HWND dialog) {
             steps.typeInto(dialog, kSourceField, "TAXLIB;RULES");
             steps.click(dialog, kSearchButton);

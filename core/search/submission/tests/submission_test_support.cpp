@@ -117,6 +117,7 @@ void SubmissionMachine::withOnlineSession(const std::function<void(LibraryState&
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         SessionRecord& session = *state.session.record;
         ASSERT_TRUE(createSessionTexts(session));
+        ASSERT_TRUE(replaceSessionText(session, SessionText::Client, kOnlineClient));
         session.searchBlockHandle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE,
                                                 sizeof(search::SearchRequestBlock));
         session.searchBlock = static_cast<search::SearchRequestBlock*>(GlobalLock(session.searchBlockHandle));

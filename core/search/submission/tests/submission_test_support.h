@@ -5,7 +5,8 @@
 // way the research dialog does.
 //
 // Each test runs with a session whose research client is started and
-// already online; afterwards everything is released and the machine must
+// already online with the session's client entered, so the sign-on finds
+// nothing to do; afterwards everything is released and the machine must
 // hold what it held before.
 #pragma once
 

@@ -3,11 +3,9 @@
 // answers, the ten lines examined, the search sent and the research client
 // brought forward, the Update search, and communication failures.
 //
-// The sign-on is not part of these runs: the session starts with the
-// research client already online, and Search runs the submission from the
-// point where the client is online (sendSearch, sendUpdateSearch) inside
-// the same driving scope submitSearch uses.
-#include "core/search/submission/client_driving_scope.h"
+// The session starts with the research client already online and its
+// client entered, so the sign-on inside the submission only checks the link
+// and sends nothing.
 #include "core/search/submission/search_submission.h"
 #include "core/search/submission/tests/submission_test_support.h"
 #include "core/session/status_display.h"
@@ -26,12 +24,6 @@ using standin::research::Handlers;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-SubmitResult submitOnline(LibraryState& state, SessionRecord& session)
-{
-    ClientDrivingScope driving(state, session);
-    return sendSearch(state, session);
-}
 
 std::string joined(const Strings& items)
 {
@@ -64,7 +56,7 @@ TEST_F(Submission, ASubmittedSearchIsSentAndLeavesTheResearchClientMaximised)
         BlockValues cite;
         cite.view = ".ci";
         SubmissionMachine::fillBlock(session, cite);
-        SearchRun run{&submitOnline};
+        SearchRun run(&submitSearch);
         s.runDialog(state, session, run, [](ScriptedUser&, DialogSteps& steps, HWND dialog) {
             steps.typeInto(dialog, kSourceField, "ARDLAW;CASES");
             steps.click(dialog, kSearchButton);
@@ -110,7 +102,7 @@ TEST_F(Submission, ARefusedLibraryOrFileIsPutToTheUserWithAbortRetryIgnore)
     for (const auto& row : rows) {
         SubmissionMachine machine;
         machine.withOnlineSession([&](LibraryState& state, SessionRecord& session) {
-            SearchRun run{&submitOnline};
+            SearchRun run(&submitSearch);
             std::string seenText, seenCaption, sourceAfter, statusAfter;
             bool openAfter = false;
             machine.runDialog(state, session, run, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
@@ -148,7 +140,7 @@ TEST_F(Submission, ARefusedLibraryOrFileIsPutToTheUserWithAbortRetryIgnore)
 TEST_F(Submission, IgnoreSwitchesToTheResearchClientAsIfTheSearchWasSent)
 {
     s.withOnlineSession([&](LibraryState& state, SessionRecord& session) {
-        SearchRun run{&submitOnline};
+        SearchRun run(&submitSearch);
         s.runDialog(state, session, run, [](ScriptedUser&, DialogSteps& steps, HWND dialog) {
             steps.typeInto(dialog, kSourceField, "TAXLIB;RULES");
             steps.click(dialog, kSearchButton);
@@ -208,7 +200,7 @@ TEST_F(Submission, OnlyTheFirstTenLinesAreExaminedAndAMissingLineAccepts)
         SubmissionMachine machine;
         machine.withOnlineSession([&](LibraryState& state, SessionRecord& session) {
             showAnswerScreen(machine.client(), row.refusalLine, row.screenLines);
-            SearchRun run{&submitOnline};
+            SearchRun run(&submitSearch);
             machine.runDialog(state, session, run, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
                 steps.typeInto(dialog, kSourceField, "ARDLAW;CASES");
                 steps.click(dialog, kSearchButton);
@@ -229,8 +221,8 @@ TEST_F(Submission, CommunicationFailuresShowTheErrorWithTheSearchsTitleUnlessCan
 {
     struct Row {
         const char* name;
-        std::string refusedCommandPrefix;  // the first command that prefix begins is refused
-        bool cancelled;
+        std::string refusedCommandPrefix;  // commands beginning with it are refused; "" none
+        bool cancelledDuringSearch;         // Cancel in the progress window as the search arrives
         uint16_t titleId;
         std::string secondParagraph;
         size_t commandsSent;
@@ -239,27 +231,30 @@ TEST_F(Submission, CommunicationFailuresShowTheErrorWithTheSearchsTitleUnlessCan
         {"ending the running search fails", "[EXECUTE(.ss;.es)]", false, 374, "(Boolean Search)", 1},
         {"choosing the source fails", "[EXECUTE(.cl;", false, 323, "(QUIRACITE Search)", 2},
         {"the search fails", "[EXECUTE(.ns;", false, 378, "(PROSA Search)", 3},
-        // Cancel makes every request fail, so the first wait for READY ends it.
-        {"Cancel in the progress window", "[EXECUTE(.ns;", true, 374, "", 1},
+        // Cancel makes the wait for READY fail, and nothing is shown.
+        {"Cancel while the search runs", "", true, 374, "", 3},
     };
     for (const auto& row : rows) {
         SubmissionMachine machine;
         machine.withOnlineSession([&](LibraryState& state, SessionRecord& session) {
             Handlers handlers;
-            handlers.execute = [prefix = row.refusedCommandPrefix](const std::string& command) {
-                return command.rfind(prefix, 0) == 0 ? CommandReply::refuse() : CommandReply::builtin();
+            handlers.execute = [&row, &state](const std::string& command) {
+                if (row.cancelledDuringSearch && command.rfind("[EXECUTE(.ns;", 0) == 0)
+                    state.cancelRequested = true;
+                const std::string& prefix = row.refusedCommandPrefix;
+                return !prefix.empty() && command.rfind(prefix, 0) == 0 ? CommandReply::refuse()
+                                                                        : CommandReply::builtin();
             };
             machine.client().handle(handlers);
             BlockValues values;
             values.titleId = row.titleId;
             SubmissionMachine::fillBlock(session, values);
-            state.cancelRequested = row.cancelled;
-            SearchRun run{&submitOnline};
+            SearchRun run(&submitSearch);
             std::string boxText;
             machine.runDialog(state, session, run, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
                 steps.typeInto(dialog, kSourceField, "ARDLAW;CASES");
                 steps.click(dialog, kSearchButton);
-                if (!row.cancelled)
+                if (!row.cancelledDuringSearch)
                     boxText = steps.answerMessageBox("OK").text;
             });
             state.cancelRequested = false;
@@ -267,8 +262,8 @@ TEST_F(Submission, CommunicationFailuresShowTheErrorWithTheSearchsTitleUnlessCan
             EXPECT_EQ(run.results[0], SubmitResult::Failed) << row.name;
             EXPECT_EQ(run.dialogResult, -1) << row.name;
             EXPECT_EQ(machine.commandsSinceOnline().size(), row.commandsSent) << row.name;
-            EXPECT_EQ(machine.boxesSinceOnline().size(), row.cancelled ? 0u : 1u) << row.name;
-            if (!row.cancelled) {
+            EXPECT_EQ(machine.boxesSinceOnline().size(), row.cancelledDuringSearch ? 0u : 1u) << row.name;
+            if (!row.cancelledDuringSearch) {
                 EXPECT_EQ(boxText, "Error Communicating with QUIRA-MERVA.\n\n" + row.secondParagraph) << row.name;
             }
         });
@@ -283,17 +278,13 @@ TEST_F(Submission, AnUpdateSearchNeverSetsTheLibraryAndFile)
         update.typeName = "Update";
         update.request = ".BO;=CU:ARDLAW:CASES:WATER";
         SubmissionMachine::fillBlock(session, update);
-        SearchRun run{[](LibraryState& st, SessionRecord& se) {
-            ClientDrivingScope driving(st, se);
-            return sendUpdateSearch(st, se) == kUpdateSent ? SubmitResult::Sent : SubmitResult::Failed;
-        }};
+        SearchRun run;  // the Update submission, which ends the dialog itself
         s.runDialog(state, session, run, [](ScriptedUser&, DialogSteps& steps, HWND dialog) {
             steps.typeInto(dialog, kSourceField, "ARDLAW:CASES");
             steps.click(dialog, kSearchButton);
         });
-        ASSERT_EQ(run.results.size(), 1u);
-        EXPECT_EQ(run.results[0], SubmitResult::Sent);
-        EXPECT_EQ(run.statusAfterSubmit, "Update: Performing Search...");
+        EXPECT_EQ(run.dialogResult, kUpdateSent);
+        EXPECT_STREQ(session.texts->statusLine, "Update: Performing Search...");
         EXPECT_EQ(joined(s.commandsSinceOnline()), joined({"[EXECUTE(=CL;.BO;=CU:ARDLAW:CASES:WATER;.kw)]"}));
         EXPECT_TRUE(s.linesAskedSinceOnline().empty()) << "no answer screen is read";
         EXPECT_TRUE(s.boxesSinceOnline().empty());
@@ -316,19 +307,61 @@ TEST_F(Submission, AFailedUpdateSearchShowsItsTitle)
         update.typeName = "Update";
         update.request = ".BO;=CU:ARDLAW:CASES:WATER";
         SubmissionMachine::fillBlock(session, update);
-        SearchRun run{[](LibraryState& st, SessionRecord& se) {
-            ClientDrivingScope driving(st, se);
-            return sendUpdateSearch(st, se) == kUpdateSent ? SubmitResult::Sent : SubmitResult::Failed;
-        }};
+        SearchRun run;  // the Update submission, which ends the dialog itself
         std::string boxText;
         s.runDialog(state, session, run, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
             steps.click(dialog, kSearchButton);
             boxText = steps.answerMessageBox("OK").text;
         });
         EXPECT_EQ(boxText, "Error Communicating with QUIRA-MERVA.\n\n(Update)");
-        EXPECT_EQ(run.dialogResult, -1);
+        EXPECT_EQ(run.dialogResult, kUpdateFailed);
         EXPECT_EQ(s.commandsSinceOnline().size(), 1u);
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Submission, AFailedSignOnEndsTheSubmissionWithItsOwnMessageOnly)
+{
+    struct Row {
+        const char* name;
+        bool update;
+        int dialogResult;
+    };
+    const Row rows[] = {
+        {"a search", false, -1},
+        {"an Update search", true, kUpdateFailed},
+    };
+    for (const auto& row : rows) {
+        SubmissionMachine machine;
+        machine.withOnlineSession([&](LibraryState& state, SessionRecord& session) {
+            // The research client stops answering the liveness probe, so the
+            // sign-on's link check fails and says so.
+            Handlers handlers;
+            handlers.request = [](const std::string& item) {
+                return item == "QUIRADDE" ? standin::research::RequestReply::noAnswer()
+                                          : standin::research::RequestReply::builtin();
+            };
+            machine.client().handle(handlers);
+            SearchRun run = row.update ? SearchRun() : SearchRun(&submitSearch);
+            std::string boxText;
+            machine.runDialog(state, session, run, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+                steps.typeInto(dialog, kSourceField, "ARDLAW;CASES");
+                steps.click(dialog, kSearchButton);
+                boxText = steps.answerMessageBox("OK", 120000).text;
+            });
+            EXPECT_EQ(boxText, "Unable to initiate DDE link with QUIRA-MERVA research software.") << row.name;
+            EXPECT_EQ(machine.boxesSinceOnline().size(), 1u) << row.name << ": no error of the submission follows";
+            EXPECT_TRUE(machine.commandsSinceOnline().empty()) << row.name;
+            EXPECT_EQ(run.dialogResult, row.dialogResult) << row.name;
+            if (!row.update) {
+                ASSERT_EQ(run.results.size(), 1u) << row.name;
+                EXPECT_EQ(run.results[0], SubmitResult::Failed) << row.name;
+            }
+        });
+    }
 }
 
 }  // namespace

@@ -228,3 +228,87 @@ TEST(EscHook, AnswersEachKeyAsTheProgressWindowNeeds)
         DestroyWindow(caller);
     });
 }
+
+namespace {
+
+// A hook installed before the monitor's, so it stands after them in the
+// chain: it counts what the monitor's procedures pass on.
+struct OlderHookCalls {
+    explicit OlderHookCalls(platform::Machine&) {}
+    int calls = 0;
+};
+
+LRESULT olderHook(int16_t, WPARAM, LPARAM)
+{
+    ++platform::Machine::current().service<OlderHookCalls>().calls;
+    return 42;
+}
+
+}  // namespace
+
+TEST(HookProcedures, PassNegativeCodesOnAndAnswerTheRestThemselves)
+{
+    using HookProc = LRESULT (*)(int16_t, WPARAM, LPARAM);
+    MOUSEHOOKSTRUCT click{{5, 5}, 0, HTCLIENT, 0};
+    struct Row {
+        const char* name;
+        HookProc proc;
+        int16_t code;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT answer;
+        bool passedOn;
+    };
+    const Row rows[] = {
+        {"keyboard, negative code", &QUIRAKEYHOOKPROC, -1, 'A', 1, 42, true},
+        {"keyboard, a key", &QUIRAKEYHOOKPROC, HC_ACTION, 'A', 1, 1, false},
+        {"keyboard, a key looked at", &QUIRAKEYHOOKPROC, HC_NOREMOVE, 'A', 1, 1, false},
+        {"mouse, negative code", &QUIRAMOUSEHOOKPROC, -1, WM_LBUTTONDOWN, reinterpret_cast<LPARAM>(&click), 42, true},
+        {"mouse, a click", &QUIRAMOUSEHOOKPROC, HC_ACTION, WM_LBUTTONDOWN, reinterpret_cast<LPARAM>(&click), 1, false},
+        {"Esc hook, negative code", &QUIRASTATKEYHOOKPROC, -1, 27, 1, 42, true},
+        {"Esc hook, another key", &QUIRASTATKEYHOOKPROC, HC_ACTION, 'A', 1, 0, false},
+    };
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        LibraryState& state = lib.state();
+        StandInDialog dialog;
+        const HHOOK olderKeys = SetWindowsHookEx(WH_KEYBOARD, &olderHook, 0, GetCurrentTask());
+        const HHOOK olderMouse = SetWindowsHookEx(WH_MOUSE, &olderHook, 0, GetCurrentTask());
+        ASSERT_TRUE(createSessionRecord(state.session, dialog.window));
+        state.session.record->dialogWindow = dialog.window;
+        installInputHooks(state, *state.session.record);
+        ASSERT_TRUE(openProgressWindow(state));
+        ASSERT_TRUE(inputHooksInstalled(state));
+        ASSERT_NE(state.escHook, 0u);
+        auto& older = m.machine.service<OlderHookCalls>();
+        for (const auto& row : rows) {
+            older.calls = 0;
+            EXPECT_EQ(row.proc(row.code, row.wParam, row.lParam), row.answer) << row.name;
+            EXPECT_EQ(older.calls > 0, row.passedOn) << row.name;
+        }
+        EXPECT_EQ(cursorShown(), "wait") << "a swallowed click shows the hourglass";
+        endSession(state);
+        UnhookWindowsHookEx(olderMouse);
+        UnhookWindowsHookEx(olderKeys);
+    });
+}
+
+TEST(HookProcedures, AreExportedUnderTheirPlannedNumbers)
+{
+    struct Row {
+        const char* name;
+        uint16_t ordinal;
+    };
+    const Row rows[] = {
+        {"QUIRAKEYHOOKPROC", 170}, {"QUIRAMOUSEHOOKPROC", 171}, {"QUIRASTATKEYHOOKPROC", 172},
+        {"GETMSGWNDPROC", 174},    {"QUIRAMSGEDITPROC", 175},
+    };
+    QuiraVkMachine m;
+    m.run([&](const LoadedLibrary& lib) {
+        for (const auto& row : rows) {
+            const FARPROC byName = GetProcAddress(lib.handle, row.name);
+            EXPECT_NE(byName, nullptr) << row.name;
+            EXPECT_EQ(GetProcAddress(lib.handle, MAKEINTRESOURCE(row.ordinal)), byName) << row.name;
+        }
+    });
+}

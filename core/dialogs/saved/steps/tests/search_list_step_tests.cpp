@@ -206,3 +206,53 @@ TEST_F(SavedStepsTest, DeleteAllEmptiesTheSectionAfterAskingWithNoAsDefault)
             defaultIsNo = (std::stoul(event.get("style")) & MB_DEFMASK) == MB_DEFBUTTON2;
     EXPECT_TRUE(defaultIsNo);
 }
+
+// The service boxes of the list do not check themselves: a click turns one
+// over, QUIRASTAT and the others keep apart, and OK takes what they show.
+TEST_F(SavedStepsTest, TheListsServiceBoxesFollowClicksAndOKTakesThem)
+{
+    struct Step {
+        int box;
+        int checks;   // 102, 103, 104, 105 as bits 1, 2, 4, 8 after the click
+        int enabled;  // the same for enabled
+    };
+    const Step clicks[] = {
+        {ids::kQuiraseeBox, 0, 15},   // QUIRASEE off: nothing checked, all free
+        {ids::kQuirastatBox, 8, 8},   // QUIRASTAT on: the others cleared and disabled
+        {ids::kQuirastatBox, 0, 15},  // and off again
+        {ids::kRuzaruvuBox, 2, 7},    // RUZARUV'U on: QUIRASTAT disabled
+    };
+    std::vector<std::pair<int, int>> seen;
+    int ruzaruvuAfter = -1, quiraseeAfter = -1;
+    withSession([&](ResearchStandinSetup& setup) {
+        store("cite", "C|Feb 05 1996|ACME|410 US 113|4|Any|Microsoft Word 6.0");
+        user([&](ScriptedUser& u, DialogSteps& steps) {
+            HWND d = u.waitActive(WindowQuery::parse(kStandin));
+            steps.click(d, kSearchListButton);
+            HWND list = u.waitActive(WindowQuery::parse(kList));
+            const int boxes[] = {ids::kRiruVivaBox, ids::kRuzaruvuBox, ids::kQuiraseeBox, ids::kQuirastatBox};
+            for (const Step& click : clicks) {
+                steps.click(list, click.box);
+                int checks = 0, enabled = 0;
+                for (int i = 0; i < 4; ++i) {
+                    checks |= steps.checkState(list, boxes[i]) ? 1 << i : 0;
+                    enabled |= steps.isEnabled(list, boxes[i]) ? 1 << i : 0;
+                }
+                seen.emplace_back(checks, enabled);
+            }
+            steps.click(list, IDOK);
+            u.waitClose(WindowQuery::byHandle(list));
+            ruzaruvuAfter = steps.checkState(d, rc::kRuzaruvu);
+            quiraseeAfter = steps.checkState(d, rc::kQuirasee);
+            steps.click(d, IDCANCEL);
+        });
+        open(setup);
+    });
+    ASSERT_EQ(seen.size(), std::size(clicks));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, clicks[i].checks) << "checks after click " << i;
+        EXPECT_EQ(seen[i].second, clicks[i].enabled) << "enabled after click " << i;
+    }
+    EXPECT_EQ(ruzaruvuAfter, 1);
+    EXPECT_EQ(quiraseeAfter, 0);
+}

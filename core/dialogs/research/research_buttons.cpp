@@ -1,0 +1,113 @@
+// The research dialog's other buttons: the selective display definition,
+// the connectors, the saved searches, the source catalogue, the Options
+// dialog, help and the about box.
+//
+// Not written yet, each joining when its dialog is installed:
+// - the source catalogue behind More Sources...: until it is there, the
+//   catalogue cannot be shown, which the dialog takes as the user leaving
+//   it without a choice (nothing changes);
+// - the Options dialog behind Options...: until it is there, it is never
+//   shown, and a dialog that was not shown ends the research dialog as if
+//   the user had cancelled, as a failed Options dialog does.
+#include "core/dialogs/about/about_box.h"
+#include "core/dialogs/config/config_files.h"
+#include "core/dialogs/connectors/connectors_dialog.h"
+#include "core/dialogs/research/research_controls.h"
+#include "core/dialogs/research/research_dialog.h"
+#include "core/dialogs/research/tab_library.h"
+#include "core/dialogs/ruzaruvu/display_definition.h"
+#include "core/dialogs/saved/steps/saved_search_steps.h"
+#include "core/session/text_helpers.h"
+#include "platform/kernel/global_memory.h"
+#include "platform/user/clipboard_api.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/user.h"
+
+#include <cstring>
+
+namespace core::research {
+
+namespace {
+
+constexpr int kConnectorBytes = 32;
+// What a dialog that could not be shown answers.
+constexpr int kNotShown = -1;
+
+// The text replaces the clipboard's contents; false when it cannot.
+bool putOnClipboard(HWND owner, const char* text)
+{
+    if (!OpenClipboard(owner))
+        return false;
+    EmptyClipboard();
+    const size_t bytes = std::strlen(text) + 1;
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, static_cast<DWORD>(bytes));
+    bool placed = false;
+    if (block != 0) {
+        if (void* memory = GlobalLock(block)) {
+            std::memcpy(memory, text, bytes);
+            GlobalUnlock(block);
+            placed = SetClipboardData(CF_TEXT, block) != 0;
+        }
+        if (!placed)
+            GlobalFree(block);
+    }
+    CloseClipboard();
+    return placed;
+}
+
+}  // namespace
+
+void ResearchDialog::onDefine()
+{
+    char selection[kSelectionBytes] = {};
+    copyText(selection, text(id::kSelectionText).c_str(), sizeof selection);
+    if (defineRuzaruvuSelection(state_, hwnd(), selection) != 1)
+        return;
+    setText(id::kSelectionText, selection);
+    state_.settings.ruzaruvuSelection = std::string(selection).substr(0, kSelectionBytes - 1);
+}
+
+void ResearchDialog::onConnectors()
+{
+    char connector[kConnectorBytes] = {};
+    if (chooseConnector(state_, hwnd(), connector, sizeof connector) != IDOK)
+        return;
+    const HWND target = item(current_ == SearchFunction::Quiracite ? id::kAdditionalTerms : id::kBooleanRequest);
+    if (!putOnClipboard(hwnd(), connector))
+        return;
+    SetFocus(target);
+    SendMessage(target, WM_PASTE, 0, 0);
+}
+
+void ResearchDialog::onSearchList()
+{
+    runSearchListStep(state_, session_, hwnd(), false, false);
+    if (IsWindow(hwnd()))
+        recomputeRunButtons();
+}
+
+void ResearchDialog::onMoreSources()
+{
+    // The source catalogue is not there to choose from: as if left without a
+    // choice, the source and the favourites stay as they are.
+    recomputeRunButtons();
+}
+
+void ResearchDialog::onOptions()
+{
+    pushTabDialog();
+    const int answer = kNotShown;  // the Options dialog cannot be shown yet
+    popTabDialog();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+    if (answer == IDOK)
+        refillFavourites();
+    if (answer < 0)
+        endDialog(kResultCancelled);
+}
+
+void ResearchDialog::onHelp() { showHelpContext(state_, hwnd(), helpContext_); }
+
+void ResearchDialog::onAbout() { showAboutBox(state_, hwnd()); }
+
+}  // namespace core::research
