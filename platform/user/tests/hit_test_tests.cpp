@@ -186,3 +186,41 @@ TEST_F(HitTest, AGroupBoxOverControlsLetsTheirClicksThrough)
         DestroyWindow(d);
     });
 }
+
+// Beneath a transparent top-level window the click goes to the next
+// top-level window under the point, but only to one of the same task: the
+// click is that task's, so a window of another task beneath loses it.
+TEST_F(HitTest, ATransparentTopLevelWindowPassesTheClickOnlyToItsOwnTasksWindows)
+{
+    m.run("main", [&] {
+        registerRecorderClasses();
+        Recorder mine{"mine", {WM_LBUTTONDOWN}, {}, {}}, theirs{"theirs", {WM_LBUTTONDOWN}, {}, {}},
+            cover{"cover", {WM_LBUTTONDOWN}, {}, {}};
+        cover.handler = letTheMouseThrough;
+        HWND mineWindow = makeWindow(mine, "Mine", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 200, 100);
+        HWND theirWindow = 0;
+        m.startTask("app", [&] {
+            theirWindow = makeWindow(theirs, "Theirs", WS_POPUP | WS_VISIBLE, 0, 0, 200, 0, 200, 100);
+            MSG msg;
+            while (IsWindow(theirWindow) && GetMessage(&msg, 0, 0, 0)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+        });
+        while (!theirWindow)
+            Yield();
+        HWND coverWindow = makeWindow(cover, "Cover", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 400, 100);
+        clickAt(POINT{50, 50});
+        clickAt(POINT{250, 50});
+        for (int i = 0; i < 10; ++i)
+            Yield();
+        EXPECT_EQ(joined(mine.log), "mine:WM_LBUTTONDOWN(50,50)@main");
+        EXPECT_EQ(joined(theirs.log), "") << "another task's window beneath";
+        EXPECT_EQ(joined(cover.log), "");
+        PostMessage(theirWindow, WM_CLOSE, 0, 0);
+        while (m.scheduler().tasks().size() > 1)
+            Yield();
+        DestroyWindow(coverWindow);
+        DestroyWindow(mineWindow);
+    });
+}
