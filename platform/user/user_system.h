@@ -150,6 +150,13 @@ public:
     FrameShape shapeOf(const Window& w) const;
     // The deepest visible, enabled window under a screen point (0: none).
     HWND windowFromPoint(POINT screen) const;
+    // Where the mouse goes on when `covering` lets it through (HTTRANSPARENT):
+    // the deepest window at the point in the next visible sibling beneath it
+    // that holds the point (its parent when that sibling is disabled), else
+    // its parent; 0 beneath a top-level window with none below it.
+    HWND windowBeneath(HWND covering, POINT screen) const;
+    // A window's rectangle on the screen.
+    RECT windowRectScreen(const Window& w) const;
     void invalidate(HWND hwnd, bool erase);
 
     // ---- clipboard, cursors
@@ -168,6 +175,8 @@ private:
     void destroyTree(HWND hwnd);
     void dropWindowRecord(HWND hwnd);
     HTASK inputTarget(const RawInput& e, HWND* window) const;
+    // The deepest visible, enabled window at the point from `start` down.
+    HWND deepestWindowAt(HWND start, POINT screen) const;
     bool takeInput(Task& task, MSG& out, HWND filter, UINT first, UINT last, UINT flags);
     bool takeJournalInput(Task& task, MSG& out, HWND filter, UINT first, UINT last, UINT flags);
     HTASK journalFetcher() const;
