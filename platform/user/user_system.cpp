@@ -155,9 +155,19 @@ bool UserSystem::post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return postToTask(w->task, hwnd, message, wParam, lParam);
 }
 
+void UserSystem::cacheQueueOf(Task& task)
+{
+    ownersQueue_ = &task.data<TaskQueue>();
+    queueOwner_ = &task;
+}
+
 void UserSystem::taskEnded(Task& task)
 {
     HTASK h = task.handle();
+    if (queueOwner_ == &task) {
+        queueOwner_ = nullptr;
+        ownersQueue_ = nullptr;
+    }
     if (task.terminating()) {
         auto all = windows_.all();
         for (auto it = all.rbegin(); it != all.rend(); ++it)
