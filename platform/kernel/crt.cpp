@@ -36,6 +36,40 @@ private:
     size_t size_ = 0;
 };
 
+// The pending output of a stream: one block, made on the first write. The
+// writes flush once it holds about kOutputBlock bytes; a block write can
+// leave one line end beyond that and a character write add one more, so
+// four spare bytes cover every case.
+class PendingOutput {
+public:
+    explicit PendingOutput(size_t capacity) : capacity_(capacity) {}
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    const char* data() const { return bytes_.get(); }
+    void clear() { size_ = 0; }
+    void push_back(char c)
+    {
+        made()[size_++] = c;
+    }
+    void append(const char* p, size_t n)
+    {
+        std::memcpy(made() + size_, p, n);
+        size_ += n;
+    }
+
+private:
+    char* made()
+    {
+        if (!bytes_)
+            bytes_.reset(new char[capacity_]);
+        return bytes_.get();
+    }
+
+    size_t capacity_;
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
+};
+
 class FILE {
 public:
     HFILE handle = HFILE_ERROR;
@@ -49,13 +83,13 @@ public:
     ReadAhead in;
     size_t inPos = 0;
     size_t ctrlZAt = 0;  // where a Ctrl-Z stands in the read-ahead (its size if none)
-    std::string out;  // pending output
     int pushedBack = CRT_EOF;
 
     // Read-ahead and pending output sizes; both stay below the 64 KB an
     // _lread or _lwrite can move at once.
     static constexpr size_t kInputBlock = 61440;
     static constexpr size_t kOutputBlock = 61440;
+    PendingOutput out{kOutputBlock + 4};
 
     bool fillInput()
     {
