@@ -57,11 +57,11 @@ void TemporaryCopy::make(crt::FILE* input, const std::string& outputPath)
     name_ = chosen;
 
     crt::fseek(input, 0, crt::SEEK_SET_);
+    // A block of the input grows at most to twice its size in the copy.
     std::vector<char> in(kCopyBlock);
-    std::vector<char> out;
+    std::vector<char> out(2 * kCopyBlock);
     char previous = '\0';
     while (size_t n = crt::fread(in.data(), 1, in.size(), input)) {
-        out.resize(2 * n);
         char* o = out.data();
         for (size_t k = 0; k < n;) {
             const void* lf = std::memchr(in.data() + k, '\n', n - k);
@@ -79,8 +79,8 @@ void TemporaryCopy::make(crt::FILE* input, const std::string& outputPath)
             previous = '\n';
             ++k;
         }
-        out.resize(static_cast<size_t>(o - out.data()));
-        if (crt::fwrite(out.data(), 1, out.size(), copy.get()) != out.size() || crt::ferror(copy.get()))
+        size_t made = static_cast<size_t>(o - out.data());
+        if (crt::fwrite(out.data(), 1, made, copy.get()) != made || crt::ferror(copy.get()))
             throw Failure{kCopyWriteFailed};
     }
     if (crt::fclose(copy.release()) != 0)

@@ -217,8 +217,15 @@ void MainPass::runningHeadsAfterPageLine()
 {
     if (settings_.dropRunningHeads) {
         int dropped = 0;
-        while (dropped < kMostHeadsDropped && (heads_.matchesWholeLine(current_.view()) ||
-                                               heads_.matchesWholeLine(withoutStarPaging(current_.view())))) {
+        char unpaged[Line::kCapacity];
+        auto isHead = [&] {
+            std::string_view line = current_.view();
+            // A line without a star has no paging to remove.
+            return heads_.matchesWholeLine(line) ||
+                   (line.find('*') != std::string_view::npos &&
+                    heads_.matchesWholeLine(withoutStarPaging(line, unpaged)));
+        };
+        while (dropped < kMostHeadsDropped && isHead()) {
             ++dropped;
             if (!readNext())
                 return;

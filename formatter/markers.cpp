@@ -1,12 +1,33 @@
 #include "formatter/markers.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace formatter {
 
 namespace {
 
-bool contains(std::string_view line, std::string_view what) { return line.find(what) != std::string_view::npos; }
+// Whether `what` (which holds a character other than a blank) stands in
+// the line. The search runs on the first such character, since the lines
+// are mostly blanks and a blank would stop it at every word.
+bool contains(std::string_view line, std::string_view what)
+{
+    size_t key = what.find_first_not_of(' ');
+    if (line.size() < what.size())
+        return false;
+    const char* first = line.data() + key;
+    const char* end = line.data() + (line.size() - what.size()) + key + 1;  // past the last place key can stand
+    while (first < end) {
+        const void* hit = std::memchr(first, what[key], static_cast<size_t>(end - first));
+        if (!hit)
+            return false;
+        const char* at = static_cast<const char*>(hit);
+        if (std::memcmp(at - key, what.data(), what.size()) == 0)
+            return true;
+        first = at + 1;
+    }
+    return false;
+}
 
 // Zero-based index from which a column "above 60" starts.
 constexpr size_t kColumn61 = 60;
@@ -106,19 +127,24 @@ bool hasSixBlanks(std::string_view line)
     return false;
 }
 
-std::string withoutStarPaging(std::string_view line)
+std::string_view withoutStarPaging(std::string_view line, char* into)
 {
-    std::string out(line.size(), '\0');
     size_t n = 0;
     for (size_t i = 0; i < line.size(); ++i) {
         if (line[i] != '*') {
-            out[n++] = line[i];
+            into[n++] = line[i];
             continue;
         }
         while (i + 1 < line.size() && (line[i + 1] == '*' || (line[i + 1] >= '0' && line[i + 1] <= '9')))
             ++i;
     }
-    out.resize(n);
+    return {into, n};
+}
+
+std::string withoutStarPaging(std::string_view line)
+{
+    std::string out(line.size(), '\0');
+    out.resize(withoutStarPaging(line, out.data()).size());
     return out;
 }
 

@@ -35,5 +35,8 @@ bool hasSixBlanks(std::string_view line);
 size_t leadingBlanks(std::string_view line);
 // Removes every star paging mark: a "*" and the run of "*" and digits after it.
 std::string withoutStarPaging(std::string_view line);
+// The same into `into`, which has room for the whole line; the result
+// points into it.
+std::string_view withoutStarPaging(std::string_view line, char* into);
 
 }  // namespace formatter
