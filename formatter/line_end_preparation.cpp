@@ -51,15 +51,17 @@ void TemporaryCopy::make(crt::FILE* input, const std::string& outputPath)
     if (!name)
         throw Failure{kCopyNotCreated};
     std::string chosen = name;
-    crt::UniqueFile copy(crt::fopen(chosen.c_str(), "w"));
+    // Written in binary: each line end is made here in the form a text-mode
+    // write gives it, so the runtime moves whole blocks.
+    crt::UniqueFile copy(crt::fopen(chosen.c_str(), "wb"));
     if (!copy)
         throw Failure{kCopyNotCreated};
     name_ = chosen;
 
     crt::fseek(input, 0, crt::SEEK_SET_);
-    // A block of the input grows at most to twice its size in the copy.
+    // A block of the input grows at most to three times its size in the copy.
     std::vector<char> in(kCopyBlock);
-    std::vector<char> out(2 * kCopyBlock);
+    std::vector<char> out(3 * kCopyBlock);
     char previous = '\0';
     while (size_t n = crt::fread(in.data(), 1, in.size(), input)) {
         char* o = out.data();
@@ -73,8 +75,11 @@ void TemporaryCopy::make(crt::FILE* input, const std::string& outputPath)
             k += run;
             if (!lf)
                 break;
+            // A line feed gets a carriage return, and reaches the disk as
+            // a text-mode write puts a line feed: CR LF.
             if (previous != '\r')
                 *o++ = '\r';
+            *o++ = '\r';
             *o++ = '\n';
             previous = '\n';
             ++k;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -18,14 +19,14 @@ constexpr auto kRunStops = [] {
     return stops;
 }();
 
-// Whether any byte of the word is below 14, as the stops (NUL, form feed,
-// CR) are; tabs and line feeds also pass and are sorted out byte by byte.
-constexpr bool holdsByteBelow14(uint64_t word)
-{
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    constexpr uint64_t kHighs = 0x8080808080808080ull;
-    return ((word - kOnes * 14) & ~word & kHighs) != 0;
-}
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+// The high bit of the first byte of the word (in memory order) below 14, as
+// the stops (NUL, form feed, CR) are, is the lowest bit set; bits above it
+// may be set without meaning.
+constexpr uint64_t bytesBelow14(uint64_t word) { return (word - kOnes * 14) & ~word & kHighs; }
+size_t firstMarked(uint64_t marks) { return static_cast<size_t>(std::countr_zero(marks)) / 8; }
 
 }  // namespace
 
@@ -64,23 +65,36 @@ bool LineReader::read(Line& line)
 }
 
 // Below the soft limit only a CR, a form feed or a NUL can stop the line, so
-// the run up to the next of them moves in one go.
+// the run up to the next of them moves in one go: eight bytes at a time,
+// each word looked at for any byte below 14 (the stops are), and a tab or
+// a line feed found that way copied and passed over.
 void LineReader::copyOrdinaryRun(Line& line)
 {
     if (line.length >= kSoftLimit)
         return;
     const char* from = block_ + pos_;
+    char* to = line.text + line.length;
     size_t most = std::min(filled_ - pos_, static_cast<size_t>(kSoftLimit - line.length));
     size_t run = 0;
-    // Eight bytes at a time while none of them is a stop, then one by one.
-    for (uint64_t word; run + 8 <= most; run += 8) {
-        std::memcpy(&word, from + run, 8);
-        if (holdsByteBelow14(word))
+    while (run + 8 <= most) {
+        uint64_t word;
+        std::memcpy(&word, from + run, sizeof word);
+        std::memcpy(to + run, &word, sizeof word);
+        uint64_t marks = bytesBelow14(word);
+        if (!marks) {
+            run += 8;
+            continue;
+        }
+        run += firstMarked(marks);
+        if (kRunStops[static_cast<unsigned char>(from[run])])
             break;
-    }
-    while (run < most && !kRunStops[static_cast<unsigned char>(from[run])])
         ++run;
-    std::memcpy(line.text + line.length, from, run);
+    }
+    if (run + 8 > most)
+        while (run < most && !kRunStops[static_cast<unsigned char>(from[run])]) {
+            to[run] = from[run];
+            ++run;
+        }
     line.length += static_cast<int>(run);
     pos_ += run;
 }
