@@ -17,11 +17,16 @@ namespace {
 
 UserSystem& sys() { return UserSystem::current(); }
 
-Task& currentTask()
+[[noreturn]] void outsideTheMachine()
+{
+    throw platform::NoMachineError("a message function was called outside the machine's tasks");
+}
+
+inline Task& currentTask()
 {
     Task* t = Task::current();
     if (!t)
-        throw platform::NoMachineError("a message function was called outside the machine's tasks");
+        outsideTheMachine();
     return *t;
 }
 
@@ -124,7 +129,7 @@ BOOL peekSources(Task& t, UserSystem& s, MSG* msg, HWND filter, UINT first, UINT
 BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
 {
     Task& t = currentTask();
-    UserSystem& s = UserSystem::of(t.machine());
+    UserSystem& s = t.machine().service<UserSystem>();
     platform::Scheduler& scheduler = t.machine().scheduler();
     // The usual answer to a pump inside a long computation: no work was
     // sent, no source holds a message, and a poll would hand the baton
