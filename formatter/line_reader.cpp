@@ -33,7 +33,12 @@ size_t firstMarked(uint64_t marks) { return static_cast<size_t>(std::countr_zero
 bool LineReader::fill()
 {
     pos_ = 0;
-    filled_ = input_ ? crt::fread(block_, 1, kBlock, input_) : 0;
+    filled_ = input_ && !textEnded_ ? crt::fread(block_, 1, kBlock, input_) : 0;
+    if (dosText_)
+        if (const void* ctrlZ = std::memchr(block_, 0x1A, filled_)) {
+            filled_ = static_cast<size_t>(static_cast<const char*>(ctrlZ) - block_);
+            textEnded_ = true;
+        }
     return filled_ > 0;
 }
 

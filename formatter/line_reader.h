@@ -27,7 +27,16 @@ class LineReader {
 public:
     static constexpr int kSoftLimit = 199;
 
-    explicit LineReader(crt::FILE* input) : input_(input) {}
+    // How the stream's bytes become characters. AsGiven: as the stream hands
+    // them over (a text-mode stream has applied the DOS text rules already).
+    // DosText: the stream is a binary one and the reader applies the rules
+    // as it goes: CR LF reads as one line feed, and Ctrl-Z ends the text.
+    // Done here, the rules cost nothing beyond the look at each carriage
+    // return that ends a line anyway.
+    enum class Reading { AsGiven, DosText };
+
+    explicit LineReader(crt::FILE* input, Reading reading = Reading::AsGiven)
+        : input_(input), dosText_(reading == Reading::DosText) {}
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
@@ -57,9 +66,21 @@ private:
             if (pos_ == filled_ && !fill())
                 return kEnd;
             auto c = static_cast<unsigned char>(block_[pos_++]);
+            if (c == '\r' && dosText_ && takeLineFeed())
+                return '\n';
             if (c != 0)
                 return c;
         }
+    }
+    // After a carriage return: takes the line feed that follows it, if one does.
+    bool takeLineFeed()
+    {
+        if (pos_ == filled_ && !fill())
+            return false;
+        if (block_[pos_] != '\n')
+            return false;
+        ++pos_;
+        return true;
     }
     bool fill();
     void copyOrdinaryRun(Line& line);
@@ -67,6 +88,8 @@ private:
 
 
     crt::FILE* input_;
+    bool dosText_;
+    bool textEnded_ = false;  // a Ctrl-Z was met (DosText)
     int lookAhead_ = kNothingRead;
     char block_[kBlock];
     size_t pos_ = 0;
