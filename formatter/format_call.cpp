@@ -60,7 +60,7 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
             return kCannotOpen;
         checkOutput(output);
         if (hasEarlyEmptyLine(in.get())) {
-            copy.make(in.get(), output);
+            copy.make(input, output);
             prepared = copy.name();
         }
     }

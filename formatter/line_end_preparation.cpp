@@ -40,7 +40,7 @@ TemporaryCopy::~TemporaryCopy()
         crt::remove(name_.c_str());
 }
 
-void TemporaryCopy::make(crt::FILE* input, const std::string& outputPath)
+void TemporaryCopy::make(const std::string& inputPath, const std::string& outputPath)
 {
     std::string directory;
     if (const char* temp = crt::getenv("TEMP"); temp && *temp)
@@ -51,37 +51,59 @@ void TemporaryCopy::make(crt::FILE* input, const std::string& outputPath)
     if (!name)
         throw Failure{kCopyNotCreated};
     std::string chosen = name;
-    // Written in binary: each line end is made here in the form a text-mode
-    // write gives it, so the runtime moves whole blocks.
+    crt::UniqueFile input(crt::fopen(inputPath.c_str(), "rb"));
+    if (!input)
+        throw Failure{kCannotOpen};
+    // Written in binary too: each line end is made here in the form a
+    // text-mode write gives it, so the runtime moves whole blocks.
     crt::UniqueFile copy(crt::fopen(chosen.c_str(), "wb"));
     if (!copy)
         throw Failure{kCopyNotCreated};
     name_ = chosen;
 
-    crt::fseek(input, 0, crt::SEEK_SET_);
-    // A block of the input grows at most to three times its size in the copy.
+    // The input is read as its bytes and taken as DOS text here: Ctrl-Z
+    // ends it, and a line feed after a carriage return is that line end's
+    // line feed. Every line feed of the text then reaches the copy as
+    // CR LF, with one carriage return more when the character before it
+    // was no carriage return: a lone line feed, or CR LF after anything but
+    // a carriage return, becomes CR CR LF; CR CR LF stays as it is. A block
+    // grows at most to three times its size.
     std::vector<char> in(kCopyBlock);
     std::vector<char> out(3 * kCopyBlock);
-    char previous = '\0';
-    while (size_t n = crt::fread(in.data(), 1, in.size(), input)) {
+    char beforeLast = '\0';  // the two bytes before the one looked at
+    char last = '\0';
+    bool ended = false;
+    while (!ended) {
+        size_t n = crt::fread(in.data(), 1, in.size(), input.get());
+        if (n == 0)
+            break;
+        if (const void* ctrlZ = std::memchr(in.data(), 0x1A, n)) {
+            n = static_cast<size_t>(static_cast<const char*>(ctrlZ) - in.data());
+            ended = true;
+        }
         char* o = out.data();
         for (size_t k = 0; k < n;) {
             const void* lf = std::memchr(in.data() + k, '\n', n - k);
             size_t run = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (in.data() + k)) : n - k;
             std::memcpy(o, in.data() + k, run);
             o += run;
-            if (run)
-                previous = in[k + run - 1];
+            if (run >= 2) {
+                beforeLast = in[k + run - 2];
+                last = in[k + run - 1];
+            } else if (run == 1) {
+                beforeLast = last;
+                last = in[k];
+            }
             k += run;
             if (!lf)
                 break;
-            // A line feed gets a carriage return, and reaches the disk as
-            // a text-mode write puts a line feed: CR LF.
-            if (previous != '\r')
+            if (last != '\r')  // a lone line feed
                 *o++ = '\r';
-            *o++ = '\r';
+            if (last != '\r' || beforeLast != '\r')
+                *o++ = '\r';
             *o++ = '\n';
-            previous = '\n';
+            beforeLast = last;
+            last = '\n';
             ++k;
         }
         size_t made = static_cast<size_t>(o - out.data());
