@@ -7,6 +7,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace formatter {
 
@@ -70,9 +73,10 @@ bool LineReader::read(Line& line)
 }
 
 // Below the soft limit only a CR, a form feed or a NUL can stop the line, so
-// the run up to the next of them moves in one go: eight bytes at a time,
-// each word looked at for any byte below 14 (the stops are), and a tab or
-// a line feed found that way copied and passed over.
+// the run up to the next of them moves in one go: sixteen bytes at a time
+// where the processor compares that many at once, else eight at a time,
+// each word looked at for any byte below 14 (the stops are), a tab or a
+// line feed found that way copied and passed over.
 void LineReader::copyOrdinaryRun(Line& line)
 {
     if (line.length >= kSoftLimit)
@@ -81,6 +85,24 @@ void LineReader::copyOrdinaryRun(Line& line)
     char* to = line.text + line.length;
     size_t most = std::min(filled_ - pos_, static_cast<size_t>(kSoftLimit - line.length));
     size_t run = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i formFeed = _mm_set1_epi8('\f');
+    const __m128i nul = _mm_setzero_si128();
+    while (run + 16 <= most) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + run));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + run), bytes);
+        __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, formFeed)),
+                                     _mm_cmpeq_epi8(bytes, nul));
+        if (int marks = _mm_movemask_epi8(stops)) {
+            run += static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+            line.length += static_cast<int>(run);
+            pos_ += run;
+            return;
+        }
+        run += 16;
+    }
+#endif
     while (run + 8 <= most) {
         uint64_t word;
         std::memcpy(&word, from + run, sizeof word);
