@@ -134,7 +134,7 @@ BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
     // The usual answer to a pump inside a long computation: no work was
     // sent, no source holds a message, and a poll would hand the baton
     // nowhere. Said at once, before any source is walked.
-    if (!scheduler.hasIncoming(t) && s.nothingQueuedFor(t) && ((flags & PM_NOYIELD) || scheduler.pollIsIdle()))
+    if (!scheduler.hasIncoming(t) && s.nothingQueuedFor(t) && ((flags & PM_NOYIELD) || scheduler.pollIsIdleFor(t)))
         return FALSE;
     return peekSources(t, s, msg, filter, first, last, flags);
 }
