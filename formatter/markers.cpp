@@ -1,7 +1,13 @@
 #include "formatter/markers.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace formatter {
 
@@ -108,21 +114,47 @@ bool endsSentence(std::string_view line)
 }
 
 bool beginsWithThreeBlanks(std::string_view line) { return line.starts_with("   "); }
-// Six blanks in a row cover one index of every remainder modulo 6, so only
-// every sixth character needs a look, and a blank there one around it.
+namespace {
+
+// Bit i set when line[i] is a blank, for up to 64 characters.
+uint64_t blankBits(const char* line, size_t count)
+{
+    uint64_t bits = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi8(' ');
+    auto blanksAt = [&](size_t from) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + from));
+        return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, blank))));
+    };
+    for (; i + 16 <= count; i += 16)
+        bits |= blanksAt(i) << i;
+    // The last few characters from the sixteen that end the text.
+    if (i < count && count >= 16)
+        return bits | (blanksAt(count - 16) >> (16 - (count - i))) << i;
+#endif
+    for (; i < count; ++i)
+        bits |= static_cast<uint64_t>(line[i] == ' ') << i;
+    return bits;
+}
+
+}  // namespace
+
+// Sixty-four characters at a time as bits, blanks set: six set bits in a
+// row within them, or a run at the end of one block and the start of the
+// next that make six together.
 bool hasSixBlanks(std::string_view line)
 {
-    constexpr size_t kRun = 6;
-    for (size_t i = kRun - 1; i < line.size(); i += kRun) {
-        if (line[i] != ' ')
-            continue;
-        size_t first = i, last = i;
-        while (first > 0 && line[first - 1] == ' ')
-            --first;
-        while (last + 1 < line.size() && line[last + 1] == ' ')
-            ++last;
-        if (last - first + 1 >= kRun)
+    uint64_t previous = 0;
+    for (size_t at = 0; at < line.size(); at += 64) {
+        uint64_t blanks = blankBits(line.data() + at, std::min<size_t>(64, line.size() - at));
+        if (std::countl_one(previous) + std::countr_one(blanks) >= 6)
             return true;
+        uint64_t pairs = blanks & (blanks >> 1);
+        uint64_t fours = pairs & (pairs >> 2);
+        if (fours & (pairs >> 4))
+            return true;
+        previous = blanks;
     }
     return false;
 }
