@@ -10,7 +10,7 @@ namespace formatter {
 namespace {
 
 constexpr size_t kLookedAt = 10000;
-constexpr size_t kCopyBlock = 32768;
+constexpr size_t kCopyBlock = 61440;  // the most the runtime reads at once
 
 }  // namespace
 

@@ -183,6 +183,18 @@ public:
     {
         size_t n = 0;
         while (n < total) {
+            if (!text && pushedBack == CRT_EOF && canRead && !eof && inPos >= in.size() && total - n >= kInputBlock) {
+                // A whole block wanted and nothing read ahead: it goes
+                // straight to the caller, as a fill would have read it.
+                UINT got = _lread(handle, p + n, static_cast<UINT>(kInputBlock));
+                if (got == static_cast<UINT>(HFILE_ERROR) || got == 0) {
+                    error = error || got != 0;
+                    eof = true;
+                    break;
+                }
+                n += got;
+                continue;
+            }
             if (pushedBack != CRT_EOF || !canRead || eof || inPos >= in.size()) {
                 int c = get();
                 if (c == CRT_EOF)

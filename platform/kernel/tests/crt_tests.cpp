@@ -56,11 +56,21 @@ TEST_F(Crt, BlockReadsTranslateExactlyAsCharacterReads)
     m.run("main", [&] {
         hostWrite(m, "C:\\TEMP\\IN.TXT", withStop);
         for (const char* mode : {"r", "rb"})
-            for (size_t block : {1u, 7u, 4096u, 32768u, 100000u}) {
+            for (size_t block : {1u, 7u, 4096u, 32768u, 61440u, 100000u, 150000u}) {
                 std::string expected = readByChars("C:\\TEMP\\IN.TXT", mode);
                 EXPECT_EQ(readByBlocks("C:\\TEMP\\IN.TXT", mode, block), expected) << mode << " " << block;
             }
         EXPECT_EQ(readByChars("C:\\TEMP\\IN.TXT", "rb"), withStop);
+        {
+            // A whole block read past the read-ahead leaves the position
+            // where the bytes end, and reading goes on from there.
+            crt::UniqueFile f(crt::fopen("C:\\TEMP\\IN.TXT", "rb"));
+            std::string block(61440, '\0');
+            ASSERT_EQ(crt::fread(block.data(), 1, block.size(), f.get()), block.size());
+            EXPECT_EQ(crt::ftell(f.get()), 61440);
+            EXPECT_EQ(crt::fgetc(f.get()), static_cast<unsigned char>(withStop[61440]));
+            EXPECT_EQ(block, withStop.substr(0, 61440));
+        }
         std::string translated = readByChars("C:\\TEMP\\IN.TXT", "r");
         EXPECT_EQ(translated.find('\x1A'), std::string::npos);
         EXPECT_EQ(translated.find("after"), std::string::npos) << "Ctrl-Z ends the text";
