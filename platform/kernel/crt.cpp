@@ -56,6 +56,17 @@ public:
         std::memcpy(made() + size_, p, n);
         size_ += n;
     }
+    // Appends the bytes, in text mode with each line feed as CR LF.
+    void appendTranslated(const char* p, size_t n, bool text)
+    {
+        char* o = made() + size_;
+        for (size_t i = 0; i < n; ++i) {
+            if (text && p[i] == '\n')
+                *o++ = '\r';
+            *o++ = p[i];
+        }
+        size_ = static_cast<size_t>(o - bytes_.get());
+    }
 
 private:
     char* made()
@@ -89,6 +100,7 @@ public:
     // _lread or _lwrite can move at once.
     static constexpr size_t kInputBlock = 61440;
     static constexpr size_t kOutputBlock = 61440;
+    static constexpr size_t kFewCharacters = 8;
     PendingOutput out{kOutputBlock + 4};
 
     bool fillInput()
@@ -251,6 +263,12 @@ public:
         if (!canWrite) {
             error = true;
             return 0;
+        }
+        // A few characters (a blank and a line end) with the block far from
+        // full: moved one by one, exactly as the runs below would move them.
+        if (size <= kFewCharacters && out.size() + 2 * kFewCharacters < kOutputBlock) {
+            out.appendTranslated(p, size, text);
+            return size;
         }
         size_t n = 0;
         while (n < size) {
