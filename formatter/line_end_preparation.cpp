@@ -2,7 +2,11 @@
 
 #include "formatter/result_codes.h"
 
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace formatter {
@@ -11,6 +15,26 @@ namespace {
 
 constexpr size_t kLookedAt = 10000;
 constexpr size_t kCopyBlock = 61440;  // the most the runtime reads at once
+
+// Copies the bytes before the first line feed of `from` (all `count` when
+// there is none) to `to` and returns how many; `to` has room for `count`.
+size_t copyBeforeLineFeed(char* to, const char* from, size_t count)
+{
+    size_t run = 0;
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; run + 16 <= count; run += 16) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + run));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + run), bytes);
+        if (int marks = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)))
+            return run + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+    }
+#endif
+    const void* lf = std::memchr(from + run, '\n', count - run);
+    size_t rest = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (from + run)) : count - run;
+    std::memcpy(to + run, from + run, rest);
+    return run + rest;
+}
 
 }  // namespace
 
@@ -83,9 +107,8 @@ void TemporaryCopy::make(const std::string& inputPath, const std::string& output
         }
         char* o = out.data();
         for (size_t k = 0; k < n;) {
-            const void* lf = std::memchr(in.data() + k, '\n', n - k);
-            size_t run = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (in.data() + k)) : n - k;
-            std::memcpy(o, in.data() + k, run);
+            size_t run = copyBeforeLineFeed(o, in.data() + k, n - k);
+            bool lf = run < n - k;
             o += run;
             if (run >= 2) {
                 beforeLast = in[k + run - 2];
