@@ -57,6 +57,8 @@ bool LineReader::read(Line& line)
             break;
         line.text[line.length++] = static_cast<char>(c);
         copyOrdinaryRun(line);
+        if (takeCopysLineEnd())
+            goto ended;
         c = next();
     }
     while (c == '\r' || c == '\f') {
@@ -67,8 +69,25 @@ bool LineReader::read(Line& line)
     while (c == '\n')
         c = next();
     lookAhead_ = c;
+ended:
     clean(line);
     pumpMessages();
+    return true;
+}
+
+// The temporary copy ends every line in CR CR LF, which reads as a
+// carriage return and a line feed: the line ends there, and when an
+// ordinary character follows, it is the look-ahead, taken here at once.
+bool LineReader::takeCopysLineEnd()
+{
+    if (!dosText_ || filled_ - pos_ < 4 || block_[pos_] != '\r' || block_[pos_ + 1] != '\r' ||
+        block_[pos_ + 2] != '\n')
+        return false;
+    auto after = static_cast<unsigned char>(block_[pos_ + 3]);
+    if (kRunStops[after] || after == '\n')
+        return false;
+    lookAhead_ = after;
+    pos_ += 4;
     return true;
 }
 

@@ -84,6 +84,7 @@ private:
     }
     bool fill();
     void copyOrdinaryRun(Line& line);
+    bool takeCopysLineEnd();
     static void clean(Line& line);
 
 
