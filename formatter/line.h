@@ -47,14 +47,23 @@ inline Line::Marks Line::marks() const
 #if defined(__SSE2__)
     const __m128i star = _mm_set1_epi8('*');
     const __m128i lineFeed = _mm_set1_epi8('\n');
-    unsigned stars = 0, lineFeeds = 0;
-    for (int at = 0; at < length; at += 16) {
+    __m128i stars = _mm_setzero_si128();
+    __m128i lineFeeds = _mm_setzero_si128();
+    int at = 0;
+    for (; at + 16 <= length; at += 16) {
         __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        unsigned inText = length - at >= 16 ? 0xFFFFu : (1u << (length - at)) - 1;
-        stars |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, star))) & inText;
-        lineFeeds |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))) & inText;
+        stars = _mm_or_si128(stars, _mm_cmpeq_epi8(bytes, star));
+        lineFeeds = _mm_or_si128(lineFeeds, _mm_cmpeq_epi8(bytes, lineFeed));
     }
-    return {stars != 0, lineFeeds != 0};
+    unsigned starBits = static_cast<unsigned>(_mm_movemask_epi8(stars));
+    unsigned lineFeedBits = static_cast<unsigned>(_mm_movemask_epi8(lineFeeds));
+    if (at < length) {  // the last bytes, those past the text left out
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        unsigned inText = (1u << (length - at)) - 1;
+        starBits |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, star))) & inText;
+        lineFeedBits |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))) & inText;
+    }
+    return {starBits != 0, lineFeedBits != 0};
 #else
     return {view().find('*') != std::string_view::npos, view().find('\n') != std::string_view::npos};
 #endif

@@ -162,13 +162,18 @@ bool hasSixBlanks(std::string_view line)
 std::string_view withoutStarPaging(std::string_view line, char* into)
 {
     size_t n = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '*') {
-            into[n++] = line[i];
-            continue;
-        }
+    for (size_t i = 0; i < line.size();) {
+        // The text up to the next star moves at once.
+        const void* star = std::memchr(line.data() + i, '*', line.size() - i);
+        size_t run = star ? static_cast<size_t>(static_cast<const char*>(star) - (line.data() + i)) : line.size() - i;
+        std::memcpy(into + n, line.data() + i, run);
+        n += run;
+        i += run;
+        if (!star)
+            break;
         while (i + 1 < line.size() && (line[i + 1] == '*' || (line[i + 1] >= '0' && line[i + 1] <= '9')))
             ++i;
+        ++i;
     }
     return {into, n};
 }
