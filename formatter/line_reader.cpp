@@ -105,19 +105,22 @@ void LineReader::copyOrdinaryRun(Line& line)
     size_t most = std::min(filled_ - pos_, static_cast<size_t>(kSoftLimit - line.length));
     size_t run = 0;
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i formFeed = _mm_set1_epi8('\f');
-    const __m128i nul = _mm_setzero_si128();
+    // Bytes up to 13 are marked (the stops are among them); a tab or a line
+    // feed so marked is copied and passed over.
+    const __m128i thirteen = _mm_set1_epi8(13);
     while (run + 16 <= most) {
         __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + run));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to + run), bytes);
-        __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, formFeed)),
-                                     _mm_cmpeq_epi8(bytes, nul));
-        if (int marks = _mm_movemask_epi8(stops)) {
+        __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, thirteen), bytes);
+        if (int marks = _mm_movemask_epi8(low)) {
             run += static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
-            line.length += static_cast<int>(run);
-            pos_ += run;
-            return;
+            if (kRunStops[static_cast<unsigned char>(from[run])]) {
+                line.length += static_cast<int>(run);
+                pos_ += run;
+                return;
+            }
+            ++run;
+            continue;
         }
         run += 16;
     }
