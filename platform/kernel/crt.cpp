@@ -6,7 +6,11 @@
 #include "platform/kernel/machine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -36,6 +40,41 @@ private:
     size_t size_ = 0;
 };
 
+namespace {
+
+// Copies the bytes of `from` before its first line feed, at most `most` of
+// them, to `to` (which has room for `most`); returns how many. Sixteen at a
+// time where the processor compares that many at once, the last ones from
+// the sixteen that end the run.
+size_t copyBeforeLineFeed(char* to, const char* from, size_t most)
+{
+#if defined(__SSE2__)
+    if (most >= 16) {
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        auto lineFeedsAt = [&](size_t at) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), bytes);
+            return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
+        };
+        size_t run = 0;
+        for (; run + 16 <= most; run += 16)
+            if (unsigned marks = lineFeedsAt(run))
+                return run + static_cast<size_t>(std::countr_zero(marks));
+        if (run == most)
+            return most;
+        size_t at = most - 16;
+        unsigned marks = lineFeedsAt(at) & ~((1u << (run - at)) - 1);  // those before `run` were looked at
+        return marks ? at + static_cast<size_t>(std::countr_zero(marks)) : most;
+    }
+#endif
+    size_t run = 0;
+    for (; run < most && from[run] != '\n'; ++run)
+        to[run] = from[run];
+    return run;
+}
+
+}  // namespace
+
 // The pending output of a stream: one block, made on the first write. The
 // writes flush once it holds about kOutputBlock bytes; a block write can
 // leave one line end beyond that and a character write add one more, so
@@ -55,6 +94,14 @@ public:
     {
         std::memcpy(made() + size_, p, n);
         size_ += n;
+    }
+    // Appends the bytes of `p` before its first line feed, at most `most`;
+    // returns how many.
+    size_t appendBeforeLineFeed(const char* p, size_t most)
+    {
+        size_t n = copyBeforeLineFeed(made() + size_, p, most);
+        size_ += n;
+        return n;
     }
     // Appends the bytes, in text mode with each line feed as CR LF.
     void appendTranslated(const char* p, size_t n, bool text)
@@ -279,12 +326,10 @@ public:
                 continue;
             }
             size_t run = std::min(size - n, room - 1);
-            if (text) {
-                const void* lf = std::memchr(p + n, '\n', run);
-                if (lf)
-                    run = static_cast<size_t>(static_cast<const char*>(lf) - (p + n));
-            }
-            out.append(p + n, run);
+            if (text)
+                run = out.appendBeforeLineFeed(p + n, run);
+            else
+                out.append(p + n, run);
             n += run;
             if (n < size && text && p[n] == '\n') {
                 out.push_back('\r');

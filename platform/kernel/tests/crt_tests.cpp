@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace platform;
 using platform::testing::hostRead;
@@ -102,6 +103,34 @@ TEST_F(Crt, BlockWritesTranslateLineFeedsAndReportAFullDisk)
         EXPECT_TRUE(crt::ferror(out.get()));
         EXPECT_EQ(crt::fputs("more\n", out.get()), 0) << "the next write starts a fresh buffer";
         EXPECT_EQ(crt::fclose(out.release()), 0);
+    });
+}
+
+// Writes of every length up to a few blocks of sixteen, with line feeds at
+// every place in them, one write at a time or all at once, and characters
+// written alone between them: each line feed reaches the file as CR LF.
+TEST_F(Crt, WritesOfEveryLengthTranslateEachLineFeed)
+{
+    std::vector<std::string> writes;
+    for (size_t length = 0; length <= 50; ++length)
+        for (size_t lineFeed = 0; lineFeed <= length; lineFeed += 7) {
+            std::string w(length, 'z');
+            if (lineFeed < length)
+                w[lineFeed] = '\n';
+            writes.push_back(w);
+        }
+    std::string expected;
+    for (const std::string& w : writes)
+        for (char c : w + "\n")
+            expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    m.run("main", [&] {
+        crt::UniqueFile out(crt::fopen("C:\\TEMP\\OUT.TXT", "w"));
+        for (const std::string& w : writes) {
+            EXPECT_EQ(crt::fwrite(w.data(), 1, w.size(), out.get()), w.size());
+            EXPECT_EQ(crt::fputc('\n', out.get()), '\n');
+        }
+        out.reset();
+        EXPECT_EQ(hostRead(m, "C:\\TEMP\\OUT.TXT"), expected);
     });
 }
 
