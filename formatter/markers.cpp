@@ -50,13 +50,13 @@ size_t leadingBlanks(std::string_view line)
     return n == std::string_view::npos ? line.size() : n;
 }
 
-bool isPageLine(std::string_view line)
+bool isPageLineInFull(std::string_view line)
 {
     size_t first = leadingBlanks(line);
     return first >= kColumn61 && line.substr(first).starts_with("PAGE");
 }
 
-bool hasPageAbove60(std::string_view line) { return line.find("PAGE", kColumn61) != std::string_view::npos; }
+bool hasPageAbove60InFull(std::string_view line) { return line.find("PAGE", kColumn61) != std::string_view::npos; }
 
 bool hasSeparator(std::string_view line) { return contains(line, "****----"); }
 bool beginsWithSeparator(std::string_view line) { return line.starts_with("****----"); }

@@ -8,10 +8,17 @@
 
 namespace formatter {
 
-// "PAGE" at a column above 60 with only blanks before it.
-bool isPageLine(std::string_view line);
+// "PAGE" at a column above 60 with only blanks before it. Asked of every
+// line, so the lines that are too short for it or begin with a character
+// are answered here.
+bool isPageLineInFull(std::string_view line);
+inline bool isPageLine(std::string_view line)
+{
+    return line.size() >= 64 && line[0] == ' ' && isPageLineInFull(line);
+}
 // "PAGE" anywhere at a column above 60, blanks before it or not.
-bool hasPageAbove60(std::string_view line);
+bool hasPageAbove60InFull(std::string_view line);
+inline bool hasPageAbove60(std::string_view line) { return line.size() >= 64 && hasPageAbove60InFull(line); }
 // Contains "****----".
 bool hasSeparator(std::string_view line);
 bool beginsWithSeparator(std::string_view line);
