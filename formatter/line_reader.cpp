@@ -75,22 +75,6 @@ ended:
     return true;
 }
 
-// The temporary copy ends every line in CR CR LF, which reads as a
-// carriage return and a line feed: the line ends there, and when an
-// ordinary character follows, it is the look-ahead, taken here at once.
-bool LineReader::takeCopysLineEnd()
-{
-    if (!dosText_ || filled_ - pos_ < 4 || block_[pos_] != '\r' || block_[pos_ + 1] != '\r' ||
-        block_[pos_ + 2] != '\n')
-        return false;
-    auto after = static_cast<unsigned char>(block_[pos_ + 3]);
-    if (kRunStops[after] || after == '\n')
-        return false;
-    lookAhead_ = after;
-    pos_ += 4;
-    return true;
-}
-
 // Below the soft limit only a CR, a form feed or a NUL can stop the line, so
 // the run up to the next of them moves in one go: sixteen bytes at a time
 // where the processor compares that many at once, else eight at a time,

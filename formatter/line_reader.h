@@ -84,7 +84,21 @@ private:
     }
     bool fill();
     void copyOrdinaryRun(Line& line);
-    bool takeCopysLineEnd();
+    // The temporary copy ends every line in CR CR LF, which reads as a
+    // carriage return and a line feed: the line ends there, and when an
+    // ordinary character follows, it is the look-ahead, taken here at once.
+    bool takeCopysLineEnd()
+    {
+        if (!dosText_ || filled_ - pos_ < 4 || block_[pos_] != '\r' || block_[pos_ + 1] != '\r' ||
+            block_[pos_ + 2] != '\n')
+            return false;
+        auto after = static_cast<unsigned char>(block_[pos_ + 3]);
+        if (after == '\r' || after == '\f' || after == '\n' || after == 0)
+            return false;
+        lookAhead_ = after;
+        pos_ += 4;
+        return true;
+    }
     static void clean(Line& line);
 
 
