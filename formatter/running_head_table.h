@@ -48,12 +48,20 @@ private:
     static constexpr int16_t kFreeSlot = -1;
 
     static std::string_view cut(std::string_view s) { return s.substr(0, kEntryCapacity); }
+    // Eight characters at a time, the last few alone.
     static size_t hashOf(std::string_view s)
     {
-        uint32_t h = 2166136261u;
-        for (char c : s)
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-        return h;
+        uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
+        size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + i, sizeof word);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        for (; i < s.size(); ++i)
+            h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001B3ull;
+        return static_cast<size_t>(h ^ (h >> 32));
     }
     void index(int i)
     {
