@@ -86,10 +86,7 @@ public:
     size_t size() const { return size_; }
     const char* data() const { return bytes_.get(); }
     void clear() { size_ = 0; }
-    void push_back(char c)
-    {
-        made()[size_++] = c;
-    }
+    void push_back(char c) { made()[size_++] = c; }
     void append(const char* p, size_t n)
     {
         std::memcpy(made() + size_, p, n);

@@ -164,10 +164,19 @@ void UserSystem::cacheQueueOf(Task& task)
 void UserSystem::taskEnded(Task& task)
 {
     HTASK h = task.handle();
-    if (queueOwner_ == &task) {
-        queueOwner_ = nullptr;
-        ownersQueue_ = nullptr;
-    }
+    // The queue kept at hand goes with the task (it is freed after the
+    // exit listeners); what runs below may ask for it once more.
+    struct ForgetQueue {
+        UserSystem& s;
+        Task& task;
+        ~ForgetQueue()
+        {
+            if (s.queueOwner_ == &task) {
+                s.queueOwner_ = nullptr;
+                s.ownersQueue_ = nullptr;
+            }
+        }
+    } forget{*this, task};
     if (task.terminating()) {
         auto all = windows_.all();
         for (auto it = all.rbegin(); it != all.rend(); ++it)

@@ -106,9 +106,9 @@ TEST_F(Crt, BlockWritesTranslateLineFeedsAndReportAFullDisk)
     });
 }
 
-// Writes of every length up to a few blocks of sixteen, with line feeds at
-// every place in them, one write at a time or all at once, and characters
-// written alone between them: each line feed reaches the file as CR LF.
+// Writes of every length up to a few blocks of sixteen, with a line feed at
+// places all through them, each followed by a line end written alone: every
+// line feed reaches the file as CR LF.
 TEST_F(Crt, WritesOfEveryLengthTranslateEachLineFeed)
 {
     std::vector<std::string> writes;
