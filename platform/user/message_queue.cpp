@@ -134,7 +134,7 @@ uint64_t UserSystem::inputSignature() const
 bool UserSystem::hasMessage(Task& task, HWND filter, UINT first, UINT last, std::optional<uint64_t> skipInputAt)
 {
     HTASK self = task.handle();
-    TaskQueue& q = task.data<TaskQueue>();
+    TaskQueue& q = queueOfTask(task);
     for (auto& m : q.posted)
         if ((filter == 0 || m.hwnd == filter) && inRange(m.message, first, last))
             return true;
@@ -175,9 +175,8 @@ bool UserSystem::takeMessage(Task& task, MSG& out, HWND filter, UINT first, UINT
 {
     HTASK self = task.handle();
     bool remove = (flags & PM_REMOVE) != 0;
-    TaskQueue& q = task.data<TaskQueue>();
-    // Nothing anywhere (the usual answer to a pump inside a long
-    // computation): say so without walking each source.
+    TaskQueue& q = queueOfTask(task);
+    // Nothing anywhere: say so without walking each source.
     if (q.posted.empty() && !q.quit && input_.empty() && !hooks_.journalPlaying() && timers_.empty() &&
         windows_.topLevel().empty())
         return false;
