@@ -13,6 +13,10 @@
 //   head goes to the task that owns the focus window (keys) or the window
 //   under the mouse (or the capture), and is decided when that task asks
 //   for a message, so typed-ahead keys follow the focus as it moves.
+// - A mouse event goes to the task of the deepest window under the point;
+//   when that task takes it, a window answering HTTRANSPARENT to the hit
+//   test hands it on to the window beneath (windowBeneath), but only to one
+//   of the same task: over another task's window the click is lost.
 // - While a journal playback hook is installed it is the only source of
 //   input; injected input waits behind it.
 // - When a task ends its windows are destroyed (with their messages), then

@@ -10,15 +10,6 @@ namespace platform::user {
 
 namespace {
 
-RECT offset(RECT r, int dx, int dy)
-{
-    r.left = static_cast<int16_t>(r.left + dx);
-    r.right = static_cast<int16_t>(r.right + dx);
-    r.top = static_cast<int16_t>(r.top + dy);
-    r.bottom = static_cast<int16_t>(r.bottom + dy);
-    return r;
-}
-
 int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
 }  // namespace
@@ -30,15 +21,9 @@ FrameShape UserSystem::shapeOf(const Window& w) const
 
 RECT UserSystem::clientRectScreen(const Window& w) const
 {
-    RECT outer = w.rect;
-    if (w.parent)
-        if (const Window* p = windows_.find(w.parent)) {
-            RECT pc = clientRectScreen(*p);
-            outer = offset(outer, pc.left, pc.top);
-        }
     if (w.handle == windows_.desktopHandle())
         return RECT{0, 0, kScreenWidth, kScreenHeight};
-    return clientRectOf(outer, shapeOf(w));
+    return clientRectOf(windowRectScreen(w), shapeOf(w));
 }
 
 void UserSystem::invalidate(HWND hwnd, bool erase)
