@@ -3,11 +3,9 @@
 // is shareable global memory that the session keeps locked, so its fields
 // keep their order and widths.
 //
-// Not written yet: starting a service (filling the constants of the chosen
-// service, reading the document and screen counts) and the retrieval that
-// moves through the documents. Until they are installed no session makes
-// this block, and the session entry points answer as for a session without
-// one.
+// Starting a service (services/service_start.h) resets it and fills the
+// constants of the service; the retrieval (retrieval/document_retrieval.h)
+// moves it through the documents and screens.
 #pragma once
 
 #include <cstddef>

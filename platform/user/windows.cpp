@@ -41,44 +41,6 @@ RECT UserSystem::clientRectScreen(const Window& w) const
     return clientRectOf(outer, shapeOf(w));
 }
 
-HWND UserSystem::windowFromPoint(POINT p) const
-{
-    auto screenRect = [this](const Window& w) {
-        RECT r = w.rect;
-        if (w.parent)
-            if (const Window* parent = windows_.find(w.parent)) {
-                RECT pc = clientRectScreen(*parent);
-                r = offset(r, pc.left, pc.top);
-            }
-        return r;
-    };
-    for (HWND top : windows_.topLevel()) {
-        const Window* w = windows_.find(top);
-        if (!w || !(w->style & WS_VISIBLE) || !contains(screenRect(*w), p))
-            continue;
-        HWND found = top;
-        for (;;) {
-            const Window* cur = windows_.find(found);
-            if (cur->style & WS_MINIMIZE || !contains(clientRectScreen(*cur), p))
-                break;
-            HWND next = 0;
-            for (HWND c : cur->children) {
-                const Window* cw = windows_.find(c);
-                if (cw && (cw->style & WS_VISIBLE) && contains(screenRect(*cw), p)) {
-                    if (!(cw->style & WS_DISABLED))
-                        next = c;
-                    break;
-                }
-            }
-            if (!next)
-                break;
-            found = next;
-        }
-        return found;
-    }
-    return 0;
-}
-
 void UserSystem::invalidate(HWND hwnd, bool erase)
 {
     Window* w = windows_.find(hwnd);

@@ -42,10 +42,8 @@ public:
     int16_t run();
 
 private:
-    enum class Step { NextService, NextDocument, Continue, PageForward, Deliver };
-
     ServiceFlow& flow() { return *session_.flow; }
-    // 4a: the current service is done.
+    // Every document of the current service has been delivered (or skipped).
     bool serviceDone() { return flow().documentComplete && flow().currentDocument == flow().documentsFound; }
     int16_t deliver();
 
@@ -58,7 +56,8 @@ private:
 int16_t Retrieval::run()
 {
     for (;;) {
-        // 4c: a document under way, or a RUZARUV'U that found nothing.
+        // A document under way (or a later RUZARUV'U that found nothing)
+        // pages on; a new document opens at its first screen.
         bool continuing = !flow().documentComplete;
         if (serviceDone()) {
             const int16_t next = nextChosenService(session_);
@@ -92,8 +91,10 @@ int16_t Retrieval::run()
             f.documentComplete = 0;
             f.screensDone = 0;
             newDocument_ = true;
-            const bool askPages = f.currentDocument > 1 || f.screenCount > static_cast<int>(state_.settings.pageThreshold) ||
-                                  serviceStarted_;
+            // Every later document asks how many screens to take; the first
+            // asks when it is long or its service was started by this call.
+            const bool askPages = f.currentDocument > 1 ||
+                                  f.screenCount > static_cast<int>(state_.settings.pageThreshold) || serviceStarted_;
             if (f.currentDocument > 1) {
                 session_.texts->description[0] = '\0';
                 setStatusLine(state_, session_, strings::kRetrievingDocument,
@@ -115,6 +116,7 @@ int16_t Retrieval::run()
         }
         if (continuing) {
             showStatusLine(state_, session_);
+            // The running-header check already showed the third screen.
             if (hasRunningHeader(session_.functionCode) && flow().screensDone == kScreenAlreadyShown)
                 return deliver();
         }
@@ -127,7 +129,8 @@ int16_t Retrieval::run()
     }
 }
 
-// 4e to 4h.
+// The screen on display goes to the clipboard, unless the user cancelled
+// meanwhile; the answer says whether it starts a document.
 int16_t Retrieval::deliver()
 {
     dispatchPending(session_);

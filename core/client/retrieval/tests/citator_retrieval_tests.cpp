@@ -134,3 +134,59 @@ TEST_F(CitatorRetrieval, RuzaruvuWithSelectiveDisplayEndsADocumentAtAForeignHead
         EXPECT_EQ(lib.data(caller), 2);
     });
 }
+
+TEST_F(CitatorRetrieval, RiruVivaEndsItsDocumentAtItsEndText)
+{
+    CitationRequest request;
+    request.services = kRiruViva;
+    // The first screen claims one screen more than there is.
+    Handlers handlers;
+    handlers.request = [this](const std::string& item) {
+        const std::string line = item == "line4" ? client().screen().at(3) : std::string();
+        const auto at = line.find("Screen 1 of 2");
+        if (at == std::string::npos)
+            return RequestReply::builtin();
+        return RequestReply::answer(line.substr(0, at) + "Screen 1 of 3\r\n");
+    };
+    client().handle(handlers);
+    withCitation(request, [&](const LoadedLibrary& lib) {
+        ASSERT_EQ(startResult, kRetrievalReady);
+        ASSERT_EQ(lib.info(caller, 5), "3");
+        std::vector<int> answers;
+        const auto screens = retrieveAll(lib, answers);
+        EXPECT_EQ(answers, (std::vector<int>{4, 3, 2})) << "the end text ends the document before its count";
+        EXPECT_EQ(lib.info(caller, 6), "3");
+    });
+}
+
+TEST_F(CitatorRetrieval, ALaterRuzaruvuThatFindsNothingIsReadUntilItsEndText)
+{
+    CitationRequest request;
+    request.services = kRiruViva | kRuzaruvu;
+    request.citation = "9 NVR 20";
+    const size_t start = transcriptMark();
+    std::string shown, activeTitle;
+    withCitation(request, [&](const LoadedLibrary& lib) {
+        ASSERT_EQ(startResult, kRetrievalReady);
+        ASSERT_EQ(lib.data(caller), 4) << "Riru-Viva's one screen";
+        m.user([&](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
+            const HWND window = u.waitWindow(platform::user::WindowQuery::byClass("QuiraMsg"));
+            char title[64] = {};
+            GetWindowText(GetActiveWindow(), title, sizeof title);
+            activeTitle = title;
+            shown = steps.text(window, 100);
+            steps.click(window, IDOK);
+            u.waitClose(platform::user::WindowQuery::byHandle(window));
+        });
+        EXPECT_EQ(lib.data(caller), 5) << "RUZARUV'U's screen saying it has nothing, appended";
+        m.finishUsers();
+        EXPECT_NE(clipboardText().find("RUZARUV'U has no citing references for 9 NVR 20."), std::string::npos)
+            << clipboardText();
+        EXPECT_EQ(lib.data(caller), 3) << "paging on reaches the end text";
+        EXPECT_EQ(lib.data(caller), 2);
+        EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.ss;.es;.RUZ 9 NVR 20)]"), 1);
+    });
+    EXPECT_NE(shown.find("RUZARUV'U has no citing references"), std::string::npos) << "the message window showed "
+                                                                                   << shown;
+    EXPECT_EQ(activeTitle, "RUZARUV'U") << "the message window is the active one";
+}

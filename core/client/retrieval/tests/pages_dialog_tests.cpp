@@ -4,6 +4,8 @@
 // range, and the target choice that comes back.
 #include "core/client/retrieval/pages_dialog.h"
 #include "core/client/retrieval/tests/retrieval_session.h"
+#include "platform/kernel/profile_api.h"
+#include "platform/shell/winhelp.h"
 
 using namespace core;
 using namespace core::tests;
@@ -152,4 +154,99 @@ TEST(PageCountText, OnlyDigitsUpToTheScreens)
     };
     for (const Row& row : rows)
         EXPECT_EQ(validPageCount(row.text, row.screens), row.expected) << "\"" << row.text << "\"";
+}
+
+TEST_F(PagesDialog, TheTargetChoicesNameWhatTheTargetHolds)
+{
+    struct Row {
+        const char* name;
+        int16_t appType;
+        bool insertAtCursor;
+        const char* target;
+        const char* create;
+        const char* append;
+    };
+    const Row rows[] = {
+        {"Folio VIEWS", 1, false, "VIEWS 3.1", "C&reate New File", "A&ppend to Active File"},
+        {"Folio VIEWS, insert at the cursor", 1, true, "VIEWS 3.1", "C&reate New File", "Insert at Cursor"},
+        {"Bound VIEWS, insert at the cursor", 8, true, "Bound VIEWS 3.1", "C&reate New File", "Insert at Cursor"},
+        {"WordPerfect 6.1, insert at the cursor", 9, true, "WordPerfect 6.1", "C&reate New Document",
+         "A&ppend to Document"},
+    };
+    for (const Row& row : rows) {
+        CitationRequest request = ruzaruvu(1);
+        request.appType = row.appType;
+        request.insertAtCursor = row.insertAtCursor;
+        request.newShadowFile = false;
+        withCitation(request, [&](const LoadedLibrary& lib) {
+            ASSERT_EQ(startResult, kRetrievalReady) << row.name;
+            char folioInsert[8] = {};
+            GetPrivateProfileString("Options", "FolioInsert", "", folioInsert, sizeof folioInsert, "QUIRA-VK.INI");
+            EXPECT_STREQ(folioInsert, row.insertAtCursor ? "1" : "0") << row.name;
+            PagesSeen seen;
+            answerPages("", IDOK, &seen);
+            EXPECT_EQ(lib.data(caller), 5) << row.name << ": no new shadow file, so the first document is appended";
+            m.finishUsers();
+            EXPECT_EQ(seen.target, row.target) << row.name;
+            EXPECT_EQ(seen.create, row.create) << row.name;
+            EXPECT_EQ(seen.append, row.append) << row.name;
+            EXPECT_EQ(seen.appendChecked, 1) << row.name;
+        });
+    }
+}
+
+TEST_F(PagesDialog, HelpOpensItsTopic)
+{
+    withCitation(ruzaruvu(1), [&](const LoadedLibrary& lib) {
+        ASSERT_EQ(startResult, kRetrievalReady);
+        m.user([&](ScriptedUser& u, DialogSteps& steps) {
+            const HWND d = waitForPages(u);
+            steps.click(d, kPagesHelp);
+            steps.click(d, kPagesSkip);
+            u.waitClose(WindowQuery::byHandle(d));
+            const HWND next = waitForPages(u);
+            steps.click(next, IDOK);
+            u.waitClose(WindowQuery::byHandle(next));
+        });
+        EXPECT_EQ(lib.data(caller), 5) << "Skip moves on to the second document, which asks again";
+        m.finishUsers();
+        const auto help = m.machine.events().ofKind("help");
+        ASSERT_EQ(help.size(), 1u);
+        EXPECT_EQ(help[0].get("file"), "quira-vk.hlp");
+        EXPECT_EQ(help[0].get("context"), "1700");
+        WinHelp(caller, "quira-vk.hlp", HELP_QUIT, 0);
+    });
+}
+
+TEST_F(PagesDialog, CancelOrEscStopsEveryRemainingDocument)
+{
+    struct Row {
+        const char* name;
+        std::function<void(ScriptedUser&, DialogSteps&, HWND)> stop;
+    };
+    const Row rows[] = {
+        {"Cancel", [](ScriptedUser&, DialogSteps& steps, HWND d) { steps.click(d, IDCANCEL); }},
+        {"Esc", [](ScriptedUser& u, DialogSteps& steps, HWND d) {
+             steps.focus(d, kPagesNumber);
+             u.send("{ESC}");
+         }},
+    };
+    for (const Row& row : rows) {
+        const size_t start = transcriptMark();
+        withCitation(ruzaruvu(1), [&](const LoadedLibrary& lib) {
+            ASSERT_EQ(startResult, kRetrievalReady) << row.name;
+            m.user([&](ScriptedUser& u, DialogSteps& steps) {
+                const HWND d = waitForPages(u);
+                row.stop(u, steps, d);
+                u.waitClose(WindowQuery::byHandle(d));
+            });
+            EXPECT_EQ(lib.data(caller), 0) << row.name;
+            m.finishUsers();
+            EXPECT_EQ(lib.info(caller, 3), "0") << row.name;
+            EXPECT_EQ(lib.info(caller, 4), "0") << row.name;
+            EXPECT_EQ(lib.data(caller), 2) << row.name << ": the retrieval has ended";
+            EXPECT_EQ(lib.data(caller), 2) << row.name;
+            EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.fp)]"), 0) << row.name;
+        });
+    }
 }

@@ -59,6 +59,12 @@ inline std::string riruVivaReport()
     return text;
 }
 
+// A report on the parallel citation, on which RUZARUV'U has nothing.
+inline std::string riruVivaReportOnParallel()
+{
+    return "[riru-viva]\ncite: 9 NVR 20\nheading: Parallel citations\nentry: 223 ARD 14 (1992)\n";
+}
+
 // Two documents (one per parallel citation); the first has two pages of
 // references, of which selective display "f" keeps one page.
 inline std::string ruzaruvuReport()
@@ -76,7 +82,7 @@ inline std::string ruzaruvuReport()
 inline std::string retrievalCorpus()
 {
     return accountAndLibrary() + longCase("cite: 223 ARD 14\ncite: 9 NVR 20\n") + statuteOfThreeScreens() +
-           riruVivaReport() + ruzaruvuReport();
+           riruVivaReport() + riruVivaReportOnParallel() + ruzaruvuReport();
 }
 
 // 1,234 cases at 5 ARD 500, the long case first.

@@ -1,0 +1,250 @@
+-- QUIRASEE and QUIRASTAT retrievals from a Word macro, as a person runs
+-- them, on a service the script writes for itself: QUIRASEE finds 1,234
+-- cases at one citation (QUIRAINFO counts them and lists them), and its
+-- first case shows how screens are cleaned: three empty lines become one,
+-- screens 2 and 3 share a running header, so screen 2 comes without it,
+-- later screens are read below it, ".np" is not sent again before screen 3
+-- is delivered, and a screen with nothing below the header comes as one
+-- blank line; the next case's pages dialog is cancelled, which ends the
+-- retrieval. QUIRASTAT from the Get page reads its first screen from
+-- line 4 and drops screen 2's running header the same way.
+-- expect stdout: retrieval quirasee: ok
+
+local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
+local QUIRADATA = Declare("QUIRA-VK.DLL", "QUIRADATA")
+local QUIRAINFO = Declare("QUIRA-VK.DLL", "QUIRAINFO")
+local QUIRAENDSESSION = Declare("QUIRA-VK.DLL", "QUIRAENDSESSION")
+local caller = MacroWindow()
+local research = "[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"
+local kRetrievalReady = 4
+
+local function expect(got, want, what)
+  if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
+end
+local function expectIn(text, part, what)
+  if not text:find(part, 1, true) then error(what .. ": expected to hold \"" .. part .. "\", got:\n" .. text, 2) end
+end
+local function expectNotIn(text, part, what)
+  if text:find(part, 1, true) then error(what .. ": expected not to hold \"" .. part .. "\", got:\n" .. text, 2) end
+end
+
+-- The research client's transcript since it was last cleared: the commands
+-- it was sent and the items poked into it.
+local function commands()
+  local out = {}
+  for _, e in ipairs(Quira.Transcript()) do
+    if e.kind == "execute" then out[#out + 1] = e.data end
+  end
+  return out
+end
+local function pokes()
+  local out = {}
+  for _, e in ipairs(Quira.Transcript()) do
+    if e.kind == "poke" then out[#out + 1] = e.item .. "=" .. e.data end
+  end
+  return out
+end
+local function count(list, value)
+  local n = 0
+  for _, v in ipairs(list) do if v == value then n = n + 1 end end
+  return n
+end
+local function messageBoxes()
+  local out = {}
+  for _, e in ipairs(Events("msgbox")) do out[#out + 1] = e.caption .. ": " .. e.text end
+  return out
+end
+
+-- What a finished retrieval must leave as it found it: the research client
+-- running, a text on the clipboard (a delivered screen replaces it), and
+-- the fonts the library keeps from its first research dialog until it is
+-- unloaded (a research dialog closed at once makes them).
+local function baseline()
+  if not WinExists("QUIRA-MERVA Research Software") then
+    Run("C:\\QUIRA\\QUIRA.EXE")
+    assert(WinWait("QUIRA-MERVA Research Software", nil, 10))
+  end
+  User(function() ControlClick(assert(WinWait(research, nil, 30)), 2) end)
+  expect(QUIRADIALOG(caller, "", "", "Microsoft Word", "6.0", 0, 0, 0), 0, "the research dialog closed at once")
+  ClipPut("before the retrieval")
+  return Resources()
+end
+local function expectNothingLeft(before, what)
+  local now = Resources()
+  for kind, n in pairs(before) do expect(now[kind], n, what .. ": live " .. kind) end
+end
+
+-- QUIRAINFO types 3 to 7: documents found, current document, screens to
+-- retrieve, screen being retrieved, the service's name.
+local function info()
+  local t = {}
+  for type = 3, 7 do t[#t + 1] = QUIRAINFO(caller, type) end
+  local screens, screen = tonumber(t[3]), tonumber(t[4])
+  if screens and screen and screen > screens then
+    error("QUIRAINFO type 6 (" .. t[4] .. ") is above the screen count (" .. t[3] .. ")", 2)
+  end
+  return table.concat(t, "|")
+end
+
+-- One citation check as a user makes it: `act` works the research dialog
+-- (and whatever follows it) while QUIRADIALOG runs; on 4 the macro pulls
+-- every screen with QUIRADATA and pastes it, as the shipped macro does.
+-- Answers the dialog's result, the QUIRADATA answers, the screens delivered
+-- and QUIRAINFO after the dialog and after each screen; `between(n)` runs
+-- after screen n was pasted, `page` is QUIRADIALOG's opening argument.
+local function retrieve(citation, client, act, between, page)
+  User(function() act(assert(WinWait(research, nil, 30))) end)
+  local run = {answers = {}, screens = {}, infos = {}}
+  run.result = QUIRADIALOG(caller, citation, client, "Microsoft Word", "6.0", page or 0, 0, 0)
+  if run.result == kRetrievalReady then
+    run.infos[1] = info()
+    while true do
+      local answer = QUIRADATA(caller)
+      run.answers[#run.answers + 1] = answer
+      if answer < 3 then break end
+      if answer == 4 then Doc.New() end
+      run.screens[#run.screens + 1] = ClipGet()
+      assert(Doc.Paste())
+      run.infos[#run.infos + 1] = info()
+      if between then between(#run.screens) end
+    end
+    run.after = QUIRADATA(caller)
+    run.again = QUIRADATA(caller)
+  end
+  QUIRAENDSESSION()
+  for _ = 1, 20 do
+    if UserDone() then break end
+    Sleep(100)
+  end
+  expect(UserDone(), true, "the user of " .. citation .. " finished")
+  return run
+end
+
+-- The services of the Citation page, checked as named.
+local function chooseServices(dialog, riruViva, ruzaruvu, quirasee)
+  ControlCommand(dialog, 102, riruViva and "Check" or "UnCheck")
+  ControlCommand(dialog, 103, ruzaruvu and "Check" or "UnCheck")
+  ControlCommand(dialog, 104, quirasee and "Check" or "UnCheck")
+end
+
+-- The service of this script: 1,234 cases reported at 500 ARD 1, the first
+-- of them four screens long (three empty lines on its first screen, a third
+-- screen of nothing but empty lines), and a statute of three screens.
+local corpus = {
+  "[account]", "logon: QMV100A", "name: Retrieval Clinic",
+  "[library]", "name: ARDLAW", "title: Ardenian Law", "file: CASES Decisions", "file: CODE Ardenian Revised Code",
+  "[case]", "cite: 500 ARD 1", "name: Abernethy v. Brook", "court: Supreme Court of Ardenia", "date: 2001-05-04",
+  "pages: 1-30", "source: ARDLAW;CASES", "text:",
+  "| ADA ABERNETHY, Appellant, v. COLM BROOK, Respondent.", "|", "|", "|", "| No. 00-0001. Decided May 4, 2001.", "|",
+}
+for n = 1, 33 do corpus[#corpus + 1] = "| Paragraph " .. n .. " of the opinion in Abernethy v. Brook." end
+for _ = 1, 22 do corpus[#corpus + 1] = "|" end
+corpus[#corpus + 1] = "| It is so ordered."
+for n = 2, 1234 do
+  for _, line in ipairs({"[case]", "cite: 500 ARD 1", "name: Case number " .. n .. " at 500 ARD 1",
+                         "court: Court of Appeal of Ardenia", "date: 2001-06-01", "source: ARDLAW;CASES", "text:",
+                         "| The text of case number " .. n .. "."}) do
+    corpus[#corpus + 1] = line
+  end
+end
+for _, line in ipairs({"[statute]", "cite: 30 ARC 900", "name: Sections in order", "date: 2000-01-01",
+                       "source: ARDLAW;CODE", "text:"}) do corpus[#corpus + 1] = line end
+for n = 1, 47 do corpus[#corpus + 1] = "| (" .. n .. ") Subsection " .. n .. " of 30 ARC 900." end
+corpus[#corpus + 1] = "| HISTORY: Enacted 2000, c. 1."
+assert(FileWrite("C:\\RETRIEVE.TXT", table.concat(corpus, "\r\n") .. "\r\n"))
+Quira.LoadCorpus("C:\\RETRIEVE.TXT")
+Quira.SetLogonId("QMV100A")
+local before = baseline()
+
+local function paragraphs(from, to)
+  local t = {}
+  for n = from, to do t[#t + 1] = "Paragraph " .. n .. " of the opinion in Abernethy v. Brook.\r\n" end
+  return table.concat(t)
+end
+local function subsections(from, to)
+  local t = {}
+  for n = from, to do t[#t + 1] = "(" .. n .. ") Subsection " .. n .. " of 30 ARC 900.\r\n" end
+  return table.concat(t)
+end
+
+-- QUIRASEE counts 1,234 documents and retrieves the first: screens 2 and 3
+-- carry the same running header, so screen 2 comes without it, the third
+-- is read from line 3 with no command of its own, and being empty there it
+-- comes as one blank line. Document 2 asks for its screens; Cancel there
+-- ends the retrieval.
+Quira.ClearTranscript()
+ClearEvents()
+local sentBy, shownBy, asked = {}, {}, {}
+local description
+local many = retrieve("500 ARD 1", "ACME-1", function(dialog)
+  chooseServices(dialog, false, false, true)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  local pages = assert(WinWait("[DIALOG:500]", nil, 60))
+  asked[1] = ControlGetText(pages, 501) .. " | " .. ControlGetText(pages, 502) .. " | " .. ControlGetText(pages, 504)
+  ControlClick(pages, 2)
+end, function(n)
+  sentBy[n] = #commands()
+  shownBy[n] = Quira.Screen()
+  description = description or QUIRAINFO(caller, 8)
+end)
+expect(many.result, 4, "QUIRADIALOG of 500 ARD 1")
+expect(table.concat(many.answers, ","), "4,3,3,3,0", "QUIRADATA answers of 500 ARD 1")
+expect(many.after, 2, "QUIRADATA after Cancel in the pages dialog")
+expect(table.concat(many.infos, " / "),
+       "1234|1|4|1|QUIRASEE / 1234|1|4|2|QUIRASEE / 1234|1|4|3|QUIRASEE / 1234|1|4|4|QUIRASEE / 1234|1|4|4|QUIRASEE",
+       "QUIRAINFO 3-7 of 500 ARD 1")
+expectIn(description, "QUIRASEE has found 1,234 documents for 500 ARD 1.\r\n  1. Abernethy v. Brook (May 4, 2001)\r\n",
+         "QUIRAINFO 8, the list of cases")
+expect(asked[1], "QUIRASEE [500 ARD 1] | Document 2 (of 1234) | 1", "the pages dialog of document 2")
+expect(table.concat(commands(), " "),
+       "[SIGNON(*******,ACME-1)] [EXECUTE(.cl)] [EXECUTE(.ss;.es;.linkoff;.QUIRASEE 500 ARD 1)] [EXECUTE(P)] " ..
+       "[EXECUTE(.fp)] [EXECUTE(.np)] [EXECUTE(.np)] [EXECUTE(.np)] [EXECUTE(.nd)] [EXECUTE(P)]",
+       "the commands of 500 ARD 1")
+expect(table.concat(sentBy, ","), "5,7,7,8", "commands sent by the time each screen was pasted")
+local shown = shownBy[1]
+expect(shown[9] .. shown[10] .. shown[11], "", "the research client's three empty lines")
+expect(many.screens[1],
+       "     500 ARD 1\r\n\r\n" ..
+       "                               Abernethy v. Brook\r\n" ..
+       "                            Supreme Court of Ardenia\r\n" ..
+       "                                  May 4, 2001\r\n\r\n" ..
+       "ADA ABERNETHY, Appellant, v. COLM BROOK, Respondent.\r\n\r\n" ..
+       "No. 00-0001. Decided May 4, 2001.\r\n\r\n" .. paragraphs(1, 11), "screen 1 of Abernethy v. Brook")
+expect(many.screens[2], paragraphs(12, 33), "screen 2, without its running header")
+expect(many.screens[3], " \r\n", "screen 3, nothing but empty lines below its running header")
+expect(many.screens[4], "It is so ordered.\r\n\r\n", "screen 4, from line 3")
+expectNotIn(Doc.Text(), "*", "star paging of the running header")
+expectNotIn(Doc.Text(), "SCREEN ", "the research client's screen counter")
+expect(#messageBoxes(), 0, "message boxes of 500 ARD 1")
+expectNothingLeft(before, "after 500 ARD 1")
+
+-- QUIRASTAT from the Get page: the first screen from line 4; screen 2
+-- without the running header it shares with screen 3, which is read with
+-- no command of its own and, as QUIRASTAT's later screens are, from line 2.
+Quira.ClearTranscript()
+ClearEvents()
+sentBy = {}
+local kGetPage = 8
+local statute = retrieve("30 ARC 900", "ACME-1", function(dialog)
+  ControlCommand(dialog, 105, "Check")
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+end, function(n) sentBy[n] = #commands() end, kGetPage)
+expect(statute.result, 4, "QUIRADIALOG of 30 ARC 900")
+expect(table.concat(statute.answers, ","), "4,3,3,2", "QUIRADATA answers of 30 ARC 900")
+expect(statute.after, 2, "QUIRADATA after 30 ARC 900")
+expect(table.concat(statute.infos, " / "),
+       "1|1|3|1|QUIRASTAT / 1|1|3|2|QUIRASTAT / 1|1|3|3|QUIRASTAT / 1|1|3|3|QUIRASTAT", "QUIRAINFO 3-7 of 30 ARC 900")
+expect(table.concat(commands(), " "),
+       "[EXECUTE(.cl)] [EXECUTE(.ss;.es;.QUIRASTAT 30 ARC 900)] [EXECUTE(P)] [EXECUTE(.fp)] [EXECUTE(.np)] [EXECUTE(.np)]",
+       "the commands of 30 ARC 900")
+expect(table.concat(sentBy, ","), "4,6,6", "commands sent by the time each screen was pasted")
+expect(statute.screens[1], subsections(1, 21), "screen 1 of 30 ARC 900")
+expect(statute.screens[2], subsections(22, 43), "screen 2, without its running header")
+expect(statute.screens[3], "       30 ARC 900  Sections in order\r\n" .. subsections(44, 47) ..
+       "HISTORY: Enacted 2000, c. 1.\r\n\r\n", "screen 3 of 30 ARC 900")
+expectNotIn(Doc.Text(), "To be able to browse", "the first screen's head")
+expect(#messageBoxes(), 0, "message boxes of 30 ARC 900")
+expectNothingLeft(before, "after 30 ARC 900")
+Print("retrieval quirasee: ok")

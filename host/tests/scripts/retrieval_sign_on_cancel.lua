@@ -1,0 +1,230 @@
+-- Signing on and cancelling a citation retrieval from a Word macro, as a
+-- person meets them: a logon ID the service does not know (idlist.dll
+-- hands it over) ends the sign-on with the message that names it, not
+-- "Unable to connect"; then, signed on through the Logon dialog, Cancel in
+-- the progress window between two screens makes the next QUIRADATA and
+-- every later one answer 0 with no further command, and the logon ID is
+-- emptied again when the session ends; then, still online with another
+-- client (no SIGNON, the client entered), Esc in the progress window does
+-- the same. The commands, the message boxes and what is left are checked.
+-- expect stdout: retrieval sign-on and cancel: ok
+
+local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
+local QUIRADATA = Declare("QUIRA-VK.DLL", "QUIRADATA")
+local QUIRAINFO = Declare("QUIRA-VK.DLL", "QUIRAINFO")
+local QUIRAENDSESSION = Declare("QUIRA-VK.DLL", "QUIRAENDSESSION")
+local caller = MacroWindow()
+local research = "[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"
+local kRetrievalReady = 4
+
+local function expect(got, want, what)
+  if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
+end
+local function expectIn(text, part, what)
+  if not text:find(part, 1, true) then error(what .. ": expected to hold \"" .. part .. "\", got:\n" .. text, 2) end
+end
+local function expectNotIn(text, part, what)
+  if text:find(part, 1, true) then error(what .. ": expected not to hold \"" .. part .. "\", got:\n" .. text, 2) end
+end
+
+-- The research client's transcript since it was last cleared: the commands
+-- it was sent and the items poked into it.
+local function commands()
+  local out = {}
+  for _, e in ipairs(Quira.Transcript()) do
+    if e.kind == "execute" then out[#out + 1] = e.data end
+  end
+  return out
+end
+local function pokes()
+  local out = {}
+  for _, e in ipairs(Quira.Transcript()) do
+    if e.kind == "poke" then out[#out + 1] = e.item .. "=" .. e.data end
+  end
+  return out
+end
+local function count(list, value)
+  local n = 0
+  for _, v in ipairs(list) do if v == value then n = n + 1 end end
+  return n
+end
+local function messageBoxes()
+  local out = {}
+  for _, e in ipairs(Events("msgbox")) do out[#out + 1] = e.caption .. ": " .. e.text end
+  return out
+end
+
+-- What a finished retrieval must leave as it found it: the research client
+-- running, a text on the clipboard (a delivered screen replaces it), and
+-- the fonts the library keeps from its first research dialog until it is
+-- unloaded (a research dialog closed at once makes them).
+local function baseline()
+  if not WinExists("QUIRA-MERVA Research Software") then
+    Run("C:\\QUIRA\\QUIRA.EXE")
+    assert(WinWait("QUIRA-MERVA Research Software", nil, 10))
+  end
+  User(function() ControlClick(assert(WinWait(research, nil, 30)), 2) end)
+  expect(QUIRADIALOG(caller, "", "", "Microsoft Word", "6.0", 0, 0, 0), 0, "the research dialog closed at once")
+  ClipPut("before the retrieval")
+  return Resources()
+end
+local function expectNothingLeft(before, what)
+  local now = Resources()
+  for kind, n in pairs(before) do expect(now[kind], n, what .. ": live " .. kind) end
+end
+
+-- QUIRAINFO types 3 to 7: documents found, current document, screens to
+-- retrieve, screen being retrieved, the service's name.
+local function info()
+  local t = {}
+  for type = 3, 7 do t[#t + 1] = QUIRAINFO(caller, type) end
+  local screens, screen = tonumber(t[3]), tonumber(t[4])
+  if screens and screen and screen > screens then
+    error("QUIRAINFO type 6 (" .. t[4] .. ") is above the screen count (" .. t[3] .. ")", 2)
+  end
+  return table.concat(t, "|")
+end
+
+-- One citation check as a user makes it: `act` works the research dialog
+-- (and whatever follows it) while QUIRADIALOG runs; on 4 the macro pulls
+-- every screen with QUIRADATA and pastes it, as the shipped macro does.
+-- Answers the dialog's result, the QUIRADATA answers, the screens delivered
+-- and QUIRAINFO after the dialog and after each screen; `between(n)` runs
+-- after screen n was pasted, `page` is QUIRADIALOG's opening argument.
+local function retrieve(citation, client, act, between, page)
+  User(function() act(assert(WinWait(research, nil, 30))) end)
+  local run = {answers = {}, screens = {}, infos = {}}
+  run.result = QUIRADIALOG(caller, citation, client, "Microsoft Word", "6.0", page or 0, 0, 0)
+  if run.result == kRetrievalReady then
+    run.infos[1] = info()
+    while true do
+      local answer = QUIRADATA(caller)
+      run.answers[#run.answers + 1] = answer
+      if answer < 3 then break end
+      if answer == 4 then Doc.New() end
+      run.screens[#run.screens + 1] = ClipGet()
+      assert(Doc.Paste())
+      run.infos[#run.infos + 1] = info()
+      if between then between(#run.screens) end
+    end
+    run.after = QUIRADATA(caller)
+    run.again = QUIRADATA(caller)
+  end
+  QUIRAENDSESSION()
+  for _ = 1, 20 do
+    if UserDone() then break end
+    Sleep(100)
+  end
+  expect(UserDone(), true, "the user of " .. citation .. " finished")
+  return run
+end
+
+-- The services of the Citation page, checked as named.
+local function chooseServices(dialog, riruViva, ruzaruvu, quirasee)
+  ControlCommand(dialog, 102, riruViva and "Check" or "UnCheck")
+  ControlCommand(dialog, 103, ruzaruvu and "Check" or "UnCheck")
+  ControlCommand(dialog, 104, quirasee and "Check" or "UnCheck")
+end
+
+-- A logon ID the service does not know: the sign-on fails with the message
+-- that names it, not "Unable to connect", and the research dialog ends
+-- with 2. The person then signs the research client off.
+Quira.SetLogonId("QMV999Z")
+local before = baseline()
+Quira.ClearTranscript()
+ClearEvents()
+local box = {}
+local unknown = retrieve("214 ARD 771", "ACME-1", function(dialog)
+  chooseServices(dialog, true, false, false)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  box.caption, box.text = MsgBoxAnswer("OK", 60)
+end)
+expect(unknown.result, 2, "QUIRADIALOG with an unknown logon ID")
+expect(box.caption .. ": " .. box.text,
+       "QUIRA-MERVA: QMV999Z is not a valid user id.\r\nEnter the correct one in the QUIRA-MERVA Setup Dialog and restart.",
+       "the message about the logon ID")
+expect(table.concat(messageBoxes(), " | "),
+       "QUIRA-MERVA: ******* is not a valid user id.\r\nEnter the correct one in the QUIRA-MERVA Setup Dialog and restart.",
+       "the message boxes of the unknown logon ID (the event log masks it)")
+expect(table.concat(commands(), " "), "[SIGNON(*******,ACME-1)]", "the commands with an unknown logon ID")
+expect(Quira.Screen()[22]:sub(1, 23), "QMV999Z does not appear", "the research client's line 22")
+expectNothingLeft(before, "after the unknown logon ID")
+assert(DdeExecute("QUIRA", "SYSTEM", "[SIGNOFF()]"))
+for _ = 1, 100 do
+  if Quira.Status() == "OFFLINE" then break end
+  Sleep(100)
+end
+expect(Quira.Status(), "OFFLINE", "the research client signed off")
+
+-- Cancel in the progress window between two screens: the next QUIRADATA
+-- and every later one answer 0 without another command; the logon ID the
+-- Logon dialog set is emptied when the session ends.
+Quira.SetLogonId("")
+Quira.ClearTranscript()
+ClearEvents()
+local progressSeen = {}
+local pasted = false
+local function waitForScreen(progress)
+  while not pasted do Sleep(50) end
+  progressSeen.active = WinGetState(progress).active
+  progressSeen.text = WinGetText(progress)
+end
+local function letTheUserAct()
+  pasted = true
+  Sleep(500)
+end
+local cancelled = retrieve("214 ARD 771", "ACME-1", function(dialog)
+  chooseServices(dialog, true, false, false)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  local logon = assert(WinWait("Logon", nil, 30))
+  ControlSetText(logon, 102, "QMV100A")
+  ControlClick(logon, 1)
+  local progress = assert(WinWait("[DIALOG:300]", nil, 60))
+  waitForScreen(progress)
+  ControlClick(progress, 301)
+  progressSeen.closed = WinWaitClose(progress, nil, 30)
+end, letTheUserAct)
+expect(cancelled.result, 4, "QUIRADIALOG before Cancel")
+expect(table.concat(cancelled.answers, ","), "4,0", "QUIRADATA answers with Cancel")
+expect(cancelled.after .. "," .. cancelled.again, "0,0", "QUIRADATA after Cancel")
+expect(table.concat(cancelled.infos, " / "), "1|1|3|1|Riru-Viva / 1|1|3|2|Riru-Viva", "QUIRAINFO 3-7 before Cancel")
+expect(progressSeen.active, true, "the progress window in front")
+expectIn(progressSeen.text, "Riru-Viva [214 ARD 771]", "the progress window's title line")
+expect(progressSeen.closed, true, "the progress window after Cancel")
+expect(table.concat(commands(), " "), "[SIGNON(*******,ACME-1)] [EXECUTE(.cl)] [EXECUTE(.ss;.es;.ACO 214 ARD 771)]",
+       "the commands with Cancel")
+expect(table.concat(pokes(), " "), "LogonID=******* LogonID=", "the logon ID set, then emptied")
+expectIn(Doc.Text(), "Lindqvist v. Marrow\r\n", "the screen before Cancel")
+expectNotIn(Doc.Text(), "LAW REVIEWS", "the screens after Cancel")
+expect(#messageBoxes(), 0, "message boxes with Cancel")
+expectNothingLeft(before, "after Cancel")
+
+-- Still online, with another client: no SIGNON, the client is entered.
+-- Esc in the progress window cancels as its button does.
+Quira.ClearTranscript()
+ClearEvents()
+pasted = false
+progressSeen = {}
+local escaped = retrieve("214 ARD 771", "ACME-2", function(dialog)
+  chooseServices(dialog, true, false, false)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  local progress = assert(WinWait("[DIALOG:300]", nil, 60))
+  waitForScreen(progress)
+  Send("{ESC}")
+  progressSeen.closed = WinWaitClose(progress, nil, 30)
+end, letTheUserAct)
+expect(escaped.result, 4, "QUIRADIALOG before Esc")
+expect(table.concat(escaped.answers, ","), "4,0", "QUIRADATA answers with Esc")
+expect(escaped.after .. "," .. escaped.again, "0,0", "QUIRADATA after Esc")
+expect(progressSeen.active, true, "the progress window in front for Esc")
+expect(progressSeen.closed, true, "the progress window after Esc")
+expect(table.concat(commands(), " "),
+       "[EXECUTE(.ss;.es)] [CLIENT(ACME-2)] [EXECUTE(.cl)] [EXECUTE(.ss;.es;.ACO 214 ARD 771)]",
+       "the commands with Esc, already online")
+expect(#pokes(), 0, "pokes with Esc")
+expect(#messageBoxes(), 0, "message boxes with Esc")
+expectNothingLeft(before, "after Esc")
+Print("retrieval sign-on and cancel: ok")
