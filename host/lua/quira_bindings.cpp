@@ -244,6 +244,17 @@ int luaSetLogonId(lua_State* L)
     return 0;
 }
 
+// Scripts of a refused library's prompt: from now on the client answers
+// that the library is not a correct one for the account.
+int luaRefuseLibrary(lua_State* L)
+{
+    std::string name = argString(L, 1, "Quira.RefuseLibrary");
+    if (name.empty())
+        throw ScriptError("Quira.RefuseLibrary: the library's name is empty");
+    control(L).refuseLibrary(name);
+    return 0;
+}
+
 void setText(lua_State* L, const char* name, const std::string& value)
 {
     lua_pushlstring(L, value.data(), value.size());
@@ -285,7 +296,7 @@ int luaTranscript(lua_State* L)
 
 void installQuiraBindings(lua_State* L)
 {
-    lua_createtable(L, 0, 12);
+    lua_createtable(L, 0, 13);
     setBinding(L, "Screen", luaScreen);
     setBinding(L, "SetScreen", luaSetScreen);
     setBinding(L, "SetStatus", luaSetStatus);
@@ -296,6 +307,7 @@ void installQuiraBindings(lua_State* L)
     setBinding(L, "SetLogonId", luaSetLogonId);
     setBinding(L, "Transcript", luaTranscript);
     setBinding(L, "ClearTranscript", luaClearTranscript);
+    setBinding(L, "RefuseLibrary", luaRefuseLibrary);
     // Quira.NoAnswer: a value of its own, compared by identity.
     lua_createtable(L, 0, 0);
     lua_createtable(L, 0, 2);

@@ -9,7 +9,7 @@
 //   Quira.Handle{...}       handle(handlers)
 //   Quira.NoAnswer          RequestReply::noAnswer(), CommandReply::noAnswer()
 //   Quira.SetLatency(ms)    setLatency(ms)
-//                           refuseLibrary(name)   (not in Lua yet)
+//   Quira.RefuseLibrary(n)  refuseLibrary(name)
 //   Quira.LoadCorpus(path)  loadCorpus(dosPath)
 //   Quira.SetLogonId(id)    setLogonId(id)        (failIdList for a failing idlist.dll)
 //   Quira.Transcript()      transcript()

@@ -1,5 +1,7 @@
 #include "core/dialogs/research/opening_mode.h"
 
+#include "core/dialogs/saved/saved_kind.h"
+
 namespace core::research {
 
 namespace {
@@ -46,8 +48,13 @@ OpeningChoice chooseOpening(int16_t openingArgument, int16_t defaultTab, const c
         choice.initialFunction = SearchFunction::Boolean;
         break;
     case 7:
-        // A text that is no saved search opens as any other value would.
-        if (requestText && pageOfSavedSearch(requestText[0], choice.initialFunction)) {
+        // The letters the system writes choose the page. The run-at-once
+        // letters ("H", "I", "J", "K", "U") open on DefaultTab's page and are
+        // replayed all the same: applying the search then switches to its
+        // page. A text that is no saved search opens as any other value
+        // would.
+        if (requestText && (pageOfSavedSearch(requestText[0], choice.initialFunction) ||
+                            saved::readKindLetter(requestText[0]))) {
             choice.openSavedSearches = true;
             choice.replayMode = true;
         }

@@ -1,8 +1,11 @@
 // The research dialog's controls (dialog 100) and the lists of controls
-// each function shows, in the order the dialog walks them.
+// each function shows, in the order the dialog walks them. The saved-search
+// steps work on the dialog through these ids too.
 #pragma once
 
 #include "core/dialogs/research/search_function.h"
+#include "platform/kernel/types.h"
+#include "platform/user/winuser_constants.h"
 
 #include <array>
 #include <cstdint>
@@ -91,6 +94,15 @@ inline constexpr std::array kUpdateListControls = {954, 959, 208, 207, 1008, 106
 std::span<const int> functionControls(SearchFunction function);
 
 inline constexpr int kFunctionCount = 5;
+
+// The view list holds "CITE", "FULL" and "KWIC" for Boolean and QUIRACITE;
+// PROSA offers all seven views (search::kViewPositions).
+inline constexpr int kSearchViewPositions = 3;
+
+// Sent to the dialog before a saved Update Infobase search runs at once:
+// the dialog enters its update form (as opening argument 6 does) and
+// answers 1.
+inline constexpr UINT kEnterUpdateModeMessage = WM_USER + 0x101;
 
 inline bool isCitationLike(SearchFunction function)
 {

@@ -5,7 +5,6 @@
 #include "core/dialogs/config/config_files.h"
 #include "core/dialogs/config/options.h"
 #include "core/dialogs/research/research_controls.h"
-#include "core/dialogs/saved/steps/research_controls.h"
 #include "core/dialogs/saved/steps/saved_search_steps.h"
 #include "core/search/search_request_block.h"
 #include "core/session/centring.h"
@@ -93,7 +92,7 @@ void ResearchDialog::registerHandlers()
         return LRESULT{0};
     });
     onMessage(WM_SYSCOMMAND, [this](WPARAM w, LPARAM l) { return onSystemCommand(w, l); });
-    onMessage(research_controls::kEnterUpdateModeMessage, [this](WPARAM, LPARAM) {
+    onMessage(kEnterUpdateModeMessage, [this](WPARAM, LPARAM) {
         enterUpdateMode();
         return LRESULT{1};
     });

@@ -18,7 +18,6 @@ namespace {
 constexpr const char kBooleanRequestLabel[] = "Search Re&quest:";
 constexpr const char kProsaRequestLabel[] = "Search Descriptio&n:";
 constexpr const char* kDateChoices[] = {"N/A", "Date After", "Date Before", "Date Between", "Date Is"};
-constexpr int kSearchViewPositions = 3;  // "CITE", "FULL", "KWIC"
 constexpr int kViewItemBytes = 32;
 
 }  // namespace

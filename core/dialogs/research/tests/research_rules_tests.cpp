@@ -33,6 +33,10 @@ TEST(OpeningMode, TheLowFourBitsChooseThePageAndTheModes)
         {7, 0, "c|...", SearchFunction::Citation, false, true, true, false},
         {7, 1, "F|...", SearchFunction::Prosa, false, true, true, false},
         {7, 3, "Q|...", SearchFunction::Prosa, false, false, false, false},  // no saved search: DefaultTab
+        // Run-at-once letters replay on DefaultTab's page.
+        {7, 0, "I|SMITH|...", SearchFunction::Citation, false, true, true, false},
+        {7, 3, "u|...", SearchFunction::Prosa, false, true, true, false},
+        {7, 4, "H|...", SearchFunction::Quiracite, false, true, true, false},
         {7, 2, nullptr, SearchFunction::Boolean, false, false, false, false},
         {0, 1, "", SearchFunction::Get, false, false, false, false},
         {9, 4, "", SearchFunction::Quiracite, false, false, false, false},

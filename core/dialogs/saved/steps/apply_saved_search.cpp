@@ -6,8 +6,10 @@
 #include "core/dialogs/saved/prosa_obj.h"
 #include "core/dialogs/saved/quiracite_obj.h"
 #include "core/dialogs/saved/steps/dialog_controls.h"
-#include "core/dialogs/saved/steps/research_controls.h"
+#include "core/dialogs/research/research_controls.h"
 #include "core/dialogs/saved/steps/saved_search_ids.h"
+#include "core/search/search_strings.h"
+#include "core/search/view_command.h"
 #include "core/session/quira_vk_image.h"
 #include "platform/kernel/modules.h"
 #include "platform/user/dialogs/dialog_api.h"
@@ -15,7 +17,7 @@
 
 namespace core::saved {
 
-namespace rc = research_controls;
+namespace rc = core::research::id;
 
 namespace {
 
@@ -29,7 +31,7 @@ void switchTo(core::SearchFunction function)
     auto tabSwitch =
         reinterpret_cast<TabSwitchProc>(GetProcAddress(GetModuleHandle(kTabsheetModule), "_TABSWITCH"));
     if (tabSwitch)
-        tabSwitch(rc::kTabBorder, static_cast<int16_t>(function), 1);
+        tabSwitch(static_cast<int16_t>(rc::kTabBorder), static_cast<int16_t>(function), 1);
 }
 
 void setChoice(HWND dialog, int id, int position)
@@ -44,21 +46,22 @@ void applyRuzaruvuRules(HWND dialog)
     enableControl(dialog, rc::kSelectiveDisplay, isChecked(dialog, rc::kRuzaruvu));
     const bool selective =
         isControlEnabled(dialog, rc::kSelectiveDisplay) && isChecked(dialog, rc::kSelectiveDisplay);
-    enableControl(dialog, rc::kSelectiveDisplayText, selective);
-    enableControl(dialog, rc::kDefineButton, selective);
+    enableControl(dialog, rc::kSelectionText, selective);
+    enableControl(dialog, rc::kDefine, selective);
 }
 
 // The research dialog's own handling of a new target (the texts of the
 // download choices, the Folio VIEWS flags) runs as if the user chose it.
 void selectApplication(HWND dialog, const std::string& name)
 {
-    const auto position = static_cast<int16_t>(SendDlgItemMessage(
-        dialog, rc::kApplication, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str())));
+    const auto position =
+        static_cast<int16_t>(SendDlgItemMessage(dialog, rc::kTargetApplication, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>(name.c_str())));
     if (position < 0)
         return;
-    setChoice(dialog, rc::kApplication, position);
-    SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(rc::kApplication),
-                MAKELPARAM(GetDlgItem(dialog, rc::kApplication), CBN_SELCHANGE));
+    setChoice(dialog, rc::kTargetApplication, position);
+    SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(rc::kTargetApplication),
+                MAKELPARAM(GetDlgItem(dialog, rc::kTargetApplication), CBN_SELCHANGE));
 }
 
 void applyCitation(LibraryState& state, HWND dialog, const CCitationObj& search)
@@ -72,7 +75,7 @@ void applyCitation(LibraryState& state, HWND dialog, const CCitationObj& search)
         setChecked(dialog, rc::kQuirasee, (fields.flags & kQuiraseeBit) != 0);
         setChecked(dialog, rc::kQuirastat, true);
     } else {
-        setControlText(dialog, rc::kSelectiveDisplayText, fields.selectiveDisplay);
+        setControlText(dialog, rc::kSelectionText, fields.selectiveDisplay);
         state.settings.ruzaruvuSelection = fields.selectiveDisplay.substr(0, config::kRuzaruvuOptionsLength);
         setChecked(dialog, rc::kSelectiveDisplay, (fields.flags & kSelectiveDisplayBit) != 0);
         setChecked(dialog, rc::kRiruViva, (fields.flags & kRiruVivaBit) != 0);
@@ -87,17 +90,19 @@ void applyCitation(LibraryState& state, HWND dialog, const CCitationObj& search)
 void layOutDates(HWND dialog, int choice)
 {
     showControl(dialog, rc::kFirstDate, choice != kNoDate);
-    showControl(dialog, rc::kAndLabel, choice == kDateBetween);
+    showControl(dialog, rc::kAnd, choice == kDateBetween);
     showControl(dialog, rc::kSecondDate, choice == kDateBetween);
 }
 
 void refillViewList(HINSTANCE module, HWND dialog, core::SearchFunction function)
 {
-    SendDlgItemMessage(dialog, rc::kView, CB_RESETCONTENT, 0, 0);
-    const int count = function == core::SearchFunction::Prosa ? rc::kProsaViewCount : rc::kSearchViewCount;
+    SendDlgItemMessage(dialog, rc::kViewList, CB_RESETCONTENT, 0, 0);
+    const int count = function == core::SearchFunction::Prosa ? core::search::kViewPositions
+                                                              : core::research::kSearchViewPositions;
     for (int position = 0; position < count; ++position) {
-        const std::string view = resourceString(module, rc::kFirstViewString + static_cast<UINT>(position));
-        SendDlgItemMessage(dialog, rc::kView, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(view.c_str()));
+        const std::string view =
+            resourceString(module, core::search::string_id::kFirstViewItem + static_cast<UINT>(position));
+        SendDlgItemMessage(dialog, rc::kViewList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(view.c_str()));
     }
 }
 
@@ -111,7 +116,7 @@ void applySourceSearch(LibraryState& state, HWND dialog, const CSourceSearchObj&
     setControlText(dialog, rc::kFirstDate, fields.firstDate);
     setControlText(dialog, rc::kSecondDate, fields.secondDate);
     if (fields.dateChoice < kDateChoiceCount) {
-        setChoice(dialog, rc::kDateChoice, fields.dateChoice);
+        setChoice(dialog, rc::kDateList, fields.dateChoice);
         layOutDates(dialog, fields.dateChoice);
     }
     switch (search.kind()) {
@@ -130,7 +135,7 @@ void applySourceSearch(LibraryState& state, HWND dialog, const CSourceSearchObj&
         setControlText(dialog, rc::kProsaRequest, prosa.request());
         setControlText(dialog, rc::kMandatoryTerms, prosa.mandatoryTerms());
         if (prosa.documents() >= kFewestDocuments && prosa.documents() <= kMostDocuments)
-            SetDlgItemInt(dialog, rc::kDocuments, static_cast<UINT>(prosa.documents()), FALSE);
+            SetDlgItemInt(dialog, rc::kMaxDocuments, static_cast<UINT>(prosa.documents()), FALSE);
         break;
     }
     case SavedKind::Citation:
@@ -138,8 +143,8 @@ void applySourceSearch(LibraryState& state, HWND dialog, const CSourceSearchObj&
     }
     if (refillViews)
         refillViewList(state.module, dialog, function);
-    const bool viewInList = fields.view >= 0 && fields.view < entryCount(dialog, rc::kView);
-    setChoice(dialog, rc::kView, viewInList ? fields.view : -1);
+    const bool viewInList = fields.view >= 0 && fields.view < entryCount(dialog, rc::kViewList);
+    setChoice(dialog, rc::kViewList, viewInList ? fields.view : -1);
 }
 
 bool hasText(HWND dialog, int id) { return !controlText(dialog, id).empty(); }
@@ -173,10 +178,10 @@ void recomputeRunButtons(HWND dialog, core::SearchFunction function)
     else if (function == core::SearchFunction::Citation)
         service = isChecked(dialog, rc::kRiruViva) || isChecked(dialog, rc::kRuzaruvu) ||
                   isChecked(dialog, rc::kQuirasee);
-    enableControl(dialog, rc::kRetrieveButton, service && client && hasText(dialog, rc::kCitation));
-    enableControl(dialog, rc::kBooleanSearchButton, client && source && hasText(dialog, rc::kBooleanRequest));
-    enableControl(dialog, rc::kProsaSearchButton, client && source && hasText(dialog, rc::kProsaRequest));
-    enableControl(dialog, rc::kQuiraciteSearchButton,
+    enableControl(dialog, rc::kRetrieve, service && client && hasText(dialog, rc::kCitation));
+    enableControl(dialog, rc::kBooleanSearch, client && source && hasText(dialog, rc::kBooleanRequest));
+    enableControl(dialog, rc::kProsaSearch, client && source && hasText(dialog, rc::kProsaRequest));
+    enableControl(dialog, rc::kQuiraciteSearch,
                   client && source && hasText(dialog, rc::kQuiraciteCitation));
 }
 

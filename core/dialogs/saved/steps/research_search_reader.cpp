@@ -6,7 +6,7 @@
 #include "core/dialogs/saved/quiracite_obj.h"
 #include "core/dialogs/saved/saved_date.h"
 #include "core/dialogs/saved/steps/dialog_controls.h"
-#include "core/dialogs/saved/steps/research_controls.h"
+#include "core/dialogs/research/research_controls.h"
 #include "platform/kernel/tasks_api.h"
 #include "platform/user/dialogs/dialog_api.h"
 
@@ -14,7 +14,7 @@
 
 namespace core::saved {
 
-namespace rc = research_controls;
+namespace rc = core::research::id;
 
 namespace {
 
@@ -22,17 +22,17 @@ SourceSearchFields sourceFieldsFrom(HWND dialog)
 {
     SourceSearchFields fields;
     fields.source = controlText(dialog, rc::kSource);
-    fields.dateChoice = selectedPosition(dialog, rc::kDateChoice);
+    fields.dateChoice = selectedPosition(dialog, rc::kDateList);
     fields.firstDate = controlText(dialog, rc::kFirstDate);
     fields.secondDate = controlText(dialog, rc::kSecondDate);
-    fields.view = selectedPosition(dialog, rc::kView);
+    fields.view = selectedPosition(dialog, rc::kViewList);
     return fields;
 }
 
 int documentsShown(HWND dialog)
 {
     BOOL translated = FALSE;
-    const auto documents = static_cast<int16_t>(GetDlgItemInt(dialog, rc::kDocuments, &translated, TRUE));
+    const auto documents = static_cast<int16_t>(GetDlgItemInt(dialog, rc::kMaxDocuments, &translated, TRUE));
     return translated ? documents : 0;
 }
 
@@ -66,9 +66,9 @@ std::unique_ptr<CSrchObj> searchFromResearchDialog(HWND dialog, core::SearchFunc
         CCitationObj::Fields fields;
         fields.citation = controlText(dialog, rc::kCitation);
         fields.flags = citationFlags(serviceMask, isChecked(dialog, rc::kSelectiveDisplay));
-        fields.selectiveDisplay = controlText(dialog, rc::kSelectiveDisplayText);
-        if (selectedPosition(dialog, rc::kApplication) >= 0)
-            fields.application = selectedEntry(dialog, rc::kApplication);
+        fields.selectiveDisplay = controlText(dialog, rc::kSelectionText);
+        if (selectedPosition(dialog, rc::kTargetApplication) >= 0)
+            fields.application = selectedEntry(dialog, rc::kTargetApplication);
         return std::make_unique<CCitationObj>(std::move(header), std::move(fields));
     }
     case core::SearchFunction::Boolean:

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/dialogs/research/search_function.h"
-#include "core/dialogs/saved/steps/research_controls.h"
+#include "core/dialogs/research/research_controls.h"
 #include "core/session/library_state.h"
 
 namespace core {
@@ -32,7 +32,7 @@ enum class SearchListOutcome {
 // With `closeOnNothing` (mode 5), closing the list ends the research dialog
 // with 0. A saved search handed over with a run-at-once letter is run by
 // pressing the dialog's Enter key (IDOK), after
-// research_controls::kEnterUpdateModeMessage for an Update Infobase search.
+// core::research::kEnterUpdateModeMessage for an Update Infobase search.
 SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session, HWND researchDialog,
                                     bool replay, bool closeOnNothing);
 

@@ -1,7 +1,7 @@
 // The Search List step of saved_search_steps.h.
 #include "core/dialogs/config/config_snapshot.h"
 #include "core/dialogs/saved/steps/apply_saved_search.h"
-#include "core/dialogs/saved/steps/research_controls.h"
+#include "core/dialogs/research/research_controls.h"
 #include "core/dialogs/saved/steps/saved_search_steps.h"
 #include "core/dialogs/saved/steps/select_search_dialog.h"
 #include "platform/user/dialogs/dialog_api.h"
@@ -28,7 +28,7 @@ SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session,
     if (!choice.marks.runAtOnce)
         return SearchListOutcome::Applied;
     if (choice.marks.update)
-        SendMessage(researchDialog, research_controls::kEnterUpdateModeMessage, 0, 0);
+        SendMessage(researchDialog, core::research::kEnterUpdateModeMessage, 0, 0);
     SendMessage(researchDialog, WM_COMMAND, IDOK, MAKELPARAM(GetDlgItem(researchDialog, IDOK), BN_CLICKED));
     return SearchListOutcome::Ran;
 }

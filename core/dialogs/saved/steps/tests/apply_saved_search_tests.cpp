@@ -5,7 +5,7 @@
 
 using namespace core;
 using namespace core::tests;
-namespace rc = core::research_controls;
+namespace rc = core::research::id;
 namespace ids = core::saved;
 
 namespace {
@@ -25,19 +25,19 @@ struct Fields {
 Fields read(DialogSteps& steps, HWND d)
 {
     Fields f;
-    for (int id : {rc::kClient, rc::kCitation, rc::kQuiraciteCitation, rc::kSelectiveDisplayText, rc::kSource,
-                   rc::kBooleanRequest, rc::kProsaRequest, rc::kMandatoryTerms, rc::kDocuments, rc::kAdditionalTerms,
+    for (int id : {rc::kClient, rc::kCitation, rc::kQuiraciteCitation, rc::kSelectionText, rc::kSource,
+                   rc::kBooleanRequest, rc::kProsaRequest, rc::kMandatoryTerms, rc::kMaxDocuments, rc::kAdditionalTerms,
                    rc::kFirstDate, rc::kSecondDate})
         f.texts[id] = steps.text(d, id);
     for (int id : {rc::kRiruViva, rc::kRuzaruvu, rc::kQuirasee, rc::kQuirastat, rc::kSelectiveDisplay})
         f.checks[id] = steps.checkState(d, id);
-    for (int id : {rc::kSelectiveDisplay, rc::kSelectiveDisplayText, rc::kDefineButton, rc::kRetrieveButton,
-                   rc::kBooleanSearchButton, rc::kProsaSearchButton, rc::kQuiraciteSearchButton})
+    for (int id : {rc::kSelectiveDisplay, rc::kSelectionText, rc::kDefine, rc::kRetrieve,
+                   rc::kBooleanSearch, rc::kProsaSearch, rc::kQuiraciteSearch})
         f.enabled[id] = steps.isEnabled(d, id);
-    f.view = steps.selection(d, rc::kView);
-    f.date = steps.selection(d, rc::kDateChoice);
-    f.application = steps.selection(d, rc::kApplication);
-    f.views = steps.entries(d, rc::kView);
+    f.view = steps.selection(d, rc::kViewList);
+    f.date = steps.selection(d, rc::kDateList);
+    f.application = steps.selection(d, rc::kTargetApplication);
+    f.views = steps.entries(d, rc::kViewList);
     return f;
 }
 
@@ -68,7 +68,7 @@ TEST_F(SavedStepsTest, ACitationReturnsToThePageItWasSavedFrom)
                 HWND d = u.waitActive(WindowQuery::parse(kStandin));
                 steps.typeInto(d, rc::kCitation, "42 USC 1983");
                 steps.check(d, row.box, true);
-                steps.click(d, rc::kRetrieveButton);
+                steps.click(d, rc::kRetrieve);
             });
             EXPECT_EQ(open(setup), 4);
             m.finishUsers();
@@ -95,7 +95,7 @@ TEST_F(SavedStepsTest, ACitationReturnsToThePageItWasSavedFrom)
         EXPECT_EQ(after.checks[rc::kQuirastat], row.quirastat);
         EXPECT_EQ(after.texts[rc::kCitation], "42 USC 1983");
         EXPECT_EQ(after.texts[rc::kQuiraciteCitation], "42 USC 1983");
-        EXPECT_TRUE(after.enabled[rc::kRetrieveButton]);
+        EXPECT_TRUE(after.enabled[rc::kRetrieve]);
     }
 }
 
@@ -125,11 +125,11 @@ TEST_F(SavedStepsTest, ACitationBringsItsServicesSelectiveDisplayAndTarget)
     EXPECT_EQ(after.checks[rc::kRuzaruvu], 1);
     EXPECT_EQ(after.checks[rc::kQuirasee], 0);
     EXPECT_EQ(after.checks[rc::kSelectiveDisplay], 1);
-    EXPECT_EQ(after.texts[rc::kSelectiveDisplayText], "Court(Supreme)");
+    EXPECT_EQ(after.texts[rc::kSelectionText], "Court(Supreme)");
     EXPECT_EQ(selection, "Court(Supreme)");
     EXPECT_TRUE(after.enabled[rc::kSelectiveDisplay]);
-    EXPECT_TRUE(after.enabled[rc::kSelectiveDisplayText]);
-    EXPECT_TRUE(after.enabled[rc::kDefineButton]);
+    EXPECT_TRUE(after.enabled[rc::kSelectionText]);
+    EXPECT_TRUE(after.enabled[rc::kDefine]);
     EXPECT_EQ(after.application, "Ami Pro 3.0");
 }
 
@@ -147,17 +147,17 @@ TEST_F(SavedStepsTest, ASourceSearchFillsItsPageFromTheList)
         {"Boolean", "B|Feb 01 1996|ACME|GENFED;COURTS|3;1990;1995|1|contract W/5 breach", "page 2",
          {{rc::kBooleanRequest, "contract W/5 breach"}, {rc::kFirstDate, "1990"}, {rc::kSecondDate, "1995"},
           {rc::kSource, "GENFED;COURTS"}},
-         "Date Between", "FULL", rc::kBooleanSearchButton},
+         "Date Between", "FULL", rc::kBooleanSearch},
         {"PROSA", "F|Feb 02 1996|ACME|STATES;OMNI|0;;|5|dog bite|leash|40", "page 3",
-         {{rc::kProsaRequest, "dog bite"}, {rc::kMandatoryTerms, "leash"}, {rc::kDocuments, "40"}},
-         "N/A", "Why", rc::kProsaSearchButton},
+         {{rc::kProsaRequest, "dog bite"}, {rc::kMandatoryTerms, "leash"}, {rc::kMaxDocuments, "40"}},
+         "N/A", "Why", rc::kProsaSearch},
         {"PROSA keeps its number beyond 99", "F|Feb 02 1996|ACME|STATES;OMNI|9;;|9|dog bite||120", "page 3",
-         {{rc::kDocuments, "25"}, {rc::kMandatoryTerms, ""}}, "Date After", "", rc::kProsaSearchButton},
+         {{rc::kMaxDocuments, "25"}, {rc::kMandatoryTerms, ""}}, "Date After", "", rc::kProsaSearch},
         {"QUIRACITE", "X|Feb 03 1996|ACME|GENFED;COURTS|2;1991;|0|5 F3d 12|AND fraud", "page 4",
          {{rc::kQuiraciteCitation, "5 F3d 12"}, {rc::kCitation, "5 F3d 12"}, {rc::kAdditionalTerms, "AND fraud"}},
-         "Date Before", "CITE", rc::kQuiraciteSearchButton},
+         "Date Before", "CITE", rc::kQuiraciteSearch},
         {"a view beyond the list", "B|Feb 01 1996|ACME|GENFED;COURTS|1;1990;|6|x", "page 2", {}, "Date After", "",
-         rc::kBooleanSearchButton},
+         rc::kBooleanSearch},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -184,7 +184,7 @@ TEST_F(SavedStepsTest, ASourceSearchFillsItsPageFromTheList)
         EXPECT_EQ(after.date, row.date);
         EXPECT_EQ(after.view, row.view);
         EXPECT_TRUE(after.enabled[row.searchButton]);
-        EXPECT_FALSE(after.enabled[rc::kRetrieveButton]);
+        EXPECT_FALSE(after.enabled[rc::kRetrieve]);
     }
 }
 
@@ -281,5 +281,5 @@ TEST_F(SavedStepsTest, WithValidationTheListOffersNoClientAndTheClientStays)
     EXPECT_FALSE(clientEnabled);
     EXPECT_EQ(clientShown, "");
     EXPECT_EQ(after.texts[rc::kClient], " ");
-    EXPECT_TRUE(after.enabled[rc::kBooleanSearchButton]) << "a blank is a client";
+    EXPECT_TRUE(after.enabled[rc::kBooleanSearch]) << "a blank is a client";
 }

@@ -1,6 +1,6 @@
 #include "core/dialogs/saved/steps/tests/research_standin.h"
 
-#include "core/dialogs/saved/steps/research_controls.h"
+#include "core/dialogs/research/research_controls.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/task.h"
 #include "platform/user/dialogs/dialog_api.h"
@@ -11,7 +11,7 @@
 
 namespace core::tests {
 
-namespace rc = research_controls;
+namespace rc = core::research::id;
 
 namespace {
 
@@ -87,25 +87,25 @@ BOOL answer(HWND dialog, LRESULT value)
 
 void fillViews(HWND dialog, SearchFunction function)
 {
-    SendDlgItemMessage(dialog, rc::kView, CB_RESETCONTENT, 0, 0);
+    SendDlgItemMessage(dialog, rc::kViewList, CB_RESETCONTENT, 0, 0);
     const int count = function == SearchFunction::Prosa ? 7 : 3;
     for (int i = 0; i < count; ++i)
-        SendDlgItemMessage(dialog, rc::kView, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kViews[i]));
-    SendDlgItemMessage(dialog, rc::kView, CB_SETCURSEL, 2, 0);
+        SendDlgItemMessage(dialog, rc::kViewList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kViews[i]));
+    SendDlgItemMessage(dialog, rc::kViewList, CB_SETCURSEL, 2, 0);
 }
 
 void initialise(ResearchStandinSetup& setup, HWND dialog)
 {
     SetDlgItemText(dialog, rc::kClient, setup.client.c_str());
-    SetDlgItemText(dialog, rc::kDocuments, "25");
-    SetDlgItemText(dialog, rc::kSelectiveDisplayText, setup.state->settings.ruzaruvuSelection.c_str());
+    SetDlgItemText(dialog, rc::kMaxDocuments, "25");
+    SetDlgItemText(dialog, rc::kSelectionText, setup.state->settings.ruzaruvuSelection.c_str());
     for (const std::string& name : setup.state->applications.names())
-        SendDlgItemMessage(dialog, rc::kApplication, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    SendDlgItemMessage(dialog, rc::kApplication, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+        SendDlgItemMessage(dialog, rc::kTargetApplication, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SendDlgItemMessage(dialog, rc::kTargetApplication, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                        reinterpret_cast<LPARAM>(setup.application.c_str()));
     for (const char* choice : kDateChoices)
-        SendDlgItemMessage(dialog, rc::kDateChoice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
-    SendDlgItemMessage(dialog, rc::kDateChoice, CB_SETCURSEL, 1, 0);
+        SendDlgItemMessage(dialog, rc::kDateList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
+    SendDlgItemMessage(dialog, rc::kDateList, CB_SETCURSEL, 1, 0);
     if (setup.opening != StandinOpening::Plain) {
         setup.replay = setup.opening == StandinOpening::Replay;
         const SearchListOutcome outcome =
@@ -138,12 +138,12 @@ int runButtonOf(SearchFunction function)
 {
     switch (function) {
     case SearchFunction::Citation:
-    case SearchFunction::Get: return rc::kRetrieveButton;
-    case SearchFunction::Boolean: return rc::kBooleanSearchButton;
-    case SearchFunction::Prosa: return rc::kProsaSearchButton;
+    case SearchFunction::Get: return rc::kRetrieve;
+    case SearchFunction::Boolean: return rc::kBooleanSearch;
+    case SearchFunction::Prosa: return rc::kProsaSearch;
     case SearchFunction::Quiracite: break;
     }
-    return rc::kQuiraciteSearchButton;
+    return rc::kQuiraciteSearch;
 }
 
 BOOL command(ResearchStandinSetup& setup, HWND dialog, WORD id, WORD code)
@@ -155,20 +155,21 @@ BOOL command(ResearchStandinSetup& setup, HWND dialog, WORD id, WORD code)
         else
             setup.events.push_back("enter with the run button disabled");
         return TRUE;
-    case rc::kRetrieveButton: run(setup, dialog, setup.current); return TRUE;
-    case rc::kBooleanSearchButton: run(setup, dialog, SearchFunction::Boolean); return TRUE;
-    case rc::kProsaSearchButton: run(setup, dialog, SearchFunction::Prosa); return TRUE;
-    case rc::kQuiraciteSearchButton: run(setup, dialog, SearchFunction::Quiracite); return TRUE;
+    case rc::kRetrieve: run(setup, dialog, setup.current); return TRUE;
+    case rc::kBooleanSearch: run(setup, dialog, SearchFunction::Boolean); return TRUE;
+    case rc::kProsaSearch: run(setup, dialog, SearchFunction::Prosa); return TRUE;
+    case rc::kQuiraciteSearch: run(setup, dialog, SearchFunction::Quiracite); return TRUE;
     case kSearchListButton: {
         const SearchListOutcome outcome = runSearchListStep(*setup.state, *setup.session, dialog, false, false);
         setup.events.push_back("list " + std::to_string(static_cast<int>(outcome)));
         return TRUE;
     }
-    case rc::kApplication:
+    case rc::kTargetApplication:
         if (code == CBN_SELCHANGE) {
             char name[100] = {};
-            const auto position = static_cast<int16_t>(SendDlgItemMessage(dialog, rc::kApplication, CB_GETCURSEL, 0, 0));
-            SendDlgItemMessage(dialog, rc::kApplication, CB_GETLBTEXT, static_cast<WPARAM>(position),
+            const auto position =
+                static_cast<int16_t>(SendDlgItemMessage(dialog, rc::kTargetApplication, CB_GETCURSEL, 0, 0));
+            SendDlgItemMessage(dialog, rc::kTargetApplication, CB_GETLBTEXT, static_cast<WPARAM>(position),
                                reinterpret_cast<LPARAM>(name));
             setup.events.push_back(std::string("application ") + name);
         }
@@ -185,7 +186,8 @@ BOOL standinProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         return FALSE;
     switch (message) {
     case TSW_GETINFO:
-        *reinterpret_cast<TSWINFO*>(lParam) = {1, static_cast<int16_t>(setup->initialFunction), 216, rc::kTabBorder};
+        *reinterpret_cast<TSWINFO*>(lParam) = {1, static_cast<int16_t>(setup->initialFunction), 216,
+                                               static_cast<int16_t>(rc::kTabBorder)};
         setup->current = setup->initialFunction;
         return answer(dialog, 0);
     case TSW_GETTAB: {
@@ -200,13 +202,13 @@ BOOL standinProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
     case TSW_TABCHANGED: {
         const auto to = static_cast<SearchFunction>(HIWORD(lParam));
         const bool prosaChange = (to == SearchFunction::Prosa) != (setup->current == SearchFunction::Prosa);
-        if (prosaChange || SendDlgItemMessage(dialog, rc::kView, CB_GETCOUNT, 0, 0) == 0)
+        if (prosaChange || SendDlgItemMessage(dialog, rc::kViewList, CB_GETCOUNT, 0, 0) == 0)
             fillViews(dialog, to);
         setup->current = to;
         setup->events.push_back("page " + std::to_string(HIWORD(lParam)));
         return answer(dialog, 0);
     }
-    case rc::kEnterUpdateModeMessage:
+    case core::research::kEnterUpdateModeMessage:
         setup->events.push_back("update mode");
         return answer(dialog, 1);
     case WM_INITDIALOG: initialise(*setup, dialog); return TRUE;

@@ -5,7 +5,7 @@
 
 using namespace core;
 using namespace core::tests;
-namespace rc = core::research_controls;
+namespace rc = core::research::id;
 
 namespace {
 
@@ -16,7 +16,7 @@ void runBoolean(ScriptedUser& u, DialogSteps& steps, HWND d, const std::string& 
 {
     steps.typeInto(d, rc::kSource, "GENFED;COURTS");
     steps.typeInto(d, rc::kBooleanRequest, request);
-    steps.click(d, rc::kBooleanSearchButton);
+    steps.click(d, rc::kBooleanSearch);
     (void)u;
 }
 
@@ -137,7 +137,7 @@ TEST_F(SavedStepsTest, TheNameIsCheckedBeforeSavingAndDontSaveRunsUnsaved)
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
             steps.typeInto(d, rc::kSource, "GENFED;COURTS");
             steps.typeInto(d, rc::kProsaRequest, "liability of landlords");
-            steps.click(d, rc::kProsaSearchButton);
+            steps.click(d, rc::kProsaSearch);
             HWND save = u.waitActive(WindowQuery::parse(kSaveDialog));
             steps.typeInto(save, saved::kNameField, "");
             saveEnabledWhenEmpty = steps.isEnabled(save, saved::kSaveButton);
@@ -184,11 +184,11 @@ TEST_F(SavedStepsTest, EachFunctionSavesItsOwnFieldsUnderItsDefaultName)
              s.typeInto(w, rc::kSource, "STATES;OMNI");
              s.typeInto(w, rc::kProsaRequest, "dog bite");
              s.typeInto(w, rc::kMandatoryTerms, "leash");
-             s.typeInto(w, rc::kDocuments, "40");
-             s.chooseEntry(w, rc::kDateChoice, "Date Between");
+             s.typeInto(w, rc::kMaxDocuments, "40");
+             s.chooseEntry(w, rc::kDateList, "Date Between");
              s.typeInto(w, rc::kFirstDate, "1990");
              s.typeInto(w, rc::kSecondDate, "1995");
-             s.chooseEntry(w, rc::kView, "Why");
+             s.chooseEntry(w, rc::kViewList, "Why");
          },
          "dog bite", "F|" + d + "|client one|STATES;OMNI|3;1990;1995|5|dog bite|leash|40"},
         {SearchFunction::Quiracite,

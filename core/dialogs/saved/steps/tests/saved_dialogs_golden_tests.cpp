@@ -6,7 +6,7 @@
 
 using namespace core;
 using namespace core::tests;
-namespace rc = core::research_controls;
+namespace rc = core::research::id;
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST_F(SavedStepsTest, TheSaveDialogLooksRight)
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
             steps.typeInto(d, rc::kSource, "GENFED;COURTS");
             steps.typeInto(d, rc::kBooleanRequest, "contract W/5 breach AND damages /p consequential");
-            steps.click(d, rc::kBooleanSearchButton);
+            steps.click(d, rc::kBooleanSearch);
             HWND save = u.waitActive(WindowQuery::parse("[DIALOG:110]"));
             golden = shoot(save, "save-this-search.png");
             steps.click(save, IDCANCEL);

@@ -6,7 +6,7 @@
 #include "core/dialogs/config/config_files.h"
 #include "core/dialogs/config/config_snapshot.h"
 #include "core/dialogs/config/options.h"
-#include "core/dialogs/saved/steps/research_controls.h"
+#include "core/dialogs/research/research_controls.h"
 #include "core/dialogs/saved/steps/tests/research_standin.h"
 #include "core/session/tests/quira_vk_test_machine.h"
 #include "platform/kernel/profile_api.h"

@@ -7,7 +7,7 @@
 
 using namespace core;
 using namespace core::tests;
-namespace rc = core::research_controls;
+namespace rc = core::research::id;
 namespace ids = core::saved;
 
 namespace {

@@ -7,7 +7,7 @@
 
 using namespace core;
 using namespace core::tests;
-namespace rc = core::research_controls;
+namespace rc = core::research::id;
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_F(SavedStepsTest, OverTheLimitOKDeletesTheOldestUntilTheListFits)
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
             steps.typeInto(d, rc::kSource, "GENFED;COURTS");
             steps.typeInto(d, rc::kBooleanRequest, "new search");
-            steps.click(d, rc::kBooleanSearchButton);
+            steps.click(d, rc::kBooleanSearch);
             boxes.push_back(steps.answerMessageBox("OK"));
         });
         EXPECT_EQ(open(setup), 3);
@@ -69,7 +69,7 @@ TEST_F(SavedStepsTest, OverTheLimitCancelRunsTheSearchUnsavedAndTheReplacedEntry
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
             steps.typeInto(d, rc::kSource, "GENFED;COURTS");
             steps.typeInto(d, rc::kBooleanRequest, "anything");
-            steps.click(d, rc::kBooleanSearchButton);
+            steps.click(d, rc::kBooleanSearch);
             HWND save = u.waitActive(WindowQuery::parse("[DIALOG:110]"));
             steps.typeInto(save, saved::kNameField, oldName(5));
             steps.click(save, saved::kSaveButton);
@@ -96,7 +96,7 @@ TEST_F(SavedStepsTest, WithinTheLimitNothingIsAsked)
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
             steps.typeInto(d, rc::kSource, "GENFED;COURTS");
             steps.typeInto(d, rc::kBooleanRequest, "new");
-            steps.click(d, rc::kBooleanSearchButton);
+            steps.click(d, rc::kBooleanSearch);
         });
         EXPECT_EQ(open(setup), 3);
         m.finishUsers();

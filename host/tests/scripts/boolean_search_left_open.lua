@@ -73,5 +73,11 @@ local search = {source = "ARDLAW;CASES", request = ".BO;RIPARIAN AND DATE > 1985
 assert(BooleanSearchLeftOpen(from, search))
 -- The check sees a search that is not the one left open.
 assert(not BooleanSearchLeftOpen(from, {source = "ARDLAW;CODE", request = search.request, view = ".ci"}))
+-- The session ended and the library freed, the system keeps nothing.
 Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
+FreeLibrary("QUIRA-VK.DLL")
+local left = Resources()
+for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
+  assert(left[kind] == 0, kind .. " left: " .. tostring(left[kind]))
+end
 Print("Boolean search left open in the research client: " .. search.request:gsub("^[^;]*;", ""))
