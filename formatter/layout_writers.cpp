@@ -58,15 +58,36 @@ void writeReflow(const ParagraphBuffer& buffer, bool& atLineStart, Output& out)
 // Walks the entries with a current text and a carry (what is left of a
 // broken text, to be run on into the next entry). A width below 2 counts as
 // 2, so every piece holds at least one character and the walk always ends.
-// The current text is the tail of one work string from `start` on, so
-// breaking off a piece moves no characters.
+// The current text is the tail of one work text from `start` on, so
+// breaking off a piece moves no characters. The work text holds a carry, a
+// blank and an entry, all made of the buffer's entries, so it never needs
+// more room than the whole buffer.
 void writeRewrapped(const ParagraphBuffer& buffer, int lineWidth, Output& out)
 {
     const size_t width = static_cast<size_t>(std::max(lineWidth - 1, 1));
     const int last = buffer.last();
     int i = 0;
-    std::string text;
-    text.reserve(2 * (ParagraphBuffer::kEntryCapacity + 1) + width);
+    struct WorkText {
+        char bytes[ParagraphBuffer::kEntries * (ParagraphBuffer::kEntryCapacity + 1)];
+        size_t length = 0;
+        size_t size() const { return length; }
+        const char* data() const { return bytes; }
+        void assign(std::string_view s)
+        {
+            std::memcpy(bytes, s.data(), s.size());
+            length = s.size();
+        }
+        void append(std::string_view s)
+        {
+            std::memcpy(bytes + length, s.data(), s.size());
+            length += s.size();
+        }
+        void erase(size_t count)  // the first `count` characters
+        {
+            std::memmove(bytes, bytes + count, length - count);
+            length -= count;
+        }
+    } text;
     size_t start = 0;
     auto current = [&] { return std::string_view(text.data() + start, text.size() - start); };
     bool currentFromEmptyEntry = false;
@@ -123,14 +144,14 @@ void writeRewrapped(const ParagraphBuffer& buffer, int lineWidth, Output& out)
                 return;
             continue;
         }
-        text.erase(0, start);
+        text.erase(start);
         start = 0;
         if (buffer.entry(i).empty()) {
             currentFromEmptyEntry = true;
             continue;
         }
-        text += ' ';
-        text += buffer.entry(i);
+        text.append(" ");
+        text.append(buffer.entry(i));
         currentFromEmptyEntry = false;
     }
 }

@@ -473,7 +473,8 @@ size_t fread(void* buffer, size_t size, size_t count, FILE* f)
 {
     if (!f || size == 0)
         return 0;
-    return f->getMany(static_cast<char*>(buffer), size * count) / size;
+    size_t read = f->getMany(static_cast<char*>(buffer), size * count);
+    return size == 1 ? read : read / size;
 }
 
 int fputc(int c, FILE* f) { return f && f->put(c & 0xFF) ? (c & 0xFF) : CRT_EOF; }
@@ -490,7 +491,8 @@ size_t fwrite(const void* buffer, size_t size, size_t count, FILE* f)
 {
     if (!f || size == 0)
         return 0;
-    return f->putMany(static_cast<const char*>(buffer), size * count) / size;
+    size_t written = f->putMany(static_cast<const char*>(buffer), size * count);
+    return size == 1 ? written : written / size;  // bytes, the usual case, need no division
 }
 
 int fflush(FILE* f) { return f && f->flush() ? 0 : CRT_EOF; }

@@ -67,6 +67,12 @@ public:
 
     // Per-machine state of another platform layer, made on first use and
     // destroyed with the machine (after every task has been stopped).
+    // The service when it was made already, else null.
+    template <typename T>
+    T* madeService() const
+    {
+        return static_cast<T*>(services_.find(typeKey<T>()));
+    }
     template <typename T>
     T& service()
     {

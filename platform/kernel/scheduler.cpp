@@ -9,7 +9,6 @@
 namespace platform {
 
 namespace {
-thread_local Task* tCurrentTask = nullptr;
 
 const char* stateName(TaskState s)
 {
@@ -24,8 +23,6 @@ const char* stateName(TaskState s)
     return "?";
 }
 }  // namespace
-
-Task* Task::current() { return tCurrentTask; }
 
 Scheduler::Scheduler(Machine& machine) : machine_(machine), clock_(machine.clock()) {}
 
@@ -42,7 +39,7 @@ Task& Scheduler::spawn(HTASK handle, std::string name, std::function<void()> ent
 
 void Scheduler::run(HTASK handle, std::string name, std::function<void()> entry)
 {
-    if (tCurrentTask)
+    if (Task::running_)
         throw std::logic_error("Scheduler::run called from inside a task");
     stopError_ = nullptr;
     mainFinished_ = false;
@@ -59,7 +56,7 @@ void Scheduler::run(HTASK handle, std::string name, std::function<void()> entry)
 void Scheduler::threadMain(Task* t)
 {
     t->baton_.acquire();
-    tCurrentTask = t;
+    Task::running_ = t;
     if (!t->terminating_) {
         try {
             t->entry_();
@@ -73,7 +70,7 @@ void Scheduler::threadMain(Task* t)
         }
     }
     finish(t);
-    tCurrentTask = nullptr;
+    Task::running_ = nullptr;
 }
 
 void Scheduler::stop(std::exception_ptr error)
@@ -210,7 +207,7 @@ bool Scheduler::advance(uint64_t target)
 void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> ready,
                      std::optional<uint64_t> deadline)
 {
-    Task* self = tCurrentTask;
+    Task* self = Task::running_;
     if (!self || &self->machine_ != &machine_)
         throw NoMachineError("a wait outside the machine's tasks");
     if (self->terminating_) {
@@ -254,7 +251,7 @@ bool Scheduler::block(Task* self, TaskState kind, const std::string& what, const
     } else {
         self->state_ = TaskState::Running;
     }
-    tCurrentTask = self;
+    Task::running_ = self;
     self->ready_ = nullptr;
     self->deadline_.reset();
     self->what_.clear();
@@ -269,7 +266,7 @@ bool Scheduler::block(Task* self, TaskState kind, const std::string& what, const
 
 bool Scheduler::pollIsIdle() const
 {
-    const Task* self = tCurrentTask;
+    const Task* self = Task::running_;
     return self && !self->terminating_ && self->startedReading_ && pollChangesNothing(self);
 }
 
@@ -291,7 +288,7 @@ bool Scheduler::pollChangesNothing(const Task* self) const
 
 bool Scheduler::runIncoming()
 {
-    Task* self = tCurrentTask;
+    Task* self = Task::running_;
     bool ran = false;
     while (self && !self->inbox_.empty() && !self->terminating_) {
         auto work = std::move(self->inbox_.front());
@@ -306,7 +303,7 @@ void Scheduler::post(Task& target, std::function<void()> work) { target.inbox_.p
 
 bool Scheduler::callIn(Task& target, std::function<void()> work, const std::string& what)
 {
-    Task* self = tCurrentTask;
+    Task* self = Task::running_;
     if (&target == self) {
         work();
         return true;
@@ -340,13 +337,13 @@ void Scheduler::yield()
 
 void Scheduler::noteClockObserved()
 {
-    if (tCurrentTask)
-        tCurrentTask->observedClock_ = true;
+    if (Task::running_)
+        Task::running_->observedClock_ = true;
 }
 
 void Scheduler::terminateAll()
 {
-    if (tCurrentTask)
+    if (Task::running_)
         return;  // only the owning thread may stop the machine
     for (auto& t : tasks_) {
         if (t->state_ != TaskState::Finished) {

@@ -69,14 +69,13 @@ public:
     // nowhere and move no time, so a caller may skip it (and the cost of
     // describing it).
     bool pollIsIdle() const;
-    // The same for `self`, the current task, cheap enough for a pump that
-    // runs after every step of a long computation.
-    bool pollIsIdleFor(const Task& self) const
+    // The same for `self`, the current task, when it is the machine's only
+    // task; false says only "ask pollIsIdle". Calls nothing, for a pump
+    // that runs after every step of a long computation.
+    bool pollIsIdleAlone(const Task& self) const
     {
-        if (self.terminating_ || !self.startedReading_ || !self.inbox_.empty() || self.observedClock_ ||
-            clock_.hasPending())
-            return false;
-        return tasks_.size() == 1 || pollChangesNothing(&self);
+        return tasks_.size() == 1 && !self.terminating_ && self.startedReading_ && self.inbox_.empty() &&
+               !self.observedClock_ && !clock_.hasPending();
     }
 
     // Yield: let every other runnable task have a turn.

@@ -68,11 +68,14 @@ public:
         return static_cast<T*>(data_.find(typeKey<T>()));
     }
 
-    // The task now running on this thread, or null on a thread outside the machine.
-    static Task* current();
+    // The task now running on this thread, or null on a thread outside the
+    // machine. Inline: every platform function asks for it first.
+    static Task* current() { return running_; }
 
 private:
     friend class Scheduler;
+    // Set by the scheduler when a task's thread takes the baton.
+    static inline thread_local Task* running_ = nullptr;
     Machine& machine_;
     HTASK handle_;
     std::string name_;

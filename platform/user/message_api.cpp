@@ -107,9 +107,12 @@ BOOL GetMessage(MSG* msg, HWND filter, UINT first, UINT last)
 namespace {
 
 // PeekMessage past its quick answer: incoming work, the sources in Win16's
-// order, the hooks, and the poll's hand-over.
-BOOL peekSources(Task& t, UserSystem& s, MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
+// order, the hooks, and the poll's hand-over. Kept out of line, so the
+// quick answer needs no stack frame of its own.
+[[gnu::noinline]] BOOL peekSources(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
 {
+    Task& t = currentTask();
+    UserSystem& s = sys();
     platform::Scheduler& scheduler = t.machine().scheduler();
     MSG local{};
     MSG& out = msg ? *msg : local;
@@ -128,15 +131,19 @@ BOOL peekSources(Task& t, UserSystem& s, MSG* msg, HWND filter, UINT first, UINT
 
 BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
 {
-    Task& t = currentTask();
-    UserSystem& s = t.machine().service<UserSystem>();
-    platform::Scheduler& scheduler = t.machine().scheduler();
     // The usual answer to a pump inside a long computation: no work was
     // sent, no source holds a message, and a poll would hand the baton
-    // nowhere. Said at once, before any source is walked.
-    if (!scheduler.hasIncoming(t) && s.nothingQueuedFor(t) && ((flags & PM_NOYIELD) || scheduler.pollIsIdleFor(t)))
-        return FALSE;
-    return peekSources(t, s, msg, filter, first, last, flags);
+    // nowhere. Said at once, before any source is walked, with nothing
+    // called, so it costs a few loads; when unsure the full walk decides.
+    Task* t = Task::current();
+    UserSystem* s = t ? t->machine().madeService<UserSystem>() : nullptr;
+    if (s) {
+        const platform::Scheduler& scheduler = t->machine().scheduler();
+        if (!scheduler.hasIncoming(*t) && s->nothingQueuedFor(*t) &&
+            ((flags & PM_NOYIELD) || scheduler.pollIsIdleAlone(*t)))
+            return FALSE;
+    }
+    return peekSources(msg, filter, first, last, flags);
 }
 
 void WaitMessage()

@@ -116,14 +116,14 @@ public:
             cacheQueueOf(task);
         return *ownersQueue_;
     }
-    // True when no source could give `task` any message: nothing posted to
-    // it and no quit, no input and no journal playback, no timer and no
-    // window on the machine. Runs no program code.
-    bool nothingQueuedFor(Task& task)
+    // True when surely no source could give `task` any message: its queue
+    // is the one at hand and holds nothing posted and no quit, and the
+    // machine has no input, no timer, no hook and no window. False says
+    // only "walk the sources". Calls nothing, for a pump's quick answer.
+    bool nothingQueuedFor(const Task& task) const
     {
-        const TaskQueue& q = queueOfTask(task);
-        return q.posted.empty() && !q.quit && input_.empty() && timers_.empty() && windows_.onlyDesktop() &&
-               (hooks_.empty() || !hooks_.journalPlaying());
+        return queueOwner_ == &task && ownersQueue_->posted.empty() && !ownersQueue_->quit && input_.empty() &&
+               timers_.empty() && windows_.onlyDesktop() && hooks_.empty();
     }
 
     // Whether `task` has a message for GetMessage (posted, quit, input,
