@@ -50,6 +50,17 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             return kRunUsage;
         }
     }
+    std::vector<LuaHost::Chunk> preludes;
+    for (const std::string& path : options.preludes) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            err << "tessaline run: cannot read the prelude " << path << "\n";
+            return kRunUsage;
+        }
+        std::stringstream prelude;
+        prelude << in.rdbuf();
+        preludes.push_back({chunkNameOf(path), prelude.str()});
+    }
     // The transcript file is opened first, so a path that cannot be
     // written is a usage error before anything runs.
     std::ofstream transcript;
@@ -86,7 +97,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         lua.write = [&out](const std::string& s) { out << s << std::flush; };
         bool ok = false;
         std::string startFailure;
-        auto runMacro = [&] { ok = lua.runMain(name, text, options.args); };
+        auto runMacro = [&] { ok = lua.runMain(name, text, options.args, preludes); };
         try {
             machine.run("tessaline", [&] {
                 if (!options.shots.empty() && !DialogShots::of(machine).start(options.shots))

@@ -11,6 +11,7 @@ namespace host {
 struct RunOptions {
     std::string script;             // host path of the script
     std::vector<std::string> args;  // reach the script as ... and arg
+    std::vector<std::string> preludes;  // host paths of scripts run first, in order
     std::string root;               // keep the machine's drive here
     bool keep = false;              // keep the temporary drive folder
     bool bare = false;              // no default installation

@@ -164,7 +164,25 @@ private:
     int ref_;
 };
 
-bool LuaHost::runMain(const std::string& chunkName, const std::string& text, const std::vector<std::string>& args)
+namespace {
+
+// As the stand-alone interpreter reads a file: a UTF-8 byte order mark and a
+// first line starting with "#" (#!/usr/bin/env ...) are skipped; the line
+// stays, empty, so line numbers hold.
+std::string_view chunkText(const std::string& text)
+{
+    std::string_view chunk = text;
+    if (chunk.substr(0, 3) == "\xEF\xBB\xBF")
+        chunk.remove_prefix(3);
+    if (!chunk.empty() && chunk.front() == '#')
+        chunk.remove_prefix(std::min(chunk.find('\n'), chunk.size()));
+    return chunk;
+}
+
+}  // namespace
+
+bool LuaHost::runMain(const std::string& chunkName, const std::string& text, const std::vector<std::string>& args,
+                      const std::vector<Chunk>& preludes)
 {
     AnchoredThread thread(L_);
     lua_State* T = thread.get();
@@ -176,14 +194,16 @@ bool LuaHost::runMain(const std::string& chunkName, const std::string& text, con
         lua_rawseti(T, -2, static_cast<lua_Integer>(i + 1));
     }
     lua_setglobal(T, "arg");
-    // As the stand-alone interpreter reads a file: a UTF-8 byte order mark
-    // and a first line starting with "#" (#!/usr/bin/env ...) are skipped;
-    // the line stays, empty, so line numbers hold.
-    std::string_view chunk = text;
-    if (chunk.substr(0, 3) == "\xEF\xBB\xBF")
-        chunk.remove_prefix(3);
-    if (!chunk.empty() && chunk.front() == '#')
-        chunk.remove_prefix(std::min(chunk.find('\n'), chunk.size()));
+    for (const Chunk& prelude : preludes) {
+        std::string_view part = chunkText(prelude.text);
+        if (luaL_loadbufferx(T, part.data(), part.size(), ("@" + prelude.name).c_str(), "t") != LUA_OK) {
+            recordError(lua_tostring(T, -1));
+            return false;
+        }
+        if (!runAsTask(T, 0, 0))
+            return false;
+    }
+    std::string_view chunk = chunkText(text);
     if (luaL_loadbufferx(T, chunk.data(), chunk.size(), ("@" + chunkName).c_str(), "t") != LUA_OK) {
         recordError(lua_tostring(T, -1));
         return false;

@@ -40,7 +40,14 @@ public:
     // Loads `text` as a text chunk and runs it on the calling task, with
     // `args` as `...` and as the global `arg`. Returns false on a script
     // error; the message and traceback are in lastError().
-    bool runMain(const std::string& chunkName, const std::string& text, const std::vector<std::string>& args);
+    // A chunk of the script's own; a prelude is one the host runs first, in
+    // the same task and state, so the script sees the globals it defines.
+    struct Chunk {
+        std::string name;
+        std::string text;
+    };
+    bool runMain(const std::string& chunkName, const std::string& text, const std::vector<std::string>& args,
+                 const std::vector<Chunk>& preludes = {});
     const std::string& lastError() const { return lastError_; }
 
     // Starts the function at `index` of L as a user: a task of its own.

@@ -9,7 +9,9 @@
 #   -- expect stderr: some text         a text standard error must contain
 #   -- expect file: @OUT@/shot.png      a host file the run must leave
 #
-# @OUT@ stands for a fresh folder of this test in the build tree.
+# @OUT@ stands for a fresh folder of this test in the build tree, @HERE@ for
+# the script's own folder (for `-- run options: --prelude @HERE@/lib/x.lua`,
+# a shared script run before this one).
 #
 #   cmake -DTESSALINE=<program> -DSCRIPT=<script> -DOUT=<folder>
 #         [-DEXPECTATIONS=<file>] -P run_script.cmake
@@ -25,6 +27,7 @@ if(NOT DEFINED EXPECTATIONS)
   set(EXPECTATIONS ${SCRIPT})
 endif()
 
+get_filename_component(here ${SCRIPT} DIRECTORY)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
@@ -39,6 +42,7 @@ foreach(line IN LISTS header)
   string(REGEX REPLACE "^-- (run|expect) ([a-z]+): (.*)$" "\\1 \\2" key "${line}")
   string(REGEX REPLACE "^-- (run|expect) ([a-z]+): (.*)$" "\\3" value "${line}")
   string(REPLACE "@OUT@" "${OUT}" value "${value}")
+  string(REPLACE "@HERE@" "${here}" value "${value}")
   if(key STREQUAL "run options")
     separate_arguments(words UNIX_COMMAND "${value}")
     list(APPEND options ${words})

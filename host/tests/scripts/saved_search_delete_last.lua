@@ -3,21 +3,8 @@
 -- the last of three lines removes it from the list and from QUIRA-VK.INI and
 -- selects the new last line, which the dialog then shows. OK applies that
 -- search to the research dialog.
+-- run options: --prelude @HERE@/lib/session_checks.lua
 -- expect stdout: saved search delete last: ok
-
-local function expect(got, want, what)
-  if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
-end
-
--- The session ended and the library freed, the system keeps nothing.
-local function expectNothingLeft()
-  Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
-  FreeLibrary("QUIRA-VK.DLL")
-  local left = Resources()
-  for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
-    expect(left[kind], 0, kind .. " left")
-  end
-end
 
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
 local research = "[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"

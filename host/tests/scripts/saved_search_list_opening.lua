@@ -4,21 +4,8 @@
 -- client cannot be read and is deleted from QUIRA-VK.INI without a word;
 -- the readable searches are listed in the section's order with their
 -- clients and sources. Close then ends the research dialog with 0.
+-- run options: --prelude @HERE@/lib/session_checks.lua
 -- expect stdout: saved search list opening: ok
-
-local function expect(got, want, what)
-  if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
-end
-
--- The session ended and the library freed, the system keeps nothing.
-local function expectNothingLeft()
-  Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
-  FreeLibrary("QUIRA-VK.DLL")
-  local left = Resources()
-  for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
-    expect(left[kind], 0, kind .. " left")
-  end
-end
 
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
 local listTitle = "[CLASS:#32770; TITLE:Select Saved Search]"

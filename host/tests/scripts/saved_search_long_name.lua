@@ -2,21 +2,8 @@
 -- characters: its first 30 characters and "..." (33 in all, the most the
 -- name field takes). Saved under that name, the search is listed by it.
 -- run options: --date "2026-03-05 10:00:00"
+-- run options: --prelude @HERE@/lib/session_checks.lua
 -- expect stdout: saved search long name: ok
-
-local function expect(got, want, what)
-  if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
-end
-
--- The session ended and the library freed, the system keeps nothing.
-local function expectNothingLeft()
-  Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
-  FreeLibrary("QUIRA-VK.DLL")
-  local left = Resources()
-  for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
-    expect(left[kind], 0, kind .. " left")
-  end
-end
 
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
 local research = "[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"

@@ -6,21 +6,8 @@
 -- "U|" the same search runs at once as a Folio VIEWS Update Infobase
 -- search, without choosing a library; behind "B|" it is only applied, and
 -- the dialog waits for the person to press Search.
+-- run options: --prelude @HERE@/lib/session_checks.lua
 -- expect stdout: saved search run at once: ok
-
-local function expect(got, want, what)
-  if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
-end
-
--- The session ended and the library freed, the system keeps nothing.
-local function expectNothingLeft()
-  Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
-  FreeLibrary("QUIRA-VK.DLL")
-  local left = Resources()
-  for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
-    expect(left[kind], 0, kind .. " left")
-  end
-end
 
 local kReplay, kSearchSubmitted = 7, 3
 IniWrite("QUIRA-VK.INI", "OPTIONS", "SaveSearchMode", "0")

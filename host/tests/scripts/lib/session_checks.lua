@@ -1,0 +1,16 @@
+-- Checks shared by the host's scripts that run a research session: run
+-- first with `-- run options: --prelude @HERE@/lib/session_checks.lua`.
+
+function expect(got, want, what)
+  if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
+end
+
+-- The session ended and the library freed, the system keeps nothing.
+function expectNothingLeft()
+  Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
+  FreeLibrary("QUIRA-VK.DLL")
+  local left = Resources()
+  for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
+    expect(left[kind], 0, kind .. " left")
+  end
+end
