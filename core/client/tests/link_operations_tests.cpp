@@ -31,7 +31,6 @@ using standin::research::ResearchClientControl;
 namespace {
 
 using LoadQuiraProc = int16_t (*)();
-using AppActivateProc = int16_t (*)(const char*, const char*);
 
 class ClientLink : public ::testing::Test {
 protected:
@@ -60,20 +59,11 @@ protected:
             m.finishUsers();
             disconnect(state, session);
             uninitialiseDde(state);
-            closeClient(lib);
+            m.closeResearchClient(lib);
             freeSession(state.session);
             DestroyWindow(caller);
             EXPECT_EQ(m.resources(), before) << "something of the link was left behind";
         });
-    }
-
-    void closeClient(const LoadedLibrary& lib)
-    {
-        if (GetModuleHandle(client::kModuleName) == 0)
-            return;
-        lib.proc<AppActivateProc>("QUIRAAPPACTIVATE")(client::kWindowTitle, "C");
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
     }
 
     // Answers requests of item "Status" from the list (the last one repeats),
@@ -430,9 +420,7 @@ TEST(ClientLinkRestart, AnsweredNoFailsConnectAndTheLinkCheck)
         EXPECT_TRUE(GetModuleHandle(client::kModuleName) != 0) << "No leaves the client alone";
         disconnect(state, session);
         uninitialiseDde(state);
-        lib.proc<AppActivateProc>("QUIRAAPPACTIVATE")(client::kWindowTitle, "C");
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
+        m.closeResearchClient(lib);
         freeSession(state.session);
         DestroyWindow(caller);
         EXPECT_EQ(m.resources(), before);
@@ -455,9 +443,7 @@ void withMuteClient(QuiraVkMachine& m, const std::function<void(const LoadedLibr
         disconnect(state, *state.session.record);
         uninitialiseDde(state);
         if (GetModuleHandle(client::kModuleName) != 0)
-            lib.proc<AppActivateProc>("QUIRAAPPACTIVATE")(client::kWindowTitle, "C");
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
+            m.closeResearchClient(lib);
         freeSession(state.session);
         DestroyWindow(caller);
         EXPECT_EQ(m.resources(), before);
@@ -520,8 +506,7 @@ TEST(ClientLinkStart, AClientWhoseWindowNeverComesCountsAsNotStarted)
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].text, "Unable to start QUIRA-MERVA research software.");
         EXPECT_FALSE(lib.state().clientRunning);
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
+        m.waitForResearchClientToEnd();
     });
 }
 

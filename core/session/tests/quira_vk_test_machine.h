@@ -4,6 +4,7 @@
 // GetProcAddress.
 #pragma once
 
+#include "core/client/client_interface.h"
 #include "core/resources/install/default_files.h"
 #include "core/session/library_state.h"
 #include "core/session/quira_vk_image.h"
@@ -33,6 +34,7 @@ using InfoProc = const char* (*)(HWND, int16_t);
 using EndSessionProc = int16_t (*)();
 using AppTypeProc = int16_t (*)();
 using OwnerWindowProc = HWND (*)(HWND);
+using AppActivateProc = int16_t (*)(const char*, const char*);
 
 // The loaded library: its exports as a caller finds them.
 struct LoadedLibrary {
@@ -128,6 +130,23 @@ public:
             const HWND dialog = u.waitWindow(platform::user::WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"));
             steps.click(dialog, IDCANCEL);
         });
+    }
+
+    // Waits until the research client's program has ended.
+    void waitForResearchClientToEnd()
+    {
+        machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
+                                 [] { return GetModuleHandle(client::kModuleName) == 0; });
+    }
+
+    // Closes the research client, as QUIRAAPPACTIVATE "C" does, when it
+    // runs, and waits until it has ended.
+    void closeResearchClient(const LoadedLibrary& lib)
+    {
+        if (GetModuleHandle(client::kModuleName) == 0)
+            return;
+        lib.proc<AppActivateProc>("QUIRAAPPACTIVATE")(client::kWindowTitle, "C");
+        waitForResearchClientToEnd();
     }
 
     // Dispatches the macro's messages until every user has finished.

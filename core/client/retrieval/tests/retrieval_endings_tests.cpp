@@ -176,8 +176,7 @@ TEST_F(RetrievalEndings, TheClientIsClosedWhenEverythingIsDelivered)
         EXPECT_EQ(session.conversation, 0u) << "disconnected before the client closes";
         EXPECT_FALSE(session.closeClientWhenDone);
         EXPECT_FALSE(lib.state().clientRunning);
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
+        m.waitForResearchClientToEnd();
         EXPECT_EQ(lib.data(caller), 2) << "the wrap-up ran; nothing more";
     });
 }

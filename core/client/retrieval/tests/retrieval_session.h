@@ -142,7 +142,7 @@ protected:
             m.finishUsers();
             EXPECT_EQ(lib.endSession(), 0);
             EXPECT_FALSE(lib.state().session.exists()) << "the session ends";
-            closeClient(lib);
+            m.closeResearchClient(lib);
             emptyClipboard();
             DestroyWindow(caller);
             EXPECT_EQ(m.resources(), before) << "something of the retrieval was left behind";
@@ -243,15 +243,6 @@ private:
         session.closeClientWhenDone = request.closeClientWhenDone;
         session.signOffWhenDone = request.signOffWhenDone;
         return true;
-    }
-
-    void closeClient(const LoadedLibrary& lib)
-    {
-        if (GetModuleHandle(client::kModuleName) == 0)
-            return;
-        lib.proc<int16_t (*)(const char*, const char*)>("QUIRAAPPACTIVATE")(client::kWindowTitle, "C");
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
     }
 };
 

@@ -52,9 +52,7 @@ TEST_F(WholeRoad, ACitationCheckFromTheResearchDialogToTheLastScreen)
         EXPECT_EQ(lib.endSession(), 0);
         EXPECT_EQ(lib.appType(), 0) << "the session has ended";
 
-        lib.proc<int16_t (*)(const char*, const char*)>("QUIRAAPPACTIVATE")(client::kWindowTitle, "C");
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
+        m.closeResearchClient(lib);
         emptyClipboard();
         DestroyWindow(caller);
         EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before)

@@ -64,8 +64,7 @@ protected:
         if (GetModuleHandle(client::kModuleName) == 0)
             return;
         QUIRAAPPACTIVATE(client::kWindowTitle, "C");
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
+        m.waitForResearchClientToEnd();
     }
 
     // The commands the client received, in order, as its transcript shows

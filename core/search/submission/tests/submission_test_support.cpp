@@ -28,7 +28,6 @@ BEGIN
 END
 )rc";
 
-using AppActivateProc = int16_t (*)(const char*, const char*);
 using LoadQuiraProc = int16_t (*)();
 
 struct DialogContext {
@@ -140,11 +139,7 @@ void SubmissionMachine::withOnlineSession(const std::function<void(LibraryState&
         m.finishUsers();
         disconnect(state, session);
         uninitialiseDde(state);
-        if (GetModuleHandle(client::kModuleName) != 0) {
-            lib.proc<AppActivateProc>("QUIRAAPPACTIVATE")(client::kWindowTitle, "C");
-            m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                       [] { return GetModuleHandle(client::kModuleName) == 0; });
-        }
+        m.closeResearchClient(lib);
         freeSession(state.session);
         DestroyWindow(caller);
         EXPECT_EQ(m.resources(), before) << "the submission left something behind";

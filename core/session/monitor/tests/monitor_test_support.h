@@ -66,7 +66,6 @@ inline DWORD pumpUntil(LibraryState& state, DWORD ms, const std::function<bool()
 }
 
 using LoadQuiraProc = int16_t (*)();
-using AppActivateProc = int16_t (*)(const char*, const char*);
 
 // A machine with QUIRA-VK and the research client stand-in, which the
 // library starts and talks to the way it always does.
@@ -97,20 +96,11 @@ protected:
             ASSERT_TRUE(connect(state, *state.session.record));
             body(lib, state, *state.session.record);
             m.finishUsers();
-            closeClient(lib);
+            m.closeResearchClient(lib);
             lib.endSession();
             DestroyWindow(caller);
             EXPECT_EQ(m.resources(), before) << "the session left something behind";
         });
-    }
-
-    void closeClient(const LoadedLibrary& lib)
-    {
-        if (GetModuleHandle(client::kModuleName) == 0)
-            return;
-        lib.proc<AppActivateProc>("QUIRAAPPACTIVATE")(client::kWindowTitle, "C");
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
-                                   [] { return GetModuleHandle(client::kModuleName) == 0; });
     }
 
     HWND caller = 0;
