@@ -6,7 +6,11 @@
 -- every later one answer 0 with no further command, and the logon ID is
 -- emptied again when the session ends; then, still online with another
 -- client (no SIGNON, the client entered), Esc in the progress window does
--- the same. The commands, the message boxes and what is left are checked.
+-- the same; Cancel while QUIRADATA waits for the research client makes
+-- that call fail (-1) without an error box, and the later ones answer 0;
+-- last, an account with deferred documents answers the notice
+-- and has its client typed as an entry. The commands, the message boxes
+-- and what is left are checked.
 -- expect stdout: retrieval sign-on and cancel: ok
 
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
@@ -227,4 +231,57 @@ expect(table.concat(commands(), " "),
 expect(#pokes(), 0, "pokes with Esc")
 expect(#messageBoxes(), 0, "message boxes with Esc")
 expectNothingLeft(before, "after Esc")
+
+-- Cancel while QUIRADATA waits for the research client's next screen: the
+-- wait fails, so that call answers -1, with no error box; every later
+-- call answers 0.
+Quira.ClearTranscript()
+ClearEvents()
+pasted = false
+progressSeen = {}
+local waiting = retrieve("214 ARD 771", "ACME-1", function(dialog)
+  chooseServices(dialog, true, false, false)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  local progress = assert(WinWait("[DIALOG:300]", nil, 60))
+  while not pasted do Sleep(10) end
+  Sleep(100)
+  ControlClick(progress, 301)
+  progressSeen.closed = WinWaitClose(progress, nil, 30)
+end, function() pasted = true end)
+expect(table.concat(waiting.answers, ","), "4,-1", "QUIRADATA answers with Cancel during a wait")
+expect(waiting.after .. "," .. waiting.again, "0,0", "QUIRADATA after Cancel during a wait")
+expect(progressSeen.closed, true, "the progress window after Cancel during a wait")
+expect(table.concat(commands(), " "),
+       "[EXECUTE(.ss;.es)] [CLIENT(ACME-1)] [EXECUTE(.cl)] [EXECUTE(.ss;.es;.ACO 214 ARD 771)] [EXECUTE(.np)]",
+       "the commands with Cancel during a wait")
+expect(#messageBoxes(), 0, "message boxes with Cancel during a wait")
+expectNothingLeft(before, "after Cancel during a wait")
+
+-- An account with documents waiting for deferred delivery, signed on
+-- afresh: the notice is answered "n", and the client is then typed as an
+-- entry rather than sent with CLIENT. The research client is minimised
+-- once signed on, and Word is in front again at the end.
+assert(DdeExecute("QUIRA", "SYSTEM", "[SIGNOFF()]"))
+for _ = 1, 100 do
+  if Quira.Status() == "OFFLINE" then break end
+  Sleep(100)
+end
+Quira.SetLogonId("QMV300C")
+Quira.ClearTranscript()
+ClearEvents()
+local deferred = retrieve("214 ARD 771", "ACME-1", function(dialog)
+  chooseServices(dialog, true, false, false)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+end)
+expect(deferred.result, 4, "QUIRADIALOG with deferred documents")
+expect(table.concat(deferred.answers, ","), "4,3,3,2", "QUIRADATA answers with deferred documents")
+expect(table.concat(commands(), " "),
+       "[SIGNON(*******,ACME-1)] [EXECUTE(n)] [EXECUTE(.ss;.es)] [EXECUTE(ACME-1)] [EXECUTE(.cl)] " ..
+       "[EXECUTE(.ss;.es;.ACO 214 ARD 771)] [EXECUTE(.np)] [EXECUTE(.np)]", "the commands with deferred documents")
+expect(WinGetState("QUIRA-MERVA Research Software").minimized, true, "the research client once signed on")
+expect(WinGetState(caller).active, true, "Word at the end")
+expect(#messageBoxes(), 0, "message boxes with deferred documents")
+expectNothingLeft(before, "after the deferred documents")
 Print("retrieval sign-on and cancel: ok")
