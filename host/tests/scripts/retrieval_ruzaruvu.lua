@@ -189,7 +189,7 @@ expectNothingLeft(before, "after the selective display")
 -- Riru-Viva, RUZARUV'U and QUIRASEE: every service after the first asks
 -- about its first document. RUZARUV'U's document 1 is refused 99 screens,
 -- then given 0 (left out); document 2 is skipped; QUIRASEE's one document
--- is taken for 1 of its screens.
+-- is taken for 1 of its screens. Help in the pages dialog opens its topic.
 Quira.ClearTranscript()
 ClearEvents()
 local asked = {}
@@ -205,6 +205,7 @@ local three = retrieve("214 ARD 771", "ACME-1", function(dialog)
     return pages
   end
   local pages = pagesDialog()
+  ControlClick(pages, 1002)
   ControlSetText(pages, 504, "99")
   ControlClick(pages, 1)
   local caption, text = MsgBoxAnswer("OK", 10)
@@ -226,6 +227,9 @@ expect(table.concat(asked, " / "),
        "RUZARUV'U [214 ARD 771] | Document 2 (of 2) | 1 | append true / " ..
        "QUIRASEE [214 ARD 771] | Document 1 (of 1) | 4 | append true", "the pages dialogs")
 expect(table.concat(three.answers, ","), "4,3,3,5,2", "QUIRADATA answers of the three services")
+local help = Events("help")
+expect(#help, 1, "Help in the pages dialog")
+expect(tonumber(help[1].context), 1700, "the pages dialog's help context")
 expect(three.after, 2, "QUIRADATA after the three services")
 expect(table.concat(three.infos, " / "),
        "1|1|3|1|Riru-Viva / 1|1|3|2|Riru-Viva / 1|1|3|3|Riru-Viva / 1|1|3|3|Riru-Viva / 1|1|1|1|QUIRASEE",
@@ -243,6 +247,9 @@ expectIn(text, "OPINION OF THE COURT, delivered by HARROW, J.", "QUIRASEE's firs
 expectNotIn(text, "We think the court asked the wrong question", "QUIRASEE's second screen")
 expect(table.concat(messageBoxes(), " | "), "QUIRA-MERVA: Invalid number of pages.  Enter a number from 0 to 2.",
        "message boxes of the three services")
+-- The help the user opened is closed by the user.
+assert(WinClose("[CLASS:MS_WINHELP]"))
+assert(WinWaitClose("[CLASS:MS_WINHELP]", nil, 10))
 expectNothingLeft(before, "after the three services")
 
 -- RUZARUV'U finds nothing for 215 ARD 12: the message window shows its

@@ -8,7 +8,8 @@
 -- client (no SIGNON, the client entered), Esc in the progress window does
 -- the same; Cancel while QUIRADATA waits for the research client makes
 -- that call fail (-1) without an error box, and the later ones answer 0;
--- last, an account with deferred documents answers the notice
+-- a research client that stays BUSY ends the wait after ten minutes with
+-- the error box that names the service; last, an account with deferred documents answers the notice
 -- and has its client typed as an entry. The commands, the message boxes
 -- and what is left are checked.
 -- expect stdout: retrieval sign-on and cancel: ok
@@ -257,6 +258,48 @@ expect(table.concat(commands(), " "),
        "the commands with Cancel during a wait")
 expect(#messageBoxes(), 0, "message boxes with Cancel during a wait")
 expectNothingLeft(before, "after Cancel during a wait")
+
+-- A research client that stays BUSY after ".np": the wait gives up after
+-- ten minutes, the error box names the service, and the call answers -1.
+Quira.ClearTranscript()
+ClearEvents()
+local stuck = false
+Quira.Handle{
+  execute = function(command)
+    if command == "[EXECUTE(.np)]" then stuck = true return true end
+  end,
+  request = function(item)
+    if stuck and item == "Status" then return "BUSY\r\n" end
+  end,
+}
+local failed = {}
+User(function()
+  local dialog = assert(WinWait(research, nil, 30))
+  chooseServices(dialog, true, false, false)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  failed.caption, failed.text = MsgBoxAnswer("OK", 3600)
+end)
+expect(QUIRADIALOG(caller, "214 ARD 771", "ACME-1", "Microsoft Word", "6.0", 0, 0, 0), 4, "QUIRADIALOG, BUSY later")
+expect(QUIRADATA(caller), 4, "the first screen, BUSY later")
+assert(Doc.Paste())
+local waited = TimerInit()
+expect(QUIRADATA(caller), -1, "QUIRADATA while the research client stays BUSY")
+local seconds = TimerDiff(waited) / 1000
+for _ = 1, 20 do
+  if UserDone() then break end
+  Sleep(100)
+end
+expect(seconds > 600 and seconds < 620, true, "the wait for the research client, " .. seconds .. " s")
+expect(failed.caption .. ": " .. failed.text, "QUIRA-MERVA: Error Communicating with QUIRA-MERVA.\n\n(Riru-Viva)",
+       "the error box, BUSY")
+expect(WinExists("[DIALOG:300]"), false, "the progress window after the failure")
+QUIRAENDSESSION()
+Quira.Handle{}
+Quira.SetStatus("READY")
+expect(UserDone(), true, "the user of the BUSY research client finished")
+expect(count(commands(), "[EXECUTE(.np)]"), 1, "page forward commands, BUSY")
+expectNothingLeft(before, "after the BUSY research client")
 
 -- An account with documents waiting for deferred delivery, signed on
 -- afresh: the notice is answered "n", and the client is then typed as an
