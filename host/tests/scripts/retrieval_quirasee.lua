@@ -8,7 +8,8 @@
 -- blank line; the next case's pages dialog is cancelled, which ends the
 -- retrieval. QUIRASTAT from the Get page reads its first screen from
 -- line 4 and drops screen 2's running header the same way, and counts and
--- lists the sections that begin with a title's number.
+-- lists the sections that begin with a title's number. A citation of 33
+-- characters is shortened in the progress window, not in the pages dialog.
 -- expect stdout: retrieval quirasee: ok
 
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
@@ -131,7 +132,7 @@ end
 -- The service of this script: 1,234 cases reported at 500 ARD 1, the first
 -- of them four screens long (three empty lines on its first screen, a third
 -- screen of nothing but empty lines), a statute of three screens and two
--- short ones after it.
+-- short ones after it, and two cases at a citation of 33 characters.
 local corpus = {
   "[account]", "logon: QMV100A", "name: Retrieval Clinic",
   "[library]", "name: ARDLAW", "title: Ardenian Law", "file: CASES Decisions", "file: CODE Ardenian Revised Code",
@@ -156,6 +157,13 @@ corpus[#corpus + 1] = "| HISTORY: Enacted 2000, c. 1."
 for n = 901, 902 do
   for _, line in ipairs({"[statute]", "cite: 30 ARC " .. n, "name: Section " .. n, "date: 2000-01-01",
                          "source: ARDLAW;CODE", "text:", "| 30 ARC " .. n .. " in full."}) do
+    corpus[#corpus + 1] = line
+  end
+end
+local long = "1234 ARDENIAN APPEAL REPORTS 5678"
+for n, name in ipairs({"First v. Second", "Third v. Fourth"}) do
+  for _, line in ipairs({"[case]", "cite: " .. long, "name: " .. name, "date: 2001-05-0" .. n, "source: ARDLAW;CASES",
+                         "text:", "| Case " .. n .. " at the long citation."}) do
     corpus[#corpus + 1] = line
   end
 end
@@ -289,4 +297,29 @@ expect(title.screens[4], "30 ARC 901 in full.\r\n\r\n", "section 901")
 expect(title.screens[5], "30 ARC 902 in full.\r\n\r\n", "section 902")
 expect(#messageBoxes(), 0, "message boxes of 30 ARC")
 expectNothingLeft(before, "after 30 ARC")
+
+-- A citation of 33 characters: the progress window and the status line
+-- show its first 21 characters and "...", the pages dialog the whole.
+Quira.ClearTranscript()
+ClearEvents()
+local shownAt, statusAt = {}, {}
+local longRun = retrieve(long, "ACME-1", function(dialog)
+  chooseServices(dialog, false, false, true)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  local pages = assert(WinWait("[DIALOG:500]", nil, 60))
+  shownAt.pages = ControlGetText(pages, 501)
+  shownAt.progress = ControlGetText("[DIALOG:300]", 101)
+  ControlClick(pages, 1)
+end, function(n) statusAt[n] = QUIRAINFO(caller, 9) end)
+expect(table.concat(longRun.answers, ","), "4,5,2", "QUIRADATA answers of the long citation")
+expect(shownAt.pages, "QUIRASEE [1234 ARDENIAN APPEAL REPORTS 5678]", "the pages dialog's request")
+expect(shownAt.progress, "QUIRASEE [1234 ARDENIAN APPEAL ...]\n\nRetrieving document 2 of 2...",
+       "the progress window's message")
+expect(statusAt[2], "QUIRASEE [1234 ARDENIAN APPEAL ...]\n\nRetrieving document 2, page 1 of 1...",
+       "QUIRAINFO 9 after the second case")
+expect(count(commands(), "[EXECUTE(.ss;.es;.linkoff;.QUIRASEE 1234 ARDENIAN APPEAL REPORTS 5678)]"), 1,
+       "the whole citation sent")
+expectIn(longRun.screens[2], "Case 2 at the long citation.", "the second case")
+expectNothingLeft(before, "after the long citation")
 Print("retrieval quirasee: ok")
