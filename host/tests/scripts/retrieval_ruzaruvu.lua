@@ -189,7 +189,8 @@ expectNothingLeft(before, "after the selective display")
 -- Riru-Viva, RUZARUV'U and QUIRASEE: every service after the first asks
 -- about its first document. RUZARUV'U's document 1 is refused 99 screens,
 -- then given 0 (left out); document 2 is skipped; QUIRASEE's one document
--- is taken for 1 of its screens. Help in the pages dialog opens its topic.
+-- is taken for 1 of its screens, the number stepped down with the scroll
+-- bar. Help in the pages dialog opens its topic.
 Quira.ClearTranscript()
 ClearEvents()
 local asked = {}
@@ -217,7 +218,16 @@ local three = retrieve("214 ARD 771", "ACME-1", function(dialog)
   ControlClick(pages, 505)
   assert(WinWaitClose(pages, nil, 10))
   pages = pagesDialog()
-  ControlSetText(pages, 504, "1")
+  asked[#asked + 1] = "screens " .. ControlGetText(pages, 503) .. ", for " .. ControlGetText(pages, 1004)
+  -- The number takes one digit here; the scroll bar steps it within 0-4.
+  ControlSetText(pages, 504, "12")
+  asked[#asked + 1] = "typed 12: " .. ControlGetText(pages, 504)
+  ControlSetText(pages, 504, "3")
+  ControlFocus(pages, 1038)
+  for _, key in ipairs({"{UP}", "{UP}", "{DOWN}", "{DOWN}", "{DOWN}"}) do
+    ControlSend(pages, 1038, key)
+    asked[#asked + 1] = key .. " " .. ControlGetText(pages, 504)
+  end
   ControlClick(pages, 1)
 end)
 expect(three.result, 4, "QUIRADIALOG of the three services")
@@ -225,7 +235,8 @@ expect(table.concat(asked, " / "),
        "RUZARUV'U [214 ARD 771] | Document 1 (of 2) | 2 | append true / " ..
        "QUIRA-MERVA: Invalid number of pages.  Enter a number from 0 to 2. / " ..
        "RUZARUV'U [214 ARD 771] | Document 2 (of 2) | 1 | append true / " ..
-       "QUIRASEE [214 ARD 771] | Document 1 (of 1) | 4 | append true", "the pages dialogs")
+       "QUIRASEE [214 ARD 771] | Document 1 (of 1) | 4 | append true / screens 4, for Microsoft Word 6.0 / " ..
+       "typed 12: 1 / {UP} 4 / {UP} 4 / {DOWN} 3 / {DOWN} 2 / {DOWN} 1", "the pages dialogs")
 expect(table.concat(three.answers, ","), "4,3,3,5,2", "QUIRADATA answers of the three services")
 local help = Events("help")
 expect(#help, 1, "Help in the pages dialog")
