@@ -2,7 +2,8 @@
 -- the services that follow a first one: RUZARUV'U with selective display
 -- (the selection sent before the count; a page forward that shows the next
 -- document's header ends the document there, and the next one follows
--- without ".nd"); Riru-Viva, RUZARUV'U and QUIRASEE together, where the
+-- without ".nd"); without it, a later page of a document comes without
+-- its header; Riru-Viva, RUZARUV'U and QUIRASEE together, where the
 -- first document of every later service asks for its screens in the pages
 -- dialog (a number out of range refused, 0 and Skip leave documents out);
 -- and RUZARUV'U finding nothing, its screen shown in the message window
@@ -185,6 +186,28 @@ expectIn(second, "       f      101 NVR 88, 91\r\n", "document 2's reference")
 expectNotIn(second, "112 NVR 640", "document 2's reference the selection leaves out")
 expect(#messageBoxes(), 0, "message boxes of the selective display")
 expectNothingLeft(before, "after the selective display")
+
+-- RUZARUV'U for every reference: document 1's second page comes without
+-- its header and column headings, which matched the document expected.
+Quira.ClearTranscript()
+ClearEvents()
+local whole = retrieve("214 ARD 771", "ACME-1", function(dialog)
+  chooseServices(dialog, false, true, false)
+  ControlCommand(dialog, 206, "UnCheck")
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  ControlClick(assert(WinWait("[DIALOG:500]", nil, 60)), 1)
+end)
+expect(table.concat(whole.answers, ","), "4,3,5,2", "QUIRADATA answers of every reference")
+expect(table.concat(commands(), " "),
+       "[EXECUTE(.cl)] [EXECUTE(.ss;.es;.RUZ 214 ARD 771)] [EXECUTE(P)] [EXECUTE(.fp)] [EXECUTE(.np)] [EXECUTE(.nd)] " ..
+       "[EXECUTE(P)] [EXECUTE(.fp)]", "the commands of every reference")
+expectIn(whole.screens[1], "SELECTIVE DISPLAY: Any", "document 1's first page")
+expectIn(whole.screens[1], "       c      112 NVR 640, 646\r\n", "document 1's first page, to its rule")
+expect(whole.screens[2], "              118 NVR 23, 25\r\n       p      120 NVR 1190\r\n       o      129 NVR 402, 409\r\n" ..
+       "              12 ALQ 233, 240\r\n              13 ALQ 41\r\n\r\n", "document 1's second page")
+expectIn(whole.screens[3], "- DOCUMENT 2 (OF 2)\r\n", "document 2")
+expectNothingLeft(before, "after every reference")
 
 -- Riru-Viva, RUZARUV'U and QUIRASEE: every service after the first asks
 -- about its first document. RUZARUV'U's document 1 is refused 99 screens,
