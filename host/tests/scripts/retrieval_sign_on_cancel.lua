@@ -9,9 +9,11 @@
 -- the same; Cancel while QUIRADATA waits for the research client makes
 -- that call fail (-1) without an error box, and the later ones answer 0;
 -- a research client that stays BUSY ends the wait after ten minutes with
--- the error box that names the service; last, an account with deferred documents answers the notice
--- and has its client typed as an entry. The commands, the message boxes
--- and what is left are checked.
+-- the error box that names the service; an account with deferred
+-- documents answers the notice and has its client typed as an entry; and
+-- the research client closed between two screens fails the next call with
+-- the error box. The commands, the message boxes and what is left are
+-- checked.
 -- expect stdout: retrieval sign-on and cancel: ok
 
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
@@ -327,4 +329,38 @@ expect(WinGetState("QUIRA-MERVA Research Software").minimized, true, "the resear
 expect(WinGetState(caller).active, true, "Word at the end")
 expect(#messageBoxes(), 0, "message boxes with deferred documents")
 expectNothingLeft(before, "after the deferred documents")
+
+-- The person closes the research client between two screens: the next
+-- QUIRADATA cannot page forward, shows the error box and answers -1, and
+-- ending the session leaves nothing but what the research client took.
+Quira.ClearTranscript()
+ClearEvents()
+local lost = {}
+User(function()
+  local dialog = assert(WinWait(research, nil, 30))
+  chooseServices(dialog, true, false, false)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  lost.caption, lost.text = MsgBoxAnswer("OK", 600)
+end)
+expect(QUIRADIALOG(caller, "214 ARD 771", "ACME-1", "Microsoft Word", "6.0", 0, 0, 0), 4, "QUIRADIALOG, client closed later")
+expect(QUIRADATA(caller), 4, "the first screen, client closed later")
+assert(Doc.Paste())
+assert(WinClose("QUIRA-MERVA Research Software"))
+assert(WinWaitClose("QUIRA-MERVA Research Software", nil, 10))
+expect(QUIRADATA(caller), -1, "QUIRADATA with the research client closed")
+for _ = 1, 20 do
+  if UserDone() then break end
+  Sleep(100)
+end
+expect(tostring(lost.caption) .. ": " .. tostring(lost.text),
+       "QUIRA-MERVA: Error Communicating with QUIRA-MERVA.\n\n(Riru-Viva)", "the error box, client closed")
+expect(WinExists("[DIALOG:300]"), false, "the progress window, client closed")
+QUIRAENDSESSION()
+local now = Resources()
+for _, kind in ipairs({"global", "clipboard", "hook", "timer", "hconv", "hdata", "file", "gdiobj"}) do
+  expect(now[kind], before[kind], "with the research client closed: live " .. kind)
+end
+expect(now.window, before.window - 1, "with the research client closed: live windows")
+expect(now.ddeinst, 0, "with the research client closed: DDE instances")
 Print("retrieval sign-on and cancel: ok")
