@@ -27,9 +27,11 @@ void checkOutput(const std::string& path)
         crt::remove(path.c_str());
 }
 
+// The prepared input is read in binary: its line reader applies the DOS
+// text rules itself (LineReader::Reading::DosText).
 crt::UniqueFile openPrepared(const std::string& path)
 {
-    crt::UniqueFile in(crt::fopen(path.c_str(), "r"));
+    crt::UniqueFile in(crt::fopen(path.c_str(), "rb"));
     if (!in)
         throw Failure{kCannotOpen};
     return in;
@@ -58,14 +60,14 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
             return kCannotOpen;
         checkOutput(output);
         if (hasEarlyEmptyLine(in.get())) {
-            copy.make(in.get(), output);
+            copy.make(input, output);
             prepared = copy.name();
         }
     }
 
     if (settings.dropRunningHeads) {
         crt::UniqueFile in = openPrepared(prepared);
-        LineReader reader(in.get());
+        LineReader reader(in.get(), LineReader::Reading::DosText);
         if (ResultCode code = collectRunningHeads(reader, heads); code != kSuccess)
             return code;
     }
@@ -74,7 +76,7 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
     crt::UniqueFile out(crt::fopen(output.c_str(), settings.append ? "a" : "w"));
     if (!out)
         return kCannotOpen;
-    LineReader reader(in.get());
+    LineReader reader(in.get(), LineReader::Reading::DosText);
     Output writer(out.get());
     MainPass(settings, reader, writer, heads, reflowAtLineStart).run();
     if (crt::fclose(out.release()) != 0)

@@ -3,7 +3,9 @@
 #include "formatter/markers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace formatter {
 
@@ -11,13 +13,14 @@ namespace {
 
 constexpr size_t kReflowJoinLength = 54;  // longer entries run on into the next
 
-// The index of the last blank at a column from 2 to `width`, or npos.
-size_t lastBreakingBlank(const std::string& text, size_t width)
+// The index of the last blank at a column from 2 to `width` of a text
+// longer than `width`, or npos.
+size_t lastBreakingBlank(std::string_view text, size_t width)
 {
-    for (size_t i = std::min(width, text.size()); i-- > 1;)
-        if (text[i] == ' ')
-            return i;
-    return std::string::npos;
+    if (width < 2)
+        return std::string_view::npos;
+    const void* blank = memrchr(text.data() + 1, ' ', width - 1);
+    return blank ? static_cast<size_t>(static_cast<const char*>(blank) - text.data()) : std::string_view::npos;
 }
 
 }  // namespace
@@ -55,12 +58,17 @@ void writeReflow(const ParagraphBuffer& buffer, bool& atLineStart, Output& out)
 // Walks the entries with a current text and a carry (what is left of a
 // broken text, to be run on into the next entry). A width below 2 counts as
 // 2, so every piece holds at least one character and the walk always ends.
+// The current text is the tail of one work string from `start` on, so
+// breaking off a piece moves no characters.
 void writeRewrapped(const ParagraphBuffer& buffer, int lineWidth, Output& out)
 {
     const size_t width = static_cast<size_t>(std::max(lineWidth - 1, 1));
     const int last = buffer.last();
     int i = 0;
-    std::string current;
+    std::string text;
+    text.reserve(2 * (ParagraphBuffer::kEntryCapacity + 1) + width);
+    size_t start = 0;
+    auto current = [&] { return std::string_view(text.data() + start, text.size() - start); };
     bool currentFromEmptyEntry = false;
     bool tabular = false;
 
@@ -68,10 +76,11 @@ void writeRewrapped(const ParagraphBuffer& buffer, int lineWidth, Output& out)
     // non-empty entry becomes the current text. False when none is left.
     auto takeNextNonEmpty = [&]() {
         for (; i <= last && buffer.entry(i).empty(); ++i)
-            out.line("");
+            out.line({});
         if (i > last)
             return false;
-        current.assign(buffer.entry(i));
+        text.assign(buffer.entry(i));
+        start = 0;
         currentFromEmptyEntry = false;
         return true;
     };
@@ -81,45 +90,47 @@ void writeRewrapped(const ParagraphBuffer& buffer, int lineWidth, Output& out)
     if (!takeNextNonEmpty())
         return;
     for (;;) {
-        if (current.size() <= width) {
-            out.line(current);
+        if (text.size() - start <= width) {
+            out.line(current());
             if (currentFromEmptyEntry)
-                out.line("");
+                out.line({});
             ++i;
             if (!takeNextNonEmpty())
                 return;
             continue;
         }
-        while (current.size() > width) {
-            size_t blank = lastBreakingBlank(current, width);
-            size_t pieceLength = blank == std::string::npos ? width : blank;
-            size_t restStart = blank == std::string::npos ? width : blank + 1;
-            out.line(std::string_view(current).substr(0, pieceLength));
-            size_t beyondPiece = current.size() - std::min(current.size(), pieceLength + 1);
-            if (beyondPiece < width && hasSixBlanks(current))
+        while (text.size() - start > width) {
+            std::string_view rest = current();
+            size_t blank = lastBreakingBlank(rest, width);
+            size_t pieceLength = blank == std::string_view::npos ? width : blank;
+            size_t restStart = blank == std::string_view::npos ? width : blank + 1;
+            out.line(rest.substr(0, pieceLength));
+            size_t beyondPiece = rest.size() - std::min(rest.size(), pieceLength + 1);
+            if (!tabular && beyondPiece < width && hasSixBlanks(rest))
                 tabular = true;
-            current.erase(0, restStart);
+            start += restStart;
         }
-        std::string carry = std::move(current);
+        // What remains is the carry.
         ++i;
         if (i > last) {
-            out.line(carry);
+            out.line(current());
             return;
         }
         if (tabular) {
-            out.line(carry);
+            out.line(current());
             tabular = false;
             if (!takeNextNonEmpty())
                 return;
             continue;
         }
+        text.erase(0, start);
+        start = 0;
         if (buffer.entry(i).empty()) {
-            current = std::move(carry);
             currentFromEmptyEntry = true;
             continue;
         }
-        current = carry + " ";
-        current += buffer.entry(i);
+        text += ' ';
+        text += buffer.entry(i);
         currentFromEmptyEntry = false;
     }
 }

@@ -2,7 +2,11 @@
 
 #include "formatter/result_codes.h"
 
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace formatter {
@@ -10,7 +14,27 @@ namespace formatter {
 namespace {
 
 constexpr size_t kLookedAt = 10000;
-constexpr size_t kCopyBlock = 32768;
+constexpr size_t kCopyBlock = 61440;  // the most the runtime reads at once
+
+// Copies the bytes before the first line feed of `from` (all `count` when
+// there is none) to `to` and returns how many; `to` has room for `count`.
+size_t copyBeforeLineFeed(char* to, const char* from, size_t count)
+{
+    size_t run = 0;
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    for (; run + 16 <= count; run += 16) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + run));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + run), bytes);
+        if (int marks = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)))
+            return run + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+    }
+#endif
+    const void* lf = std::memchr(from + run, '\n', count - run);
+    size_t rest = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (from + run)) : count - run;
+    std::memcpy(to + run, from + run, rest);
+    return run + rest;
+}
 
 }  // namespace
 
@@ -40,7 +64,7 @@ TemporaryCopy::~TemporaryCopy()
         crt::remove(name_.c_str());
 }
 
-void TemporaryCopy::make(crt::FILE* input, const std::string& outputPath)
+void TemporaryCopy::make(const std::string& inputPath, const std::string& outputPath)
 {
     std::string directory;
     if (const char* temp = crt::getenv("TEMP"); temp && *temp)
@@ -51,36 +75,62 @@ void TemporaryCopy::make(crt::FILE* input, const std::string& outputPath)
     if (!name)
         throw Failure{kCopyNotCreated};
     std::string chosen = name;
-    crt::UniqueFile copy(crt::fopen(chosen.c_str(), "w"));
+    crt::UniqueFile input(crt::fopen(inputPath.c_str(), "rb"));
+    if (!input)
+        throw Failure{kCannotOpen};
+    // Written in binary too: each line end is made here in the form a
+    // text-mode write gives it, so the runtime moves whole blocks.
+    crt::UniqueFile copy(crt::fopen(chosen.c_str(), "wb"));
     if (!copy)
         throw Failure{kCopyNotCreated};
     name_ = chosen;
 
-    crt::fseek(input, 0, crt::SEEK_SET_);
+    // The input is read as its bytes and taken as DOS text here: Ctrl-Z
+    // ends it, and a line feed after a carriage return is that line end's
+    // line feed. Every line feed of the text then reaches the copy as
+    // CR LF, with one carriage return more when the character before it
+    // was no carriage return: a lone line feed, or CR LF after anything but
+    // a carriage return, becomes CR CR LF; CR CR LF stays as it is. A block
+    // grows at most to three times its size.
     std::vector<char> in(kCopyBlock);
-    std::vector<char> out;
-    char previous = '\0';
-    while (size_t n = crt::fread(in.data(), 1, in.size(), input)) {
-        out.resize(2 * n);
+    std::vector<char> out(3 * kCopyBlock);
+    char beforeLast = '\0';  // the two bytes before the one looked at
+    char last = '\0';
+    bool ended = false;
+    while (!ended) {
+        size_t n = crt::fread(in.data(), 1, in.size(), input.get());
+        if (n == 0)
+            break;
+        if (const void* ctrlZ = std::memchr(in.data(), 0x1A, n)) {
+            n = static_cast<size_t>(static_cast<const char*>(ctrlZ) - in.data());
+            ended = true;
+        }
         char* o = out.data();
         for (size_t k = 0; k < n;) {
-            const void* lf = std::memchr(in.data() + k, '\n', n - k);
-            size_t run = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (in.data() + k)) : n - k;
-            std::memcpy(o, in.data() + k, run);
+            size_t run = copyBeforeLineFeed(o, in.data() + k, n - k);
+            bool lf = run < n - k;
             o += run;
-            if (run)
-                previous = in[k + run - 1];
+            if (run >= 2) {
+                beforeLast = in[k + run - 2];
+                last = in[k + run - 1];
+            } else if (run == 1) {
+                beforeLast = last;
+                last = in[k];
+            }
             k += run;
             if (!lf)
                 break;
-            if (previous != '\r')
+            if (last != '\r')  // a lone line feed
+                *o++ = '\r';
+            if (last != '\r' || beforeLast != '\r')
                 *o++ = '\r';
             *o++ = '\n';
-            previous = '\n';
+            beforeLast = last;
+            last = '\n';
             ++k;
         }
-        out.resize(static_cast<size_t>(o - out.data()));
-        if (crt::fwrite(out.data(), 1, out.size(), copy.get()) != out.size() || crt::ferror(copy.get()))
+        size_t made = static_cast<size_t>(o - out.data());
+        if (crt::fwrite(out.data(), 1, made, copy.get()) != made || crt::ferror(copy.get()))
             throw Failure{kCopyWriteFailed};
     }
     if (crt::fclose(copy.release()) != 0)

@@ -23,11 +23,11 @@ public:
     TemporaryCopy(const TemporaryCopy&) = delete;
     TemporaryCopy& operator=(const TemporaryCopy&) = delete;
 
-    // Copies `input` from its start to a new file named by the platform's
+    // Copies the input file to a new file named by the platform's
     // temporary-name service with the prefix "LF_", in TEMP's directory or,
     // when TEMP is unset or empty, in the output file's directory. Throws
     // Failure with kCopyNotCreated or kCopyWriteFailed.
-    void make(crt::FILE* input, const std::string& outputPath);
+    void make(const std::string& inputPath, const std::string& outputPath);
     const std::string& name() const { return name_; }
     bool made() const { return !name_.empty(); }
 

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace formatter {
 
@@ -18,21 +22,26 @@ constexpr auto kRunStops = [] {
     return stops;
 }();
 
-// Whether any byte of the word is below 14, as the stops (NUL, form feed,
-// CR) are; tabs and line feeds also pass and are sorted out byte by byte.
-constexpr bool holdsByteBelow14(uint64_t word)
-{
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    constexpr uint64_t kHighs = 0x8080808080808080ull;
-    return ((word - kOnes * 14) & ~word & kHighs) != 0;
-}
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+// The high bit of the first byte of the word (in memory order) below 14, as
+// the stops (NUL, form feed, CR) are, is the lowest bit set; bits above it
+// may be set without meaning.
+constexpr uint64_t bytesBelow14(uint64_t word) { return (word - kOnes * 14) & ~word & kHighs; }
+size_t firstMarked(uint64_t marks) { return static_cast<size_t>(std::countr_zero(marks)) / 8; }
 
 }  // namespace
 
 bool LineReader::fill()
 {
     pos_ = 0;
-    filled_ = input_ ? crt::fread(block_, 1, kBlock, input_) : 0;
+    filled_ = input_ && !textEnded_ ? crt::fread(block_, 1, kBlock, input_) : 0;
+    if (dosText_)
+        if (const void* ctrlZ = std::memchr(block_, 0x1A, filled_)) {
+            filled_ = static_cast<size_t>(static_cast<const char*>(ctrlZ) - block_);
+            textEnded_ = true;
+        }
     return filled_ > 0;
 }
 
@@ -48,6 +57,8 @@ bool LineReader::read(Line& line)
             break;
         line.text[line.length++] = static_cast<char>(c);
         copyOrdinaryRun(line);
+        if (takeCopysLineEnd())
+            goto ended;
         c = next();
     }
     while (c == '\r' || c == '\f') {
@@ -58,29 +69,65 @@ bool LineReader::read(Line& line)
     while (c == '\n')
         c = next();
     lookAhead_ = c;
+ended:
     clean(line);
     pumpMessages();
     return true;
 }
 
 // Below the soft limit only a CR, a form feed or a NUL can stop the line, so
-// the run up to the next of them moves in one go.
+// the run up to the next of them moves in one go: sixteen bytes at a time
+// where the processor compares that many at once, else eight at a time,
+// each word looked at for any byte below 14 (the stops are), a tab or a
+// line feed found that way copied and passed over.
 void LineReader::copyOrdinaryRun(Line& line)
 {
     if (line.length >= kSoftLimit)
         return;
     const char* from = block_ + pos_;
+    char* to = line.text + line.length;
     size_t most = std::min(filled_ - pos_, static_cast<size_t>(kSoftLimit - line.length));
     size_t run = 0;
-    // Eight bytes at a time while none of them is a stop, then one by one.
-    for (uint64_t word; run + 8 <= most; run += 8) {
-        std::memcpy(&word, from + run, 8);
-        if (holdsByteBelow14(word))
-            break;
+#if defined(__SSE2__)
+    // Bytes up to 13 are marked (the stops are among them); a tab or a line
+    // feed so marked is copied and passed over.
+    const __m128i thirteen = _mm_set1_epi8(13);
+    while (run + 16 <= most) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + run));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + run), bytes);
+        __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(bytes, thirteen), bytes);
+        if (int marks = _mm_movemask_epi8(low)) {
+            run += static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+            if (kRunStops[static_cast<unsigned char>(from[run])]) {
+                line.length += static_cast<int>(run);
+                pos_ += run;
+                return;
+            }
+            ++run;
+            continue;
+        }
+        run += 16;
     }
-    while (run < most && !kRunStops[static_cast<unsigned char>(from[run])])
+#endif
+    while (run + 8 <= most) {
+        uint64_t word;
+        std::memcpy(&word, from + run, sizeof word);
+        std::memcpy(to + run, &word, sizeof word);
+        uint64_t marks = bytesBelow14(word);
+        if (!marks) {
+            run += 8;
+            continue;
+        }
+        run += firstMarked(marks);
+        if (kRunStops[static_cast<unsigned char>(from[run])])
+            break;
         ++run;
-    std::memcpy(line.text + line.length, from, run);
+    }
+    if (run + 8 > most)
+        while (run < most && !kRunStops[static_cast<unsigned char>(from[run])]) {
+            to[run] = from[run];
+            ++run;
+        }
     line.length += static_cast<int>(run);
     pos_ += run;
 }

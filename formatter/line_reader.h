@@ -27,7 +27,16 @@ class LineReader {
 public:
     static constexpr int kSoftLimit = 199;
 
-    explicit LineReader(crt::FILE* input) : input_(input) {}
+    // How the stream's bytes become characters. AsGiven: as the stream hands
+    // them over (a text-mode stream has applied the DOS text rules already).
+    // DosText: the stream is a binary one and the reader applies the rules
+    // as it goes: CR LF reads as one line feed, and Ctrl-Z ends the text.
+    // Done here, the rules cost nothing beyond the look at each carriage
+    // return that ends a line anyway.
+    enum class Reading { AsGiven, DosText };
+
+    explicit LineReader(crt::FILE* input, Reading reading = Reading::AsGiven)
+        : input_(input), dosText_(reading == Reading::DosText) {}
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
@@ -57,16 +66,45 @@ private:
             if (pos_ == filled_ && !fill())
                 return kEnd;
             auto c = static_cast<unsigned char>(block_[pos_++]);
+            if (c == '\r' && dosText_ && takeLineFeed())
+                return '\n';
             if (c != 0)
                 return c;
         }
     }
+    // After a carriage return: takes the line feed that follows it, if one does.
+    bool takeLineFeed()
+    {
+        if (pos_ == filled_ && !fill())
+            return false;
+        if (block_[pos_] != '\n')
+            return false;
+        ++pos_;
+        return true;
+    }
     bool fill();
     void copyOrdinaryRun(Line& line);
+    // The temporary copy ends every line in CR CR LF, which reads as a
+    // carriage return and a line feed: the line ends there, and when an
+    // ordinary character follows, it is the look-ahead, taken here at once.
+    bool takeCopysLineEnd()
+    {
+        if (!dosText_ || filled_ - pos_ < 4 || block_[pos_] != '\r' || block_[pos_ + 1] != '\r' ||
+            block_[pos_ + 2] != '\n')
+            return false;
+        auto after = static_cast<unsigned char>(block_[pos_ + 3]);
+        if (after == '\r' || after == '\f' || after == '\n' || after == 0)
+            return false;
+        lookAhead_ = after;
+        pos_ += 4;
+        return true;
+    }
     static void clean(Line& line);
 
 
     crt::FILE* input_;
+    bool dosText_;
+    bool textEnded_ = false;  // a Ctrl-Z was met (DosText)
     int lookAhead_ = kNothingRead;
     char block_[kBlock];
     size_t pos_ = 0;

@@ -107,21 +107,25 @@ void MainPass::body()
     bool sentenceEnded = endsSentence(current_.view());
     while (!reader_.atEnd() && !separatorSeen_) {
         readNext();
-        if (hasSeparator(current_.view())) {
+        Line::Marks marks = current_.marks();
+        if (marks.star && hasSeparator(current_.view())) {
             separatorSeen_ = true;
             break;
         }
         bool replaced = handlePageLine(sentenceEnded);
         if (!haveLine_)
             break;
-        if (replaced && hasSeparator(current_.view())) {
-            separatorSeen_ = true;
-            break;
+        if (replaced) {
+            marks = current_.marks();
+            if (marks.star && hasSeparator(current_.view())) {
+                separatorSeen_ = true;
+                break;
+            }
         }
         bool previousEnded = sentenceEnded;
         std::string_view line = current_.view();
         sentenceEnded = endsSentence(line);
-        bool lineFeed = line.find('\n') != std::string_view::npos;
+        bool lineFeed = marks.lineFeed;
         if (lineFeed || (previousEnded && beginsWithThreeBlanks(line))) {
             addEntry({});
             if (lineFeed && !previousEnded) {
@@ -217,8 +221,15 @@ void MainPass::runningHeadsAfterPageLine()
 {
     if (settings_.dropRunningHeads) {
         int dropped = 0;
-        while (dropped < kMostHeadsDropped && (heads_.matchesWholeLine(current_.view()) ||
-                                               heads_.matchesWholeLine(withoutStarPaging(current_.view())))) {
+        char unpaged[Line::kCapacity];
+        auto isHead = [&] {
+            std::string_view line = current_.view();
+            // A line without a star has no paging to remove.
+            return heads_.matchesWholeLine(line) ||
+                   (line.find('*') != std::string_view::npos &&
+                    heads_.matchesWholeLine(withoutStarPaging(line, unpaged)));
+        };
+        while (dropped < kMostHeadsDropped && isHead()) {
             ++dropped;
             if (!readNext())
                 return;

@@ -8,10 +8,17 @@
 
 namespace formatter {
 
-// "PAGE" at a column above 60 with only blanks before it.
-bool isPageLine(std::string_view line);
+// "PAGE" at a column above 60 with only blanks before it. Asked of every
+// line, so the lines that are too short for it or begin with a character
+// are answered here.
+bool isPageLineInFull(std::string_view line);
+inline bool isPageLine(std::string_view line)
+{
+    return line.size() >= 64 && line[0] == ' ' && isPageLineInFull(line);
+}
 // "PAGE" anywhere at a column above 60, blanks before it or not.
-bool hasPageAbove60(std::string_view line);
+bool hasPageAbove60InFull(std::string_view line);
+inline bool hasPageAbove60(std::string_view line) { return line.size() >= 64 && hasPageAbove60InFull(line); }
 // Contains "****----".
 bool hasSeparator(std::string_view line);
 bool beginsWithSeparator(std::string_view line);
@@ -35,5 +42,8 @@ bool hasSixBlanks(std::string_view line);
 size_t leadingBlanks(std::string_view line);
 // Removes every star paging mark: a "*" and the run of "*" and digits after it.
 std::string withoutStarPaging(std::string_view line);
+// The same into `into`, which has room for the whole line; the result
+// points into it.
+std::string_view withoutStarPaging(std::string_view line, char* into);
 
 }  // namespace formatter

@@ -33,8 +33,9 @@ ResultCode collectRunningHeads(LineReader& reader, RunningHeadTable& table)
             continue;
         }
         int heads = 0;
+        char unpaged[Line::kCapacity];
         while (isRunningHeadLine(line.view()) && !hasSeparator(line.view())) {
-            std::string head = withoutStarPaging(line.view());
+            std::string_view head = withoutStarPaging(line.view(), unpaged);
             if (!table.holds(head)) {
                 if (table.full())
                     return kRunningHeadTableFull;

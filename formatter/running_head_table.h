@@ -4,6 +4,8 @@
 
 #include "formatter/global_block.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -28,7 +30,8 @@ public:
     {
         head = cut(head);
         std::memcpy(block_.data() + count_ * kEntryStride, head.data(), head.size());
-        lengths_[count_++] = static_cast<unsigned char>(head.size());
+        lengths_[count_] = static_cast<unsigned char>(head.size());
+        index(count_++);
     }
     // Whether the head, as it would be stored, is already there.
     bool holds(std::string_view head) const { return find(cut(head)); }
@@ -38,12 +41,39 @@ public:
 
 private:
     static constexpr int kEntryStride = kEntryCapacity + 1;
+    // The entries are also found by a hash of their text: the main pass
+    // looks up every line after a page line, twice, and a table of a long
+    // download holds hundreds of heads.
+    static constexpr size_t kSlots = 1024;  // a power of two, above kEntries
+    static constexpr int16_t kFreeSlot = -1;
 
     static std::string_view cut(std::string_view s) { return s.substr(0, kEntryCapacity); }
+    // Eight characters at a time, the last few alone.
+    static size_t hashOf(std::string_view s)
+    {
+        uint64_t h = s.size() * 0x9E3779B97F4A7C15ull;
+        size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + i, sizeof word);
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        for (; i < s.size(); ++i)
+            h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001B3ull;
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+    void index(int i)
+    {
+        size_t slot = hashOf(entry(i)) & (kSlots - 1);
+        while (slots_[slot] != kFreeSlot)
+            slot = (slot + 1) & (kSlots - 1);
+        slots_[slot] = static_cast<int16_t>(i);
+    }
     bool find(std::string_view s) const
     {
-        for (int i = 0; i < count_; ++i)
-            if (entry(i) == s)
+        for (size_t slot = hashOf(s) & (kSlots - 1); slots_[slot] != kFreeSlot; slot = (slot + 1) & (kSlots - 1))
+            if (entry(slots_[slot]) == s)
                 return true;
         return false;
     }
@@ -51,6 +81,14 @@ private:
     GlobalBlock block_;
     unsigned char lengths_[kEntries] = {};
     int count_ = 0;
+    std::array<int16_t, kSlots> slots_ = filledSlots();
+
+    static constexpr std::array<int16_t, kSlots> filledSlots()
+    {
+        std::array<int16_t, kSlots> free{};
+        free.fill(kFreeSlot);
+        return free;
+    }
 };
 
 }  // namespace formatter

@@ -1,8 +1,9 @@
 // The border: the frame of the page below a switcher's tabs. It finds its
 // switcher by its own control id (the switcher's border id) among the
 // switchers of its parent, draws the frame as wide as the row of tabs with
-// a 10-pixel step at its right end for each row behind, and frees the
-// switcher's record when it is destroyed.
+// a 10-pixel step at its right end for each row behind, lets the mouse
+// through to what lies beneath it, and frees the switcher's record when it
+// is destroyed.
 #include "tabsheet/switcher.h"
 
 #include "tabsheet/tabsheet.h"
@@ -103,6 +104,9 @@ LRESULT TABBORDERWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (LRESULT done = erase(hwnd, static_cast<HDC>(wParam), *state))
             return done;
         break;
+    // Only a frame drawn round the page: the mouse goes through to the
+    // page's controls it lies over, or to the dialog between them.
+    case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_DESTROY:
         if (HGLOBAL record = switcherOf(hwnd, *state))
             releaseRecord(*state, record);

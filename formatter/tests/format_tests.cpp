@@ -1,6 +1,7 @@
 // FMT_QRFRM end to end on a machine: fixture downloads against expected
 // outputs, the result codes, appending, the copy of line ends and the
 // reflow writer's flag that outlives a call.
+#include "formatter/line_end_preparation.h"
 #include "formatter/result_codes.h"
 #include "formatter/tests/formatter_machine.h"
 #include "platform/user/user.h"
@@ -289,6 +290,53 @@ TEST(LineEndPreparation, OnlyAnEmptyLineInTheFirst10000CharactersMakesACopy)
             lineStart = lineStart == std::string::npos ? 0 : lineStart + 2;
             EXPECT_EQ(out.substr(lineStart, cut - lineStart), "the harbour") << "199 characters read, LF included";
         }
+    }
+}
+
+// The copy holds the input as the rule says, checked against the rule
+// itself: the input read in the runtime's text mode, a carriage return put
+// before every line feed that has none, the result written as DOS text.
+TEST(LineEndPreparation, TheCopyHoldsEveryLineFeedAsTextModeWritesIt)
+{
+    auto byTheRule = [](const std::string& dosPath) {
+        std::string text, copy;
+        crt::UniqueFile in(crt::fopen(dosPath.c_str(), "r"));
+        for (int c; (c = crt::fgetc(in.get())) != crt::CRT_EOF;)
+            text += static_cast<char>(c);
+        char previous = '\0';
+        for (char c : text) {
+            if (c == '\n')
+                copy += previous == '\r' ? "\r\n" : "\r\r\n";
+            else
+                copy += c;
+            previous = c;
+        }
+        return copy;
+    };
+    std::string longLines;
+    for (int i = 0; i < 900; ++i)  // past the blocks the copy moves at once
+        longLines += std::string(70, static_cast<char>('a' + i % 26)) + (i % 3 ? "\r\n" : i % 2 ? "\n" : "\r\r\n");
+    const std::pair<const char*, std::string> rows[] = {
+        {"CR LF", "one\r\n\r\ntwo\r\n"},
+        {"a line feed alone", "\none\n\ntwo\n"},
+        {"CR CR LF", "one\r\r\n\r\r\ntwo\r\r\n"},
+        {"carriage returns alone", "one\r\n\r\ntwo\rthree\r"},
+        {"Ctrl-Z ends the text", "one\r\n\r\ntwo\r\x1A\nthree\r\n"},
+        {"NULs and form feeds", std::string("one\r\n\r\n\0\f\r\0\n\f\r\n", 15)},
+        {"many blocks", "x\r\n\r\n" + longLines},
+    };
+    for (const auto& [what, bytes] : rows) {
+        FormatterMachine fm;
+        fm.put("C:\\WORK\\IN.TXT", bytes);
+        std::string copy, expected;
+        fm.machine.run("copier", [&] {
+            TemporaryCopy made;
+            made.make("C:\\WORK\\IN.TXT", "C:\\WORK\\OUT.TXT");
+            copy = fm.get(made.name());
+            expected = byTheRule("C:\\WORK\\IN.TXT");
+        });
+        EXPECT_EQ(visible(copy), visible(expected)) << what;
+        EXPECT_EQ(fm.leftoverCopies("C:\\WORK"), 0) << what;
     }
 }
 

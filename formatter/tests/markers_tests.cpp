@@ -113,6 +113,23 @@ TEST(Markers, CitationBlockAndDocumentMarks)
                  {"abcdefgh      ", true}, {"abcde     f     g", false}, {"x     " + std::string(" y"), true}});
 }
 
+// Long texts (a paragraph being rewrapped runs to a few hundred characters)
+// with one run of blanks placed everywhere, also across the 16 and 64
+// character blocks the search looks at together.
+TEST(Markers, SixBlanksAgreesWithAPlainSearchOnLongLines)
+{
+    for (size_t length : {size_t{63}, size_t{64}, size_t{65}, size_t{130}, size_t{300}})
+        for (size_t run : {size_t{5}, size_t{6}, size_t{7}})
+            for (size_t start = 0; start + run <= length; ++start) {
+                std::string line;
+                for (size_t i = 0; i < length; ++i)
+                    line += i % 5 == 4 ? ' ' : 'x';  // blanks alone between words
+                line.replace(start, run, std::string(run, ' '));
+                ASSERT_EQ(hasSixBlanks(line), line.find("      ") != std::string::npos)
+                    << "length " << length << ", " << run << " blanks from " << start;
+            }
+}
+
 TEST(Markers, SixBlanksAgreesWithAPlainSearchOnEveryShortLine)
 {
     for (unsigned bits = 0; bits < (1u << 14); ++bits)

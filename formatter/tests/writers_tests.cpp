@@ -24,15 +24,17 @@ std::ostream& operator<<(std::ostream& os, const ReadLine& l)
 }
 
 // Every line the reader hands over for a file holding `bytes`, opened in
-// `mode` (binary by default, so the bytes are the characters the reader sees).
-std::vector<ReadLine> readAll(const std::string& bytes, const char* mode = "rb")
+// `mode` (binary by default, so the bytes are the characters the reader sees)
+// and read as `reading` says.
+std::vector<ReadLine> readAll(const std::string& bytes, const char* mode = "rb",
+                              LineReader::Reading reading = LineReader::Reading::AsGiven)
 {
     FormatterMachine fm;
     fm.put("C:\\WORK\\IN.TXT", bytes);
     std::vector<ReadLine> lines;
     fm.machine.run("reader", [&] {
         crt::UniqueFile in(crt::fopen("C:\\WORK\\IN.TXT", mode));
-        LineReader reader(in.get());
+        LineReader reader(in.get(), reading);
         Line line;
         while (reader.read(line))
             lines.push_back({std::string(line.view()), line.formFeed});
@@ -95,6 +97,39 @@ TEST(LineReader, SplitsCleansAndCutsLines)
     };
     for (const Row& row : rows)
         EXPECT_EQ(readAll(row.bytes, row.mode), row.expected) << row.what;
+}
+
+// The reader's own DOS text rules on a binary stream give the lines the C
+// runtime's text mode gives, also where a line end or Ctrl-Z meets the end
+// of a block the reader reads at once.
+TEST(LineReader, DosTextOnABinaryStreamReadsAsTextMode)
+{
+    const size_t block = 61440;
+    std::string filler = repeat('w', 150) + "\r\n";
+    std::string upToBlock;
+    while (upToBlock.size() + filler.size() < block)
+        upToBlock += filler;
+    upToBlock += repeat('v', block - 1 - upToBlock.size());  // the block's last byte is the next one
+    struct Row {
+        const char* what;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {"CR LF is a line feed", "one\r\ntwo\r\n"},
+        {"the copy's CR CR LF", "one\r\r\ntwo\r\r\n\r\r\nthree"},
+        {"a CR alone and a line feed alone", "one\rtwo\nthree\r"},
+        {"a NUL between CR and line feed", std::string("one\r\0\ntwo", 10)},
+        {"Ctrl-Z ends the text", "one\r\r\ntwo\x1Athree\r\n"},
+        {"Ctrl-Z right after a CR", "one\r\x1A\ntwo"},
+        {"Ctrl-Z first", "\x1Aone\r\n"},
+        {"form feeds and blanks", "a\f\r\n   \r\n\f\fb \xff\r\r\n"},
+        {"CR LF across the block end", upToBlock + "\r\nnext\r\n"},
+        {"CR CR LF across the block end", upToBlock + "\r\r\nnext\r\r\n"},
+        {"Ctrl-Z at the block end", upToBlock + "\r\x1Amore\r\n"},
+        {"Ctrl-Z starting a block", upToBlock + "x\x1Amore\r\n"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(readAll(row.bytes, "rb", LineReader::Reading::DosText), readAll(row.bytes, "r")) << row.what;
 }
 
 TEST(LayoutWriters, OneLinePerLineWritesEachEntry)

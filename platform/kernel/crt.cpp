@@ -6,7 +6,11 @@
 #include "platform/kernel/machine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -36,6 +40,91 @@ private:
     size_t size_ = 0;
 };
 
+namespace {
+
+// Copies the bytes of `from` before its first line feed, at most `most` of
+// them, to `to` (which has room for `most`); returns how many. Sixteen at a
+// time where the processor compares that many at once, the last ones from
+// the sixteen that end the run.
+size_t copyBeforeLineFeed(char* to, const char* from, size_t most)
+{
+#if defined(__SSE2__)
+    if (most >= 16) {
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        auto lineFeedsAt = [&](size_t at) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), bytes);
+            return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)));
+        };
+        size_t run = 0;
+        for (; run + 16 <= most; run += 16)
+            if (unsigned marks = lineFeedsAt(run))
+                return run + static_cast<size_t>(std::countr_zero(marks));
+        if (run == most)
+            return most;
+        size_t at = most - 16;
+        unsigned marks = lineFeedsAt(at) & ~((1u << (run - at)) - 1);  // those before `run` were looked at
+        return marks ? at + static_cast<size_t>(std::countr_zero(marks)) : most;
+    }
+#endif
+    size_t run = 0;
+    for (; run < most && from[run] != '\n'; ++run)
+        to[run] = from[run];
+    return run;
+}
+
+}  // namespace
+
+// The pending output of a stream: one block, made on the first write. The
+// writes flush once it holds about kOutputBlock bytes; a block write can
+// leave one line end beyond that and a character write add one more, so
+// four spare bytes cover every case.
+class PendingOutput {
+public:
+    explicit PendingOutput(size_t capacity) : capacity_(capacity) {}
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    const char* data() const { return bytes_.get(); }
+    void clear() { size_ = 0; }
+    void push_back(char c) { made()[size_++] = c; }
+    void append(const char* p, size_t n)
+    {
+        std::memcpy(made() + size_, p, n);
+        size_ += n;
+    }
+    // Appends the bytes of `p` before its first line feed, at most `most`;
+    // returns how many.
+    size_t appendBeforeLineFeed(const char* p, size_t most)
+    {
+        size_t n = copyBeforeLineFeed(made() + size_, p, most);
+        size_ += n;
+        return n;
+    }
+    // Appends the bytes, in text mode with each line feed as CR LF.
+    void appendTranslated(const char* p, size_t n, bool text)
+    {
+        char* o = made() + size_;
+        for (size_t i = 0; i < n; ++i) {
+            if (text && p[i] == '\n')
+                *o++ = '\r';
+            *o++ = p[i];
+        }
+        size_ = static_cast<size_t>(o - bytes_.get());
+    }
+
+private:
+    char* made()
+    {
+        if (!bytes_)
+            bytes_.reset(new char[capacity_]);
+        return bytes_.get();
+    }
+
+    size_t capacity_;
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
+};
+
 class FILE {
 public:
     HFILE handle = HFILE_ERROR;
@@ -49,13 +138,14 @@ public:
     ReadAhead in;
     size_t inPos = 0;
     size_t ctrlZAt = 0;  // where a Ctrl-Z stands in the read-ahead (its size if none)
-    std::string out;  // pending output
     int pushedBack = CRT_EOF;
 
     // Read-ahead and pending output sizes; both stay below the 64 KB an
     // _lread or _lwrite can move at once.
     static constexpr size_t kInputBlock = 61440;
     static constexpr size_t kOutputBlock = 61440;
+    static constexpr size_t kFewCharacters = 8;
+    PendingOutput out{kOutputBlock + 4};
 
     bool fillInput()
     {
@@ -149,6 +239,18 @@ public:
     {
         size_t n = 0;
         while (n < total) {
+            if (!text && pushedBack == CRT_EOF && canRead && !eof && inPos >= in.size() && total - n >= kInputBlock) {
+                // A whole block wanted and nothing read ahead: it goes
+                // straight to the caller, as a fill would have read it.
+                UINT got = _lread(handle, p + n, static_cast<UINT>(kInputBlock));
+                if (got == static_cast<UINT>(HFILE_ERROR) || got == 0) {
+                    error = error || got != 0;
+                    eof = true;
+                    break;
+                }
+                n += got;
+                continue;
+            }
             if (pushedBack != CRT_EOF || !canRead || eof || inPos >= in.size()) {
                 int c = get();
                 if (c == CRT_EOF)
@@ -206,6 +308,12 @@ public:
             error = true;
             return 0;
         }
+        // A few characters (a blank and a line end) with the block far from
+        // full: moved one by one, exactly as the runs below would move them.
+        if (size <= kFewCharacters && out.size() + 2 * kFewCharacters < kOutputBlock) {
+            out.appendTranslated(p, size, text);
+            return size;
+        }
         size_t n = 0;
         while (n < size) {
             size_t room = kOutputBlock - std::min(out.size(), kOutputBlock);
@@ -215,12 +323,10 @@ public:
                 continue;
             }
             size_t run = std::min(size - n, room - 1);
-            if (text) {
-                const void* lf = std::memchr(p + n, '\n', run);
-                if (lf)
-                    run = static_cast<size_t>(static_cast<const char*>(lf) - (p + n));
-            }
-            out.append(p + n, run);
+            if (text)
+                run = out.appendBeforeLineFeed(p + n, run);
+            else
+                out.append(p + n, run);
             n += run;
             if (n < size && text && p[n] == '\n') {
                 out.push_back('\r');

@@ -27,6 +27,8 @@ const char* stateName(TaskState s)
 
 Task* Task::current() { return tCurrentTask; }
 
+Scheduler::Scheduler(Machine& machine) : machine_(machine), clock_(machine.clock()) {}
+
 Scheduler::~Scheduler() { terminateAll(); }
 
 Task& Scheduler::spawn(HTASK handle, std::string name, std::function<void()> entry)

@@ -19,6 +19,7 @@
 // report; the same happens when the virtual time of a run passes its ceiling.
 #pragma once
 
+#include "platform/kernel/clock.h"
 #include "platform/kernel/task.h"
 
 #include <exception>
@@ -35,7 +36,7 @@ class Machine;
 
 class Scheduler {
 public:
-    explicit Scheduler(Machine& machine) : machine_(machine) {}
+    explicit Scheduler(Machine& machine);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -68,6 +69,15 @@ public:
     // nowhere and move no time, so a caller may skip it (and the cost of
     // describing it).
     bool pollIsIdle() const;
+    // The same for `self`, the current task, cheap enough for a pump that
+    // runs after every step of a long computation.
+    bool pollIsIdleFor(const Task& self) const
+    {
+        if (self.terminating_ || !self.startedReading_ || !self.inbox_.empty() || self.observedClock_ ||
+            clock_.hasPending())
+            return false;
+        return tasks_.size() == 1 || pollChangesNothing(&self);
+    }
 
     // Yield: let every other runnable task have a turn.
     void yield();
@@ -107,6 +117,7 @@ private:
     void stop(std::exception_ptr error);
 
     Machine& machine_;
+    const Clock& clock_;
     std::vector<std::unique_ptr<Task>> tasks_;
     Task* current_ = nullptr;
     Task* main_ = nullptr;

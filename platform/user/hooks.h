@@ -38,6 +38,7 @@ public:
     // Whether any hook of `type` applies to `task`.
     bool any(int type, HTASK task) const;
     bool journalPlaying() const;
+    bool empty() const { return hooks_.empty(); }
     HTASK journalInstaller() const;
 
     // Runs the chain for the current task; 0 when it is empty.

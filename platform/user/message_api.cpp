@@ -17,11 +17,16 @@ namespace {
 
 UserSystem& sys() { return UserSystem::current(); }
 
-Task& currentTask()
+[[noreturn]] void outsideTheMachine()
+{
+    throw platform::NoMachineError("a message function was called outside the machine's tasks");
+}
+
+inline Task& currentTask()
 {
     Task* t = Task::current();
     if (!t)
-        throw platform::NoMachineError("a message function was called outside the machine's tasks");
+        outsideTheMachine();
     return *t;
 }
 
@@ -71,7 +76,7 @@ BOOL PostAppMessage(HTASK task, UINT message, WPARAM wParam, LPARAM lParam)
 
 void PostQuitMessage(int exitCode)
 {
-    TaskQueue& q = currentTask().data<TaskQueue>();
+    TaskQueue& q = sys().queueOfTask(currentTask());
     q.quit = true;
     q.quitCode = exitCode;
 }
@@ -99,22 +104,39 @@ BOOL GetMessage(MSG* msg, HWND filter, UINT first, UINT last)
     }
 }
 
-BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
+namespace {
+
+// PeekMessage past its quick answer: incoming work, the sources in Win16's
+// order, the hooks, and the poll's hand-over.
+BOOL peekSources(Task& t, UserSystem& s, MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
 {
-    Task& t = currentTask();
-    UserSystem& s = sys();
+    platform::Scheduler& scheduler = t.machine().scheduler();
     MSG local{};
     MSG& out = msg ? *msg : local;
-    t.machine().scheduler().runIncoming();
+    scheduler.runIncoming();
     if (s.takeMessage(t, out, filter, first, last, flags & PM_REMOVE)) {
         noteTaken(t, out);
         s.hooks().call(WH_GETMESSAGE, HC_ACTION, flags & PM_REMOVE, reinterpret_cast<LPARAM>(&out));
         return TRUE;
     }
-    platform::Scheduler& scheduler = t.machine().scheduler();
     if (!(flags & PM_NOYIELD) && !scheduler.pollIsIdle())
         scheduler.wait(TaskState::Poll, "PeekMessage", nullptr);
     return FALSE;
+}
+
+}  // namespace
+
+BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
+{
+    Task& t = currentTask();
+    UserSystem& s = t.machine().service<UserSystem>();
+    platform::Scheduler& scheduler = t.machine().scheduler();
+    // The usual answer to a pump inside a long computation: no work was
+    // sent, no source holds a message, and a poll would hand the baton
+    // nowhere. Said at once, before any source is walked.
+    if (!scheduler.hasIncoming(t) && s.nothingQueuedFor(t) && ((flags & PM_NOYIELD) || scheduler.pollIsIdleFor(t)))
+        return FALSE;
+    return peekSources(t, s, msg, filter, first, last, flags);
 }
 
 void WaitMessage()

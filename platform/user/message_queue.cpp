@@ -134,7 +134,7 @@ uint64_t UserSystem::inputSignature() const
 bool UserSystem::hasMessage(Task& task, HWND filter, UINT first, UINT last, std::optional<uint64_t> skipInputAt)
 {
     HTASK self = task.handle();
-    TaskQueue& q = task.data<TaskQueue>();
+    TaskQueue& q = queueOfTask(task);
     for (auto& m : q.posted)
         if ((filter == 0 || m.hwnd == filter) && inRange(m.message, first, last))
             return true;
@@ -175,9 +175,8 @@ bool UserSystem::takeMessage(Task& task, MSG& out, HWND filter, UINT first, UINT
 {
     HTASK self = task.handle();
     bool remove = (flags & PM_REMOVE) != 0;
-    TaskQueue& q = task.data<TaskQueue>();
-    // Nothing anywhere (the usual answer to a pump inside a long
-    // computation): say so without walking each source.
+    TaskQueue& q = queueOfTask(task);
+    // Nothing anywhere: say so without walking each source.
     if (q.posted.empty() && !q.quit && input_.empty() && !hooks_.journalPlaying() && timers_.empty() &&
         windows_.topLevel().empty())
         return false;
@@ -381,29 +380,45 @@ UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out
     // Mouse.
     HWND target = 0;
     inputTarget(e, &target);
+    if (!windows_.find(target))
+        return Delivery::Drop;
+    LRESULT hit = HTCLIENT;
+    if (capture_ != target)
+        for (;;) {
+            hit = send(target, WM_NCHITTEST, 0, MAKELPARAM(e.pt.x, e.pt.y));
+            if (hit != HTTRANSPARENT || !windows_.find(target))
+                break;
+            // A window that lets the mouse through (a group box, a static
+            // text) hands it to the window beneath. Only the windows of the
+            // task taking the event are asked: one of another task's beneath
+            // loses the click.
+            HWND beneath = windowBeneath(target, e.pt);
+            const Window* under = windows_.find(beneath);
+            if (!under || under->task != task.handle())
+                break;
+            target = beneath;
+        }
     Window* w = windows_.find(target);
     if (!w)
-        return Delivery::Drop;
-    LRESULT hit = capture_ == target ? HTCLIENT : send(target, WM_NCHITTEST, 0, MAKELPARAM(e.pt.x, e.pt.y));
-    if (!(w = windows_.find(target)))
         return Delivery::Drop;
     if (hit == HTERROR || hit == HTNOWHERE || hit == HTTRANSPARENT)
         return Delivery::Drop;
     if (!windows_.isEnabled(target) || !windows_.isEnabled(windows_.topLevelOf(target)))
         return Delivery::Drop;
     UINT message = e.mouseMessage;
-    // A second press on the same window soon after the first is a double click.
-    if (isButtonDown(message) && remove) {
-        uint64_t now = machine_.clock().elapsed();
-        bool dbl = lastClick_.hwnd == target && lastClick_.message == message && now - lastClick_.at <= kDoubleClickMs &&
-                   std::abs(lastClick_.pt.x - e.pt.x) <= 2 && std::abs(lastClick_.pt.y - e.pt.y) <= 2;
+    // A second press on the same window soon after the first is a double
+    // click. Only a press the window was given counts as a first one (see
+    // the end), so one a hook discarded or a filter left in the queue does not.
+    uint64_t now = machine_.clock().elapsed();
+    bool doubleClick = false;
+    if (isButtonDown(message)) {
+        bool soon = lastClick_.hwnd == target && lastClick_.message == message &&
+                    now - lastClick_.at <= kDoubleClickMs && std::abs(lastClick_.pt.x - e.pt.x) <= 2 &&
+                    std::abs(lastClick_.pt.y - e.pt.y) <= 2;
         bool classWants = w->cls && (w->cls->style & CS_DBLCLKS);
-        if (dbl && (classWants || hit != HTCLIENT)) {
+        doubleClick = soon && (classWants || hit != HTCLIENT);
+        if (doubleClick)
             message += 2;
-            lastClick_ = LastClick{};
-        } else {
-            lastClick_ = LastClick{target, message, now, e.pt};
-        }
     }
     bool client = hit == HTCLIENT;
     UINT final = client ? message : message - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
@@ -452,6 +467,8 @@ UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out
         out.wParam = static_cast<WPARAM>(hit);
         out.lParam = MAKELPARAM(static_cast<WORD>(e.pt.x), static_cast<WORD>(e.pt.y));
     }
+    if (remove && isButtonDown(e.mouseMessage))
+        lastClick_ = doubleClick ? LastClick{} : LastClick{target, e.mouseMessage, now, e.pt};
     return Delivery::Deliver;
 }
 

@@ -155,9 +155,28 @@ bool UserSystem::post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return postToTask(w->task, hwnd, message, wParam, lParam);
 }
 
+void UserSystem::cacheQueueOf(Task& task)
+{
+    ownersQueue_ = &task.data<TaskQueue>();
+    queueOwner_ = &task;
+}
+
 void UserSystem::taskEnded(Task& task)
 {
     HTASK h = task.handle();
+    // The queue kept at hand goes with the task (it is freed after the
+    // exit listeners); what runs below may ask for it once more.
+    struct ForgetQueue {
+        UserSystem& s;
+        Task& task;
+        ~ForgetQueue()
+        {
+            if (s.queueOwner_ == &task) {
+                s.queueOwner_ = nullptr;
+                s.ownersQueue_ = nullptr;
+            }
+        }
+    } forget{*this, task};
     if (task.terminating()) {
         auto all = windows_.all();
         for (auto it = all.rbegin(); it != all.rend(); ++it)

@@ -13,6 +13,10 @@
 //   head goes to the task that owns the focus window (keys) or the window
 //   under the mouse (or the capture), and is decided when that task asks
 //   for a message, so typed-ahead keys follow the focus as it moves.
+// - A mouse event goes to the task of the deepest window under the point;
+//   when that task takes it, a window answering HTTRANSPARENT to the hit
+//   test hands it on to the window beneath (windowBeneath), but only to one
+//   of the same task: over another task's window the click is lost.
 // - While a journal playback hook is installed it is the only source of
 //   input; injected input waits behind it.
 // - When a task ends its windows are destroyed (with their messages), then
@@ -104,6 +108,23 @@ public:
     bool post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     bool postToTask(HTASK task, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     TaskQueue* queueOf(HTASK task);
+    // A task's own queue. The last one asked for is kept at hand, since a
+    // pump inside a long computation asks for its queue after every step.
+    TaskQueue& queueOfTask(Task& task)
+    {
+        if (queueOwner_ != &task)
+            cacheQueueOf(task);
+        return *ownersQueue_;
+    }
+    // True when no source could give `task` any message: nothing posted to
+    // it and no quit, no input and no journal playback, no timer and no
+    // window on the machine. Runs no program code.
+    bool nothingQueuedFor(Task& task)
+    {
+        const TaskQueue& q = queueOfTask(task);
+        return q.posted.empty() && !q.quit && input_.empty() && timers_.empty() && windows_.onlyDesktop() &&
+               (hooks_.empty() || !hooks_.journalPlaying());
+    }
 
     // Whether `task` has a message for GetMessage (posted, quit, input,
     // paint or a due timer) within the filter. Has no side effects that run
@@ -150,6 +171,13 @@ public:
     FrameShape shapeOf(const Window& w) const;
     // The deepest visible, enabled window under a screen point (0: none).
     HWND windowFromPoint(POINT screen) const;
+    // Where the mouse goes on when `covering` lets it through (HTTRANSPARENT):
+    // the deepest window at the point in the next visible sibling beneath it
+    // that holds the point (its parent when that sibling is disabled), else
+    // its parent; 0 beneath a top-level window with none below it.
+    HWND windowBeneath(HWND covering, POINT screen) const;
+    // A window's rectangle on the screen.
+    RECT windowRectScreen(const Window& w) const;
     void invalidate(HWND hwnd, bool erase);
 
     // ---- clipboard, cursors
@@ -164,10 +192,13 @@ public:
     std::string describeWindows() const;
 
 private:
+    void cacheQueueOf(Task& task);
     void taskEnded(Task& task);
     void destroyTree(HWND hwnd);
     void dropWindowRecord(HWND hwnd);
     HTASK inputTarget(const RawInput& e, HWND* window) const;
+    // The deepest visible, enabled window at the point from `start` down.
+    HWND deepestWindowAt(HWND start, POINT screen) const;
     bool takeInput(Task& task, MSG& out, HWND filter, UINT first, UINT last, UINT flags);
     bool takeJournalInput(Task& task, MSG& out, HWND filter, UINT first, UINT last, UINT flags);
     HTASK journalFetcher() const;
@@ -204,6 +235,8 @@ private:
     std::map<WORD, HCURSOR> systemCursors_;
     std::map<WORD, HICON> systemIcons_;
     std::set<HTASK> exiting_;
+    Task* queueOwner_ = nullptr;  // whose queue queueOfTask gave last
+    TaskQueue* ownersQueue_ = nullptr;
 };
 
 }  // namespace platform::user

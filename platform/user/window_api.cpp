@@ -37,20 +37,6 @@ int copyOut(const std::string& text, LPSTR buffer, int size)
     return n;
 }
 
-RECT screenRectOf(UserSystem& s, const Window& w)
-{
-    RECT r = w.rect;
-    if (w.parent)
-        if (Window* p = s.windows().find(w.parent)) {
-            RECT pc = s.clientRectScreen(*p);
-            r.left = static_cast<int16_t>(r.left + pc.left);
-            r.right = static_cast<int16_t>(r.right + pc.left);
-            r.top = static_cast<int16_t>(r.top + pc.top);
-            r.bottom = static_cast<int16_t>(r.bottom + pc.top);
-        }
-    return r;
-}
-
 bool sameTextNoCase(const std::string& a, const char* b)
 {
     size_t n = std::strlen(b);
@@ -567,7 +553,7 @@ void GetWindowRect(HWND hwnd, RECT* out)
     if (!w)
         return;
     *out = hwnd == s.windows().desktopHandle() ? RECT{0, 0, platform::user::kScreenWidth, platform::user::kScreenHeight}
-                                               : screenRectOf(s, *w);
+                                               : s.windowRectScreen(*w);
 }
 
 void GetClientRect(HWND hwnd, RECT* out)
@@ -642,10 +628,10 @@ HWND ChildWindowFromPoint(HWND parent, POINT client)
         return 0;
     RECT c = s.clientRectScreen(*w);
     POINT screen{static_cast<int16_t>(client.x + c.left), static_cast<int16_t>(client.y + c.top)};
-    if (!platform::user::contains(parent == s.windows().desktopHandle() ? c : screenRectOf(s, *w), screen))
+    if (!platform::user::contains(parent == s.windows().desktopHandle() ? c : s.windowRectScreen(*w), screen))
         return 0;
     for (HWND ch : w->children)
-        if (Window* cw = s.windows().find(ch); cw && platform::user::contains(screenRectOf(s, *cw), screen))
+        if (Window* cw = s.windows().find(ch); cw && platform::user::contains(s.windowRectScreen(*cw), screen))
             return ch;
     return parent;
 }

@@ -115,6 +115,8 @@ public:
     void placeAtBottom(HWND h);
     void placeAfter(HWND h, HWND after);
 
+    // True while the desktop is the only window of the machine.
+    bool onlyDesktop() const { return windows_.size() == 1; }
     // Top-level windows, from the top.
     const std::vector<HWND>& topLevel() const;
     std::vector<HWND> childrenOf(HWND h) const;

@@ -10,15 +10,6 @@ namespace platform::user {
 
 namespace {
 
-RECT offset(RECT r, int dx, int dy)
-{
-    r.left = static_cast<int16_t>(r.left + dx);
-    r.right = static_cast<int16_t>(r.right + dx);
-    r.top = static_cast<int16_t>(r.top + dy);
-    r.bottom = static_cast<int16_t>(r.bottom + dy);
-    return r;
-}
-
 int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
 }  // namespace
@@ -30,53 +21,9 @@ FrameShape UserSystem::shapeOf(const Window& w) const
 
 RECT UserSystem::clientRectScreen(const Window& w) const
 {
-    RECT outer = w.rect;
-    if (w.parent)
-        if (const Window* p = windows_.find(w.parent)) {
-            RECT pc = clientRectScreen(*p);
-            outer = offset(outer, pc.left, pc.top);
-        }
     if (w.handle == windows_.desktopHandle())
         return RECT{0, 0, kScreenWidth, kScreenHeight};
-    return clientRectOf(outer, shapeOf(w));
-}
-
-HWND UserSystem::windowFromPoint(POINT p) const
-{
-    auto screenRect = [this](const Window& w) {
-        RECT r = w.rect;
-        if (w.parent)
-            if (const Window* parent = windows_.find(w.parent)) {
-                RECT pc = clientRectScreen(*parent);
-                r = offset(r, pc.left, pc.top);
-            }
-        return r;
-    };
-    for (HWND top : windows_.topLevel()) {
-        const Window* w = windows_.find(top);
-        if (!w || !(w->style & WS_VISIBLE) || !contains(screenRect(*w), p))
-            continue;
-        HWND found = top;
-        for (;;) {
-            const Window* cur = windows_.find(found);
-            if (cur->style & WS_MINIMIZE || !contains(clientRectScreen(*cur), p))
-                break;
-            HWND next = 0;
-            for (HWND c : cur->children) {
-                const Window* cw = windows_.find(c);
-                if (cw && (cw->style & WS_VISIBLE) && contains(screenRect(*cw), p)) {
-                    if (!(cw->style & WS_DISABLED))
-                        next = c;
-                    break;
-                }
-            }
-            if (!next)
-                break;
-            found = next;
-        }
-        return found;
-    }
-    return 0;
+    return clientRectOf(windowRectScreen(w), shapeOf(w));
 }
 
 void UserSystem::invalidate(HWND hwnd, bool erase)

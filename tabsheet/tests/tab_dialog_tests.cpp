@@ -158,6 +158,30 @@ TEST_F(TabDialog, ANestedTabbedDialogHasItsOwnSwitchers)
     EXPECT_EQ(outer.accelAnswers, (std::vector<int>{1}));
 }
 
+// The border lies over the pages but is only their frame: a click on a
+// page's control reaches the control.
+TEST_F(TabDialog, ClicksOnAPageReachItsControlsThroughTheBorder)
+{
+    TabDialogSetup setup;
+    std::vector<int> seen;
+    run([&](HINSTANCE module) {
+        user([&](ScriptedUser& u, DialogSteps& steps) {
+            HWND d = u.waitActive(WindowQuery::parse("[DIALOG:500]"));
+            steps.click(d, 201);  // the check box of the first page
+            seen.push_back(steps.checkState(d, 201));
+            steps.click(d, 201);
+            seen.push_back(steps.checkState(d, 201));
+            u.send("%c");
+            steps.click(d, 302);  // the second radio button of the Citations page
+            seen.push_back(steps.checkState(d, 301));
+            seen.push_back(steps.checkState(d, 302));
+            steps.click(d, IDCANCEL);
+        });
+        EXPECT_EQ(openTabDialog(module, setup), IDCANCEL);
+    });
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 0, 1}));
+}
+
 // The test dialog as a person sees it, with two stacked rows of tabs.
 TEST_F(TabDialog, LooksLikeATabbedDialog)
 {

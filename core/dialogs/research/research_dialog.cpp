@@ -134,7 +134,6 @@ BOOL ResearchDialog::onInitDialog()
     const HWND self = hwnd();
     centreWindow(self, 0);
     Ctl3dSubclassDlg(self, CTL3D_ALL);
-    frames_.attach(self, {id::kTabBorder, 316, 1010, 1068, 1069, 1070});
     aboutButton_.attach(self, id::kAbout);
 
     if (documentCount_.attach(self, id::kMaxDocuments, SpinMode::Numeric))

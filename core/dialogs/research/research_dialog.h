@@ -22,7 +22,6 @@
 #pragma once
 
 #include "core/dialogs/research/about_button.h"
-#include "core/dialogs/research/frame_pass_through.h"
 #include "core/dialogs/research/opening_mode.h"
 #include "core/dialogs/research/run_button_rules.h"
 #include "core/dialogs/research/target_rules.h"
@@ -136,7 +135,6 @@ private:
     int16_t openingAppType_ = 5;
     uint32_t helpContext_ = 1100;
     CSpinControl documentCount_;
-    PassThroughFrames frames_;
     AboutButton aboutButton_;
     HFONT hintFont_ = 0;
 };

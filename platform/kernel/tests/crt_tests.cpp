@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace platform;
 using platform::testing::hostRead;
@@ -56,11 +57,21 @@ TEST_F(Crt, BlockReadsTranslateExactlyAsCharacterReads)
     m.run("main", [&] {
         hostWrite(m, "C:\\TEMP\\IN.TXT", withStop);
         for (const char* mode : {"r", "rb"})
-            for (size_t block : {1u, 7u, 4096u, 32768u, 100000u}) {
+            for (size_t block : {1u, 7u, 4096u, 32768u, 61440u, 100000u, 150000u}) {
                 std::string expected = readByChars("C:\\TEMP\\IN.TXT", mode);
                 EXPECT_EQ(readByBlocks("C:\\TEMP\\IN.TXT", mode, block), expected) << mode << " " << block;
             }
         EXPECT_EQ(readByChars("C:\\TEMP\\IN.TXT", "rb"), withStop);
+        {
+            // A whole block read past the read-ahead leaves the position
+            // where the bytes end, and reading goes on from there.
+            crt::UniqueFile f(crt::fopen("C:\\TEMP\\IN.TXT", "rb"));
+            std::string block(61440, '\0');
+            ASSERT_EQ(crt::fread(block.data(), 1, block.size(), f.get()), block.size());
+            EXPECT_EQ(crt::ftell(f.get()), 61440);
+            EXPECT_EQ(crt::fgetc(f.get()), static_cast<unsigned char>(withStop[61440]));
+            EXPECT_EQ(block, withStop.substr(0, 61440));
+        }
         std::string translated = readByChars("C:\\TEMP\\IN.TXT", "r");
         EXPECT_EQ(translated.find('\x1A'), std::string::npos);
         EXPECT_EQ(translated.find("after"), std::string::npos) << "Ctrl-Z ends the text";
@@ -92,6 +103,34 @@ TEST_F(Crt, BlockWritesTranslateLineFeedsAndReportAFullDisk)
         EXPECT_TRUE(crt::ferror(out.get()));
         EXPECT_EQ(crt::fputs("more\n", out.get()), 0) << "the next write starts a fresh buffer";
         EXPECT_EQ(crt::fclose(out.release()), 0);
+    });
+}
+
+// Writes of every length up to a few blocks of sixteen, with a line feed at
+// places all through them, each followed by a line end written alone: every
+// line feed reaches the file as CR LF.
+TEST_F(Crt, WritesOfEveryLengthTranslateEachLineFeed)
+{
+    std::vector<std::string> writes;
+    for (size_t length = 0; length <= 50; ++length)
+        for (size_t lineFeed = 0; lineFeed <= length; lineFeed += 7) {
+            std::string w(length, 'z');
+            if (lineFeed < length)
+                w[lineFeed] = '\n';
+            writes.push_back(w);
+        }
+    std::string expected;
+    for (const std::string& w : writes)
+        for (char c : w + "\n")
+            expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    m.run("main", [&] {
+        crt::UniqueFile out(crt::fopen("C:\\TEMP\\OUT.TXT", "w"));
+        for (const std::string& w : writes) {
+            EXPECT_EQ(crt::fwrite(w.data(), 1, w.size(), out.get()), w.size());
+            EXPECT_EQ(crt::fputc('\n', out.get()), '\n');
+        }
+        out.reset();
+        EXPECT_EQ(hostRead(m, "C:\\TEMP\\OUT.TXT"), expected);
     });
 }
 

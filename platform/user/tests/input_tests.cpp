@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using namespace usertest;
 using platform::Machine;
 
@@ -202,4 +205,86 @@ TEST_F(Input, BeepsAreLoggedAndCursorsArePredefined)
     for (auto& e : m.events().ofKind("beep"))
         types.push_back(e.get("type"));
     EXPECT_EQ(types, (std::vector<std::string>{"0", "-1", "48"}));
+}
+
+// A press the window never got (a mouse hook discarded it, a filtered peek
+// left it in the queue, the activation ate it) is not the first half of a
+// double click: the next press soon after at the same place is a plain one.
+TEST_F(Input, APressTheWindowNeverGotIsNoFirstHalfOfADoubleClick)
+{
+    m.run("main", [&] {
+        registerRecorderClasses();
+        struct Row {
+            const char* what;
+            // Makes the first press miss the window (or, for the filter, be
+            // looked at and left) and returns how to undo that.
+            std::function<std::function<void()>(HWND)> missFirst;
+            std::string expected;
+        };
+        auto discardAll = [](int16_t code, WPARAM w, LPARAM l) -> LRESULT {
+            return code < 0 ? CallNextHookEx(0, code, w, l) : 1;
+        };
+        std::optional<LRESULT> activationAnswer;
+        const Row rows[] = {
+            {"a mouse hook discarded it",
+             [&](HWND) {
+                 HHOOK hook = SetWindowsHookEx(WH_MOUSE, discardAll, 0, GetCurrentTask());
+                 return std::function<void()>([hook] { UnhookWindowsHookEx(hook); });
+             },
+             "w:WM_LBUTTONDOWN w:WM_LBUTTONUP"},
+            // The press is the window's after all, once: the second one pairs with it.
+            {"a peek for keys only looked at it",
+             [&](HWND) {
+                 MSG msg;
+                 EXPECT_FALSE(PeekMessage(&msg, 0, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE | PM_NOYIELD));
+                 return std::function<void()>([] {});
+             },
+             "w:WM_LBUTTONDOWN w:WM_LBUTTONUP w:WM_LBUTTONDBLCLK w:WM_LBUTTONUP"},
+            {"the activation ate it",
+             [&](HWND) {
+                 activationAnswer = MA_ACTIVATEANDEAT;
+                 return std::function<void()>([&] { activationAnswer.reset(); });
+             },
+             "w:WM_LBUTTONUP w:WM_LBUTTONDOWN w:WM_LBUTTONUP"},
+        };
+        int column = 0;
+        for (const Row& row : rows) {
+            Recorder r{"w", {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK}, {}, {}};
+            r.handler = [&](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                if (msg == WM_MOUSEACTIVATE)
+                    return activationAnswer;
+                return std::nullopt;
+            };
+            Recorder other{"other", {}, {}, {}};
+            HWND w = makeWindow(r, "W", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 200, 100, "RecorderDbl");
+            // Another window is active, so the press on w activates it.
+            HWND front = makeWindow(other, "Other", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, 50, 50);
+            ASSERT_EQ(GetActiveWindow(), front);
+            // A place of its own for each row, so no press of the row before
+            // (on a window that may have had the same handle) pairs with this one.
+            POINT at{static_cast<int16_t>(10 + 20 * column++), 10};
+            auto press = [&](UINT message) {
+                platform::user::RawInput e;
+                e.kind = platform::user::RawInput::Kind::Mouse;
+                e.pt = at;
+                e.mouseMessage = message;
+                platform::user::UserSystem::current().inject(e);
+            };
+            press(WM_LBUTTONDOWN);
+            std::function<void()> undo = row.missFirst(w);
+            pumpAll();
+            press(WM_LBUTTONUP);
+            pumpAll();
+            undo();
+            press(WM_LBUTTONDOWN);
+            press(WM_LBUTTONUP);
+            pumpAll();
+            std::string got;
+            for (const std::string& entry : r.log)
+                got += (got.empty() ? "" : " ") + entry.substr(0, entry.find('('));
+            EXPECT_EQ(got, row.expected) << row.what;
+            DestroyWindow(w);
+            DestroyWindow(front);
+        }
+    });
 }
