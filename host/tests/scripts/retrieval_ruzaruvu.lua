@@ -2,16 +2,17 @@
 -- the services that follow a first one: RUZARUV'U with selective display
 -- (the selection sent before the count; a page forward that shows the next
 -- document's header ends the document there, and the next one follows
--- without ".nd"); without it, a later page of a document comes without
--- its header; Riru-Viva, RUZARUV'U and QUIRASEE together, where the
--- first document of every later service asks for its screens in the pages
--- dialog (a number out of range refused, 0 and Skip leave documents out);
--- and RUZARUV'U finding nothing, its screen shown in the message window
--- until the user closes it, then QUIRASEE in its place; and a RUZARUV'U
--- after Riru-Viva that finds nothing, read page by page until its end
--- text shows. Each run checks the delivered text, QUIRADATA's answers,
--- QUIRAINFO, the commands the research client received, the message boxes,
--- and that nothing is left.
+-- without ".nd"; a selection the research client refuses counts nothing);
+-- without it, a later page of a document comes without its header;
+-- Riru-Viva, RUZARUV'U and QUIRASEE together, where the first document of
+-- every later service asks for its screens in the pages dialog (a number
+-- out of range refused, 0 and Skip leave documents out); RUZARUV'U finding
+-- nothing, its screen shown in the message window until the user closes
+-- it, then QUIRASEE in its place; and a RUZARUV'U after Riru-Viva that
+-- finds nothing, read page by page until its end text shows. Each run
+-- checks the delivered text, QUIRADATA's answers, QUIRAINFO, the commands
+-- the research client received, the message boxes, and that nothing is
+-- left.
 -- expect stdout: retrieval ruzaruvu: ok
 
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
@@ -186,6 +187,34 @@ expectIn(second, "       f      101 NVR 88, 91\r\n", "document 2's reference")
 expectNotIn(second, "112 NVR 640", "document 2's reference the selection leaves out")
 expect(#messageBoxes(), 0, "message boxes of the selective display")
 expectNothingLeft(before, "after the selective display")
+
+-- The research client refuses the selection: nothing is counted, the
+-- screen is shown in the message window (the space bar closes it), and
+-- the research dialog ends with 2.
+Quira.Handle{execute = function(command)
+  if command == "[EXECUTE(.se;f,d)]" then return false end
+end}
+Quira.ClearTranscript()
+ClearEvents()
+local refusedSeen = {}
+local refused = retrieve("214 ARD 771", "ACME-1", function(dialog)
+  chooseServices(dialog, false, true, false)
+  ControlCommand(dialog, 206, "Check")
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  local window = assert(WinWait("[CLASS:QuiraMsg]", nil, 60))
+  refusedSeen.text = ControlGetText(window, 100)
+  ControlSend(window, 100, " ")
+  refusedSeen.closed = WinWaitClose(window, nil, 10)
+end)
+Quira.Handle{}
+expect(refused.result, 2, "QUIRADIALOG with the selection refused")
+expect(refusedSeen.closed, true, "the message window closed with the space bar")
+expectIn(refusedSeen.text, "CITATION: 214 ARD 771 (Ard. 1988)\r\nSELECTIVE DISPLAY: Any", "the screen in the message window")
+expect(table.concat(commands(), " "), "[EXECUTE(.cl)] [EXECUTE(.ss;.es;.RUZ 214 ARD 771)] [EXECUTE(.se;f,d)]",
+       "the commands with the selection refused")
+expect(#messageBoxes(), 0, "message boxes with the selection refused")
+expectNothingLeft(before, "after the selection refused")
 
 -- RUZARUV'U for every reference: document 1's second page comes without
 -- its header and column headings, which matched the document expected.
