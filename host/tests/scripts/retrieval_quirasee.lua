@@ -7,7 +7,9 @@
 -- is delivered, and a screen with nothing below the header comes as one
 -- blank line; the next case's pages dialog is cancelled, which ends the
 -- retrieval. QUIRASTAT from the Get page reads its first screen from
--- line 4 and drops screen 2's running header the same way.
+-- line 4 and drops screen 2's running header the same way, and counts and
+-- lists the sections that begin with a title's number. A citation of 33
+-- characters is shortened in the progress window, not in the pages dialog.
 -- expect stdout: retrieval quirasee: ok
 
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
@@ -129,7 +131,8 @@ end
 
 -- The service of this script: 1,234 cases reported at 500 ARD 1, the first
 -- of them four screens long (three empty lines on its first screen, a third
--- screen of nothing but empty lines), and a statute of three screens.
+-- screen of nothing but empty lines), a statute of three screens and two
+-- short ones after it, and two cases at a citation of 33 characters.
 local corpus = {
   "[account]", "logon: QMV100A", "name: Retrieval Clinic",
   "[library]", "name: ARDLAW", "title: Ardenian Law", "file: CASES Decisions", "file: CODE Ardenian Revised Code",
@@ -151,6 +154,19 @@ for _, line in ipairs({"[statute]", "cite: 30 ARC 900", "name: Sections in order
                        "source: ARDLAW;CODE", "text:"}) do corpus[#corpus + 1] = line end
 for n = 1, 47 do corpus[#corpus + 1] = "| (" .. n .. ") Subsection " .. n .. " of 30 ARC 900." end
 corpus[#corpus + 1] = "| HISTORY: Enacted 2000, c. 1."
+for n = 901, 902 do
+  for _, line in ipairs({"[statute]", "cite: 30 ARC " .. n, "name: Section " .. n, "date: 2000-01-01",
+                         "source: ARDLAW;CODE", "text:", "| 30 ARC " .. n .. " in full."}) do
+    corpus[#corpus + 1] = line
+  end
+end
+local long = "1234 ARDENIAN APPEAL REPORTS 5678"
+for n, name in ipairs({"First v. Second", "Third v. Fourth"}) do
+  for _, line in ipairs({"[case]", "cite: " .. long, "name: " .. name, "date: 2001-05-0" .. n, "source: ARDLAW;CASES",
+                         "text:", "| Case " .. n .. " at the long citation."}) do
+    corpus[#corpus + 1] = line
+  end
+end
 assert(FileWrite("C:\\RETRIEVE.TXT", table.concat(corpus, "\r\n") .. "\r\n"))
 Quira.LoadCorpus("C:\\RETRIEVE.TXT")
 Quira.SetLogonId("QMV100A")
@@ -247,4 +263,63 @@ expect(statute.screens[3], "       30 ARC 900  Sections in order\r\n" .. subsect
 expectNotIn(Doc.Text(), "To be able to browse", "the first screen's head")
 expect(#messageBoxes(), 0, "message boxes of 30 ARC 900")
 expectNothingLeft(before, "after 30 ARC 900")
+
+-- QUIRASTAT finds the three sections that begin with 30 ARC: it counts
+-- them and lists them, and each section after the first asks for its
+-- screens.
+Quira.ClearTranscript()
+ClearEvents()
+local descriptions, asked = {}, {}
+local title = retrieve("30 ARC", "ACME-1", function(dialog)
+  ControlCommand(dialog, 105, "Check")
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  for _ = 1, 2 do
+    local pages = assert(WinWait("[DIALOG:500]", nil, 60))
+    asked[#asked + 1] = ControlGetText(pages, 501) .. " | " .. ControlGetText(pages, 502) .. " | " ..
+                        ControlGetText(pages, 504)
+    ControlClick(pages, 1)
+    assert(WinWaitClose(pages, nil, 10))
+  end
+end, function(n) descriptions[n] = QUIRAINFO(caller, 8) end, kGetPage)
+expect(title.result, 4, "QUIRADIALOG of 30 ARC")
+expect(table.concat(title.answers, ","), "4,3,3,5,5,2", "QUIRADATA answers of 30 ARC")
+expect(table.concat(title.infos, " / "),
+       "3|1|3|1|QUIRASTAT / 3|1|3|2|QUIRASTAT / 3|1|3|3|QUIRASTAT / 3|1|3|3|QUIRASTAT / 3|2|1|1|QUIRASTAT / " ..
+       "3|3|1|1|QUIRASTAT", "QUIRAINFO 3-7 of 30 ARC")
+expect(descriptions[1], "QRSTAT has found 3 sections for 30 ARC.\r\n\r\n  1. 30 ARC 900  Sections in order\r\n" ..
+       "  2. 30 ARC 901  Section 901\r\n  3. 30 ARC 902  Section 902\r\n", "QUIRAINFO 8, the list of sections")
+expect(descriptions[4], "", "QUIRAINFO 8 for section 2")
+expect(table.concat(asked, " / "), "QUIRASTAT [30 ARC] | Document 2 (of 3) | 1 / QUIRASTAT [30 ARC] | Document 3 (of 3) | 1",
+       "the pages dialogs of 30 ARC")
+expect(title.screens[1], subsections(1, 21), "section 900's first screen")
+expect(title.screens[4], "30 ARC 901 in full.\r\n\r\n", "section 901")
+expect(title.screens[5], "30 ARC 902 in full.\r\n\r\n", "section 902")
+expect(#messageBoxes(), 0, "message boxes of 30 ARC")
+expectNothingLeft(before, "after 30 ARC")
+
+-- A citation of 33 characters: the progress window and the status line
+-- show its first 21 characters and "...", the pages dialog the whole.
+Quira.ClearTranscript()
+ClearEvents()
+local shownAt, statusAt = {}, {}
+local longRun = retrieve(long, "ACME-1", function(dialog)
+  chooseServices(dialog, false, false, true)
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  local pages = assert(WinWait("[DIALOG:500]", nil, 60))
+  shownAt.pages = ControlGetText(pages, 501)
+  shownAt.progress = ControlGetText("[DIALOG:300]", 101)
+  ControlClick(pages, 1)
+end, function(n) statusAt[n] = QUIRAINFO(caller, 9) end)
+expect(table.concat(longRun.answers, ","), "4,5,2", "QUIRADATA answers of the long citation")
+expect(shownAt.pages, "QUIRASEE [1234 ARDENIAN APPEAL REPORTS 5678]", "the pages dialog's request")
+expect(shownAt.progress, "QUIRASEE [1234 ARDENIAN APPEAL ...]\n\nRetrieving document 2 of 2...",
+       "the progress window's message")
+expect(statusAt[2], "QUIRASEE [1234 ARDENIAN APPEAL ...]\n\nRetrieving document 2, page 1 of 1...",
+       "QUIRAINFO 9 after the second case")
+expect(count(commands(), "[EXECUTE(.ss;.es;.linkoff;.QUIRASEE 1234 ARDENIAN APPEAL REPORTS 5678)]"), 1,
+       "the whole citation sent")
+expectIn(longRun.screens[2], "Case 2 at the long citation.", "the second case")
+expectNothingLeft(before, "after the long citation")
 Print("retrieval quirasee: ok")

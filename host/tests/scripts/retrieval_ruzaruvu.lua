@@ -2,15 +2,17 @@
 -- the services that follow a first one: RUZARUV'U with selective display
 -- (the selection sent before the count; a page forward that shows the next
 -- document's header ends the document there, and the next one follows
--- without ".nd"); Riru-Viva, RUZARUV'U and QUIRASEE together, where the
--- first document of every later service asks for its screens in the pages
--- dialog (a number out of range refused, 0 and Skip leave documents out);
--- and RUZARUV'U finding nothing, its screen shown in the message window
--- until the user closes it, then QUIRASEE in its place; and a RUZARUV'U
--- after Riru-Viva that finds nothing, read page by page until its end
--- text shows. Each run checks the delivered text, QUIRADATA's answers,
--- QUIRAINFO, the commands the research client received, the message boxes,
--- and that nothing is left.
+-- without ".nd"; a selection the research client refuses counts nothing);
+-- without it, a later page of a document comes without its header;
+-- Riru-Viva, RUZARUV'U and QUIRASEE together, where the first document of
+-- every later service asks for its screens in the pages dialog (a number
+-- out of range refused, 0 and Skip leave documents out); RUZARUV'U finding
+-- nothing, its screen shown in the message window until the user closes
+-- it, then QUIRASEE in its place; and a RUZARUV'U after Riru-Viva that
+-- finds nothing, read page by page until its end text shows. Each run
+-- checks the delivered text, QUIRADATA's answers, QUIRAINFO, the commands
+-- the research client received, the message boxes, and that nothing is
+-- left.
 -- expect stdout: retrieval ruzaruvu: ok
 
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
@@ -186,10 +188,61 @@ expectNotIn(second, "112 NVR 640", "document 2's reference the selection leaves 
 expect(#messageBoxes(), 0, "message boxes of the selective display")
 expectNothingLeft(before, "after the selective display")
 
+-- The research client refuses the selection: nothing is counted, the
+-- screen is shown in the message window (the space bar closes it), and
+-- the research dialog ends with 2.
+Quira.Handle{execute = function(command)
+  if command == "[EXECUTE(.se;f,d)]" then return false end
+end}
+Quira.ClearTranscript()
+ClearEvents()
+local refusedSeen = {}
+local refused = retrieve("214 ARD 771", "ACME-1", function(dialog)
+  chooseServices(dialog, false, true, false)
+  ControlCommand(dialog, 206, "Check")
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  local window = assert(WinWait("[CLASS:QuiraMsg]", nil, 60))
+  refusedSeen.text = ControlGetText(window, 100)
+  ControlSend(window, 100, " ")
+  refusedSeen.closed = WinWaitClose(window, nil, 10)
+end)
+Quira.Handle{}
+expect(refused.result, 2, "QUIRADIALOG with the selection refused")
+expect(refusedSeen.closed, true, "the message window closed with the space bar")
+expectIn(refusedSeen.text, "CITATION: 214 ARD 771 (Ard. 1988)\r\nSELECTIVE DISPLAY: Any", "the screen in the message window")
+expect(table.concat(commands(), " "), "[EXECUTE(.cl)] [EXECUTE(.ss;.es;.RUZ 214 ARD 771)] [EXECUTE(.se;f,d)]",
+       "the commands with the selection refused")
+expect(#messageBoxes(), 0, "message boxes with the selection refused")
+expectNothingLeft(before, "after the selection refused")
+
+-- RUZARUV'U for every reference: document 1's second page comes without
+-- its header and column headings, which matched the document expected.
+Quira.ClearTranscript()
+ClearEvents()
+local whole = retrieve("214 ARD 771", "ACME-1", function(dialog)
+  chooseServices(dialog, false, true, false)
+  ControlCommand(dialog, 206, "UnCheck")
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  ControlClick(assert(WinWait("[DIALOG:500]", nil, 60)), 1)
+end)
+expect(table.concat(whole.answers, ","), "4,3,5,2", "QUIRADATA answers of every reference")
+expect(table.concat(commands(), " "),
+       "[EXECUTE(.cl)] [EXECUTE(.ss;.es;.RUZ 214 ARD 771)] [EXECUTE(P)] [EXECUTE(.fp)] [EXECUTE(.np)] [EXECUTE(.nd)] " ..
+       "[EXECUTE(P)] [EXECUTE(.fp)]", "the commands of every reference")
+expectIn(whole.screens[1], "SELECTIVE DISPLAY: Any", "document 1's first page")
+expectIn(whole.screens[1], "       c      112 NVR 640, 646\r\n", "document 1's first page, to its rule")
+expect(whole.screens[2], "              118 NVR 23, 25\r\n       p      120 NVR 1190\r\n       o      129 NVR 402, 409\r\n" ..
+       "              12 ALQ 233, 240\r\n              13 ALQ 41\r\n\r\n", "document 1's second page")
+expectIn(whole.screens[3], "- DOCUMENT 2 (OF 2)\r\n", "document 2")
+expectNothingLeft(before, "after every reference")
+
 -- Riru-Viva, RUZARUV'U and QUIRASEE: every service after the first asks
 -- about its first document. RUZARUV'U's document 1 is refused 99 screens,
 -- then given 0 (left out); document 2 is skipped; QUIRASEE's one document
--- is taken for 1 of its screens.
+-- is taken for 1 of its screens, the number stepped down with the scroll
+-- bar. Help in the pages dialog opens its topic.
 Quira.ClearTranscript()
 ClearEvents()
 local asked = {}
@@ -205,6 +258,7 @@ local three = retrieve("214 ARD 771", "ACME-1", function(dialog)
     return pages
   end
   local pages = pagesDialog()
+  ControlClick(pages, 1002)
   ControlSetText(pages, 504, "99")
   ControlClick(pages, 1)
   local caption, text = MsgBoxAnswer("OK", 10)
@@ -216,7 +270,16 @@ local three = retrieve("214 ARD 771", "ACME-1", function(dialog)
   ControlClick(pages, 505)
   assert(WinWaitClose(pages, nil, 10))
   pages = pagesDialog()
-  ControlSetText(pages, 504, "1")
+  asked[#asked + 1] = "screens " .. ControlGetText(pages, 503) .. ", for " .. ControlGetText(pages, 1004)
+  -- The number takes one digit here; the scroll bar steps it within 0-4.
+  ControlSetText(pages, 504, "12")
+  asked[#asked + 1] = "typed 12: " .. ControlGetText(pages, 504)
+  ControlSetText(pages, 504, "3")
+  ControlFocus(pages, 1038)
+  for _, key in ipairs({"{UP}", "{UP}", "{DOWN}", "{DOWN}", "{DOWN}"}) do
+    ControlSend(pages, 1038, key)
+    asked[#asked + 1] = key .. " " .. ControlGetText(pages, 504)
+  end
   ControlClick(pages, 1)
 end)
 expect(three.result, 4, "QUIRADIALOG of the three services")
@@ -224,8 +287,12 @@ expect(table.concat(asked, " / "),
        "RUZARUV'U [214 ARD 771] | Document 1 (of 2) | 2 | append true / " ..
        "QUIRA-MERVA: Invalid number of pages.  Enter a number from 0 to 2. / " ..
        "RUZARUV'U [214 ARD 771] | Document 2 (of 2) | 1 | append true / " ..
-       "QUIRASEE [214 ARD 771] | Document 1 (of 1) | 4 | append true", "the pages dialogs")
+       "QUIRASEE [214 ARD 771] | Document 1 (of 1) | 4 | append true / screens 4, for Microsoft Word 6.0 / " ..
+       "typed 12: 1 / {UP} 4 / {UP} 4 / {DOWN} 3 / {DOWN} 2 / {DOWN} 1", "the pages dialogs")
 expect(table.concat(three.answers, ","), "4,3,3,5,2", "QUIRADATA answers of the three services")
+local help = Events("help")
+expect(#help, 1, "Help in the pages dialog")
+expect(tonumber(help[1].context), 1700, "the pages dialog's help context")
 expect(three.after, 2, "QUIRADATA after the three services")
 expect(table.concat(three.infos, " / "),
        "1|1|3|1|Riru-Viva / 1|1|3|2|Riru-Viva / 1|1|3|3|Riru-Viva / 1|1|3|3|Riru-Viva / 1|1|1|1|QUIRASEE",
@@ -243,6 +310,9 @@ expectIn(text, "OPINION OF THE COURT, delivered by HARROW, J.", "QUIRASEE's firs
 expectNotIn(text, "We think the court asked the wrong question", "QUIRASEE's second screen")
 expect(table.concat(messageBoxes(), " | "), "QUIRA-MERVA: Invalid number of pages.  Enter a number from 0 to 2.",
        "message boxes of the three services")
+-- The help the user opened is closed by the user.
+assert(WinClose("[CLASS:MS_WINHELP]"))
+assert(WinWaitClose("[CLASS:MS_WINHELP]", nil, 10))
 expectNothingLeft(before, "after the three services")
 
 -- RUZARUV'U finds nothing for 215 ARD 12: the message window shows its
