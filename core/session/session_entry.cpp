@@ -1,6 +1,8 @@
 #include "core/session/session_entry.h"
 
 #include "core/client/app_activate.h"
+#include "core/client/client_interface.h"
+#include "core/client/client_link.h"
 #include "core/client/dde_link.h"
 #include "core/client/retrieval/document_retrieval.h"
 #include "core/dialogs/config/config_files.h"
@@ -111,9 +113,15 @@ int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* reque
         showError(state, GetActiveWindow(), strings::kDdeUnavailable);
         return kDialogFailed;
     }
-    // With a research client that is already running, the research client
-    // link checks the conversation here and polls whether the client is
-    // signed on; it joins when it is installed.
+    // A research client that is already running: the conversation is made
+    // sure of now, and its status tells whether it is signed on.
+    if (state.clientRunning) {
+        SessionRecord& session = *state.session.record;
+        if (!checkLink(state, session))
+            return kDialogFailed;
+        const UINT status = pollStatus(state, session);
+        state.signedOn = status != 0 && status != client::kStatusOffline;
+    }
     startSessionClock(state);
     state.ruzaruvuFoundNothing = false;
 

@@ -7,11 +7,6 @@
 // runs. The library's `busy` flag brackets those two calls; while it is set
 // a second QUIRADIALOG is refused with 2 (changing nothing of the session)
 // and ending the session is ignored.
-//
-// Not written yet, each joining where its part is installed:
-// - the link check with a research client that is already running, and the
-//   status poll that tells whether it is signed on (the research client
-//   link);
 #pragma once
 
 #include "platform/kernel/types.h"
