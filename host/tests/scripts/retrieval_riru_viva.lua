@@ -57,7 +57,9 @@ local sent = commands()
 expect(table.concat(sent, " "),
        "[SIGNON(*******,ACME-1)] [EXECUTE(.cl)] [EXECUTE(.ss;.es;.ACO 214 ARD 771)] [EXECUTE(.np)] [EXECUTE(.np)]",
        "the commands of the outline check")
-expect(table.concat(pokes(), " "), "Timeout=5 LogonID=******* LogonID=", "the logon ID poked, emptied at the end")
+-- The client already has the session's time-out: the baseline's session
+-- set it when it found the client running.
+expect(table.concat(pokes(), " "), "LogonID=******* LogonID=", "the logon ID poked, emptied at the end")
 expect(table.concat(messageBoxes(), " | "), "QUIRA-MERVA: Invalid logon ID format.  Please reenter.", "message boxes")
 expectNothingLeft(before, "after the outline check")
 

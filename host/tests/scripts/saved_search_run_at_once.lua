@@ -64,7 +64,13 @@ expect(result, 0, "Cancel after the applied search")
 expect(table.concat({tostring(seen.booleanShown), seen.request, seen.source, seen.client, seen.date, seen.firstDate,
                      seen.view, tostring(seen.search)}, "|"),
        "true|WATER|ARDLAW;CODE|BRIEF-9|Date After|1990|FULL|true", "the Boolean page as applied")
-expect(#Quira.Transcript(), 0, "transactions with the research client for the applied search")
+-- The session asks a running client's status as it starts; the applied
+-- search sends nothing.
+local sent = 0
+for _, e in ipairs(Quira.Transcript()) do
+  if e.kind == "execute" then sent = sent + 1 end
+end
+expect(sent, 0, "commands sent for the applied search")
 expect(#IniReadSection("QUIRA-VK.INI", "SavedSearchList"), 0, "saved searches at the end")
 expectNothingLeft()
 Print("saved search run at once: ok")
