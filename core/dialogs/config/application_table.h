@@ -7,9 +7,8 @@
 // in lists; lists of names and rows are matched by position, so such rows
 // must come after every row of types 1-9 in the file.
 //
-// Not written yet: the warning box when the section is missing (it waits for
-// the window manager's MessageBox); loadApplicationTable reports the case and
-// kNoApplicationsWarning is its text.
+// When the section is missing, loadApplicationTable reports the case and
+// the library's start shows kNoApplicationsWarning.
 #pragma once
 
 #include "platform/kernel/types.h"
