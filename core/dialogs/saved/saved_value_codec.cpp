@@ -33,4 +33,6 @@ bool isListedValue(std::string_view stored)
     return stored.size() > kSkippedValueMaxChars;
 }
 
+bool mayBeCutByRead(std::string_view stored) { return stored.size() >= kSavedValueReadChars; }
+
 }  // namespace core::saved

@@ -23,4 +23,8 @@ constexpr std::size_t kSkippedValueMaxChars = 9;
 
 bool isListedValue(std::string_view stored);
 
+// A value read as long as the read allows may go on in the file: what was
+// read proves nothing about the whole value.
+bool mayBeCutByRead(std::string_view stored);
+
 }  // namespace core::saved

@@ -70,7 +70,7 @@ void loadSearches(SelectDialogContext& context)
         auto parsed = parseSavedSearch(name, decodeSavedValue(stored), SavedTextOrigin::SavedList);
         if (parsed)
             context.searches.push_back(std::move(parsed->search));
-        else
+        else if (!mayBeCutByRead(stored))
             context.store.remove(name);
     }
 }
