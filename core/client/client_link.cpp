@@ -209,7 +209,9 @@ bool syncTimeout(LibraryState& state, SessionRecord& session)
         return false;
     char prefix[32];
     answerPrefix(state, prefix);
-    if (std::atoi(prefix) == state.settings.timeoutMinutes)
+    // A number too large for an int must not wrap round to the setting:
+    // strtol holds it at its limit instead.
+    if (std::strtol(prefix, nullptr, 10) == static_cast<long>(state.settings.timeoutMinutes))
         return true;
     char minutes[16] = {};
     formatText(minutes, sizeof minutes, "%d", static_cast<int>(state.settings.timeoutMinutes));
