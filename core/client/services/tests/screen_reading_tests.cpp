@@ -1,10 +1,10 @@
 // The fixed texts, lines and columns the services read on the research
 // client's screens, one screen at a time: the stand-in client shows a
 // given screen, and "P" leaves it as it is.
-#include "core/client/retrieval/tests/retrieval_session.h"
 #include "core/client/services/document_count.h"
 #include "core/client/services/flow_preparation.h"
 #include "core/client/services/screen_count.h"
+#include "core/client/services/tests/screen_session.h"
 
 using namespace core;
 using namespace core::tests;
@@ -13,43 +13,7 @@ using standin::research::Handlers;
 
 namespace {
 
-class ScreenReading : public RetrievalSession {
-protected:
-    // The body runs with a started QUIRASEE session whose client now shows
-    // whatever the body sets.
-    void withScreens(const std::function<void(LibraryState&, SessionRecord&)>& body)
-    {
-        closeMessageWindows = true;  // the rows that find nothing show the screen
-        withCitation(CitationRequest{}, [&](const LoadedLibrary& lib) {
-            ASSERT_EQ(startResult, kRetrievalReady);
-            Handlers keepScreen;
-            keepScreen.execute = [](const std::string& command) {
-                return command == "[EXECUTE(P)]" ? CommandReply::acknowledge() : CommandReply::builtin();
-            };
-            client().handle(keepScreen);
-            body(lib.state(), *lib.state().session.record);
-            client().handle({});
-        });
-    }
-
-    void show(std::vector<std::string> lines) { ASSERT_EQ(client().setScreen(std::move(lines)), ""); }
-
-    static void prepare(LibraryState& state, SessionRecord& session, uint16_t service)
-    {
-        session.functionCode = static_cast<int16_t>(service);
-        ASSERT_TRUE(prepareServiceFlow(state, session));
-    }
-};
-
-std::vector<std::string> screenWith(std::initializer_list<std::pair<int, std::string>> lines, int count = 24)
-{
-    std::vector<std::string> screen(static_cast<size_t>(count));
-    for (const auto& [n, text] : lines)
-        screen[static_cast<size_t>(n - 1)] = text;
-    return screen;
-}
-
-std::string at(int column, const std::string& text) { return std::string(static_cast<size_t>(column - 1), ' ') + text; }
+class ScreenReading : public ScreenSession {};
 
 }  // namespace
 
