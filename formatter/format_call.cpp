@@ -3,10 +3,14 @@
 #include "formatter/line_end_preparation.h"
 #include "formatter/line_reader.h"
 #include "formatter/main_pass.h"
+#include "formatter/message_pump.h"
 #include "formatter/output.h"
+#include "formatter/prepass_while_copying.h"
 #include "formatter/running_head_prepass.h"
 #include "formatter/running_head_table.h"
 #include "platform/kernel/crt.h"
+
+#include <optional>
 
 namespace formatter {
 
@@ -54,21 +58,36 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
     // Declared first, so the copy is deleted after every stream on it is closed.
     TemporaryCopy copy;
     std::string prepared = input;
+    std::optional<PrepassResult> prepassOnCopy;
     {
         crt::UniqueFile in(crt::fopen(input.c_str(), "r"));
         if (!in)
             return kCannotOpen;
         checkOutput(output);
         if (hasEarlyEmptyLine(in.get())) {
-            copy.make(input, output);
+            if (settings.dropRunningHeads) {
+                copy.start(input, output);
+                prepassOnCopy = collectRunningHeadsWhileCopying(copy, heads);
+            } else {
+                copy.make(input, output);
+            }
             prepared = copy.name();
         }
     }
 
     if (settings.dropRunningHeads) {
+        // The pass holds the prepared input open while it pumps, read already or not.
         crt::UniqueFile in = openPrepared(prepared);
-        LineReader reader(in.get(), LineReader::Reading::DosText);
-        if (ResultCode code = collectRunningHeads(reader, heads); code != kSuccess)
+        ResultCode code = kSuccess;
+        if (prepassOnCopy) {
+            for (uint64_t n = 0; n < prepassOnCopy->linesRead; ++n)
+                pumpMessages();
+            code = prepassOnCopy->code;
+        } else {
+            LineReader reader(in.get(), LineReader::Reading::DosText);
+            code = collectRunningHeads(reader, heads);
+        }
+        if (code != kSuccess)
             return code;
     }
 

@@ -60,11 +60,20 @@ std::string directoryOf(const std::string& dosPath)
 
 TemporaryCopy::~TemporaryCopy()
 {
+    // The streams close before the copy goes.
+    copy_.reset();
+    input_.reset();
     if (made())
         crt::remove(name_.c_str());
 }
 
 void TemporaryCopy::make(const std::string& inputPath, const std::string& outputPath)
+{
+    start(inputPath, outputPath);
+    finish();
+}
+
+void TemporaryCopy::start(const std::string& inputPath, const std::string& outputPath)
 {
     std::string directory;
     if (const char* temp = crt::getenv("TEMP"); temp && *temp)
@@ -75,65 +84,78 @@ void TemporaryCopy::make(const std::string& inputPath, const std::string& output
     if (!name)
         throw Failure{kCopyNotCreated};
     std::string chosen = name;
-    crt::UniqueFile input(crt::fopen(inputPath.c_str(), "rb"));
-    if (!input)
+    input_.reset(crt::fopen(inputPath.c_str(), "rb"));
+    if (!input_)
         throw Failure{kCannotOpen};
     // Written in binary too: each line end is made here in the form a
     // text-mode write gives it, so the runtime moves whole blocks.
-    crt::UniqueFile copy(crt::fopen(chosen.c_str(), "wb"));
-    if (!copy)
+    copy_.reset(crt::fopen(chosen.c_str(), "wb"));
+    if (!copy_)
         throw Failure{kCopyNotCreated};
     name_ = chosen;
+    in_.resize(kCopyBlock);
+    out_.resize(3 * kCopyBlock);
+}
 
-    // The input is read as its bytes and taken as DOS text here: Ctrl-Z
-    // ends it, and a line feed after a carriage return is that line end's
-    // line feed. Every line feed of the text then reaches the copy as
-    // CR LF, with one carriage return more when the character before it
-    // was no carriage return: a lone line feed, or CR LF after anything but
-    // a carriage return, becomes CR CR LF; CR CR LF stays as it is. A block
-    // grows at most to three times its size.
-    std::vector<char> in(kCopyBlock);
-    std::vector<char> out(3 * kCopyBlock);
-    char beforeLast = '\0';  // the two bytes before the one looked at
-    char last = '\0';
-    bool ended = false;
-    while (!ended) {
-        size_t n = crt::fread(in.data(), 1, in.size(), input.get());
-        if (n == 0)
-            break;
-        if (const void* ctrlZ = std::memchr(in.data(), 0x1A, n)) {
-            n = static_cast<size_t>(static_cast<const char*>(ctrlZ) - in.data());
-            ended = true;
-        }
-        char* o = out.data();
-        for (size_t k = 0; k < n;) {
-            size_t run = copyBeforeLineFeed(o, in.data() + k, n - k);
-            bool lf = run < n - k;
-            o += run;
-            if (run >= 2) {
-                beforeLast = in[k + run - 2];
-                last = in[k + run - 1];
-            } else if (run == 1) {
-                beforeLast = last;
-                last = in[k];
-            }
-            k += run;
-            if (!lf)
-                break;
-            if (last != '\r')  // a lone line feed
-                *o++ = '\r';
-            if (last != '\r' || beforeLast != '\r')
-                *o++ = '\r';
-            *o++ = '\n';
-            beforeLast = last;
-            last = '\n';
-            ++k;
-        }
-        size_t made = static_cast<size_t>(o - out.data());
-        if (crt::fwrite(out.data(), 1, made, copy.get()) != made || crt::ferror(copy.get()))
-            throw Failure{kCopyWriteFailed};
+// The input is read as its bytes and taken as DOS text here: Ctrl-Z ends
+// it, and a line feed after a carriage return is that line end's line feed.
+// Every line feed of the text then reaches the copy as CR LF, with one
+// carriage return more when the character before it was no carriage
+// return: a lone line feed, or CR LF after anything but a carriage return,
+// becomes CR CR LF; CR CR LF stays as it is. A block grows at most to three
+// times its size.
+std::string_view TemporaryCopy::nextBlock()
+{
+    if (ended_)
+        return {};
+    size_t n = crt::fread(in_.data(), 1, in_.size(), input_.get());
+    if (n == 0) {
+        ended_ = true;
+        return {};
     }
-    if (crt::fclose(copy.release()) != 0)
+    if (const void* ctrlZ = std::memchr(in_.data(), 0x1A, n)) {
+        n = static_cast<size_t>(static_cast<const char*>(ctrlZ) - in_.data());
+        ended_ = true;
+    }
+    char* o = out_.data();
+    for (size_t k = 0; k < n;) {
+        size_t run = copyBeforeLineFeed(o, in_.data() + k, n - k);
+        bool lf = run < n - k;
+        o += run;
+        if (run >= 2) {
+            beforeLast_ = in_[k + run - 2];
+            last_ = in_[k + run - 1];
+        } else if (run == 1) {
+            beforeLast_ = last_;
+            last_ = in_[k];
+        }
+        k += run;
+        if (!lf)
+            break;
+        if (last_ != '\r')  // a lone line feed
+            *o++ = '\r';
+        if (last_ != '\r' || beforeLast_ != '\r')
+            *o++ = '\r';
+        *o++ = '\n';
+        beforeLast_ = last_;
+        last_ = '\n';
+        ++k;
+    }
+    size_t made = static_cast<size_t>(o - out_.data());
+    if (crt::fwrite(out_.data(), 1, made, copy_.get()) != made || crt::ferror(copy_.get()))
+        throw Failure{kCopyWriteFailed};
+    return {out_.data(), made};
+}
+
+void TemporaryCopy::finish()
+{
+    while (!ended_)
+        nextBlock();
+    in_ = {};
+    out_ = {};
+    bool closed = crt::fclose(copy_.release()) == 0;
+    input_.reset();
+    if (!closed)
         throw Failure{kCopyWriteFailed};
 }
 

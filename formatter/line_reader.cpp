@@ -36,16 +36,31 @@ size_t firstMarked(uint64_t marks) { return static_cast<size_t>(std::countr_zero
 bool LineReader::fill()
 {
     pos_ = 0;
-    filled_ = input_ && !textEnded_ ? crt::fread(block_, 1, kBlock, input_) : 0;
-    if (dosText_)
-        if (const void* ctrlZ = std::memchr(block_, 0x1A, filled_)) {
-            filled_ = static_cast<size_t>(static_cast<const char*>(ctrlZ) - block_);
+    filled_ = 0;
+    if (!textEnded_ && pieces_) {
+        std::string_view piece = pieces_->next();
+        data_ = piece.data();
+        filled_ = piece.size();
+    } else if (!textEnded_ && input_) {
+        filled_ = crt::fread(block_, 1, kBlock, input_);
+    }
+    if (dosText_ && filled_ > 0)
+        if (const void* ctrlZ = std::memchr(data_, 0x1A, filled_)) {
+            filled_ = static_cast<size_t>(static_cast<const char*>(ctrlZ) - data_);
             textEnded_ = true;
         }
     return filled_ > 0;
 }
 
 bool LineReader::read(Line& line)
+{
+    if (!readWithoutPump(line))
+        return false;
+    pumpMessages();
+    return true;
+}
+
+bool LineReader::readWithoutPump(Line& line)
 {
     line.clear();
     prime();
@@ -71,7 +86,6 @@ bool LineReader::read(Line& line)
     lookAhead_ = c;
 ended:
     clean(line);
-    pumpMessages();
     return true;
 }
 
@@ -84,7 +98,7 @@ void LineReader::copyOrdinaryRun(Line& line)
 {
     if (line.length >= kSoftLimit)
         return;
-    const char* from = block_ + pos_;
+    const char* from = data_ + pos_;
     char* to = line.text + line.length;
     size_t most = std::min(filled_ - pos_, static_cast<size_t>(kSoftLimit - line.length));
     size_t run = 0;

@@ -20,6 +20,7 @@
 #include "platform/kernel/crt.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace formatter {
 
@@ -35,8 +36,19 @@ public:
     // return that ends a line anyway.
     enum class Reading { AsGiven, DosText };
 
+    // Where the bytes come from when no stream holds them: pieces of memory,
+    // each valid until the next is asked for; an empty piece ends the input.
+    class Pieces {
+    public:
+        virtual std::string_view next() = 0;
+
+    protected:
+        ~Pieces() = default;
+    };
+
     explicit LineReader(crt::FILE* input, Reading reading = Reading::AsGiven)
         : input_(input), dosText_(reading == Reading::DosText) {}
+    LineReader(Pieces& pieces, Reading reading) : pieces_(&pieces), dosText_(reading == Reading::DosText) {}
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
@@ -49,6 +61,8 @@ public:
     // Reads the next line and runs the message pump; false (and an empty
     // line) when the input had already ended.
     bool read(Line& line);
+    // The same without the pump, for a caller that runs it itself.
+    bool readWithoutPump(Line& line);
 
 private:
     static constexpr int kNothingRead = 0;  // the look-ahead at the start of a pass
@@ -65,7 +79,7 @@ private:
         for (;;) {
             if (pos_ == filled_ && !fill())
                 return kEnd;
-            auto c = static_cast<unsigned char>(block_[pos_++]);
+            auto c = static_cast<unsigned char>(data_[pos_++]);
             if (c == '\r' && dosText_ && takeLineFeed())
                 return '\n';
             if (c != 0)
@@ -77,7 +91,7 @@ private:
     {
         if (pos_ == filled_ && !fill())
             return false;
-        if (block_[pos_] != '\n')
+        if (data_[pos_] != '\n')
             return false;
         ++pos_;
         return true;
@@ -89,10 +103,10 @@ private:
     // ordinary character follows, it is the look-ahead, taken here at once.
     bool takeCopysLineEnd()
     {
-        if (!dosText_ || filled_ - pos_ < 4 || block_[pos_] != '\r' || block_[pos_ + 1] != '\r' ||
-            block_[pos_ + 2] != '\n')
+        if (!dosText_ || filled_ - pos_ < 4 || data_[pos_] != '\r' || data_[pos_ + 1] != '\r' ||
+            data_[pos_ + 2] != '\n')
             return false;
-        auto after = static_cast<unsigned char>(block_[pos_ + 3]);
+        auto after = static_cast<unsigned char>(data_[pos_ + 3]);
         if (after == '\r' || after == '\f' || after == '\n' || after == 0)
             return false;
         lookAhead_ = after;
@@ -102,10 +116,12 @@ private:
     static void clean(Line& line);
 
 
-    crt::FILE* input_;
+    crt::FILE* input_ = nullptr;
+    Pieces* pieces_ = nullptr;
     bool dosText_;
     bool textEnded_ = false;  // a Ctrl-Z was met (DosText)
     int lookAhead_ = kNothingRead;
+    const char* data_ = block_;  // the block, or the piece being read
     char block_[kBlock];
     size_t pos_ = 0;
     size_t filled_ = 0;

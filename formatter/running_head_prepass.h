@@ -14,10 +14,37 @@
 #include "formatter/result_codes.h"
 #include "formatter/running_head_table.h"
 
+#include <string_view>
+
 namespace formatter {
 
-// kSuccess, or kTooManyRunningHeads, kEndInsideRunningHeads,
-// kRunningHeadTableFull.
+// The pass as lines handed to it one by one, so it can run wherever the
+// lines are read.
+class RunningHeadCollector {
+public:
+    explicit RunningHeadCollector(RunningHeadTable& table) : table_(table) {}
+
+    // The next line of the input; false once the pass has its result.
+    bool take(std::string_view line);
+    // The result, once take() said false or the input has ended.
+    ResultCode result() const;
+
+private:
+    enum class Looking { ForPageLine, AtLineAfterPageLine, ForNextHead, Done };
+
+    bool takeHead(std::string_view line);
+    bool endWith(ResultCode code);
+    bool examine(std::string_view line);
+
+    RunningHeadTable& table_;
+    Looking looking_ = Looking::ForPageLine;
+    bool firstPage_ = true;
+    int heads_ = 0;  // in the block being read
+    ResultCode result_ = kSuccess;
+};
+
+// The pass over the reader's lines: kSuccess, or kTooManyRunningHeads,
+// kEndInsideRunningHeads, kRunningHeadTableFull.
 ResultCode collectRunningHeads(LineReader& reader, RunningHeadTable& table);
 
 }  // namespace formatter

@@ -207,11 +207,16 @@ public:
     {
         if (out.empty())
             return true;
+        bool ok = writeToFile(out.data(), out.size());
+        out.clear();
+        return ok;
+    }
+
+    bool writeToFile(const char* p, size_t size)
+    {
         if (append)
             _llseek(handle, 0, 2);
-        UINT n = _lwrite(handle, out.data(), static_cast<UINT>(out.size()));
-        bool ok = n == out.size();
-        out.clear();
+        bool ok = _lwrite(handle, p, static_cast<UINT>(size)) == size;
         if (!ok)
             error = true;
         return ok;
@@ -323,6 +328,15 @@ public:
                 continue;
             }
             size_t run = std::min(size - n, room - 1);
+            if (!text && out.empty() && size - n > run) {
+                // A full block with more to come: the block would be
+                // flushed as the next bytes came, so it goes to the file
+                // straight from the caller, in the same writes.
+                if (!writeToFile(p + n, run))
+                    return n + run;
+                n += run;
+                continue;
+            }
             if (text)
                 run = out.appendBeforeLineFeed(p + n, run);
             else

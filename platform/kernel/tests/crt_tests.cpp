@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,47 @@ TEST_F(Crt, BlockWritesTranslateLineFeedsAndReportAFullDisk)
         EXPECT_TRUE(crt::ferror(out.get()));
         EXPECT_EQ(crt::fputs("more\n", out.get()), 0) << "the next write starts a fresh buffer";
         EXPECT_EQ(crt::fclose(out.release()), 0);
+    });
+}
+
+// Binary writes of every size, large ones of several blocks among them,
+// reach the file as they are, appended or not; a full disk at any write
+// shortens the write it happens in and loses nothing written before it.
+TEST_F(Crt, BinaryWritesOfSeveralBlocksReachTheFileAndReportAFullDisk)
+{
+    std::string bytes;
+    for (int i = 0; i < 400000; ++i)
+        bytes += static_cast<char>("ab\ncd\r"[i % 6] + (i / 6) % 7);
+    const std::vector<size_t> pieces = {1, 7, 150000, 4096, 61439, 61440, 3, 100000};
+    m.run("main", [&] {
+        for (bool appending : {false, true}) {
+            SCOPED_TRACE(appending ? "appending" : "replacing");
+            for (int failing : {0, 1, 2, 3, 5}) {
+                SCOPED_TRACE(failing);
+                hostWrite(m, "C:\\TEMP\\OUT.BIN", "old");
+                m.faults().failFileWrite(failing);
+                crt::UniqueFile out(crt::fopen("C:\\TEMP\\OUT.BIN", appending ? "ab" : "wb"));
+                size_t at = 0;
+                bool shortened = false;
+                for (size_t i = 0; at < bytes.size() && !shortened; ++i) {
+                    size_t n = std::min(pieces[i % pieces.size()], bytes.size() - at);
+                    shortened = crt::fwrite(bytes.data() + at, 1, n, out.get()) < n;
+                    at += n;
+                }
+                EXPECT_EQ(shortened, failing != 0);
+                EXPECT_EQ(crt::ferror(out.get()) != 0, failing != 0);
+                EXPECT_EQ(crt::fclose(out.release()), 0);
+                m.faults().failFileWrite(0);
+                std::string expected = (appending ? "old" : "") + bytes;
+                std::string got = hostRead(m, "C:\\TEMP\\OUT.BIN");
+                if (failing == 0) {
+                    EXPECT_TRUE(got == expected) << "got " << got.size() << " bytes of " << expected.size();
+                } else {
+                    EXPECT_LT(got.size(), expected.size());
+                    EXPECT_TRUE(expected.starts_with(got)) << "the bytes before the failed write are kept";
+                }
+            }
+        }
     });
 }
 
