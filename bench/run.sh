@@ -3,14 +3,15 @@
 # synthetic download in the build folder, formats it in each layout through
 # `tessaline format` and prints the throughput beside cat and GNU fmt -w 60
 # on the same file, with the peak memory of each run. Each figure is the
-# best of three runs.
+# best of five runs, so a burst of other work on a shared machine does not
+# decide a figure.
 #
 #   bench/run.sh BUILDDIR [MEGABYTES]     (default 100, or $BENCH_MB)
 set -euo pipefail
 
 build=${1:?usage: bench/run.sh BUILDDIR [MEGABYTES]}
 megabytes=${2:-${BENCH_MB:-100}}
-runs=3
+runs=5
 tessaline="$build/host/tessaline"
 cmake --build "$build" --target tessaline make_download measure_run >/dev/null
 
