@@ -201,16 +201,19 @@ protected:
 private:
     void startMessageWindowCloser(const bool& retrievalOver)
     {
-        m.user([&, this](platform::user::ScriptedUser& u, platform::user::DialogSteps&) {
+        m.user([&, this](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
             const auto messageWindow = platform::user::WindowQuery::byClass("QuiraMsg");
             platform::user::WindowQuery errorBox = platform::user::WindowQuery::byClass("#32770");
             errorBox.title = "QUIRA-MERVA";
+            errorBox.control = IDOK;  // not the progress window, whose title begins the same
             while (!retrievalOver) {
                 // The error box comes first: it is modal to the message window.
                 const HWND box = u.find(errorBox);
                 const HWND w = box ? box : u.find(messageWindow);
                 if (w) {
-                    u.send("{ENTER}");
+                    // Both have OK as button 1; a click needs no focus, so
+                    // it cannot go to a window that is still being closed.
+                    steps.click(w, IDOK);
                     u.waitClose(platform::user::WindowQuery::byHandle(w));
                     messageWindowsClosed += w != box;
                 }
