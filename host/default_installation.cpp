@@ -3,6 +3,7 @@
 #include "core/resources/install/default_files.h"
 #include "core/session/quira_vk_image.h"
 #include "formatter/quirafmt.h"
+#include "standins/folio/program.h"
 #include "standins/muscroll/muscroll.h"
 #include "standins/research/program.h"
 #include "standins/wordproc/program.h"
@@ -20,6 +21,7 @@ platform::Manifest defaultManifest()
     m.append(tabsheet::tabsheetManifest());
     m.append(standin::wordproc::wordManifest());
     m.append(standin::muscroll::muscrollManifest());
+    m.append(standin::folio::folioManifest());
     return m;
 }
 

@@ -587,3 +587,73 @@ TEST_F(FolioProgram, AMissingOrForeignExtensionLibraryIsNotedAndLeftOut)
         EXPECT_EQ(platform::user::leftovers(fresh), "");
     }
 }
+
+namespace {
+
+// A dialog filler as a dialog hook library works: a CBT hook for every
+// task takes the first window made after it as the dialog once the next
+// window (its first control) is made, replaces the dialog's procedure, and
+// on the dialog's first WM_NCPAINT sets the title into control 100 and
+// sends IDOK.
+struct DialogTrap {
+    explicit DialogTrap(platform::Machine&) {}
+    HWND pending = 0;
+    HWND dialog = 0;
+    WNDPROC original = nullptr;
+    bool filled = false;
+    std::string title;
+};
+
+DialogTrap& trap() { return platform::Machine::current().service<DialogTrap>(); }
+
+LRESULT trapDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DialogTrap& t = trap();
+    if (message == WM_NCPAINT && !t.filled) {
+        t.filled = true;
+        SetDlgItemText(hwnd, kNewInfobaseTitle, t.title.c_str());
+        SendMessage(hwnd, WM_COMMAND, IDOK, 0);
+        return 1;
+    }
+    return CallWindowProc(t.original, hwnd, message, wParam, lParam);
+}
+
+LRESULT trapHook(int16_t code, WPARAM wParam, LPARAM)
+{
+    DialogTrap& t = trap();
+    if (code != HCBT_CREATEWND || t.dialog)
+        return 0;
+    if (!t.pending) {
+        t.pending = static_cast<HWND>(wParam);
+        return 0;
+    }
+    t.dialog = t.pending;
+    t.original = reinterpret_cast<WNDPROC>(SetWindowLong(t.dialog, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(trapDialogProc)));
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(FolioProgram, ADialogFillerCatchesTheNewInfobaseDialogAndNamesTheInfobase)
+{
+    install();
+    m.run("main", [&] {
+        start(Product::Views, kCases);
+        DialogTrap& t = trap();
+        t.title = "Caught Research";
+        HHOOK hook = SetWindowsHookEx(WH_CBT, trapHook, 0, 0);
+        ASSERT_NE(hook, 0u);
+        SendMessage(frame(), WM_COMMAND, kCommandNewInfobaseMenu, 0);
+        UnhookWindowsHookEx(hook);
+        ASSERT_NE(t.dialog, 0);
+        char caption[32] = {};
+        EXPECT_FALSE(IsWindow(t.dialog)) << "the dialog ended";
+        EXPECT_TRUE(t.filled);
+        EXPECT_EQ(infobase("Caught Research").path, "C:\\VIEWS\\CAUGHTRE.NFO");
+        HWND active = 0;
+        SendMessage(frame(), kFolioActiveInfobase, 0, reinterpret_cast<LPARAM>(&active));
+        GetWindowText(active, caption, sizeof caption);
+        EXPECT_STREQ(caption, "Caught Research");
+        close();
+    });
+}
