@@ -23,6 +23,7 @@ constexpr WORD kFrameMenu = 1;
 constexpr int kWindowMenuPosition = 2;
 constexpr UINT kFirstChildId = 0xFF00;
 constexpr WPARAM kCommandExit = 113;
+constexpr WPARAM kCommandCascade = 301;
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
 constexpr const char kInfobaseExtension[] = ".NFO";
@@ -252,6 +253,10 @@ LRESULT FolioApplication::frameMessage(UINT message, WPARAM wParam, LPARAM lPara
         }
         if (wParam == kCommandExit) {
             PostMessage(frame_, WM_CLOSE, 0, 0);
+            return 0;
+        }
+        if (wParam == kCommandCascade) {
+            SendMessage(client_, WM_MDICASCADE, 0, 0);
             return 0;
         }
         if (extensions_.command(wParam))
