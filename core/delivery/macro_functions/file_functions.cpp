@@ -30,6 +30,12 @@ void cutAfterLastBackslash(char* dest)
         dest[at + 1] = '\0';
 }
 
+// "D:*.DOC": a drive but no directory.
+bool namesOnlyADrive(const char* pattern)
+{
+    return pattern[0] != '\0' && pattern[1] == ':' && std::strchr(pattern, '\\') == nullptr;
+}
+
 }  // namespace
 
 void listedDirectory(const char* pattern, const char* currentDirectory, char* dest, int size)
@@ -74,8 +80,16 @@ extern "C" int16_t DGETFILES(const char* pattern)
     char current[kDirectoryBytes] = {};
     if (!crt::_getcwd(current, sizeof current))
         return 0;
+    // A pattern on a drive without a directory names the files of that
+    // drive's current directory, which need not be the current drive's: its
+    // directory is the one the platform resolves it to, so every path in
+    // the list names a file that was found.
+    const char* directoryPattern = searched;
+    OFSTRUCT parsed{};
+    if (namesOnlyADrive(searched) && OpenFile(searched, &parsed, OF_PARSE) != HFILE_ERROR)
+        directoryPattern = parsed.szPathName;
     char directory[kDirectoryBytes];
-    listedDirectory(searched, current, directory, sizeof directory);
+    listedDirectory(directoryPattern, current, directory, sizeof directory);
 
     _find_t found{};
     for (unsigned status = _dos_findfirst(searched, _A_NORMAL, &found); status == 0;

@@ -2,6 +2,7 @@
 // the names in the order found, the list's memory and its failures.
 #include "core/delivery/macro_functions/tests/macro_library.h"
 
+#include "platform/kernel/dos.h"
 #include "platform/kernel/kernel.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,9 @@ TEST(FileList, ListsTheOrdinaryFilesOfThePatternsDirectory)
         {"C:\\DOCS", "*.TXT", 2, {"C:\\DOCS\\A.TXT", "C:\\DOCS\\B.TXT"}},
         {"C:\\DOCS", "SUB\\*.*", 1, {"C:\\DOCS\\SUB\\D.TXT"}},
         {"C:\\DOCS\\SUB", "..\\*.DOC", 1, {"C:\\DOCS\\SUB\\..\\C.DOC"}},
+        {"C:\\DOCS", "C:*.DOC", 1, {"C:\\DOCS\\C.DOC"}},
+        {"C:\\DOCS", "D:*.TXT", 1, {"D:\\X.TXT"}},
+        {"C:\\DOCS", "d:\\*.TXT", 1, {"d:\\X.TXT"}},
         {"C:\\", "C:\\DOCS\\*.XYZ", 0, {}},
         {"C:\\", "C:\\NOWHERE\\*.*", 0, {}},
         {"C:\\DOCS", "", 0, {}},
@@ -61,6 +65,8 @@ TEST(FileList, ListsTheOrdinaryFilesOfThePatternsDirectory)
     m.run([&](const LoadedLibrary& lib) {
         MacroLibrary macro{lib};
         makeDocuments();
+        m.machine.dos().mapDrive('D', m.machine.root() / "d");
+        writeFile("D:\\X.TXT");
         for (const auto& row : rows) {
             crt::_chdir(row.currentDirectory);
             const std::string what = std::string("pattern \"") + textOf(row.pattern) + "\" in " + row.currentDirectory;
