@@ -8,6 +8,7 @@
 // call runs. `busy` is the only guard (see session_entry.h).
 #pragma once
 
+#include "core/delivery/macro_functions/macro_function_state.h"
 #include "core/dialogs/config/application_table.h"
 #include "core/delivery/keystrokes/keystroke_sender.h"
 #include "core/dialogs/config/config_snapshot.h"
@@ -98,8 +99,12 @@ struct LibraryState : platform::ModuleInstance {
     HDDEDATA lastAnswerData = 0;
     char lastAnswer[kTextBytes] = {};
 
-    // QUIRAINFO's answer, valid until its next call.
+    // QUIRAINFO's answer, valid until its next call; DDLLVERSION answers
+    // in it too.
     char infoResult[kTextBytes] = {};
+
+    // The macro functions' result buffer, file list and browse directory.
+    macro::MacroFunctionState macroFunctions;
 };
 
 // The state of the loaded library, for the code running in it.
