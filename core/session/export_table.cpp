@@ -8,6 +8,7 @@
 #include "core/client/signon/logon_dialog.h"
 #include "core/delivery/keystrokes/keystroke_sender.h"
 #include "core/delivery/macro_functions/macro_functions.h"
+#include "core/delivery/wordperfect/wordperfect_exports.h"
 #include "core/dialogs/about/about_box.h"
 #include "core/dialogs/ruzaruvu/display_definition.h"
 #include "core/session/export_ordinals.h"
@@ -76,6 +77,14 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(DCHAR),
         QUIRA_EXPORT(DLASTCHAR),
         QUIRA_EXPORT(DINSTR),
+        QUIRA_EXPORT(WPQUIRADIALOG),
+        QUIRA_EXPORT(WPDLOBSTER),
+        QUIRA_EXPORT(WPDLASTCHAR),
+        QUIRA_EXPORT(WPDGETINITEXT),
+        QUIRA_EXPORT(WPDGETFILES),
+        QUIRA_EXPORT(WPGETMENUSTRING),
+        QUIRA_EXPORT(WPQUIRALOADDLL),
+        QUIRA_EXPORT(WPQUIRAFREEDLL),
     };
 }
 

@@ -11,6 +11,7 @@
 #include "core/delivery/macro_functions/macro_function_state.h"
 #include "core/dialogs/config/application_table.h"
 #include "core/delivery/keystrokes/keystroke_sender.h"
+#include "core/delivery/wordperfect/macro_variables.h"
 #include "core/dialogs/config/config_snapshot.h"
 #include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/session_record.h"
@@ -84,6 +85,10 @@ struct LibraryState : platform::ModuleInstance {
     // SENDKEYS: the key list, its playback and the journal playback hook
     // while a call plays it.
     keys::KeystrokeSender keystrokes;
+
+    // The link to SHWIN20.DLL that the WordPerfect variants store their
+    // texts through, from WPQUIRALOADDLL to WPQUIRAFREEDLL.
+    wordperfect::Shwin20Link wordPerfect;
 
     // The floating toolbar's window once it has registered, else 0.
     HWND toolbarWindow = 0;
