@@ -6,6 +6,7 @@
 #include "core/client/pricing/pricing_dialog.h"
 #include "core/client/retrieval/pages_dialog.h"
 #include "core/client/signon/logon_dialog.h"
+#include "core/delivery/keystrokes/keystroke_sender.h"
 #include "core/delivery/macro_functions/macro_functions.h"
 #include "core/dialogs/about/about_box.h"
 #include "core/dialogs/ruzaruvu/display_definition.h"
@@ -73,6 +74,8 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(DCHAR),
         QUIRA_EXPORT(DLASTCHAR),
         QUIRA_EXPORT(DINSTR),
+        QUIRA_EXPORT(SENDKEYS),
+        QUIRA_EXPORT(POSTVIRTUALKEYEVENT),
     };
 }
 

@@ -8,6 +8,7 @@
 // call runs. `busy` is the only guard (see session_entry.h).
 #pragma once
 
+#include "core/delivery/keystrokes/keystroke_sender.h"
 #include "core/delivery/macro_functions/macro_function_state.h"
 #include "core/dialogs/config/application_table.h"
 #include "core/dialogs/config/config_snapshot.h"
@@ -79,6 +80,10 @@ struct LibraryState : platform::ModuleInstance {
     // The F1 message filter of the task running the research dialog, 0 when
     // none is installed.
     HHOOK helpHook = 0;
+
+    // SENDKEYS: the key list, its playback and the journal playback hook
+    // while a call plays it.
+    keys::KeystrokeSender keystrokes;
 
     // The floating toolbar's window once it has registered, else 0.
     HWND toolbarWindow = 0;
