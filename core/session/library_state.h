@@ -8,10 +8,10 @@
 // call runs. `busy` is the only guard (see session_entry.h).
 #pragma once
 
-#include "core/delivery/macro_functions/macro_function_state.h"
-#include "core/dialogs/config/application_table.h"
 #include "core/delivery/keystrokes/keystroke_sender.h"
+#include "core/delivery/macro_functions/macro_function_state.h"
 #include "core/delivery/wordperfect/macro_variables.h"
+#include "core/dialogs/config/application_table.h"
 #include "core/dialogs/config/config_snapshot.h"
 #include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/session_record.h"
