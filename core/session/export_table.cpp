@@ -10,6 +10,7 @@
 #include "core/delivery/macro_functions/macro_functions.h"
 #include "core/delivery/wordperfect/wordperfect_exports.h"
 #include "core/dialogs/about/about_box.h"
+#include "core/dialogs/options/config_options.h"
 #include "core/dialogs/ruzaruvu/display_definition.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/monitor/activity_monitor.h"
@@ -85,6 +86,7 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(WPGETMENUSTRING),
         QUIRA_EXPORT(WPQUIRALOADDLL),
         QUIRA_EXPORT(WPQUIRAFREEDLL),
+        QUIRA_EXPORT(QUIRACONFIGOPTIONS),
     };
 }
 

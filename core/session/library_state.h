@@ -86,6 +86,9 @@ struct LibraryState : platform::ModuleInstance {
     // while a call plays it.
     keys::KeystrokeSender keystrokes;
 
+    // An Options dialog is open (there is only ever one).
+    bool optionsOpen = false;
+
     // The link to SHWIN20.DLL that the WordPerfect variants store their
     // texts through, from WPQUIRALOADDLL to WPQUIRAFREEDLL.
     wordperfect::Shwin20Link wordPerfect;

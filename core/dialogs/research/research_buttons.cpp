@@ -5,13 +5,14 @@
 // Not written yet, each joining when its dialog is installed:
 // - the source catalogue behind More Sources...: until it is there, the
 //   catalogue cannot be shown, which the dialog takes as the user leaving
-//   it without a choice (nothing changes);
-// - the Options dialog behind Options...: until it is there, it is never
-//   shown, and a dialog that was not shown ends the research dialog as if
-//   the user had cancelled, as a failed Options dialog does.
+//   it without a choice (nothing changes).
+//
+// An Options dialog that cannot be shown ends the research dialog as if the
+// user had cancelled.
 #include "core/dialogs/about/about_box.h"
 #include "core/dialogs/config/config_files.h"
 #include "core/dialogs/connectors/connectors_dialog.h"
+#include "core/dialogs/options/options_dialog.h"
 #include "core/dialogs/research/research_controls.h"
 #include "core/dialogs/research/research_dialog.h"
 #include "core/dialogs/research/tab_library.h"
@@ -95,8 +96,9 @@ void ResearchDialog::onMoreSources()
 
 void ResearchDialog::onOptions()
 {
+    const char* file = state_.configFile ? state_.configFile : config::kConfigFile;
     pushTabDialog();
-    const int answer = kNotShown;  // the Options dialog cannot be shown yet
+    const int answer = options::runOptionsDialog(state_, hwnd(), file);
     popTabDialog();
     InvalidateRect(hwnd(), nullptr, TRUE);
     UpdateWindow(hwnd());
