@@ -5,6 +5,7 @@
 #include "core/client/load_quira.h"
 #include "core/client/pricing/pricing_dialog.h"
 #include "core/client/retrieval/pages_dialog.h"
+#include "core/delivery/keystrokes/keystroke_sender.h"
 #include "core/client/signon/logon_dialog.h"
 #include "core/dialogs/about/about_box.h"
 #include "core/dialogs/ruzaruvu/display_definition.h"
@@ -57,6 +58,8 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRAPAGESDLGBOX),
         QUIRA_EXPORT(GETMSGWNDPROC),
         QUIRA_EXPORT(QUIRAMSGEDITPROC),
+        QUIRA_EXPORT(SENDKEYS),
+        QUIRA_EXPORT(POSTVIRTUALKEYEVENT),
     };
 }
 

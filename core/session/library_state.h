@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/dialogs/config/application_table.h"
+#include "core/delivery/keystrokes/keystroke_sender.h"
 #include "core/dialogs/config/config_snapshot.h"
 #include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/session_record.h"
@@ -78,6 +79,10 @@ struct LibraryState : platform::ModuleInstance {
     // The F1 message filter of the task running the research dialog, 0 when
     // none is installed.
     HHOOK helpHook = 0;
+
+    // SENDKEYS: the key list, its playback and the journal playback hook
+    // while a call plays it.
+    keys::KeystrokeSender keystrokes;
 
     // The floating toolbar's window once it has registered, else 0.
     HWND toolbarWindow = 0;
