@@ -1,6 +1,7 @@
 #include "core/dialogs/options/options_dialog.h"
 
 #include "core/dialogs/about/about_box.h"
+#include "core/dialogs/catalogue/add_sources.h"
 #include "core/dialogs/checks/request_checks.h"
 #include "core/dialogs/config/config_files.h"
 #include "core/dialogs/config/favourite_sources.h"
@@ -246,11 +247,7 @@ void OptionsDialog::onDefine()
     SetDlgItemText(hwnd(), id::kSelectiveDisplay, selection);
 }
 
-void OptionsDialog::onAdd()
-{
-    // Not written yet: the source catalogue titled "Add Sources" is joined
-    // here when it lands; until then Add... changes nothing.
-}
+void OptionsDialog::onAdd() { catalogue::addSourceFromCatalogue(state_, hwnd(), item(id::kFavourites)); }
 
 void OptionsDialog::onDelete()
 {
