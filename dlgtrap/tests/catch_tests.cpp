@@ -1,0 +1,139 @@
+// HOOKNEXTDIALOG on its own: which window is caught, what goes into it, and
+// how a catch ends when no dialog comes.
+#include "dlgtrap/tests/dlgtrap_test_machine.h"
+
+#include "platform/kernel/errors.h"
+#include "platform/kernel/kernel.h"
+#include "platform/user/leftovers.h"
+#include "platform/user/user.h"
+
+#include <gtest/gtest.h>
+
+using namespace dlgtrap::tests;
+using platform::Machine;
+
+namespace {
+
+// What the scene's timer procedures make and see, per machine.
+struct Scene {
+    explicit Scene(Machine&) {}
+    HWND first = 0;
+    HWND child = 0;
+    HWND secondCatch = 1;  // preset: the refused catch must set it to 0
+    int replacementCalls = 0;
+    Library library;
+};
+
+Scene& scene() { return Machine::current().service<Scene>(); }
+
+LRESULT replacementProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++scene().replacementCalls;
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+void registerPlainClass()
+{
+    WNDCLASS wc{};
+    if (!GetClassInfo(0, "Plain", &wc)) {
+        wc.lpfnWndProc = &DefWindowProc;
+        wc.lpszClassName = "Plain";
+        RegisterClass(&wc);
+    }
+}
+
+// A timer that, inside the catch's wait, builds a window and its first
+// control, as a dialog is built.
+void buildWindowOnce(HWND, UINT, UINT id, DWORD)
+{
+    KillTimer(0, id);
+    scene().first = CreateWindow("Plain", "Pretend Dialog", WS_POPUP | WS_CAPTION, 0, 0, 200, 100, 0, 0, 0, nullptr);
+    scene().child = CreateWindow("Plain", "", WS_CHILD, 0, 0, 50, 10, scene().first, 0, 0, nullptr);
+}
+
+// A timer that tries a second catch while the first waits, then ends the
+// first by quitting the task.
+void secondCatchThenQuit(HWND, UINT, UINT id, DWORD)
+{
+    KillTimer(0, id);
+    scene().secondCatch = scene().library.hookNextDialog(&replacementProc, 0, 0);
+    PostQuitMessage(3);
+}
+
+class HookNextDialog : public ::testing::Test {
+protected:
+    DlgtrapMachine m;
+};
+
+TEST_F(HookNextDialog, TheFirstWindowMadeIsCaughtAtTheNextCreationAndGetsTheProcedure)
+{
+    m.run([&](const Library& lib) {
+        registerPlainClass();
+        SetTimer(0, 0, 100, &buildWindowOnce);
+        HWND caught = lib.hookNextDialog(&replacementProc, 0, 0);
+        Scene& s = scene();
+        ASSERT_NE(s.first, 0);
+        EXPECT_EQ(caught, s.first) << "the window, not its control";
+        EXPECT_EQ(GetWindowLong(s.first, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&replacementProc));
+        EXPECT_EQ(GetWindowLong(s.child, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&DefWindowProc));
+        EXPECT_EQ(m.live("hook"), 0);
+
+        // The library's last free gives the window its own procedure back.
+        FreeLibrary(lib.handle);
+        EXPECT_EQ(GetWindowLong(s.first, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&DefWindowProc));
+        LoadLibrary("DLGTRAP.DLL");  // for the fixture's own free
+        DestroyWindow(s.first);
+    });
+    EXPECT_EQ(platform::user::leftovers(m.machine), "");
+}
+
+TEST_F(HookNextDialog, WithoutAProcedureTheWindowIsCaughtAndKeepsItsOwn)
+{
+    m.run([&](const Library& lib) {
+        registerPlainClass();
+        SetTimer(0, 0, 100, &buildWindowOnce);
+        HWND caught = lib.hookNextDialog(nullptr, 0, 0);
+        EXPECT_EQ(caught, scene().first);
+        EXPECT_EQ(GetWindowLong(caught, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&DefWindowProc));
+        DestroyWindow(caught);
+    });
+    EXPECT_EQ(platform::user::leftovers(m.machine), "");
+}
+
+TEST_F(HookNextDialog, ASecondCatchIsRefusedAndQuittingTheTaskEndsTheWaitWithTheHookGone)
+{
+    m.run([&](const Library& lib) {
+        scene().library = lib;
+        SetTimer(0, 0, 100, &secondCatchThenQuit);
+        HWND caught = lib.hookNextDialog(&replacementProc, 0, 0);
+        EXPECT_EQ(caught, 0) << "no dialog came";
+        EXPECT_EQ(scene().secondCatch, 0) << "one catch at a time";
+        EXPECT_EQ(m.live("hook"), 0);
+        MSG msg{};
+        ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) << "the quit is left for the task's own loop";
+        EXPECT_EQ(msg.message, WM_QUIT);
+        EXPECT_EQ(msg.wParam, 3);
+    });
+    EXPECT_EQ(platform::user::leftovers(m.machine), "");
+}
+
+TEST_F(HookNextDialog, ACommandThatOpensNothingLeavesTheCallerWaitingUntilTheMachineReportsIt)
+{
+    bool deadlock = false;
+    try {
+        m.run([&](const Library& lib) {
+            HWND caller = makeCallerWindow();
+            lib.hookNextDialog(&replacementProc, caller, 112);
+            ADD_FAILURE() << "no dialog came, so the catch cannot end";
+        });
+    } catch (const platform::DeadlockError& e) {
+        deadlock = true;
+        EXPECT_NE(std::string(e.what()).find("macro"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(deadlock) << "no time-out: the machine stops the run, in virtual time";
+    // The stopped run's tasks unwind as the machine ends them.
+    m.machine.scheduler().terminateAll();
+    EXPECT_EQ(m.live("hook"), 0) << "the hook never outlives the call";
+}
+
+}  // namespace
