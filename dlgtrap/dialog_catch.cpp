@@ -3,6 +3,7 @@
 #include "dlgtrap/dlgtrap_state.h"
 
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/machine.h"
 #include "platform/kernel/modules.h"
 #include "platform/user/user.h"
 
@@ -12,36 +13,53 @@ using dlgtrap::dlgtrapState;
 namespace {
 
 // The catch's hook, removed however the wait ends (also when the machine
-// unwinds the task).
+// unwinds the task, or when the library went meanwhile).
 class CatchHook {
 public:
-    explicit CatchHook(DlgtrapState& state) : state_(state)
+    explicit CatchHook(DlgtrapState& state)
+        : hook_(SetWindowsHookEx(WH_CBT, &DLGTRAPPROC, platform::instanceHandleOf(dlgtrap::dlgtrapImage()), 0))
     {
-        state_.hook = SetWindowsHookEx(WH_CBT, &DLGTRAPPROC, platform::instanceHandleOf(dlgtrap::dlgtrapImage()), 0);
+        state.hook = hook_;
     }
     ~CatchHook()
     {
-        if (state_.hook)
-            UnhookWindowsHookEx(state_.hook);
-        state_.hook = 0;
-        state_.pendingWindow = 0;
-        state_.catchingTask = 0;
+        if (hook_)
+            UnhookWindowsHookEx(hook_);
+        if (DlgtrapState* state = dlgtrapState(); state && state->hook == hook_) {
+            state->hook = 0;
+            state->pendingWindow = 0;
+            state->catchingTask = 0;
+        }
     }
     CatchHook(const CatchHook&) = delete;
     CatchHook& operator=(const CatchHook&) = delete;
 
-    bool installed() const { return state_.hook != 0; }
+    bool installed() const { return hook_ != 0; }
 
 private:
-    DlgtrapState& state_;
+    HHOOK hook_;
 };
+
+// A procedure to put into a dialog must be code the machine has: an export
+// of a loaded module. Anything else (a number a macro made up) would run
+// wild at the dialog's next message.
+bool isKnownProcedure(WNDPROC procedure)
+{
+    const auto code = reinterpret_cast<FARPROC>(procedure);
+    for (const platform::Module* module : platform::Machine::current().modules().loaded())
+        if (module->image)
+            for (const platform::Export& e : module->image->exports)
+                if (e.proc == code)
+                    return true;
+    return false;
+}
 
 }  // namespace
 
 extern "C" HWND HOOKNEXTDIALOG(WNDPROC procedure, HWND window, int16_t command)
 {
     DlgtrapState* state = dlgtrapState();
-    if (!state || state->hook)
+    if (!state || state->hook || (procedure && !isKnownProcedure(procedure)))
         return 0;
     state->subclassProcedure = procedure;
     state->dialogCaught = 0;
@@ -55,8 +73,10 @@ extern "C" HWND HOOKNEXTDIALOG(WNDPROC procedure, HWND window, int16_t command)
     if (window)
         SendMessage(window, WM_COMMAND, static_cast<WPARAM>(command), 0);
 
+    // The state is looked up afresh after every message: a handler may
+    // have freed the library.
     MSG msg;
-    while (!state->dialogCaught) {
+    while ((state = dlgtrapState()) && !state->dialogCaught) {
         if (!GetMessage(&msg, 0, 0, 0)) {
             // The task is ending: its own loop must see the quit too.
             PostQuitMessage(static_cast<int>(msg.wParam));
@@ -65,7 +85,8 @@ extern "C" HWND HOOKNEXTDIALOG(WNDPROC procedure, HWND window, int16_t command)
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
-    return state->dialogCaught ? state->dialogWindow : 0;
+    state = dlgtrapState();
+    return state && state->dialogCaught ? state->dialogWindow : 0;
 }
 
 extern "C" LRESULT DLGTRAPPROC(int16_t code, WPARAM wParam, LPARAM)

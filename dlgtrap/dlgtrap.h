@@ -16,7 +16,8 @@
 // Traps:
 // - The state is one copy for every program that loads the library, so one
 //   catch runs at a time in the whole system: a second HOOKNEXTDIALOG while
-//   one waits is refused (0).
+//   one waits is refused (0), and so is a procedure that is no export of a
+//   loaded module.
 // - HOOKNEXTDIALOG has no time-out. It ends when the dialog is caught or
 //   when its task's queue gives WM_QUIT (which it leaves for the task's own
 //   loop); the hook never outlives the call.
@@ -48,8 +49,9 @@ void DHCOUNTDOWNPROC(HWND window, UINT message, UINT timerId, DWORD time);
 // fills it with `title`; the caught dialog's window.
 HWND DHSETINFOBASETITLE(HWND window, const char* title);
 // Catches the next dialog any program opens, after sending `window` (when
-// not 0) WM_COMMAND `command`, and puts `procedure` into it; the dialog's
-// window, or 0 when no catch could run.
+// not 0) WM_COMMAND `command`, and puts `procedure` into it (an export of a
+// loaded module, or null to leave the dialog's own); the dialog's window,
+// or 0 when no catch could run.
 HWND HOOKNEXTDIALOG(WNDPROC procedure, HWND window, int16_t command);
 LRESULT FOLIOWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The CBT hook of a catch; always 0.

@@ -31,12 +31,13 @@ LRESULT callOriginalProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 {
     DlgtrapState* state = dlgtrapState();
     WNDPROC original = nullptr;
-    if (state) {
-        auto it = state->originalProcedures.find(dialog);
-        original = it != state->originalProcedures.end() ? it->second : state->originalProcedure;
-    }
-    LRESULT result = original ? CallWindowProc(original, dialog, message, wParam, lParam)
-                              : DefWindowProc(dialog, message, wParam, lParam);
+    if (state)
+        if (auto it = state->originalProcedures.find(dialog); it != state->originalProcedures.end())
+            original = it->second;
+    if (!original)
+        return IsWindow(dialog) ? DefWindowProc(dialog, message, wParam, lParam) : 0;
+    const LRESULT result = CallWindowProc(original, dialog, message, wParam, lParam);
+    // The handler may have freed the library.
     if (message == WM_NCDESTROY && (state = dlgtrapState())) {
         state->originalProcedures.erase(dialog);
         state->titleDelivered.erase(dialog);

@@ -42,8 +42,8 @@ DlgtrapState* dlgtrapState();
 
 // Puts `procedure` into the dialog, keeping the procedure it had.
 void subclassDialog(DlgtrapState& state, HWND dialog, WNDPROC procedure);
-// Passes a message on to the dialog's own procedure; after WM_NCDESTROY the
-// dialog is forgotten.
+// Passes a message on to the dialog's own procedure (DefWindowProc when the
+// library no longer knows it); after WM_NCDESTROY the dialog is forgotten.
 LRESULT callOriginalProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // Gives every dialog still holding a replacement procedure its own back
 // (the library's exit).

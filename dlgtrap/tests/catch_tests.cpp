@@ -3,6 +3,8 @@
 #include "dlgtrap/tests/dlgtrap_test_machine.h"
 
 #include "platform/kernel/errors.h"
+#include "platform/kernel/export_binding.h"
+#include "platform/kernel/installation.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/leftovers.h"
 #include "platform/user/user.h"
@@ -26,10 +28,35 @@ struct Scene {
 
 Scene& scene() { return Machine::current().service<Scene>(); }
 
-LRESULT replacementProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+}  // namespace
+
+// A macro's own replacement procedure, exported by a library of its own.
+extern "C" LRESULT REPLACEMENTPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ++scene().replacementCalls;
     return DefWindowProc(window, message, wParam, lParam);
+}
+
+namespace {
+
+const platform::Image& procedureLibrary()
+{
+    static const platform::Image image = [] {
+        platform::Image i;
+        i.name = "CATCHPRC";
+        i.moduleName = "CATCHPRC";
+        i.kind = platform::ImageKind::Library;
+        i.exports = {platform::exportOf<&REPLACEMENTPROC>("REPLACEMENTPROC", 1)};
+        return i;
+    }();
+    return image;
+}
+
+// The procedure as a macro finds it.
+WNDPROC replacementProcedure()
+{
+    HINSTANCE library = LoadLibrary("CATCHPRC.DLL");
+    return reinterpret_cast<WNDPROC>(GetProcAddress(library, "REPLACEMENTPROC"));
 }
 
 void registerPlainClass()
@@ -56,12 +83,16 @@ void buildWindowOnce(HWND, UINT, UINT id, DWORD)
 void secondCatchThenQuit(HWND, UINT, UINT id, DWORD)
 {
     KillTimer(0, id);
-    scene().secondCatch = scene().library.hookNextDialog(&replacementProc, 0, 0);
+    scene().secondCatch = scene().library.hookNextDialog(&REPLACEMENTPROC, 0, 0);
     PostQuitMessage(3);
 }
 
 class HookNextDialog : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        platform::install(m.machine, platform::Manifest().module("C:\\WINDOWS\\SYSTEM\\CATCHPRC.DLL", procedureLibrary()));
+    }
     DlgtrapMachine m;
 };
 
@@ -69,12 +100,17 @@ TEST_F(HookNextDialog, TheFirstWindowMadeIsCaughtAtTheNextCreationAndGetsTheProc
 {
     m.run([&](const Library& lib) {
         registerPlainClass();
+        WNDPROC procedure = replacementProcedure();
+        ASSERT_NE(procedure, nullptr);
         SetTimer(0, 0, 100, &buildWindowOnce);
-        HWND caught = lib.hookNextDialog(&replacementProc, 0, 0);
+        HWND caught = lib.hookNextDialog(procedure, 0, 0);
         Scene& s = scene();
         ASSERT_NE(s.first, 0);
         EXPECT_EQ(caught, s.first) << "the window, not its control";
-        EXPECT_EQ(GetWindowLong(s.first, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&replacementProc));
+        EXPECT_EQ(GetWindowLong(s.first, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(procedure));
+        const int before = s.replacementCalls;
+        SetWindowText(s.first, "Renamed");
+        EXPECT_GT(s.replacementCalls, before) << "the window's messages go through the procedure";
         EXPECT_EQ(GetWindowLong(s.child, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&DefWindowProc));
         EXPECT_EQ(m.live("hook"), 0);
 
@@ -100,12 +136,28 @@ TEST_F(HookNextDialog, WithoutAProcedureTheWindowIsCaughtAndKeepsItsOwn)
     EXPECT_EQ(platform::user::leftovers(m.machine), "");
 }
 
+TEST_F(HookNextDialog, AProcedureThatIsNoExportIsRefusedWithoutAHook)
+{
+    m.run([&](const Library& lib) {
+        registerPlainClass();
+        SetTimer(0, 0, 100, &buildWindowOnce);
+        // Made up by a macro: the address of no export.
+        auto madeUp = reinterpret_cast<WNDPROC>(reinterpret_cast<intptr_t>(&registerPlainClass) + 1);
+        EXPECT_EQ(lib.hookNextDialog(madeUp, 0, 0), 0);
+        EXPECT_EQ(m.live("hook"), 0);
+        DlgtrapMachine::pumpUntil([] { return scene().first != 0; });
+        EXPECT_EQ(GetWindowLong(scene().first, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&DefWindowProc));
+        DestroyWindow(scene().first);
+    });
+    EXPECT_EQ(platform::user::leftovers(m.machine), "");
+}
+
 TEST_F(HookNextDialog, ASecondCatchIsRefusedAndQuittingTheTaskEndsTheWaitWithTheHookGone)
 {
     m.run([&](const Library& lib) {
         scene().library = lib;
         SetTimer(0, 0, 100, &secondCatchThenQuit);
-        HWND caught = lib.hookNextDialog(&replacementProc, 0, 0);
+        HWND caught = lib.hookNextDialog(replacementProcedure(), 0, 0);
         EXPECT_EQ(caught, 0) << "no dialog came";
         EXPECT_EQ(scene().secondCatch, 0) << "one catch at a time";
         EXPECT_EQ(m.live("hook"), 0);
@@ -123,7 +175,7 @@ TEST_F(HookNextDialog, ACommandThatOpensNothingLeavesTheCallerWaitingUntilTheMac
     try {
         m.run([&](const Library& lib) {
             HWND caller = makeCallerWindow();
-            lib.hookNextDialog(&replacementProc, caller, 112);
+            lib.hookNextDialog(replacementProcedure(), caller, 112);
             ADD_FAILURE() << "no dialog came, so the catch cannot end";
         });
     } catch (const platform::DeadlockError& e) {
@@ -134,6 +186,7 @@ TEST_F(HookNextDialog, ACommandThatOpensNothingLeavesTheCallerWaitingUntilTheMac
     // The stopped run's tasks unwind as the machine ends them.
     m.machine.scheduler().terminateAll();
     EXPECT_EQ(m.live("hook"), 0) << "the hook never outlives the call";
+    EXPECT_EQ(platform::user::leftovers(m.machine), "");
 }
 
 }  // namespace
