@@ -94,4 +94,27 @@ TEST_F(DownloadToFile, TheNameIsTheLibrarysOwnCopy)
     });
 }
 
+TEST_F(DownloadToFile, WithoutANameTheDialogIsFilledEmptyAndTheClientKeepsItOpen)
+{
+    ResearchClientControl& client = ResearchClientControl::of(m.machine);
+    m.run([&](const Library& lib) {
+        HWND caller = makeCallerWindow();
+        ASSERT_GE(WinExec(standin::research::kProgramPath, SW_SHOWMINNOACTIVE), 32u);
+        ASSERT_TRUE(client.openDownloadDialog());
+        HWND dialog = lib.downloadToFile(nullptr);
+        ASSERT_NE(dialog, 0);
+        m.user([&](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
+            // The client beeps at a confirmation without a name.
+            u.waitUntil([&] { return !m.machine.events().ofKind("beep").empty(); }, 5000);
+            EXPECT_EQ(steps.text(dialog, standin::research::kDownloadFileNameField), "");
+            EXPECT_EQ(steps.checkState(dialog, standin::research::kDownloadReplaceBox), 1);
+            steps.click(dialog, IDCANCEL);
+        });
+        DlgtrapMachine::pumpUntil([&] { return !IsWindow(dialog); });
+        EXPECT_TRUE(client.downloads().empty());
+        m.closeRunningPrograms();
+        DestroyWindow(caller);
+    });
+}
+
 }  // namespace
