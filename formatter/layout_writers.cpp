@@ -1,6 +1,7 @@
 #include "formatter/layout_writers.h"
 
 #include "formatter/markers.h"
+#include "formatter/short_copy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,12 +75,12 @@ void writeRewrapped(const ParagraphBuffer& buffer, int lineWidth, Output& out)
         const char* data() const { return bytes; }
         void assign(std::string_view s)
         {
-            std::memcpy(bytes, s.data(), s.size());
+            copyShort(bytes, s.data(), s.size());
             length = s.size();
         }
         void append(std::string_view s)
         {
-            std::memcpy(bytes + length, s.data(), s.size());
+            copyShort(bytes + length, s.data(), s.size());
             length += s.size();
         }
         void erase(size_t count)  // the first `count` characters

@@ -2,6 +2,8 @@
 // with the flag telling whether a form feed ended it.
 #pragma once
 
+#include "formatter/short_copy.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -37,7 +39,7 @@ struct Line {
     void assign(std::string_view s)
     {
         length = static_cast<int>(std::min<size_t>(s.size(), kCapacity));
-        std::memcpy(text, s.data(), static_cast<size_t>(length));
+        copyShort(text, s.data(), static_cast<size_t>(length));
         formFeed = false;
     }
 };

@@ -117,30 +117,38 @@ std::string_view TemporaryCopy::nextBlock()
         n = static_cast<size_t>(static_cast<const char*>(ctrlZ) - in_.data());
         ended_ = true;
     }
+    // The last two characters are kept in locals while the block is made:
+    // stored byte by byte and read back as a pair, the members would make
+    // the processor wait at every line end.
     char* o = out_.data();
+    const char* in = in_.data();
+    char beforeLast = beforeLast_;
+    char last = last_;
     for (size_t k = 0; k < n;) {
-        size_t run = copyBeforeLineFeed(o, in_.data() + k, n - k);
+        size_t run = copyBeforeLineFeed(o, in + k, n - k);
         bool lf = run < n - k;
         o += run;
         if (run >= 2) {
-            beforeLast_ = in_[k + run - 2];
-            last_ = in_[k + run - 1];
+            beforeLast = in[k + run - 2];
+            last = in[k + run - 1];
         } else if (run == 1) {
-            beforeLast_ = last_;
-            last_ = in_[k];
+            beforeLast = last;
+            last = in[k];
         }
         k += run;
         if (!lf)
             break;
-        if (last_ != '\r')  // a lone line feed
+        if (last != '\r')  // a lone line feed
             *o++ = '\r';
-        if (last_ != '\r' || beforeLast_ != '\r')
+        if (last != '\r' || beforeLast != '\r')
             *o++ = '\r';
         *o++ = '\n';
-        beforeLast_ = last_;
-        last_ = '\n';
+        beforeLast = last;
+        last = '\n';
         ++k;
     }
+    beforeLast_ = beforeLast;
+    last_ = last;
     size_t made = static_cast<size_t>(o - out_.data());
     if (crt::fwrite(out_.data(), 1, made, copy_.get()) != made || crt::ferror(copy_.get()))
         throw Failure{kCopyWriteFailed};

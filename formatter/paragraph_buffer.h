@@ -5,6 +5,7 @@
 #pragma once
 
 #include "formatter/global_block.h"
+#include "formatter/short_copy.h"
 
 #include <cstring>
 #include <string_view>
@@ -54,7 +55,7 @@ private:
     void set(int i, std::string_view line)
     {
         size_t n = line.size() < kEntryCapacity ? line.size() : kEntryCapacity;
-        std::memcpy(block_.data() + i * kEntryStride, line.data(), n);
+        copyShort(block_.data() + i * kEntryStride, line.data(), n);
         lengths_[i] = static_cast<unsigned char>(n);
     }
 

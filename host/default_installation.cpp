@@ -6,6 +6,7 @@
 #include "formatter/quirafmt.h"
 #include "standins/muscroll/muscroll.h"
 #include "standins/research/program.h"
+#include "standins/shwin20/shwin20.h"
 #include "standins/toolbar/toolbar.h"
 #include "standins/wordproc/program.h"
 #include "tabsheet/tabsheet.h"
@@ -24,6 +25,7 @@ platform::Manifest defaultManifest()
     m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
     m.append(standin::muscroll::muscrollManifest());
+    m.append(standin::shwin20::shwin20Manifest());
     return m;
 }
 
