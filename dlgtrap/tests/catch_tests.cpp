@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 using namespace dlgtrap::tests;
 using platform::Machine;
 
@@ -24,6 +27,8 @@ struct Scene {
     HWND secondCatch = 1;  // preset: the refused catch must set it to 0
     int replacementCalls = 0;
     Library library;
+    const char* buildClass = "Plain";  // what buildWindowOnce makes
+    std::map<std::string, int> userMessages;  // WM_USER reaching each class's procedure
 };
 
 Scene& scene() { return Machine::current().service<Scene>(); }
@@ -69,12 +74,37 @@ void registerPlainClass()
     }
 }
 
+LRESULT countingProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_USER)
+        ++scene().userMessages["A"];
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+LRESULT countingProcB(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_USER)
+        ++scene().userMessages["B"];
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+void registerCountingClasses()
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = &countingProcA;
+    wc.lpszClassName = "CountA";
+    RegisterClass(&wc);
+    wc.lpfnWndProc = &countingProcB;
+    wc.lpszClassName = "CountB";
+    RegisterClass(&wc);
+}
+
 // A timer that, inside the catch's wait, builds a window and its first
 // control, as a dialog is built.
 void buildWindowOnce(HWND, UINT, UINT id, DWORD)
 {
     KillTimer(0, id);
-    scene().first = CreateWindow("Plain", "Pretend Dialog", WS_POPUP | WS_CAPTION, 0, 0, 200, 100, 0, 0, 0, nullptr);
+    scene().first = CreateWindow(scene().buildClass, "Pretend Dialog", WS_POPUP | WS_CAPTION, 0, 0, 200, 100, 0, 0, 0, nullptr);
     scene().child = CreateWindow("Plain", "", WS_CHILD, 0, 0, 50, 10, scene().first, 0, 0, nullptr);
 }
 
@@ -119,6 +149,29 @@ TEST_F(HookNextDialog, TheFirstWindowMadeIsCaughtAtTheNextCreationAndGetsTheProc
         EXPECT_EQ(GetWindowLong(s.first, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&DefWindowProc));
         LoadLibrary("DLGTRAP.DLL");  // for the fixture's own free
         DestroyWindow(s.first);
+    });
+    EXPECT_EQ(platform::user::leftovers(m.machine), "");
+}
+
+TEST_F(HookNextDialog, ALaterCatchLeavesAnEarlierWindowsMessagesWithItsOwnProcedure)
+{
+    m.run([&](const Library& lib) {
+        registerPlainClass();
+        registerCountingClasses();
+        HWND caught[2] = {};
+        const char* classes[2] = {"CountA", "CountB"};
+        for (int i = 0; i < 2; ++i) {
+            scene().buildClass = classes[i];
+            SetTimer(0, 0, 100, &buildWindowOnce);
+            caught[i] = lib.hookNextDialog(&FOLIOWNDPROC, 0, 0);
+            ASSERT_EQ(caught[i], scene().first) << classes[i];
+        }
+        SendMessage(caught[0], WM_USER, 0, 0);
+        SendMessage(caught[1], WM_USER, 0, 0);
+        SendMessage(caught[0], WM_USER, 0, 0);
+        EXPECT_EQ(scene().userMessages, (std::map<std::string, int>{{"A", 2}, {"B", 1}}));
+        DestroyWindow(caught[0]);
+        DestroyWindow(caught[1]);
     });
     EXPECT_EQ(platform::user::leftovers(m.machine), "");
 }
