@@ -2,10 +2,13 @@
 
 #include "core/resources/install/default_files.h"
 #include "core/session/quira_vk_image.h"
+#include "dlgtrap/dlgtrap.h"
 #include "formatter/quirafmt.h"
 #include "standins/folio/program.h"
 #include "standins/muscroll/muscroll.h"
 #include "standins/research/program.h"
+#include "standins/shwin20/shwin20.h"
+#include "standins/toolbar/toolbar.h"
 #include "standins/wordproc/program.h"
 #include "tabsheet/tabsheet.h"
 
@@ -19,8 +22,11 @@ platform::Manifest defaultManifest()
     m.append(formatter::quirafmtManifest());
     m.append(standin::research::researchClientManifest());
     m.append(tabsheet::tabsheetManifest());
+    m.append(dlgtrap::dlgtrapManifest());
+    m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
     m.append(standin::muscroll::muscrollManifest());
+    m.append(standin::shwin20::shwin20Manifest());
     m.append(standin::folio::folioManifest());
     return m;
 }

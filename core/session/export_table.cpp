@@ -5,9 +5,12 @@
 #include "core/client/load_quira.h"
 #include "core/client/pricing/pricing_dialog.h"
 #include "core/client/retrieval/pages_dialog.h"
-#include "core/delivery/keystrokes/keystroke_sender.h"
 #include "core/client/signon/logon_dialog.h"
+#include "core/delivery/keystrokes/keystroke_sender.h"
+#include "core/delivery/macro_functions/macro_functions.h"
+#include "core/delivery/wordperfect/wordperfect_exports.h"
 #include "core/dialogs/about/about_box.h"
+#include "core/dialogs/options/config_options.h"
 #include "core/dialogs/ruzaruvu/display_definition.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/monitor/activity_monitor.h"
@@ -60,6 +63,30 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRAMSGEDITPROC),
         QUIRA_EXPORT(SENDKEYS),
         QUIRA_EXPORT(POSTVIRTUALKEYEVENT),
+        QUIRA_EXPORT(DWINDIR),
+        QUIRA_EXPORT(DDLLVERSION),
+        QUIRA_EXPORT(DGETAPPWINDOW),
+        QUIRA_EXPORT(CHECKWINDOWNAME),
+        QUIRA_EXPORT(DGETINITEXT),
+        QUIRA_EXPORT(DSETINITEXT),
+        QUIRA_EXPORT(DGETAPPFILE),
+        QUIRA_EXPORT(DCHARTYPE),
+        QUIRA_EXPORT(DLOBSTER),
+        QUIRA_EXPORT(DGETFILES),
+        QUIRA_EXPORT(DGETFILENAMES),
+        QUIRA_EXPORT(DCOMMDLGBROWSE),
+        QUIRA_EXPORT(DCHAR),
+        QUIRA_EXPORT(DLASTCHAR),
+        QUIRA_EXPORT(DINSTR),
+        QUIRA_EXPORT(WPQUIRADIALOG),
+        QUIRA_EXPORT(WPDLOBSTER),
+        QUIRA_EXPORT(WPDLASTCHAR),
+        QUIRA_EXPORT(WPDGETINITEXT),
+        QUIRA_EXPORT(WPDGETFILES),
+        QUIRA_EXPORT(WPGETMENUSTRING),
+        QUIRA_EXPORT(WPQUIRALOADDLL),
+        QUIRA_EXPORT(WPQUIRAFREEDLL),
+        QUIRA_EXPORT(QUIRACONFIGOPTIONS),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "core/session/library_lifecycle.h"
 
+#include "core/delivery/macro_functions/macro_results.h"
 #include "core/dialogs/config/config_files.h"
 #include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/end_session.h"
@@ -55,6 +56,9 @@ void stopLibrary(LibraryState& state)
     // procedure is this library's: once the library is gone a tick would
     // call into nothing, so the timer goes here, with the library.
     stopSessionClock(state);
+    // The file list is shareable memory of the library's, so nothing else
+    // frees it.
+    macro::releaseMacroFunctions(state.macroFunctions);
     for (HBITMAP& bitmap : state.bitmaps) {
         if (bitmap != 0)
             DeleteObject(bitmap);

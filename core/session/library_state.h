@@ -8,8 +8,10 @@
 // call runs. `busy` is the only guard (see session_entry.h).
 #pragma once
 
-#include "core/dialogs/config/application_table.h"
 #include "core/delivery/keystrokes/keystroke_sender.h"
+#include "core/delivery/macro_functions/macro_function_state.h"
+#include "core/delivery/wordperfect/macro_variables.h"
+#include "core/dialogs/config/application_table.h"
 #include "core/dialogs/config/config_snapshot.h"
 #include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/session_record.h"
@@ -84,6 +86,13 @@ struct LibraryState : platform::ModuleInstance {
     // while a call plays it.
     keys::KeystrokeSender keystrokes;
 
+    // An Options dialog is open (there is only ever one).
+    bool optionsOpen = false;
+
+    // The link to SHWIN20.DLL that the WordPerfect variants store their
+    // texts through, from WPQUIRALOADDLL to WPQUIRAFREEDLL.
+    wordperfect::Shwin20Link wordPerfect;
+
     // The floating toolbar's window once it has registered, else 0.
     HWND toolbarWindow = 0;
 
@@ -98,8 +107,12 @@ struct LibraryState : platform::ModuleInstance {
     HDDEDATA lastAnswerData = 0;
     char lastAnswer[kTextBytes] = {};
 
-    // QUIRAINFO's answer, valid until its next call.
+    // QUIRAINFO's answer, valid until its next call; DDLLVERSION answers
+    // in it too.
     char infoResult[kTextBytes] = {};
+
+    // The macro functions' result buffer, file list and browse directory.
+    macro::MacroFunctionState macroFunctions;
 };
 
 // The state of the loaded library, for the code running in it.

@@ -292,11 +292,24 @@ int luaTranscript(lua_State* L)
     return 1;
 }
 
+// The client opens its "Download to File" dialog when it next reads its
+// queue; nil, "not running" without a client.
+int luaOpenDownloadDialog(lua_State* L)
+{
+    if (!control(L).openDownloadDialog()) {
+        lua_pushnil(L);
+        lua_pushstring(L, "not running");
+        return 2;
+    }
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
 }  // namespace
 
 void installQuiraBindings(lua_State* L)
 {
-    lua_createtable(L, 0, 13);
+    lua_createtable(L, 0, 14);
     setBinding(L, "Screen", luaScreen);
     setBinding(L, "SetScreen", luaSetScreen);
     setBinding(L, "SetStatus", luaSetStatus);
@@ -308,6 +321,7 @@ void installQuiraBindings(lua_State* L)
     setBinding(L, "Transcript", luaTranscript);
     setBinding(L, "ClearTranscript", luaClearTranscript);
     setBinding(L, "RefuseLibrary", luaRefuseLibrary);
+    setBinding(L, "OpenDownloadDialog", luaOpenDownloadDialog);
     // Quira.NoAnswer: a value of its own, compared by identity.
     lua_createtable(L, 0, 0);
     lua_createtable(L, 0, 2);

@@ -140,6 +140,11 @@ void ResearchClientControl::close()
         PostMessage(window_, WM_CLOSE, 0, 0);
 }
 
+bool ResearchClientControl::openDownloadDialog()
+{
+    return window_ && PostMessage(window_, WM_COMMAND, kDownloadToFileCommand, 0);
+}
+
 void ResearchClientControl::attach(ResearchClient* client, HWND window)
 {
     running_ = client;

@@ -13,6 +13,7 @@
 //   Quira.LoadCorpus(path)  loadCorpus(dosPath)
 //   Quira.SetLogonId(id)    setLogonId(id)        (failIdList for a failing idlist.dll)
 //   Quira.Transcript()      transcript()
+//   Quira.OpenDownloadDialog()  openDownloadDialog()
 //
 // Handlers run in the research client's task, inside its DDE callback,
 // before the built-in behaviour, and may change the screen and the status
@@ -20,6 +21,7 @@
 #pragma once
 
 #include "standins/research/corpus.h"
+#include "standins/research/download_dialog.h"
 #include "standins/research/online_service.h"
 #include "standins/research/research_client.h"
 #include "standins/research/transcript.h"
@@ -123,6 +125,15 @@ public:
     // Posts WM_CLOSE to the running client's main window.
     void close();
 
+    // Makes the running client open its "Download to File" dialog, as its
+    // menu command does, without activating it first: the message is posted,
+    // so the dialog opens when the client next reads its queue. False when
+    // the client is not running.
+    bool openDownloadDialog();
+    // The downloads confirmed in the "Download to File" dialog, oldest first.
+    const std::vector<DownloadRecord>& downloads() const { return downloads_; }
+    void noteDownload(DownloadRecord record) { downloads_.push_back(std::move(record)); }
+
     // Repaints the main window when the screen differs from what it last
     // showed.
     void screenMayHaveChanged();
@@ -147,6 +158,7 @@ private:
     std::optional<std::vector<std::string>> startScreen_;
     std::optional<Status> startStatus_;
     Transcript transcript_;
+    std::vector<DownloadRecord> downloads_;
     ResearchClient* running_ = nullptr;
     HWND window_ = 0;
     std::vector<std::string> shownInWindow_;

@@ -1,6 +1,7 @@
 #include "standins/research/frame_window.h"
 
 #include "standins/research/control.h"
+#include "standins/research/download_dialog.h"
 #include "standins/research/screen_painter.h"
 
 #include "platform/gdi/gdi_constants.h"
@@ -29,6 +30,18 @@ LRESULT frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         onPaint(hwnd);
         return 0;
+    case WM_COMMAND:
+        if (wParam == kDownloadToFileCommand) {
+            runDownloadDialog(hwnd);
+            return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_KEYDOWN:
+        if (wParam == 'D' && GetKeyState(VK_CONTROL) < 0) {
+            runDownloadDialog(hwnd);
+            return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

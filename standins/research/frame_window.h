@@ -3,7 +3,9 @@
 // restoring and activating are the window layer's; WM_CLOSE destroys it
 // and ends the program's message loop. WM_PAINT paints the client's screen
 // as it is at that moment (screen_painter.h); the window is invalidated
-// whenever a transaction or a script changes what the screen shows.
+// whenever a transaction or a script changes what the screen shows. Its
+// menu command kDownloadToFileCommand, or Ctrl+D, opens the "Download to
+// File" dialog (download_dialog.h).
 #pragma once
 
 #include "platform/kernel/types.h"

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+extern const std::string_view kStandinResearchResourceScript;
+
 namespace standin::research {
 
 namespace {
@@ -97,6 +99,8 @@ const platform::Image& researchClientImage()
         i.kind = platform::ImageKind::Program;
         i.makeInstance = [] { return std::make_unique<ProgramState>(); };
         i.winMain = researchClientMain;
+        i.resourceScript = kStandinResearchResourceScript;
+        i.resourceFile = "download_dialog.rc";
         return i;
     }();
     return image;

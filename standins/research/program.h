@@ -4,10 +4,8 @@
 //
 // The program makes its main window (frame_window.h), offers its DDE
 // service and runs its message loop until WM_CLOSE ends it; its module goes
-// with it.
-//
-// Not written yet: the "Download to File" dialog (it needs the dialog
-// manager).
+// with it. Its resources hold the "Download to File" dialog
+// (download_dialog.h).
 #pragma once
 
 #include "platform/kernel/image.h"

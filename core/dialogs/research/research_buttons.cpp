@@ -2,24 +2,30 @@
 // the connectors, the saved searches, the source catalogue, the Options
 // dialog, help and the about box.
 //
-// Not written yet, each joining when its dialog is installed:
-// - the source catalogue behind More Sources...: until it is there, the
-//   catalogue cannot be shown, which the dialog takes as the user leaving
-//   it without a choice (nothing changes);
-// - the Options dialog behind Options...: until it is there, it is never
-//   shown, and a dialog that was not shown ends the research dialog as if
-//   the user had cancelled, as a failed Options dialog does.
+// More Sources... opens the source catalogue with the Source field's text;
+// a choice becomes the source, and with AutoAddSource a source that no
+// favourite begins also joins the favourites (at most 125 of them).
+//
+// An Options dialog that cannot be shown ends the research dialog as if the
+// user had cancelled.
 #include "core/dialogs/about/about_box.h"
+#include "core/dialogs/catalogue/catalogue_rules.h"
+#include "core/dialogs/catalogue/source_catalogue.h"
 #include "core/dialogs/config/config_files.h"
+#include "core/dialogs/config/favourite_sources.h"
+#include "core/dialogs/config/options.h"
 #include "core/dialogs/connectors/connectors_dialog.h"
+#include "core/dialogs/options/options_dialog.h"
 #include "core/dialogs/research/research_controls.h"
 #include "core/dialogs/research/research_dialog.h"
 #include "core/dialogs/research/tab_library.h"
 #include "core/dialogs/ruzaruvu/display_definition.h"
 #include "core/dialogs/saved/steps/saved_search_steps.h"
+#include "core/session/error_box.h"
 #include "core/session/text_helpers.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/clipboard_api.h"
+#include "platform/user/controls/control_constants.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"
 
@@ -30,6 +36,7 @@ namespace core::research {
 namespace {
 
 constexpr int kConnectorBytes = 32;
+constexpr const char kFavouritesFull[] = "Unable to add new source since you already have 125 favorite sources!";
 // What a dialog that could not be shown answers.
 constexpr int kNotShown = -1;
 
@@ -88,15 +95,38 @@ void ResearchDialog::onSearchList()
 
 void ResearchDialog::onMoreSources()
 {
-    // The source catalogue is not there to choose from: as if left without a
-    // choice, the source and the favourites stay as they are.
+    std::string chosen = text(id::kSource);
+    if (catalogue::chooseSource(state_, hwnd(), "", chosen) == IDOK) {
+        const catalogue::ChosenSource source = catalogue::splitChosenSource(chosen);
+        setText(id::kSource, source.source);
+        addChosenFavourite(source);
+    }
     recomputeRunButtons();
+}
+
+void ResearchDialog::addChosenFavourite(const catalogue::ChosenSource& source)
+{
+    const char* configFile = state_.configFile ? state_.configFile : config::kConfigFile;
+    // The catalogue has just written the check box's state.
+    if (!config::readAutoAddSource(configFile))
+        return;
+    const HWND favourites = item(id::kFavouriteSources);
+    if (SendMessage(favourites, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                    reinterpret_cast<LPARAM>(source.source.c_str())) != LB_ERR)
+        return;
+    if (SendMessage(favourites, LB_GETCOUNT, 0, 0) >= config::kMaxFavourites) {
+        showMessage(state_, hwnd(), kFavouritesFull, kDialogCaption, MB_OK);
+        return;
+    }
+    config::addFavouriteSource(source.source, source.description, configFile);
+    refillFavourites();
 }
 
 void ResearchDialog::onOptions()
 {
+    const char* file = state_.configFile ? state_.configFile : config::kConfigFile;
     pushTabDialog();
-    const int answer = kNotShown;  // the Options dialog cannot be shown yet
+    const int answer = options::runOptionsDialog(state_, hwnd(), file);
     popTabDialog();
     InvalidateRect(hwnd(), nullptr, TRUE);
     UpdateWindow(hwnd());

@@ -21,6 +21,7 @@
 //   inside its own handlers.
 #pragma once
 
+#include "core/dialogs/catalogue/catalogue_rules.h"
 #include "core/dialogs/research/about_button.h"
 #include "core/dialogs/research/opening_mode.h"
 #include "core/dialogs/research/run_button_rules.h"
@@ -123,6 +124,7 @@ private:
     void onConnectors();
     void onSearchList();
     void onMoreSources();
+    void addChosenFavourite(const catalogue::ChosenSource& source);
     void onOptions();
     void onHelp();
     void onAbout();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -99,8 +100,16 @@ TEST(ExportTable, CallersFindTheExportsByNameInAnyCaseAndByNumber)
             EXPECT_EQ(GetProcAddress(lib.handle, MAKEINTRESOURCE(row.ordinal)), byName) << row.name;
         }
         // Planned numbers of exports that are not written yet give nothing.
-        EXPECT_EQ(GetProcAddress(lib.handle, MAKEINTRESOURCE(101)), nullptr);
-        EXPECT_EQ(GetProcAddress(lib.handle, "DWINDIR"), nullptr);
+        const auto exports = quiraVkExports();
+        for (const auto& planned : kExportPlan) {
+            const bool written = std::any_of(exports.begin(), exports.end(),
+                                             [&](const platform::Export& e) { return e.name == planned.name; });
+            if (written)
+                continue;
+            const std::string name(planned.name);
+            EXPECT_EQ(GetProcAddress(lib.handle, MAKEINTRESOURCE(planned.ordinal)), nullptr) << name;
+            EXPECT_EQ(GetProcAddress(lib.handle, name.c_str()), nullptr) << name;
+        }
         EXPECT_EQ(GetModuleHandle("QUIRA-VK"), lib.handle);
         char path[128];
         GetModuleFileName(lib.handle, path, sizeof path);

@@ -70,6 +70,16 @@ HWND makeTypingWindow(Typed& typed)
     return w;
 }
 
+// What the macro's queue holds, as its message loop would take it.
+void dispatchQueued()
+{
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
 }  // namespace
 
 TEST(SendKeys, KeysReachTheActiveWindowAsTyped)
@@ -132,9 +142,7 @@ TEST(SendKeys, ParseErrorsPlayNothing)
         EXPECT_EQ(sendKeys("(ab"), keys::kGroupNotClosed);
         EXPECT_EQ(sendKeys(""), keys::kKeysPlayed);
         EXPECT_EQ(sendKeys(nullptr), keys::kKeysPlayed);
-        MSG msg;
-        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
+        dispatchQueued();
         DestroyWindow(window);
     });
     EXPECT_EQ(typed.keys, "");
@@ -194,11 +202,7 @@ TEST(PostVirtualKeyEvent, InjectsOneKeyEventWithItsScanCode)
         post('K', 1);
         post(static_cast<int16_t>(0x1100 | 'L'), 0);  // only the low byte is the key
         post('L', 7);
-        MSG msg;
-        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
+        dispatchQueued();
         DestroyWindow(window);
     });
     EXPECT_EQ(typed.keys, "v75 ^75 v76 ^76");

@@ -572,12 +572,21 @@ TEST(ResearchDialogButtons, ConnectorsPastesTheChosenConnectorAtTheCaret)
     EXPECT_EQ(cancelled, "ethics AND ");
 }
 
-TEST(ResearchDialogButtons, OptionsThatCannotBeShownEndTheDialogAsCancelled)
+TEST(ResearchDialogButtons, OptionsOpenOverTheResearchDialogWhichStaysAsItWas)
 {
     QuiraVkMachine m;
-    const int16_t result = runResearchDialog(
-        m, {1}, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) { steps.click(dialog, id::kOptions); });
+    bool researchPageShown = false;
+    const int16_t result = runResearchDialog(m, {3}, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
+        steps.click(dialog, id::kOptions);
+        const HWND options = u.waitActive(WindowQuery::parse("[DIALOG:104]"));
+        steps.click(options, IDCANCEL);
+        u.waitClose(WindowQuery::parse("[DIALOG:104]"));
+        // The research dialog's own tab switcher is back: its page still shows.
+        researchPageShown = steps.isVisible(dialog, id::kProsaRequest);
+        steps.click(dialog, IDCANCEL);
+    });
     EXPECT_EQ(result, kDialogClosed);
+    EXPECT_TRUE(researchPageShown);
 }
 
 TEST(ResearchDialogSpin, TheDocumentCountStaysWithinOneTo99)

@@ -1,0 +1,20 @@
+#include "core/delivery/macro_functions/macro_results.h"
+
+#include "core/session/library_state.h"
+#include "core/session/text_helpers.h"
+
+namespace core::macro {
+
+MacroFunctionState& macroState() { return libraryState().macroFunctions; }
+
+const char* noAnswer(const MacroFunctionState& state) { return state.emptyResult; }
+
+const char* answer(MacroFunctionState& state, const char* text)
+{
+    copyText(state.resultBuffer, text, sizeof state.resultBuffer);
+    return state.resultBuffer;
+}
+
+void releaseMacroFunctions(MacroFunctionState& state) { state.fileList.release(); }
+
+}  // namespace core::macro

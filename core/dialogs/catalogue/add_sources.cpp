@@ -1,0 +1,32 @@
+#include "core/dialogs/catalogue/add_sources.h"
+
+#include "core/dialogs/catalogue/source_catalogue.h"
+#include "core/dialogs/config/application_table.h"
+#include "core/dialogs/config/favourite_sources.h"
+#include "core/session/error_box.h"
+#include "platform/user/controls/control_constants.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/user.h"
+
+#include <string>
+
+namespace core::catalogue {
+
+bool addSourceFromCatalogue(LibraryState& state, HWND owner, HWND favourites)
+{
+    if (SendMessage(favourites, LB_GETCOUNT, 0, 0) >= config::kMaxFavourites) {
+        showMessage(state, owner, kFavouritesFullForAdding, kMessageCaption, MB_OK);
+        return false;
+    }
+    const auto wordPerfect61 = static_cast<int16_t>(config::AppType::WordPerfect61);
+    if (state.session.exists() && state.session.record->appType == wordPerfect61) {
+        showMessage(state, owner, kNoAddingInWordPerfect61, kMessageCaption, MB_OK);
+        return false;
+    }
+    std::string source;
+    if (chooseSource(state, owner, kAddSourcesTitle, source) != IDOK)
+        return false;
+    return SendMessage(favourites, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(source.c_str())) >= 0;
+}
+
+}  // namespace core::catalogue

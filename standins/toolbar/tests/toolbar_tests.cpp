@@ -1,0 +1,93 @@
+// The toolbar program: its window, and the research client it starts.
+#include "standins/toolbar/toolbar.h"
+
+#include "standins/research/control.h"
+#include "standins/research/program.h"
+
+#include "platform/kernel/installation.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/machine.h"
+#include "platform/user/leftovers.h"
+#include "platform/user/user.h"
+
+#include <gtest/gtest.h>
+
+using namespace standin::toolbar;
+using platform::Machine;
+
+namespace {
+
+class Toolbar : public ::testing::Test {
+protected:
+    Machine m;
+
+    void SetUp() override
+    {
+        platform::Manifest manifest = platform::kernelManifest();
+        manifest.append(standin::research::researchClientManifest()).append(toolbarManifest());
+        platform::install(m, manifest);
+    }
+    void TearDown() override { EXPECT_EQ(platform::user::leftovers(m), ""); }
+
+    int starts(const std::string& program)
+    {
+        int n = 0;
+        for (auto& e : m.events().ofKind("exec"))
+            n += e.get("commandline").find(program) != std::string::npos;
+        return n;
+    }
+
+    void closeAndWait(const char* className, const char* module)
+    {
+        PostMessage(FindWindow(className, nullptr), WM_CLOSE, 0, 0);
+        m.scheduler().wait(platform::TaskState::Event, std::string(module) + " ends",
+                           [module] { return GetModuleHandle(module) == 0; });
+    }
+};
+
+TEST_F(Toolbar, ItShowsItsWindowAsAskedAndStartsTheResearchClientBesideIt)
+{
+    m.run("system", [&] {
+        HWND before = GetActiveWindow();
+        ASSERT_GE(WinExec(kProgramPath, SW_SHOWMINNOACTIVE), 32u);
+        HWND bar = FindWindow(kToolbarClass, "quira-merva office");
+        ASSERT_NE(bar, 0);
+        EXPECT_TRUE(IsIconic(bar));
+        EXPECT_EQ(GetActiveWindow(), before) << "shown without taking the activation";
+        EXPECT_NE(GetModuleHandle(kModuleName), 0);
+        EXPECT_NE(GetModuleHandle("QUIRA"), 0) << "the research client runs";
+        HWND client = FindWindow("QuiraFrame", nullptr);
+        ASSERT_NE(client, 0);
+        EXPECT_TRUE(IsIconic(client));
+        EXPECT_EQ(starts("C:\\QUIRA\\QUIRA.EXE"), 1);
+
+        closeAndWait(kToolbarClass, kModuleName);
+        EXPECT_NE(GetModuleHandle("QUIRA"), 0) << "closing the toolbar leaves the client";
+        closeAndWait("QuiraFrame", "QUIRA");
+    });
+}
+
+TEST_F(Toolbar, ARunningClientIsNotStartedAgainNorASecondToolbar)
+{
+    m.run("system", [&] {
+        ASSERT_GE(WinExec("C:\\QUIRA\\QUIRA.EXE /d", SW_SHOWMINNOACTIVE), 32u);
+        ASSERT_GE(WinExec(kProgramPath, SW_SHOWNORMAL), 32u);
+        EXPECT_EQ(starts("C:\\QUIRA\\QUIRA.EXE"), 1) << "only the test's own start";
+        EXPECT_FALSE(IsIconic(FindWindow(kToolbarClass, kToolbarTitle)));
+
+        WinExec(kProgramPath, SW_SHOWNORMAL);
+        int bars = 0;
+        EnumWindows([](HWND w, LPARAM count) -> BOOL {
+            char cls[32] = "";
+            GetClassName(w, cls, sizeof cls);
+            *reinterpret_cast<int*>(count) += std::string(cls) == kToolbarClass;
+            return TRUE;
+        }, reinterpret_cast<LPARAM>(&bars));
+        EXPECT_EQ(bars, 1) << "a second start leaves the running toolbar alone";
+
+        closeAndWait(kToolbarClass, kModuleName);
+        closeAndWait("QuiraFrame", "QUIRA");
+    });
+}
+
+}  // namespace
