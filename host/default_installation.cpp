@@ -24,6 +24,7 @@ platform::Manifest defaultManifest()
     m.append(dlgtrap::dlgtrapManifest());
     m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
+    m.append(standin::wordproc::word2Manifest());
     m.append(standin::muscroll::muscrollManifest());
     m.append(standin::shwin20::shwin20Manifest());
     return m;
