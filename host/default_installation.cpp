@@ -8,6 +8,7 @@
 #include "standins/research/program.h"
 #include "standins/shwin20/shwin20.h"
 #include "standins/toolbar/toolbar.h"
+#include "standins/wordproc/macro_processors.h"
 #include "standins/wordproc/program.h"
 #include "tabsheet/tabsheet.h"
 
@@ -25,6 +26,7 @@ platform::Manifest defaultManifest()
     m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
     m.append(standin::wordproc::word2Manifest());
+    m.append(standin::wordproc::macroProcessorsManifest());
     m.append(standin::muscroll::muscrollManifest());
     m.append(standin::shwin20::shwin20Manifest());
     return m;

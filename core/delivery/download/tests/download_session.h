@@ -11,6 +11,7 @@
 #include "dlgtrap/dlgtrap.h"
 #include "platform/kernel/crt.h"
 #include "platform/kernel/profile_api.h"
+#include "standins/wordproc/macro_processors.h"
 #include "standins/wordproc/program.h"
 #include "standins/wordproc/word_control.h"
 #include "standins/wordproc/word_processor.h"
@@ -60,6 +61,7 @@ protected:
         platform::install(m.machine, standin::wordproc::wordManifest());
         platform::install(m.machine, standin::wordproc::word2Manifest());
         platform::install(m.machine, dlgtrap::dlgtrapManifest());
+        platform::install(m.machine, standin::wordproc::macroProcessorsManifest());
     }
 
     standin::wordproc::WordControl& word() { return standin::wordproc::WordControl::of(m.machine); }
