@@ -10,6 +10,7 @@
 #include "standins/shwin20/shwin20.h"
 #include "standins/translator/translator.h"
 #include "standins/toolbar/toolbar.h"
+#include "standins/wordproc/macro_processors.h"
 #include "standins/wordproc/program.h"
 #include "tabsheet/tabsheet.h"
 
@@ -26,6 +27,8 @@ platform::Manifest defaultManifest()
     m.append(dlgtrap::dlgtrapManifest());
     m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
+    m.append(standin::wordproc::word2Manifest());
+    m.append(standin::wordproc::macroProcessorsManifest());
     m.append(standin::muscroll::muscrollManifest());
     m.append(standin::shwin20::shwin20Manifest());
     m.append(standin::translator::translatorManifest());
