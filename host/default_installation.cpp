@@ -4,6 +4,7 @@
 #include "core/session/quira_vk_image.h"
 #include "dlgtrap/dlgtrap.h"
 #include "formatter/quirafmt.h"
+#include "launcher/launcher.h"
 #include "standins/folio/program.h"
 #include "standins/muscroll/muscroll.h"
 #include "standins/research/program.h"
@@ -25,6 +26,7 @@ platform::Manifest defaultManifest()
     m.append(standin::research::researchClientManifest());
     m.append(tabsheet::tabsheetManifest());
     m.append(dlgtrap::dlgtrapManifest());
+    m.append(launcher::launcherManifest());
     m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
     m.append(standin::wordproc::word2Manifest());
