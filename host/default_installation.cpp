@@ -9,6 +9,7 @@
 #include "standins/muscroll/muscroll.h"
 #include "standins/research/program.h"
 #include "standins/shwin20/shwin20.h"
+#include "standins/translator/translator.h"
 #include "standins/toolbar/toolbar.h"
 #include "standins/wordproc/program.h"
 #include "tabsheet/tabsheet.h"
@@ -28,6 +29,7 @@ platform::Manifest defaultManifest()
     m.append(standin::wordproc::wordManifest());
     m.append(standin::muscroll::muscrollManifest());
     m.append(standin::shwin20::shwin20Manifest());
+    m.append(standin::translator::translatorManifest());
     m.append(standin::folio::folioManifest());
     m.append(folioext::quirafvxManifest());
     return m;
