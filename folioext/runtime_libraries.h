@@ -45,9 +45,10 @@ struct CoreEntryPoints {
 };
 
 // QUIRA-VK.DLL, usable only when it loaded and exports all seven entry
-// points. The delivery entry point QUIRADownloadToApp belongs to the core
-// library's download delivery; a core library without it is refused like
-// any other incomplete one, so no command runs against it.
+// points. Not there yet: the core library's download delivery
+// (QUIRADownloadToApp) is still being built, and until the core library
+// exports it this lookup fails, so the research commands, Options and
+// About stop silently after their DLGTRAP step.
 class CoreLibrary {
 public:
     CoreLibrary();
