@@ -88,7 +88,8 @@ int16_t importInto(const ExtensionInstance& folio, const char* temporaryPath, co
 {
     const HWND frame = folio.frameWindow;
     bool madeNew = false;
-    if ((targetPath && *targetPath) || !activeInfobase(frame)) {
+    const HWND activeBefore = activeInfobase(frame);
+    if ((targetPath && *targetPath) || !activeBefore) {
         if (!makeNewInfobase(frame, documentName))
             return 0;
         madeNew = true;
