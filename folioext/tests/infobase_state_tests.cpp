@@ -12,7 +12,25 @@ namespace folioext::tests {
 namespace {
 
 // What runs before the question: which program, with which infobases.
-enum class Opening { NotRunning, NoInfobase, Writable, ReadOnly, WritableNoNewInfobase };
+enum class Opening {
+    NotRunning,
+    NoInfobase,
+    Writable,
+    ReadOnly,
+    WritableNoNewInfobase,
+    // The infobase window maximised: its system menu comes first in the
+    // frame's menu bar.
+    WritableMaximised,
+    WritableMaximisedNoNewInfobase,
+};
+
+void maximiseActiveInfobase(FolioextMachine& m, Product product)
+{
+    const HWND client = GetDlgItem(m.frame(product), 1);
+    const HWND child = LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0));
+    SendMessage(client, WM_MDIMAXIMIZE, child, 0);
+    EXPECT_TRUE(IsZoomed(child));
+}
 
 void prepare(FolioextMachine& m, Product product, Opening setup)
 {
@@ -31,6 +49,13 @@ void prepare(FolioextMachine& m, Product product, Opening setup)
     case Opening::WritableNoNewInfobase:
         m.start(product, kCases);
         m.inFolio(product, [](standin::folio::FolioApplication& app) { app.allowNewInfobase(false); });
+        return;
+    case Opening::WritableMaximised:
+    case Opening::WritableMaximisedNoNewInfobase:
+        m.start(product, kCases);
+        maximiseActiveInfobase(m, product);
+        if (setup == Opening::WritableMaximisedNoNewInfobase)
+            m.inFolio(product, [](standin::folio::FolioApplication& app) { app.allowNewInfobase(false); });
         return;
     }
 }
@@ -98,6 +123,9 @@ TEST(NewAppendFlags, TheChoicesFollowTheApplicationAndItsActiveInfobase)
         {"Bound VIEWS, read-only", 8, Product::BoundViews, Opening::ReadOnly, "new +o append -o", 0},
         {"Bound VIEWS, writable, no New Infobase now", 8, Product::BoundViews, Opening::WritableNoNewInfobase,
          "new -o append +x", static_cast<int16_t>(MF_GRAYED)},
+        {"Bound VIEWS, maximised infobase", 8, Product::BoundViews, Opening::WritableMaximised, "new +o append +x", 0},
+        {"Bound VIEWS, maximised infobase, no New Infobase now", 8, Product::BoundViews,
+         Opening::WritableMaximisedNoNewInfobase, "new -o append +x", static_cast<int16_t>(MF_GRAYED)},
         {"Bound VIEWS asked while only VIEWS runs", 8, Product::Views, Opening::Writable, "new -o append -o", 3},
     };
     for (const Row& row : rows) {
