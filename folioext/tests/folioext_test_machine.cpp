@@ -13,6 +13,7 @@
 #include "platform/kernel/crt.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/kernel.h"
+#include "platform/user/leftovers.h"
 #include "platform/user/user.h"
 
 namespace folioext::tests {
@@ -46,7 +47,12 @@ FolioextMachine::FolioextMachine(MachineSetup setup)
     platform::install(machine, manifest);
 }
 
-FolioextMachine::~FolioextMachine() { machine.scheduler().terminateAll(); }
+FolioextMachine::~FolioextMachine()
+{
+    machine.scheduler().terminateAll();
+    EXPECT_EQ(platform::user::leftovers(machine), "");
+    EXPECT_EQ(machine.accounting().live(platform::Counted::Global), 0) << "global blocks left";
+}
 
 void FolioextMachine::run(const std::function<void()>& body)
 {
@@ -59,6 +65,13 @@ void FolioextMachine::run(const std::function<void()>& body)
             if (folio().running(product))
                 close(product);
         FreeLibrary(extension_);
+        // What the research commands leave on the clipboard (the selection)
+        // is the clipboard's, as after any copy; it is emptied so that the
+        // count of what is left shows only what a module forgot.
+        if (OpenClipboard(0)) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
     });
 }
 
