@@ -3,6 +3,7 @@
 #include "core/resources/install/default_files.h"
 #include "core/session/quira_vk_image.h"
 #include "dlgtrap/dlgtrap.h"
+#include "folioext/quirafvx.h"
 #include "formatter/quirafmt.h"
 #include "launcher/launcher.h"
 #include "standins/folio/program.h"
@@ -35,6 +36,7 @@ platform::Manifest defaultManifest()
     m.append(standin::shwin20::shwin20Manifest());
     m.append(standin::translator::translatorManifest());
     m.append(standin::folio::folioManifest());
+    m.append(folioext::quirafvxManifest());
     return m;
 }
 
