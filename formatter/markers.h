@@ -12,10 +12,10 @@ namespace formatter {
 // line, so the lines that are too short for it or begin with a character
 // are answered here.
 bool isPageLineInFull(std::string_view line);
-inline bool isPageLine(std::string_view line)
-{
-    return line.size() >= 64 && line[0] == ' ' && isPageLineInFull(line);
-}
+// Long enough for "PAGE" above column 60 and beginning with a blank: the
+// look that decides most lines without a call.
+inline bool couldBePageLine(std::string_view line) { return line.size() >= 64 && line[0] == ' '; }
+inline bool isPageLine(std::string_view line) { return couldBePageLine(line) && isPageLineInFull(line); }
 // "PAGE" anywhere at a column above 60, blanks before it or not.
 bool hasPageAbove60InFull(std::string_view line);
 inline bool hasPageAbove60(std::string_view line) { return line.size() >= 64 && hasPageAbove60InFull(line); }

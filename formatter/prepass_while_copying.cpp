@@ -119,7 +119,9 @@ PrepassResult collectRunningHeadsWhileCopying(TemporaryCopy& copy, RunningHeadTa
     while (taking && cursor.ready()) {
         if (size_t length = commonLineLength(cursor.at(), cursor.left()); length != kNotCommon) {
             ++lines;
-            taking = collector.take(cleaned(cursor.at(), length));
+            const std::string_view raw(cursor.at(), length);
+            if (!collector.passesOver(raw))
+                taking = collector.take(cleaned(raw.data(), raw.size()));
             cursor.pass(length + 3);
             continue;
         }

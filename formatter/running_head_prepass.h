@@ -10,6 +10,8 @@
 // of later documents are still collected.
 #pragma once
 
+#include "formatter/markers.h"
+
 #include "formatter/line_reader.h"
 #include "formatter/result_codes.h"
 #include "formatter/running_head_table.h"
@@ -28,6 +30,13 @@ public:
     bool take(std::string_view line);
     // The result, once take() said false or the input has ended.
     ResultCode result() const;
+    // True when take() would do nothing with `line` but find it is no page
+    // line: while a page line is looked for, a line too short for one or
+    // not beginning with a blank (cleaning keeps both) is passed over.
+    bool passesOver(std::string_view line) const
+    {
+        return looking_ == Looking::ForPageLine && !couldBePageLine(line);
+    }
 
 private:
     enum class Looking { ForPageLine, AtLineAfterPageLine, ForNextHead, Done };
