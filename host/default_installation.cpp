@@ -5,12 +5,14 @@
 #include "dlgtrap/dlgtrap.h"
 #include "folioext/quirafvx.h"
 #include "formatter/quirafmt.h"
+#include "launcher/launcher.h"
 #include "standins/folio/program.h"
 #include "standins/muscroll/muscroll.h"
 #include "standins/research/program.h"
 #include "standins/shwin20/shwin20.h"
 #include "standins/translator/translator.h"
 #include "standins/toolbar/toolbar.h"
+#include "standins/wordproc/macro_processors.h"
 #include "standins/wordproc/program.h"
 #include "tabsheet/tabsheet.h"
 
@@ -25,8 +27,11 @@ platform::Manifest defaultManifest()
     m.append(standin::research::researchClientManifest());
     m.append(tabsheet::tabsheetManifest());
     m.append(dlgtrap::dlgtrapManifest());
+    m.append(launcher::launcherManifest());
     m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
+    m.append(standin::wordproc::word2Manifest());
+    m.append(standin::wordproc::macroProcessorsManifest());
     m.append(standin::muscroll::muscrollManifest());
     m.append(standin::shwin20::shwin20Manifest());
     m.append(standin::translator::translatorManifest());

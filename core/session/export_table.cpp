@@ -6,6 +6,7 @@
 #include "core/client/pricing/pricing_dialog.h"
 #include "core/client/retrieval/pages_dialog.h"
 #include "core/client/signon/logon_dialog.h"
+#include "core/delivery/download/download_exports.h"
 #include "core/delivery/keystrokes/keystroke_sender.h"
 #include "core/delivery/macro_functions/macro_functions.h"
 #include "core/delivery/wordperfect/wordperfect_exports.h"
@@ -87,6 +88,10 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(WPQUIRALOADDLL),
         QUIRA_EXPORT(WPQUIRAFREEDLL),
         QUIRA_EXPORT(QUIRACONFIGOPTIONS),
+        QUIRA_EXPORT(QUIRADOWNLOADTOAPP),
+        QUIRA_EXPORT(QUIRAREGISTERTOOLBAR),
+        QUIRA_EXPORT(QUIRASHOWTOOLBAR),
+        QUIRA_EXPORT(QUIRAAPPDDECALLBACK),
     };
 }
 

@@ -98,6 +98,9 @@ struct LibraryState : platform::ModuleInstance {
 
     // The floating toolbar's window once it has registered, else 0.
     HWND toolbarWindow = 0;
+    // The download delivery's next temporary file number; it counts up
+    // for as long as the library stays loaded.
+    uint16_t temporarySerial = 2;
 
     // The dialogs' bitmaps 200-211, loaded at the library's start.
     std::array<HBITMAP, kDialogBitmapCount> bitmaps{};

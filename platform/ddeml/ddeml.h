@@ -13,6 +13,9 @@
 // - DdeConnect and DdeDisconnect run the partner's callback before they
 //   return; a transaction is queued to the server's task, so a later
 //   DdeDisconnect reaches the server after it (also after a time-out of 0).
+//   When client and server are instances of the same task, DdeDisconnect
+//   first runs what was queued to that task, so the server still gets the
+//   transactions sent before it.
 // - A synchronous DdeClientTransaction dispatches the caller's messages
 //   (timers, paints, sent messages) and gives the baton away until the
 //   answer comes or the time-out passes, so other tasks run and virtual

@@ -1,6 +1,7 @@
 #include "standins/wordproc/program.h"
 
 #include "standins/wordproc/word_control.h"
+#include "standins/wordproc/word_dde.h"
 #include "standins/wordproc/word_processor.h"
 
 #include "platform/gdi/gdi.h"
@@ -83,6 +84,13 @@ LRESULT mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+HDDEDATA wordDdeCallback(UINT type, UINT, HCONV, HSZ hsz1, HSZ hsz2, HDDEDATA data, DWORD, DWORD)
+{
+    platform::Machine* m = platform::Machine::currentOrNull();
+    WordDdeServer* server = m ? WordControl::of(*m).dde() : nullptr;
+    return server ? server->onCallback(type, hsz1, hsz2, data) : 0;
+}
+
 HWND createMainWindow(HINSTANCE instance, const std::string& title)
 {
     WNDCLASS wc{};
@@ -120,6 +128,10 @@ int wordMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         return 1;
     control.attach(&word, window, platform::Task::current()->handle());
     word.setWindow(window);
+    // Other programs open files in Word through its DDE service.
+    WordDdeServer dde(word);
+    control.attachDde(&dde);
+    dde.start(wordDdeCallback);
     ShowWindow(window, show);
     UpdateWindow(window);
     MSG msg;
@@ -145,10 +157,30 @@ const platform::Image& wordImage()
     return image;
 }
 
+const platform::Image& word2Image()
+{
+    static const platform::Image image = [] {
+        platform::Image i;
+        i.name = "MSWORD";
+        i.moduleName = kWord2ModuleName;
+        i.kind = platform::ImageKind::Program;
+        i.winMain = wordMain;
+        return i;
+    }();
+    return image;
+}
+
 platform::Manifest wordManifest()
 {
     platform::Manifest m;
     m.directory(kProgramFolder).module(kProgramPath, wordImage());
+    return m;
+}
+
+platform::Manifest word2Manifest()
+{
+    platform::Manifest m;
+    m.directory(kWord2ProgramFolder).module(kWord2ProgramPath, word2Image());
     return m;
 }
 

@@ -24,4 +24,14 @@ const platform::Image& wordImage();
 // Word's files for the default installation.
 platform::Manifest wordManifest();
 
+// Word 2.0: the same program as module "MSWORD" in C:\MSWORD (the type 6
+// row's path), with the same window class, title and DDE service; it
+// takes Word 2.0's form of the statements too (word_dde.h).
+constexpr const char* kWord2ProgramFolder = "C:\\MSWORD";
+constexpr const char* kWord2ProgramPath = "C:\\MSWORD\\MSWORD.EXE";
+constexpr const char* kWord2ModuleName = "MSWORD";
+
+const platform::Image& word2Image();
+platform::Manifest word2Manifest();
+
 }  // namespace standin::wordproc

@@ -56,6 +56,7 @@ void WordControl::detach()
     processor_ = nullptr;
     window_ = 0;
     task_ = 0;
+    dde_ = nullptr;
 }
 
 }  // namespace standin::wordproc

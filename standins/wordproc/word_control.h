@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Machine;
@@ -17,6 +18,14 @@ class Task;
 namespace standin::wordproc {
 
 class WordProcessor;
+class WordDdeServer;
+
+// An execute Word's DDE service received: its text, and "" when every
+// statement was carried out, else why not.
+struct ReceivedExecute {
+    std::string text;
+    std::string outcome;
+};
 
 class WordControl {
 public:
@@ -43,11 +52,21 @@ public:
     void detach();
     WordProcessor* processor() { return processor_; }
 
+    // The executes Word's DDE service received, in order, over every run of
+    // Word on this machine.
+    const std::vector<ReceivedExecute>& executes() const { return executes_; }
+    void record(ReceivedExecute received) { executes_.push_back(std::move(received)); }
+    // For the program: its DDE service while it runs.
+    void attachDde(WordDdeServer* server) { dde_ = server; }
+    WordDdeServer* dde() { return dde_; }
+
 private:
     platform::Machine& machine_;
     WordProcessor* processor_ = nullptr;
     HWND window_ = 0;
     HTASK task_ = 0;
+    WordDdeServer* dde_ = nullptr;
+    std::vector<ReceivedExecute> executes_;
 };
 
 }  // namespace standin::wordproc

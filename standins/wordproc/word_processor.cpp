@@ -121,6 +121,28 @@ std::string WordProcessor::save(const std::string& dosPath)
     return {};
 }
 
+std::string WordProcessor::openFile(const std::string& dosPath)
+{
+    crt::UniqueFile f(crt::fopen(dosPath.c_str(), "rb"));
+    if (!f)
+        return "cannot open " + dosPath;
+    std::string text;
+    char buffer[512];
+    for (size_t n; (n = crt::fread(buffer, 1, sizeof buffer, f.get())) > 0;)
+        text.append(buffer, n);
+    if (crt::ferror(f.get()))
+        return "cannot read " + dosPath;
+    auto doc = std::make_unique<Document>(fileNameOf(dosPath));
+    doc->insert(text);
+    doc->moveDocumentStart();
+    doc->setPath(dosPath);
+    doc->markSaved();
+    documents_.push_back(std::move(doc));
+    active_ = documents_.size() - 1;
+    changed();
+    return {};
+}
+
 std::string WordProcessor::saveAs()
 {
     char file[260] = {};

@@ -34,6 +34,9 @@ public:
     // Writes the active document's text to a DOS path; it takes the file's
     // name. "" or why it could not.
     std::string save(const std::string& dosPath);
+    // Opens a DOS file as a new document, which becomes the active one and
+    // takes the file's name; "" or why it could not.
+    std::string openFile(const std::string& dosPath);
     // File Save As as a person meets it: the Save As dialog (owned by
     // Word's window; it asks itself before it replaces a file), then the
     // save. "" when saved, kCancelled when the person cancelled.

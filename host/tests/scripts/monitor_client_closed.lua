@@ -50,7 +50,10 @@ expect(#Events("msgbox"), 0, "message boxes")
 Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
 FreeLibrary("QUIRA-VK.DLL")
 local left = Resources()
+-- Word, the macro's program, keeps its own DDE service: one instance and
+-- its service and topic names.
+local word = {ddeinst = 1, hsz = 2}
 for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu", "ddeinst", "hsz"}) do
-  expect(left[kind], 0, kind .. " left")
+  expect(left[kind], word[kind] or 0, kind .. " left")
 end
 Print("monitor client closed: ok")

@@ -130,5 +130,6 @@ for _, kind in ipairs({"global", "clipboard", "hook", "timer", "hconv", "hdata",
   expect(now[kind], before[kind], "with the research client closed: live " .. kind)
 end
 expect(now.window, before.window - 1, "with the research client closed: live windows")
-expect(now.ddeinst, 0, "with the research client closed: DDE instances")
+-- Only Word's own DDE service is left: the macro runs in Word.
+expect(now.ddeinst, 1, "with the research client closed: DDE instances")
 Print("retrieval riru-viva: ok")

@@ -566,6 +566,12 @@ void DdeManager::endConversation(HCONV handle, Notify mode)
     DWORD partnerInst = partner == Side::Client ? c->clientInst : c->serverInst;
     bool reached = false;
     if (mode == Notify::Wait) {
+        // A partner in the ending task itself first takes what was already
+        // queued to it, as a partner in another task does before the end
+        // reaches it; else those transactions would find the conversation
+        // gone.
+        if (taskOf(partnerInst) == Task::current())
+            machine_.scheduler().runIncoming();
         reached = runIn(partnerInst, [this, key, partner] { closeSide(key, partner, true); }, "DdeDisconnect");
     } else if (taskOf(partnerInst)) {
         postTo(partnerInst, [this, key, partner] { closeSide(key, partner, true); });

@@ -356,3 +356,65 @@ TEST_F(DdeTransactions, BadArgumentsChangeNothing)
         EXPECT_EQ(live(Counted::DataHandle), 0);
     });
 }
+
+namespace {
+
+// A server and a client instance in one task, as a macro running inside a
+// program talks to that program's own service.
+struct SameTaskServer {
+    explicit SameTaskServer(Machine&) {}
+    DWORD inst = 0;
+    std::vector<std::string> seen;
+};
+
+HDDEDATA sameTaskCallback(UINT type, UINT, HCONV, HSZ, HSZ, HDDEDATA data, DWORD, DWORD)
+{
+    SameTaskServer& s = Machine::current().service<SameTaskServer>();
+    switch (type) {
+    case XTYP_CONNECT: return TRUE;
+    case XTYP_EXECUTE: s.seen.push_back("execute " + readText(data)); return DDE_FACK;
+    case XTYP_DISCONNECT: s.seen.push_back("disconnect"); return 0;
+    default: return 0;
+    }
+}
+
+HDDEDATA quietCallback(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, DWORD, DWORD) { return 0; }
+
+}  // namespace
+
+TEST(DdeSameTask, AnExecuteWithoutWaitingReachesTheServerOfTheSameTaskBeforeTheDisconnect)
+{
+    Machine m;
+    m.run("program", [&] {
+        SameTaskServer& server = m.service<SameTaskServer>();
+        ASSERT_EQ(DdeInitialize(&server.inst, sameTaskCallback, 0, 0), DMLERR_NO_ERROR);
+        HSZ service = DdeCreateStringHandle(server.inst, "WINWORD", CP_WINANSI);
+        HSZ topic = DdeCreateStringHandle(server.inst, "System", CP_WINANSI);
+        ASSERT_NE(DdeNameService(server.inst, service, 0, DNS_REGISTER), 0u);
+
+        DWORD client = 0;
+        ASSERT_EQ(DdeInitialize(&client, quietCallback, APPCMD_CLIENTONLY, 0), DMLERR_NO_ERROR);
+        HSZ clientService = DdeCreateStringHandle(client, "WINWORD", CP_WINANSI);
+        HSZ clientTopic = DdeCreateStringHandle(client, "System", CP_WINANSI);
+        HCONV conv = DdeConnect(client, clientService, clientTopic, nullptr);
+        ASSERT_NE(conv, 0u);
+        const char command[] = "[FileOpen(\"C:\\A.DOC\",0)]";
+        DdeClientTransaction(reinterpret_cast<const BYTE*>(command), sizeof command, conv, 0, 1, XTYP_EXECUTE, 0,
+                             nullptr);
+        DdeDisconnect(conv);
+        // The client is gone before the task waits again.
+        DdeFreeStringHandle(client, clientService);
+        DdeFreeStringHandle(client, clientTopic);
+        DdeUninitialize(client);
+        pause(10);
+        EXPECT_EQ(server.seen, (std::vector<std::string>{"execute [FileOpen(\"C:\\A.DOC\",0)]", "disconnect"}));
+
+        DdeNameService(server.inst, 0, 0, DNS_UNREGISTER);
+        DdeFreeStringHandle(server.inst, service);
+        DdeFreeStringHandle(server.inst, topic);
+        DdeUninitialize(server.inst);
+        const auto live = m.accounting().snapshot();
+        for (const char* kind : {"ddeinst", "hsz", "hconv", "hdata"})
+            EXPECT_EQ(live.count(kind) ? live.at(kind) : 0, 0) << kind;
+    });
+}

@@ -1,0 +1,64 @@
+#include "core/delivery/download/download_exports.h"
+
+#include "core/client/client_interface.h"
+#include "core/delivery/download/delivery_item.h"
+#include "core/delivery/download/delivery_results.h"
+#include "core/delivery/download/folio_delivery.h"
+#include "core/delivery/download/retrieval_collection.h"
+#include "core/delivery/download/word_processor_delivery.h"
+#include "core/session/end_session.h"
+#include "core/session/library_state.h"
+#include "platform/kernel/kernel.h"
+#include "platform/user/user.h"
+
+namespace {
+
+constexpr int16_t kStayInClient = 5;
+constexpr const char kToolbarModule[] = "QUIRABAR";
+
+}  // namespace
+
+extern "C" int16_t QUIRADOWNLOADTOAPP(HWND)
+{
+    using namespace core;
+    using namespace core::delivery;
+    LibraryState& state = libraryState();
+    // The list goes (and every temporary file with it) after the session
+    // has ended, however the delivery ends.
+    DeliveryList list;
+    // This call opens the progress window itself, once each file is chosen.
+    state.ownProgressWindow = false;
+    int16_t result = collectRetrieval(state, list);
+    if (result != kDeliveryFailed && result != kDelivered) {
+        const int16_t appType = state.session.record ? state.session.record->appType : 0;
+        if (const WordProcessorTarget* target = wordProcessorTarget(appType)) {
+            result = deliverToWordProcessor(state, *target, list);
+        } else if (appType == 1 || appType == 8) {
+            result = deliverToFolio(state, appType, list);
+        } else if (appType == kStayInClient) {
+            if (const HWND client = FindWindow(client::kWindowClass, nullptr))
+                ShowWindow(client, SW_SHOWMAXIMIZED);
+            state.ownProgressWindow = true;
+            return kStartFailed;  // the session stays open
+        } else {
+            state.ownProgressWindow = true;
+            return kDeliveryFailed;  // no delivery, and the session stays
+        }
+    }
+    state.ownProgressWindow = true;
+    endSession(state);
+    return result;
+}
+
+extern "C" int16_t QUIRAREGISTERTOOLBAR(HWND toolbar)
+{
+    core::libraryState().toolbarWindow = toolbar;
+    return 1;
+}
+
+extern "C" int16_t QUIRASHOWTOOLBAR(int16_t command)
+{
+    if (GetModuleHandle(kToolbarModule) == 0)
+        return 0;
+    return static_cast<int16_t>(ShowWindow(core::libraryState().toolbarWindow, command));
+}

@@ -1,0 +1,77 @@
+#include "core/delivery/download/target_choice.h"
+
+#include "core/delivery/download/application_dde.h"
+#include "core/delivery/download/temporary_names.h"
+#include "platform/shell/commdlg.h"
+#include "platform/shell/file_filter.h"
+
+namespace core::delivery {
+
+namespace {
+
+constexpr DWORD kTargetFileBytes = 256;
+constexpr const char kWordExtension[] = ".DOC";
+
+bool isFolio(int16_t appType) { return appType == 1 || appType == 8; }
+bool isWord(int16_t appType) { return appType == 2 || appType == 6; }
+
+}  // namespace
+
+const char* targetFilter(int16_t appType)
+{
+    switch (appType) {
+    case 2: return "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
+    case 6: return "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
+    case 3:
+    case 9: return "WordPerfect 6 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
+    case 7: return "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
+    case 4: return "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||";
+    default: return nullptr;
+    }
+}
+
+std::string initialDirectory(const std::string& downloadDirectory)
+{
+    std::string directory = downloadDirectory;
+    while (directory.size() > 1 && (directory.back() == ' ' || directory.back() == '\\'))
+        directory.pop_back();
+    return directory;
+}
+
+bool chooseTarget(LibraryState& state, int16_t appType, HWND owner, DeliveryItem& item)
+{
+    const char* bars = targetFilter(appType);
+    if (!bars && !isFolio(appType))
+        return false;
+    const std::string directory = downloadDirectory();
+    if (isFolio(appType)) {
+        const std::string name = nextSerialName(state, directory);
+        if (name.empty())
+            return false;
+        item.setTargetPath(directory + name);
+        return true;
+    }
+    const std::string filter = platform::shell::filterFromBars(bars);
+    const std::string initial = initialDirectory(directory);
+    const std::string title = kTargetDialogTitle + item.name();
+    char file[kTargetFileBytes] = {};
+    OPENFILENAME ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = sizeof file;
+    ofn.lpstrInitialDir = initial.empty() ? nullptr : initial.c_str();
+    ofn.lpstrTitle = title.c_str();
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    if (!GetSaveFileName(&ofn))
+        return false;
+    std::string target = file;
+    if (isWord(appType) && target.find('.') == std::string::npos)
+        target += kWordExtension;
+    item.setTargetPath(std::move(target));
+    return true;
+}
+
+}  // namespace core::delivery

@@ -1,0 +1,154 @@
+// QUIRADOWNLOADTOAPP into Word: a real research session against the
+// research client stand-in, the documents collected into temporary files,
+// the targets chosen in the Save As dialog, and Word (started by the
+// delivery) opening each target through its DDE service.
+#include "core/delivery/download/temporary_names.h"
+#include "core/delivery/download/tests/download_session.h"
+
+using namespace core;
+using namespace core::tests;
+
+namespace {
+
+class DownloadToWord : public DownloadSession {};
+
+constexpr const char kCaseFirstLine[] = "     223 ARD 14, 9 NVR 20\r\n";
+
+std::string sessionTitle(const LoadedLibrary& lib) { return lib.state().session.record->texts->title; }
+
+}  // namespace
+
+TEST_F(DownloadToWord, EachDocumentGoesIntoTheFileTheUserNamedAndWordOpensIt)
+{
+    m.run([&](const LoadedLibrary& lib) {
+        const auto before = m.resources();
+        caller = makeCallerWindow("QUIRA-MERVA Office");
+        ASSERT_EQ(research(lib, {}), 4);
+        const std::string title = sessionTitle(lib);
+        const std::string temporary = delivery::temporaryDirectory() + "\\2";
+        std::string dialogTitle;
+        bool temporaryMade = false;
+        answerSaveAs("C:\\TEMP\\CASE", &dialogTitle, [&] { temporaryMade = fileExists(temporary); });
+        ASSERT_FALSE(word().running());
+
+        EXPECT_EQ(download(lib), 0);
+        m.finishUsers();
+        EXPECT_EQ(dialogTitle, "Enter Filename for " + title + " - Document 1");
+        EXPECT_TRUE(temporaryMade) << "the first temporary file of the library's life is " << temporary;
+        EXPECT_FALSE(fileExists(temporary)) << "and it is gone when the call returns";
+        EXPECT_FALSE(lib.state().session.exists()) << "the session has ended";
+        EXPECT_TRUE(lib.state().ownProgressWindow);
+
+        ASSERT_TRUE(word().running()) << "the delivery started Word";
+        EXPECT_TRUE(IsZoomed(word().window())) << "maximised";
+        waitForWordExecutes(1);
+        EXPECT_EQ(wordCommands(), std::vector<std::string>{"[FileOpen(\"C:\\TEMP\\CASE.DOC\",0)]"})
+            << "a name without a dot gets .DOC";
+        const std::string delivered = fileText("C:\\TEMP\\CASE.DOC");
+        EXPECT_EQ(delivered.rfind(kCaseFirstLine, 0), 0u) << delivered.substr(0, 200);
+        // Screen 3 holds only empty lines and arrives as one blank line; the
+        // screens follow each other without anything between them.
+        EXPECT_NE(delivered.find("Paragraph 36 of the opinion.\r\n \r\nThe judgment is affirmed.\r\n"), std::string::npos)
+            << delivered;
+        EXPECT_EQ(wordDocuments(), (std::vector<OpenedDocument>{{"Document1", ""}, {"CASE.DOC", delivered}}));
+        finish(lib, before);
+    });
+}
+
+TEST_F(DownloadToWord, TwoDocumentsTwoFilesAndWordAlreadyRunningIsOnlyBroughtUp)
+{
+    m.run([&](const LoadedLibrary& lib) {
+        ASSERT_EQ(word().start(SW_SHOWNORMAL), "");
+        const auto before = m.resources();
+        caller = makeCallerWindow("QUIRA-MERVA Office");
+        ASSERT_EQ(research(lib, {{research::id::kRiruViva, research::id::kQuirasee}}), 4);
+        // The second service's first document shows the pages dialog; the
+        // user wants a new document for it.
+        m.user([](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
+            saveAsStep(u, steps, "C:\\TEMP\\HISTORY.DOC");
+            pagesStep(u, steps, 1036);
+            saveAsStep(u, steps, "C:\\TEMP\\CASE.DOC");
+        });
+        EXPECT_EQ(download(lib), 0);
+        m.finishUsers();
+        waitForWordExecutes(2);
+        EXPECT_EQ(wordCommands(), (std::vector<std::string>{"[FileOpen(\"C:\\TEMP\\HISTORY.DOC\",0)]",
+                                                            "[FileOpen(\"C:\\TEMP\\CASE.DOC\",0)]"}));
+        const std::string history = fileText("C:\\TEMP\\HISTORY.DOC");
+        const std::string decision = fileText("C:\\TEMP\\CASE.DOC");
+        EXPECT_NE(history.find("Harl Grain Co. v. Minster"), std::string::npos) << history.substr(0, 300);
+        EXPECT_EQ(history.find(kCaseFirstLine), std::string::npos) << "the case is not in the history's file";
+        EXPECT_EQ(decision.rfind(kCaseFirstLine, 0), 0u) << decision.substr(0, 200);
+        EXPECT_EQ(wordDocuments(), (std::vector<OpenedDocument>{
+                                       {"Document1", ""}, {"HISTORY.DOC", history}, {"CASE.DOC", decision}}));
+        EXPECT_TRUE(IsZoomed(word().window()));
+        m.finishUsers();
+        m.closeResearchClient(lib);
+        emptyClipboard();
+        DestroyWindow(caller);
+        EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before)
+            << "the running Word keeps only what it had";
+        closeWord();
+    });
+}
+
+TEST_F(DownloadToWord, CancellingTheSecondFileDeliversNothingAndLeavesNoTemporaryFile)
+{
+    m.run([&](const LoadedLibrary& lib) {
+        const auto before = m.resources();
+        caller = makeCallerWindow("QUIRA-MERVA Office");
+        ASSERT_EQ(research(lib, {{research::id::kRiruViva, research::id::kQuirasee}}), 4);
+        const std::string directory = delivery::temporaryDirectory();
+        m.user([](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
+            saveAsStep(u, steps, "C:\\TEMP\\HISTORY.DOC");
+            pagesStep(u, steps, 1036);
+            saveAsStep(u, steps, "");
+        });
+        EXPECT_EQ(download(lib), 0);
+        m.finishUsers();
+        EXPECT_FALSE(word().running()) << "nothing is delivered";
+        EXPECT_FALSE(fileExists("C:\\TEMP\\HISTORY.DOC")) << "the first target is never written";
+        for (int serial = 2; serial <= 4; ++serial)
+            EXPECT_FALSE(fileExists(directory + "\\" + std::to_string(serial))) << serial;
+        EXPECT_FALSE(lib.state().session.exists());
+        finish(lib, before);
+    });
+}
+
+TEST_F(DownloadToWord, ASkippedOnlyDocumentStillBringsWordUpWithNothingToOpen)
+{
+    m.run([&](const LoadedLibrary& lib) {
+        const auto before = m.resources();
+        WritePrivateProfileString("OPTIONS", "PageThreshhold", "1", "QUIRA-VK.INI");
+        caller = makeCallerWindow("QUIRA-MERVA Office");
+        ASSERT_EQ(research(lib, {}), 4);
+        answerPages("", 505);
+        EXPECT_EQ(download(lib), 0);
+        m.finishUsers();
+        ASSERT_TRUE(word().running()) << "Word is started even with nothing to open";
+        EXPECT_EQ(wordCommands(), std::vector<std::string>{});
+        finish(lib, before);
+    });
+}
+
+TEST_F(DownloadToWord, Word2TakesItsOwnFormOfTheCommandsAfterTheConversionSetting)
+{
+    m.run([&](const LoadedLibrary& lib) {
+        const auto before = m.resources();
+        caller = makeCallerWindow("QUIRA-MERVA Office");
+        ASSERT_EQ(research(lib, {.target = "Microsoft Word 2.0"}), 4);
+        std::string dialogTitle;
+        answerSaveAs("C:\\MY.DIR\\MEMO", &dialogTitle);
+        crt::_mkdir("C:\\MY.DIR");
+        EXPECT_EQ(download(lib), 0);
+        m.finishUsers();
+        ASSERT_TRUE(word().running());
+        EXPECT_NE(GetModuleHandle("MSWORD"), 0) << "Word 2.0's program was started";
+        waitForWordExecutes(2);
+        EXPECT_EQ(wordCommands(), (std::vector<std::string>{"[ToolsOptionsGeneral .ConfirmConversions=0]",
+                                                            "[FileOpen .Name=\"C:\\MY.DIR\\MEMO\"]"}))
+            << "a name with a dot anywhere keeps its name";
+        EXPECT_EQ(fileText("C:\\MY.DIR\\MEMO").rfind(kCaseFirstLine, 0), 0u);
+        finish(lib, before);
+    });
+}
