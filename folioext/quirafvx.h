@@ -12,12 +12,6 @@
 //   type means Bound VIEWS.
 // - The core library and DLGTRAP are loaded by name for one command and
 //   freed after it; a missing one is silently skipped (see the commands).
-//
-// Not there yet:
-// - The core library does not export its download delivery
-//   (QUIRADownloadToApp) yet. A command needs all seven of the core
-//   library's entry points, so until then the research commands, Options
-//   and About stop silently after their DLGTRAP step (runtime_libraries.h).
 #pragma once
 
 #include "platform/kernel/image.h"

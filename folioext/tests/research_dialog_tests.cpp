@@ -93,31 +93,44 @@ TEST(ResearchDialogFolioTarget, TheDownloadChoicesFollowTheFolioApplication)
     }
 }
 
-// The core library's download delivery (QUIRADownloadToApp) is the last of
-// the seven entry points to come; until the core library exports it, every
-// command stops before its dialog.
-TEST(ResearchDialogFolioTarget, TheAboutCommandReachesTheRealCoreLibraryOnlyWhenItIsComplete)
+TEST(ResearchDialogFolioTarget, TheCommandsOpenTheCoreLibrarysDialogsOnTheFolioFrame)
 {
-    FolioextMachine m({Core::Real, -1, false});
-    m.run([&] {
-        m.start(Product::Views, kCases);
-        const HINSTANCE core = LoadLibrary("QUIRA-VK.DLL");
-        ASSERT_GE(core, 32);
-        const bool complete = GetProcAddress(core, "QUIRADownloadToApp") != nullptr;
-        FreeLibrary(core);
-        std::string shown = "nothing";
-        if (complete)
+    struct Row {
+        const char* name;
+        uint16_t id;
+        const char* dialog;  // the caption of the dialog the user closes
+        int button;
+    };
+    const Row rows[] = {
+        {"Options", 50, "Options", IDCANCEL},
+        {"About", 55, "About QUIRA-MERVA Tessaline", IDOK},
+        {"Citation Search", 5, "QUIRA-MERVA Tessaline", IDCANCEL},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FolioextMachine m({Core::Real, -1, false});
+        m.run([&] {
+            m.start(Product::Views, kCases);
+            m.inFolio(Product::Views, [](standin::folio::FolioApplication& app) { app.select(0, 10); });
+            std::string request = "(not shown)";
+            HWND owner = 0;
             m.user([&](ScriptedUser& u, DialogSteps& steps) {
-                const HWND about = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:About QUIRA-MERVA Tessaline]"));
-                shown = "the about box";
-                steps.click(about, IDOK);
+                const HWND dialog = u.waitWindow(WindowQuery::parse(std::string("[CLASS:#32770; TITLE:") + row.dialog + "]"));
+                owner = GetWindow(dialog, GW_OWNER);
+                if (row.id == 5)
+                    request = steps.text(dialog, id::kCitation);
+                steps.click(dialog, row.button);
             });
-        SendMessage(m.frame(), WM_COMMAND, 1000 + 55, 0);
-        m.finishUsers();
-        EXPECT_EQ(shown, complete ? "the about box" : "nothing");
-        EXPECT_EQ(m.machine.events().ofKind("msgbox").size(), 0u);
-        EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0) << "freed after the command";
-    });
+            SendMessage(m.frame(), WM_COMMAND, 1000 + row.id, 0);
+            m.finishUsers();
+            if (row.id == 5) {
+                EXPECT_EQ(request, "FIRST CASE") << "the selection is the request, as the core library normalises it";
+                EXPECT_EQ(owner, m.frame()) << "the research dialog is modal to the Folio frame";
+            }
+            EXPECT_EQ(m.machine.events().ofKind("msgbox").size(), 0u);
+            EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0) << "freed after the command";
+        });
+    }
 }
 
 }  // namespace folioext::tests
