@@ -45,10 +45,8 @@ struct CoreEntryPoints {
 };
 
 // QUIRA-VK.DLL, usable only when it loaded and exports all seven entry
-// points. Not there yet: the core library's download delivery
-// (QUIRADownloadToApp) is still being built, and until the core library
-// exports it this lookup fails, so the research commands, Options and
-// About stop silently after their DLGTRAP step.
+// points; an older core library without its download delivery
+// (QUIRADownloadToApp) is refused like any other incomplete one.
 class CoreLibrary {
 public:
     CoreLibrary();

@@ -101,9 +101,10 @@ FolioextMachine::Flags FolioextMachine::flags(int16_t type)
 
 std::string FolioextMachine::Flags::text() const
 {
-    auto one = [](int16_t enabled, int16_t checked) {
-        return std::string(enabled ? "+" : "-") + (checked ? "x" : "o");
+    auto mark = [](int16_t value, const char* set, const char* clear) {
+        return std::string(value == kUntouched ? "=" : value ? set : clear);
     };
+    auto one = [&](int16_t enabled, int16_t checked) { return mark(enabled, "+", "-") + mark(checked, "x", "o"); };
     return "new " + one(newEnabled, newChecked) + " append " + one(appendEnabled, appendChecked);
 }
 

@@ -55,9 +55,13 @@ public:
     // The exports, as the core library finds them.
     int16_t import(int16_t type, const char* temporaryPath, const char* targetPath = "", const char* name = "");
     int16_t state(int16_t type, int16_t show);
+    // GETNEWAPPENDFLAGS with its four variables preset to a marker, so a
+    // variable it leaves alone shows as "=".
+    static constexpr int16_t kUntouched = 9;
     struct Flags {
         int16_t result = 0;
-        int16_t newEnabled = 0, newChecked = 0, appendEnabled = 0, appendChecked = 0;
+        int16_t newEnabled = kUntouched, newChecked = kUntouched, appendEnabled = kUntouched,
+                appendChecked = kUntouched;
         std::string text() const;  // "new +x append -o"
     };
     Flags flags(int16_t type);

@@ -119,13 +119,13 @@ TEST(NewAppendFlags, TheChoicesFollowTheApplicationAndItsActiveInfobase)
         {"VIEWS, writable", 1, Product::Views, Opening::Writable, "new +x append +o", 0},
         {"Bound VIEWS not running", 8, Product::BoundViews, Opening::NotRunning, "new -o append -o", 3},
         {"Bound VIEWS, no infobase", 8, Product::BoundViews, Opening::NoInfobase, "new -o append -o", 2},
-        {"Bound VIEWS, writable", 8, Product::BoundViews, Opening::Writable, "new +o append +x", 0},
-        {"Bound VIEWS, read-only", 8, Product::BoundViews, Opening::ReadOnly, "new +o append -o", 0},
+        {"Bound VIEWS, writable", 8, Product::BoundViews, Opening::Writable, "new += append +x", 0},
+        {"Bound VIEWS, read-only", 8, Product::BoundViews, Opening::ReadOnly, "new += append -=", 0},
         {"Bound VIEWS, writable, no New Infobase now", 8, Product::BoundViews, Opening::WritableNoNewInfobase,
-         "new -o append +x", static_cast<int16_t>(MF_GRAYED)},
-        {"Bound VIEWS, maximised infobase", 8, Product::BoundViews, Opening::WritableMaximised, "new +o append +x", 0},
+         "new -= append +x", static_cast<int16_t>(MF_GRAYED)},
+        {"Bound VIEWS, maximised infobase", 8, Product::BoundViews, Opening::WritableMaximised, "new += append +x", 0},
         {"Bound VIEWS, maximised infobase, no New Infobase now", 8, Product::BoundViews,
-         Opening::WritableMaximisedNoNewInfobase, "new -o append +x", static_cast<int16_t>(MF_GRAYED)},
+         Opening::WritableMaximisedNoNewInfobase, "new -= append +x", static_cast<int16_t>(MF_GRAYED)},
         {"Bound VIEWS asked while only VIEWS runs", 8, Product::Views, Opening::Writable, "new -o append -o", 3},
     };
     for (const Row& row : rows) {

@@ -5,6 +5,12 @@
 #include "folioext/tests/folioext_test_machine.h"
 
 #include "core/dialogs/research/research_controls.h"
+#include "folioext/library_description.h"
+#include "standins/translator/translator.h"
+
+#include "platform/kernel/crt.h"
+#include "platform/kernel/installation.h"
+#include "platform/kernel/profile_api.h"
 
 #include "platform/kernel/modules.h"
 #include "platform/user/dialogs/dialog_api.h"
@@ -93,30 +99,81 @@ TEST(ResearchDialogFolioTarget, TheDownloadChoicesFollowTheFolioApplication)
     }
 }
 
-// The core library's download delivery (QUIRADownloadToApp) is the last of
-// the seven entry points to come; until the core library exports it, every
-// command stops before its dialog.
-TEST(ResearchDialogFolioTarget, TheAboutCommandReachesTheRealCoreLibraryOnlyWhenItIsComplete)
+TEST(ResearchDialogFolioTarget, TheCommandsOpenTheCoreLibrarysDialogsOnTheFolioFrame)
+{
+    struct Row {
+        const char* name;
+        uint16_t id;
+        const char* dialog;  // the caption of the dialog the user closes
+        int button;
+    };
+    const Row rows[] = {
+        {"Options", 50, "Options", IDCANCEL},
+        {"About", 55, "About QUIRA-MERVA Tessaline", IDOK},
+        {"Citation Search", 5, "QUIRA-MERVA Tessaline", IDCANCEL},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FolioextMachine m({Core::Real, -1, false});
+        m.run([&] {
+            m.start(Product::Views, kCases);
+            m.inFolio(Product::Views, [](standin::folio::FolioApplication& app) { app.select(0, 10); });
+            std::string request = "(not shown)";
+            HWND owner = 0;
+            m.user([&](ScriptedUser& u, DialogSteps& steps) {
+                const HWND dialog = u.waitWindow(WindowQuery::parse(std::string("[CLASS:#32770; TITLE:") + row.dialog + "]"));
+                owner = GetWindow(dialog, GW_OWNER);
+                if (row.id == 5)
+                    request = steps.text(dialog, id::kCitation);
+                steps.click(dialog, row.button);
+            });
+            SendMessage(m.frame(), WM_COMMAND, 1000 + row.id, 0);
+            m.finishUsers();
+            if (row.id == 5) {
+                EXPECT_EQ(request, "FIRST CASE") << "the selection is the request, as the core library normalises it";
+                EXPECT_EQ(owner, m.frame()) << "the research dialog is modal to the Folio frame";
+            }
+            EXPECT_EQ(m.machine.events().ofKind("msgbox").size(), 0u);
+            EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0) << "freed after the command";
+        });
+    }
+}
+
+// Queries run in an infobase built from the service come back in the
+// research dialog's Update form when the user picks Update... for it.
+TEST(ResearchDialogFolioTarget, UpdateOpensTheUpdateFormWithTheInfobasesRecordedQueries)
 {
     FolioextMachine m({Core::Real, -1, false});
+    platform::install(m.machine, standin::translator::translatorManifest());
     m.run([&] {
+        WritePrivateProfileString("Libraries", "CASESLIB", "C:\\FOLIO\\CASES.DSC", "browser.ini");
+        {
+            crt::UniqueFile f(crt::fopen("C:\\FOLIO\\CASESLIB", "wb"));
+            crt::fputs(scrambleLibraryDescription("GENFED\r\nCOURTS\r\n1\r\n").c_str(), f.get());
+        }
         m.start(Product::Views, kCases);
-        const HINSTANCE core = LoadLibrary("QUIRA-VK.DLL");
-        ASSERT_GE(core, 32);
-        const bool complete = GetProcAddress(core, "QUIRADownloadToApp") != nullptr;
-        FreeLibrary(core);
-        std::string shown = "nothing";
-        if (complete)
-            m.user([&](ScriptedUser& u, DialogSteps& steps) {
-                const HWND about = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:About QUIRA-MERVA Tessaline]"));
-                shown = "the about box";
-                steps.click(about, IDOK);
-            });
-        SendMessage(m.frame(), WM_COMMAND, 1000 + 55, 0);
+        for (const char* query : {"[Field Court: Smith]", "negligence"})
+            m.inFolio(Product::Views, [&](standin::folio::FolioApplication& app) { app.runQuery(query); });
+        const HMENU menuBar = GetMenu(m.frame());
+        const int last = GetMenuItemCount(menuBar) - 1;
+        SendMessage(m.frame(), WM_INITMENUPOPUP, GetSubMenu(menuBar, last), MAKELPARAM(static_cast<WORD>(last), 0));
+        ASSERT_EQ(GetMenuState(GetSubMenu(menuBar, last), 1000 + 30, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+        std::vector<std::string> queries;
+        std::string title, source;
+        m.user([&](ScriptedUser& u, DialogSteps& steps) {
+            const HWND dialog = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"));
+            u.waitUntil([&] { return IsWindowVisible(GetDlgItem(dialog, id::kCurrentQueries)) != 0; }, 5000);
+            queries = steps.entries(dialog, id::kCurrentQueries);
+            title = steps.text(dialog, id::kUpdateTitle);
+            source = steps.text(dialog, id::kSource);
+            steps.click(dialog, IDCANCEL);
+        });
+        SendMessage(m.frame(), WM_COMMAND, 1000 + 30, 0);
         m.finishUsers();
-        EXPECT_EQ(shown, complete ? "the about box" : "nothing");
-        EXPECT_EQ(m.machine.events().ofKind("msgbox").size(), 0u);
-        EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0) << "freed after the command";
+        EXPECT_EQ(queries, (std::vector<std::string>{"negligence", "[Field Court: Smith]"}));
+        EXPECT_EQ(title, "CASES OF 1994") << "the request text, as the core library normalises it";
+        EXPECT_EQ(source, "GENFED;COURTS");
     });
 }
 
