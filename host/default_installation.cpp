@@ -4,9 +4,11 @@
 #include "core/session/quira_vk_image.h"
 #include "dlgtrap/dlgtrap.h"
 #include "formatter/quirafmt.h"
+#include "standins/folio/program.h"
 #include "standins/muscroll/muscroll.h"
 #include "standins/research/program.h"
 #include "standins/shwin20/shwin20.h"
+#include "standins/translator/translator.h"
 #include "standins/toolbar/toolbar.h"
 #include "standins/wordproc/macro_processors.h"
 #include "standins/wordproc/program.h"
@@ -29,6 +31,8 @@ platform::Manifest defaultManifest()
     m.append(standin::wordproc::macroProcessorsManifest());
     m.append(standin::muscroll::muscrollManifest());
     m.append(standin::shwin20::shwin20Manifest());
+    m.append(standin::translator::translatorManifest());
+    m.append(standin::folio::folioManifest());
     return m;
 }
 

@@ -88,6 +88,9 @@ struct LibraryState : platform::ModuleInstance {
 
     // An Options dialog is open (there is only ever one).
     bool optionsOpen = false;
+    // A recorded query is being translated (one translation at a time, for
+    // every research dialog).
+    bool translationBusy = false;
 
     // The link to SHWIN20.DLL that the WordPerfect variants store their
     // texts through, from WPQUIRALOADDLL to WPQUIRAFREEDLL.

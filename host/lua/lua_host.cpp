@@ -76,6 +76,7 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     installDocumentBindings(L_);
     installQuiraBindings(L_);
     installDdeBindings(L_);
+    installFolioBindings(L_);
 }
 
 LuaHost::~LuaHost()

@@ -133,7 +133,9 @@ void installClipboardBindings(lua_State* L);
 void installDocumentBindings(lua_State* L);
 // Quira.*, the research client stand-in;
 void installQuiraBindings(lua_State* L);
-// DdeRequest, DdePoke, DdeExecute.
+// DdeRequest, DdePoke, DdeExecute;
 void installDdeBindings(lua_State* L);
+// Folio.*, the Folio VIEWS and Bound VIEWS stand-ins.
+void installFolioBindings(lua_State* L);
 
 }  // namespace host

@@ -114,6 +114,7 @@ void ResearchDialog::registerHandlers()
     onNotify(id::kFavouriteSources, LBN_SELCHANGE, [this] { onFavouriteChosen(); });
     onNotify(id::kTargetApplication, CBN_SELCHANGE, [this] { onTargetChosen(); });
     onNotify(id::kDateList, CBN_SELCHANGE, [this] { layoutDateControls(); });
+    onNotify(id::kCurrentQueries, LBN_SELCHANGE, [this] { translateSelectedQuery(); });
 
     onCommand(id::kRetrieve, [this] { runRetrieve(); });
     onCommand(id::kBooleanSearch, [this] { runBooleanOrQuiracite(SearchFunction::Boolean); });
@@ -161,9 +162,8 @@ BOOL ResearchDialog::onInitDialog()
     fillDateList();
     if (!isCitationLike(current_))
         layoutDateControls();
-    // Not written yet: the update form's title and queries, which the Folio
-    // query translation fills; until it is there the update controls stay
-    // empty and the Boolean page's request is typed by hand.
+    if (opening_.updateMode)
+        prepareUpdateForm();
     recomputeRunButtons();
     runSavedSearchesAtStart();
     return TRUE;

@@ -24,6 +24,7 @@
 #include "core/dialogs/catalogue/catalogue_rules.h"
 #include "core/dialogs/research/about_button.h"
 #include "core/dialogs/research/opening_mode.h"
+#include "core/dialogs/research/query_translation.h"
 #include "core/dialogs/research/run_button_rules.h"
 #include "core/dialogs/research/target_rules.h"
 #include "core/dialogs/spin/spin_control.h"
@@ -34,6 +35,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace core::research {
 
@@ -119,6 +121,10 @@ private:
     bool targetAllowsDownload();
     void writeLastClient();
 
+    // The Update Infobase form's recorded queries (query_translation.cpp).
+    void prepareUpdateForm();
+    void translateSelectedQuery();
+
     // Other buttons (research_buttons.cpp).
     void onDefine();
     void onConnectors();
@@ -139,6 +145,10 @@ private:
     CSpinControl documentCount_;
     AboutButton aboutButton_;
     HFONT hintFont_ = 0;
+    // Update mode: one entry per row of the Current Query list; empty until
+    // the row is translated, " " when no translation is available.
+    std::vector<std::string> queryTranslations_;
+    RecordedQueries updateFiles_;
 };
 
 }  // namespace core::research
