@@ -3,7 +3,9 @@
 #include "core/resources/install/default_files.h"
 #include "core/session/quira_vk_image.h"
 #include "dlgtrap/dlgtrap.h"
+#include "folioext/quirafvx.h"
 #include "formatter/quirafmt.h"
+#include "launcher/launcher.h"
 #include "standins/folio/program.h"
 #include "standins/muscroll/muscroll.h"
 #include "standins/research/program.h"
@@ -25,6 +27,7 @@ platform::Manifest defaultManifest()
     m.append(standin::research::researchClientManifest());
     m.append(tabsheet::tabsheetManifest());
     m.append(dlgtrap::dlgtrapManifest());
+    m.append(launcher::launcherManifest());
     m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
     m.append(standin::wordproc::word2Manifest());
@@ -33,6 +36,7 @@ platform::Manifest defaultManifest()
     m.append(standin::shwin20::shwin20Manifest());
     m.append(standin::translator::translatorManifest());
     m.append(standin::folio::folioManifest());
+    m.append(folioext::quirafvxManifest());
     return m;
 }
 

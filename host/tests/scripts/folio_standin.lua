@@ -1,8 +1,7 @@
 -- Folio VIEWS as a script sees it: started with an infobase, its record
 -- read, a selection copied with Edit Copy, a query run, and a new infobase
 -- made through File New Infobase by a user in its dialog. The extension
--- library its configuration names is not installed: that is noted and
--- harmless.
+-- library its configuration names, QUIRAFVX, is loaded and attached.
 -- expect stdout: folio_standin: ok
 
 local function expect(got, want, what)
@@ -18,7 +17,9 @@ expect(ModuleExists("VIEWS"), true, "the module")
 
 local events = Folio.Events()
 expect(events[1].text, "open C:\\VIEWS\\CASES.NFO \"Cases of 1994\" -> 0", "the infobase opened")
-expect(events[2].text, "load QUIRAFVX.DLL: not loaded (error 2) -> 2", "no extension is installed")
+expect(events[2].text:match("^load QUIRAFVX%.DLL %-> %d+$") ~= nil, true, "the extension loaded: " .. events[2].text)
+expect(events[3].what, "0x614", "the extension greeted the frame")
+expect(events[4].text, "attach QUIRAFVX.DLL: size 58, menu \"QU&IRA-MERVA\" -> 0", "and attached")
 
 assert(Folio.Select(12, 6))
 ClipPut("(none selected)")
@@ -28,7 +29,13 @@ expect(ClipGet(), "Second", "Edit Copy put the selection on the clipboard")
 
 assert(Folio.RunQuery("second"))
 expect(Folio.Infobase().query, "second", "the current query")
-expect(Folio.Events()[#Folio.Events()].text, "query \"second\" in \"Cases of 1994\" -> 0", "the query was recorded")
+local queries, notified = {}, false
+for _, e in ipairs(Folio.Events()) do
+  if e.what == "query" then queries[#queries + 1] = e.text end
+  if e.what == "notify" and #queries > 0 then notified = true end
+end
+expect(queries[#queries], "query \"second\" in \"Cases of 1994\" -> 0", "the query was recorded")
+expect(notified, true, "and the extension heard of it")
 
 local nothing, why = Folio.Infobase("Made by hand")
 expect(nothing, nil, "not made yet")
