@@ -61,14 +61,14 @@ int16_t collectRetrieval(LibraryState& state, DeliveryList& list)
 {
     if (!state.session.exists())
         return kDataCancelled;
+    // The caller's window, as the session had it when the delivery began.
+    // Another program may end the session while this call waits in a file
+    // dialog; QUIRADATA then answers -1 and the collection ends.
+    const HWND caller = state.session.record->callerWindow;
     for (;;) {
-        SessionRecord* session = state.session.record;
-        if (!session)
-            return kDataCancelled;
-        const HWND caller = session->callerWindow;
         const int16_t answer = QUIRADATA(caller);
-        session = state.session.record;  // ending is refused while QUIRADATA runs, but be sure
-        if (!session) {
+        SessionRecord* session = state.session.record;
+        if (!session && answer >= kMoreOfDocument) {
             list.closeLast();
             return kDataFailed;
         }
@@ -81,8 +81,8 @@ int16_t collectRetrieval(LibraryState& state, DeliveryList& list)
             if (!chooseTarget(state, session->appType, caller, *item))
                 return kDataCancelled;  // the item goes, and its file with it
             list.add(std::move(item));
-            if (state.session.record)
-                openRetrievalProgress(state, *state.session.record);
+            if (SessionRecord* still = state.session.record)
+                openRetrievalProgress(state, *still);
             appendClipboardText(caller, list.last());
             break;
         }

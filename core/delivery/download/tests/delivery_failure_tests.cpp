@@ -164,3 +164,25 @@ TEST_F(DownloadSession, StayingInTheClientOrAnUnknownTargetKeepsTheSessionOpen)
         });
     }
 }
+
+TEST_F(DownloadSession, ASessionEndedByAnotherProgramDuringTheFileChoiceDeliversNothing)
+{
+    m.run([&](const LoadedLibrary& lib) {
+        const auto before = m.resources();
+        caller = makeCallerWindow("QUIRA-MERVA Office");
+        ASSERT_EQ(research(lib, {}), 4);
+        const std::string temporary = delivery::temporaryDirectory() + "\\2";
+        int16_t ended = -2;
+        // Another program's macro ends the session while the file dialog is up.
+        answerSaveAs("C:\\TEMP\\LATE.DOC", nullptr, [&] { ended = lib.endSession(); });
+        EXPECT_EQ(download(lib), -1) << "the retrieval cannot go on";
+        m.finishUsers();
+        EXPECT_EQ(ended, 0);
+        EXPECT_FALSE(lib.state().session.exists());
+        EXPECT_FALSE(word().running()) << "nothing is delivered";
+        EXPECT_FALSE(fileExists("C:\\TEMP\\LATE.DOC"));
+        EXPECT_FALSE(fileExists(temporary));
+        EXPECT_TRUE(lib.state().ownProgressWindow);
+        finish(lib, before);
+    });
+}

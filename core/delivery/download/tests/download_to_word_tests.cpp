@@ -26,15 +26,27 @@ TEST_F(DownloadToWord, EachDocumentGoesIntoTheFileTheUserNamedAndWordOpensIt)
         ASSERT_EQ(research(lib, {}), 4);
         const std::string title = sessionTitle(lib);
         const std::string temporary = delivery::temporaryDirectory() + "\\2";
-        std::string dialogTitle;
+        std::string dialogTitle, progress = "(no progress window)";
         bool temporaryMade = false;
-        answerSaveAs("C:\\TEMP\\CASE", &dialogTitle, [&] { temporaryMade = fileExists(temporary); });
+        bool progressBeforeChoice = true;
+        m.user([&](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
+            saveAsStep(u, steps, "C:\\TEMP\\CASE", &dialogTitle, [&] {
+                temporaryMade = fileExists(temporary);
+                progressBeforeChoice = u.find(platform::user::WindowQuery::parse("[DIALOG:300]")) != 0;
+            });
+            // The delivery opens the progress window once the file is chosen.
+            const HWND window = u.waitWindow(platform::user::WindowQuery::parse("[DIALOG:300]"));
+            progress = steps.text(window, 101);
+        });
         ASSERT_FALSE(word().running());
 
         EXPECT_EQ(download(lib), 0);
         m.finishUsers();
         EXPECT_EQ(dialogTitle, "Enter Filename for " + title + " - Document 1");
         EXPECT_TRUE(temporaryMade) << "the first temporary file of the library's life is " << temporary;
+        EXPECT_FALSE(progressBeforeChoice) << "no progress window while the file is asked for";
+        EXPECT_EQ(progress.rfind(title, 0), 0u) << progress;
+        EXPECT_NE(progress.find("Retrieving document 1, page "), std::string::npos) << progress;
         EXPECT_FALSE(fileExists(temporary)) << "and it is gone when the call returns";
         EXPECT_FALSE(lib.state().session.exists()) << "the session has ended";
         EXPECT_TRUE(lib.state().ownProgressWindow);
