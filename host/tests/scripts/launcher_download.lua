@@ -5,17 +5,7 @@
 -- run options: --prelude @HERE@/lib/retrieval_session.lua
 -- expect stdout: launcher download: ok
 
-local corpus = {
-  "[account]", "logon: QMV100A", "name: Delivery Clinic",
-  "[library]", "name: ARDLAW", "title: Ardenian Law", "file: CASES Decisions",
-  "[case]", "cite: 77 ARD 7", "name: Corrin v. Dale", "court: Supreme Court of Ardenia", "date: 1999-03-02",
-  "pages: 7-9", "source: ARDLAW;CASES", "text:",
-  "| The appeal is dismissed.", "| Costs follow the event.",
-}
-assert(FileWrite("C:\\DELIVER.TXT", table.concat(corpus, "\r\n") .. "\r\n"))
-Quira.LoadCorpus("C:\\DELIVER.TXT")
-Quira.SetLogonId("QMV100A")
-EnvSet("TMP", "C:\\TEMP")
+useDeliveryCorpus()
 
 local asked
 User(function()

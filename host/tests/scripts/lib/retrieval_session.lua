@@ -120,3 +120,20 @@ function chooseServices(dialog, riruViva, ruzaruvu, quirasee)
   ControlCommand(dialog, 103, ruzaruvu and "Check" or "UnCheck")
   ControlCommand(dialog, 104, quirasee and "Check" or "UnCheck")
 end
+
+-- The one-case service the delivery scripts retrieve from: the account
+-- QMV100A, the library ARDLAW;CASES and the case 77 ARD 7 (Corrin v. Dale),
+-- with C:\TEMP for the temporary files.
+function useDeliveryCorpus()
+  local corpus = {
+    "[account]", "logon: QMV100A", "name: Delivery Clinic",
+    "[library]", "name: ARDLAW", "title: Ardenian Law", "file: CASES Decisions",
+    "[case]", "cite: 77 ARD 7", "name: Corrin v. Dale", "court: Supreme Court of Ardenia", "date: 1999-03-02",
+    "pages: 7-9", "source: ARDLAW;CASES", "text:",
+    "| The appeal is dismissed.", "| Costs follow the event.",
+  }
+  assert(FileWrite("C:\\DELIVER.TXT", table.concat(corpus, "\r\n") .. "\r\n"))
+  Quira.LoadCorpus("C:\\DELIVER.TXT")
+  Quira.SetLogonId("QMV100A")
+  EnvSet("TMP", "C:\\TEMP")
+end
