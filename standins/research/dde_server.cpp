@@ -53,30 +53,14 @@ bool validLogonId(const std::string& id)
 
 uint64_t DdeServer::now() const { return platform::Machine::current().clock().elapsed(); }
 
-bool DdeServer::start(PFNCALLBACK callback)
-{
-    if (DdeInitialize(&instance_, callback, CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS, 0) != DMLERR_NO_ERROR)
-        return false;
-    service_ = DdeCreateStringHandle(instance_, kServiceName, CP_WINANSI);
-    topic_ = DdeCreateStringHandle(instance_, kTopicName, CP_WINANSI);
-    return DdeNameService(instance_, service_, 0, DNS_REGISTER) != 0;
-}
+bool DdeServer::start(PFNCALLBACK callback) { return dde_.start(callback, kServiceName, kTopicName); }
 
-void DdeServer::stop()
-{
-    if (!instance_)
-        return;
-    DdeNameService(instance_, 0, 0, DNS_UNREGISTER);
-    DdeFreeStringHandle(instance_, service_);
-    DdeFreeStringHandle(instance_, topic_);
-    DdeUninitialize(instance_);
-    instance_ = 0;
-}
+void DdeServer::stop() { dde_.stop(); }
 
 std::string DdeServer::text(HSZ hsz) const
 {
     char buffer[256] = "";
-    DdeQueryString(instance_, hsz, buffer, sizeof buffer, CP_WINANSI);
+    DdeQueryString(dde_.instance(), hsz, buffer, sizeof buffer, CP_WINANSI);
     return buffer;
 }
 
@@ -91,7 +75,7 @@ std::string DdeServer::dataText(HDDEDATA data) const
     return text.substr(0, text.find('\0'));
 }
 
-bool DdeServer::ours(HSZ topic) const { return DdeCmpStringHandles(topic, topic_) == 0; }
+bool DdeServer::ours(HSZ topic) const { return DdeCmpStringHandles(topic, dde_.topic()) == 0; }
 
 void DdeServer::takeLatency()
 {
@@ -108,7 +92,7 @@ HDDEDATA DdeServer::onCallback(UINT type, UINT format, HCONV, HSZ hsz1, HSZ hsz2
     case XTYP_CONNECT: {
         uint64_t at = now();
         takeLatency();
-        bool accepted = ours(hsz1) && DdeCmpStringHandles(hsz2, service_) == 0;
+        bool accepted = ours(hsz1) && DdeCmpStringHandles(hsz2, dde_.service()) == 0;
         control_.transcriptLog().add({at, "connect", text(hsz1), {}, {}, accepted ? "accepted" : "refused", {}, false});
         return accepted ? TRUE : FALSE;
     }
@@ -132,12 +116,12 @@ HDDEDATA DdeServer::wildConnect(HSZ topic, HSZ service)
 {
     uint64_t at = now();
     takeLatency();
-    bool accepted = (!topic || ours(topic)) && (!service || DdeCmpStringHandles(service, service_) == 0);
+    bool accepted = (!topic || ours(topic)) && (!service || DdeCmpStringHandles(service, dde_.service()) == 0);
     control_.transcriptLog().add({at, "connect", topic ? text(topic) : "(any)", {}, {}, accepted ? "accepted" : "refused", {}, false});
     if (!accepted)
         return 0;
-    HSZPAIR pairs[2] = {{service_, topic_}, {0, 0}};
-    return DdeCreateDataHandle(instance_, reinterpret_cast<const BYTE*>(pairs), sizeof pairs, 0, 0, 0, 0);
+    HSZPAIR pairs[2] = {{dde_.service(), dde_.topic()}, {0, 0}};
+    return DdeCreateDataHandle(dde_.instance(), reinterpret_cast<const BYTE*>(pairs), sizeof pairs, 0, 0, 0, 0);
 }
 
 HDDEDATA DdeServer::request(UINT format, HSZ topic, HSZ itemHandle)
@@ -191,7 +175,7 @@ HDDEDATA DdeServer::request(UINT format, HSZ topic, HSZ itemHandle)
     entry.outcome = "data";
     entry.answer = equalsNoCase(item, "LogonID") ? maskedWhole(withoutLineEnd(*answer)) : withoutLineEnd(*answer);
     control_.transcriptLog().add(entry);
-    return DdeCreateDataHandle(instance_, reinterpret_cast<const BYTE*>(answer->c_str()),
+    return DdeCreateDataHandle(dde_.instance(), reinterpret_cast<const BYTE*>(answer->c_str()),
                                static_cast<DWORD>(answer->size() + 1), 0, itemHandle, kTextFormat, 0);
 }
 

@@ -5,6 +5,8 @@
 // behaviour; each is written to the transcript.
 #pragma once
 
+#include "standins/common/dde_service.h"
+
 #include "platform/ddeml/ddeml.h"
 
 #include <string>
@@ -45,9 +47,7 @@ private:
 
     ResearchClient& client_;
     ResearchClientControl& control_;
-    DWORD instance_ = 0;
-    HSZ service_ = 0;
-    HSZ topic_ = 0;
+    DdeService dde_;
 };
 
 }  // namespace standin::research

@@ -1,5 +1,7 @@
 #include "standins/wordproc/macro_processors.h"
 
+#include "standins/common/dde_service.h"
+
 #include "standins/wordproc/word_dde.h"
 
 #include "platform/ddeml/ddeml.h"
@@ -164,31 +166,14 @@ public:
     MacroProcessorServer(const MacroProcessorServer&) = delete;
     MacroProcessorServer& operator=(const MacroProcessorServer&) = delete;
 
-    bool start(PFNCALLBACK callback)
-    {
-        if (DdeInitialize(&instance_, callback, CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS, 0) !=
-            DMLERR_NO_ERROR)
-            return false;
-        service_ = DdeCreateStringHandle(instance_, kind_.service, CP_WINANSI);
-        topic_ = DdeCreateStringHandle(instance_, kind_.topic, CP_WINANSI);
-        return DdeNameService(instance_, service_, 0, DNS_REGISTER) != 0;
-    }
-    void stop()
-    {
-        if (!instance_)
-            return;
-        DdeNameService(instance_, 0, 0, DNS_UNREGISTER);
-        DdeFreeStringHandle(instance_, service_);
-        DdeFreeStringHandle(instance_, topic_);
-        DdeUninitialize(instance_);
-        instance_ = 0;
-    }
+    bool start(PFNCALLBACK callback) { return dde_.start(callback, kind_.service, kind_.topic); }
+    void stop() { dde_.stop(); }
 
     HDDEDATA onCallback(UINT type, HSZ hsz1, HSZ hsz2, HDDEDATA data)
     {
         switch (type) {
         case XTYP_CONNECT:
-            return DdeCmpStringHandles(hsz1, topic_) == 0 && DdeCmpStringHandles(hsz2, service_) == 0 ? TRUE
+            return dde_.isOurs(hsz1, hsz2) ? TRUE
                                                                                                      : FALSE;
         case XTYP_EXECUTE: return execute(data);
         default: return 0;
@@ -237,9 +222,7 @@ private:
 
     const MacroProcessorKind& kind_;
     MacroProcessors& record_;
-    DWORD instance_ = 0;
-    HSZ service_ = 0;
-    HSZ topic_ = 0;
+    DdeService dde_;
 };
 
 namespace {

@@ -101,38 +101,22 @@ bool parseStatements(const std::string& text, std::vector<WordStatement>& statem
     return true;
 }
 
-bool WordDdeServer::start(PFNCALLBACK callback)
-{
-    if (DdeInitialize(&instance_, callback, CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS, 0) != DMLERR_NO_ERROR)
-        return false;
-    service_ = DdeCreateStringHandle(instance_, kDdeService, CP_WINANSI);
-    topic_ = DdeCreateStringHandle(instance_, kDdeTopic, CP_WINANSI);
-    return DdeNameService(instance_, service_, 0, DNS_REGISTER) != 0;
-}
+bool WordDdeServer::start(PFNCALLBACK callback) { return dde_.start(callback, kDdeService, kDdeTopic); }
 
-void WordDdeServer::stop()
-{
-    if (!instance_)
-        return;
-    DdeNameService(instance_, 0, 0, DNS_UNREGISTER);
-    DdeFreeStringHandle(instance_, service_);
-    DdeFreeStringHandle(instance_, topic_);
-    DdeUninitialize(instance_);
-    instance_ = 0;
-}
+void WordDdeServer::stop() { dde_.stop(); }
 
 HDDEDATA WordDdeServer::onCallback(UINT type, HSZ hsz1, HSZ hsz2, HDDEDATA data)
 {
     switch (type) {
     case XTYP_CONNECT:
-        return DdeCmpStringHandles(hsz1, topic_) == 0 && DdeCmpStringHandles(hsz2, service_) == 0 ? TRUE : FALSE;
+        return dde_.isOurs(hsz1, hsz2) ? TRUE : FALSE;
     case XTYP_WILDCONNECT: {
-        const bool ours = (!hsz1 || DdeCmpStringHandles(hsz1, topic_) == 0) &&
-                          (!hsz2 || DdeCmpStringHandles(hsz2, service_) == 0);
+        const bool ours = (!hsz1 || DdeCmpStringHandles(hsz1, dde_.topic()) == 0) &&
+                          (!hsz2 || DdeCmpStringHandles(hsz2, dde_.service()) == 0);
         if (!ours)
             return 0;
-        HSZPAIR pairs[2] = {{service_, topic_}, {0, 0}};
-        return DdeCreateDataHandle(instance_, reinterpret_cast<const BYTE*>(pairs), sizeof pairs, 0, 0, 0, 0);
+        HSZPAIR pairs[2] = {{dde_.service(), dde_.topic()}, {0, 0}};
+        return DdeCreateDataHandle(dde_.instance(), reinterpret_cast<const BYTE*>(pairs), sizeof pairs, 0, 0, 0, 0);
     }
     case XTYP_EXECUTE:
         return execute(data);

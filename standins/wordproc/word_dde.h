@@ -13,6 +13,8 @@
 // record (word_control.h) with what came of it.
 #pragma once
 
+#include "standins/common/dde_service.h"
+
 #include "platform/ddeml/ddeml.h"
 
 #include <string>
@@ -55,9 +57,7 @@ private:
     std::string carryOut(const WordStatement& statement);
 
     WordProcessor& word_;
-    DWORD instance_ = 0;
-    HSZ service_ = 0;
-    HSZ topic_ = 0;
+    DdeService dde_;
 };
 
 }  // namespace standin::wordproc
