@@ -8,7 +8,8 @@ int copyTextToBuffer(std::string_view text, LPSTR buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   const size_t room = static_cast<size_t>(size) - 1;
   const size_t n = text.size() < room ? text.size() : room;
-  std::memcpy(buffer, text.data(), n);
+  if (n > 0)  // an empty view may have no characters to point at
+    std::memcpy(buffer, text.data(), n);
   buffer[n] = '\0';
   return static_cast<int>(n);
 }
