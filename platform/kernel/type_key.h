@@ -29,18 +29,30 @@ public:
     TypeSlots& operator=(const TypeSlots&) = delete;
     ~TypeSlots() { clear(); }
 
+    // The slot found last answers again at once: a message pump asks for
+    // the same service after every line of a long computation.
     void* find(const void* key) const
     {
+        if (key == lastKey_)
+            return lastValue_;
         for (auto& s : slots_)
-            if (s.key == key)
-                return s.value.get();
+            if (s.key == key) {
+                lastKey_ = key;
+                lastValue_ = s.value.get();
+                return lastValue_;
+            }
         return nullptr;
     }
     void insert(const void* key, std::shared_ptr<void> value) { slots_.push_back({key, std::move(value)}); }
     void clear()
     {
-        while (!slots_.empty())
+        // A slot's destructor may look up another slot that goes later, so
+        // what it found is forgotten after each one goes.
+        while (!slots_.empty()) {
             slots_.pop_back();
+            lastKey_ = nullptr;
+            lastValue_ = nullptr;
+        }
     }
 
 private:
@@ -49,6 +61,8 @@ private:
         std::shared_ptr<void> value;
     };
     std::vector<Slot> slots_;
+    mutable const void* lastKey_ = nullptr;
+    mutable void* lastValue_ = nullptr;
 };
 
 }  // namespace platform
