@@ -6,7 +6,7 @@
 #include "core/session/quira_vk_image.h"
 #include "dlgtrap/dlgtrap.h"
 #include "standins/muscroll/muscroll.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 #include "standins/toolbar/toolbar.h"
 #include "tabsheet/tabsheet.h"
 

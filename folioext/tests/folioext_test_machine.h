@@ -8,7 +8,7 @@
 
 #include "standins/folio/folio_app.h"
 #include "standins/folio/folio_control.h"
-#include "standins/folio/program.h"
+#include "standins/folio/folio_program.h"
 
 #include "platform/kernel/machine.h"
 #include "platform/user/dialogs/dialog_steps.h"

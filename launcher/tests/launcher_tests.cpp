@@ -15,7 +15,7 @@
 #include "platform/user/user.h"
 #include "platform/user/window_query.h"
 #include "standins/muscroll/muscroll.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 #include "standins/toolbar/toolbar.h"
 #include "tabsheet/tabsheet.h"
 

@@ -5,7 +5,7 @@
 #include "standins/folio/extension_interface.h"
 #include "standins/folio/folio_app.h"
 #include "standins/folio/folio_control.h"
-#include "standins/folio/program.h"
+#include "standins/folio/folio_program.h"
 #include "standins/folio/tests/test_extension.h"
 
 #include "platform/kernel/crt.h"

@@ -2,7 +2,7 @@
 // becomes the search's source, and with AutoAddSource a new source joins
 // the favourites, at most 125 of them.
 #include "core/dialogs/catalogue/tests/catalogue_test_support.h"
-#include "core/dialogs/config/favourite_sources.h"
+#include "core/config/favourite_sources.h"
 #include "core/dialogs/research/tests/research_dialog_test_support.h"
 
 #include "platform/user/controls/control_constants.h"
