@@ -1,7 +1,7 @@
 #include "standins/wordproc/word_processor.h"
 
 #include "standins/wordproc/macro_dialog.h"
-#include "standins/wordproc/program.h"
+#include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/quira_menu.h"
 
 #include "standins/common/macro_language.h"

@@ -4,7 +4,7 @@
 // face, the mouse places the cursor.
 #include "standins/common/macro_language.h"
 #include "standins/wordproc/macro_dialog.h"
-#include "standins/wordproc/program.h"
+#include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/quira_menu.h"
 #include "standins/wordproc/word_control.h"
 #include "standins/wordproc/word_processor.h"
