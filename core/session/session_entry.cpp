@@ -211,6 +211,9 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
         return kDataFailed;
     if (callerWindow != session->callerWindow)
         return kDataWrongCaller;
+    // A QUIRADATA inside a running QUIRADIALOG or QUIRADATA leaves the
+    // guard to the outermost call.
+    const bool outerBusy = state.busy;
     state.busy = true;
     int16_t result = kDataFailed;
     if (session->functionCode == 0 || session->functionCode > kQuirastat)
@@ -221,7 +224,7 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
         result = retrieveScreen(state, *session);
     if (result < 3 && result != kDataWrongCaller)
         destroyProgressWindow(state);
-    state.busy = false;
+    state.busy = outerBusy;
     return result;
 }
 
