@@ -192,7 +192,10 @@ extern "C" int16_t QUIRADIALOG(HWND callerWindow, const char* requestText, const
     state.cancelRequested = false;
     state.clientRunning = false;
     state.signedOn = false;
-    state.logonIdTemporary = false;
+    // A reused session keeps the mark of the logon ID it wrote into the
+    // client, so that its end empties it there, however it ends.
+    if (!state.session.exists())
+        state.logonIdTemporary = false;
 
     const int16_t result = prepareAndRunSession(state, callerWindow, requestText, clientText, callerTitle, startMode);
 
