@@ -14,6 +14,9 @@ bool startSessionClock(LibraryState& state)
     if (state.clockTimer == 0)
         state.clockTimer = SetTimer(0, 0, kSessionClockPeriodMs, &QUIRACLOCKTIMERFUNC);
     state.clockTicks = 0;
+    // The look at the research client stops for an operation of one
+    // session only: the next session's idle dialog follows the client again.
+    state.operationStarted = false;
     state.blinkPhase = false;
     state.animating = state.keyboardHook != 0 || state.mouseHook != 0 || state.escHook != 0;
     return state.clockTimer != 0;

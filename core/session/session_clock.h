@@ -2,7 +2,7 @@
 // QUIRADIALOG until the session ends. Its procedure, QUIRACLOCKTIMERFUNC,
 // runs inside whatever wait of the session's task dispatches messages.
 //
-// On every sixth tick, until the research dialog first starts an operation,
+// On every sixth tick, until the session's research dialog first starts an operation,
 // it looks whether the research client still runs (and, when it runs,
 // whether it is still signed on) and refreshes the status panel, so a
 // client closed while the dialog stands idle shows "Closed" within 12
@@ -31,7 +31,8 @@ inline constexpr uint16_t kTicksPerClientLook = 6;
 // its place.
 inline constexpr int kResearchAboutButton = 1057;
 
-// Starts the timer unless it runs and starts the animation afresh; false
+// Starts the timer unless it runs and starts the animation and the looks
+// at the research client afresh; false
 // when the platform gives none.
 bool startSessionClock(LibraryState& state);
 void stopSessionClock(LibraryState& state);

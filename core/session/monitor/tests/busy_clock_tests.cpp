@@ -48,9 +48,9 @@ TEST(BusyIcons, BlinkInTheResearchDialogWhileItsTaskIsBlockedThenInTheProgressWi
         ASSERT_TRUE(createSessionRecord(state.session, dialog));
         SessionRecord& session = *state.session.record;
         session.dialogWindow = dialog;
+        ASSERT_TRUE(startSessionClock(state));
         // Ticks that need not look at the research client.
         state.operationStarted = true;
-        ASSERT_TRUE(startSessionClock(state));
 
         EXPECT_EQ(iconsPerTick(state, dialog, 2), (std::vector<std::string>{"on", "on"})) << "idle: nothing moves";
         EXPECT_TRUE(controlShown(dialog, kResearchAboutButton));
@@ -100,6 +100,8 @@ TEST_F(MonitorWithClient, AResearchClientClosedWhileTheDialogIsIdleShowsClosedWi
         state.signedOn = false;
         refreshStatusPanel(state);
         ASSERT_EQ(controlText(dialog, kClientOpenControl), "Open");
+        // An earlier session of the library's lifetime ran a retrieval.
+        state.operationStarted = true;
         ASSERT_TRUE(startSessionClock(state));
         // Somewhere inside the first look's interval.
         pumpFor(state, 7 * kSessionClockPeriodMs + 700);
