@@ -96,6 +96,17 @@ int firstLineToRead(const SessionRecord& session, const ServiceConstants& servic
     return service.firstLineOnLaterScreens;
 }
 
+// A line as it is delivered: at most 80 characters, no trailing blanks.
+bool readDeliveredLine(LibraryState& state, SessionRecord& session, int n, char (&line)[kScreenLineBytes])
+{
+    char answered[kScreenAnswerBytes];
+    if (!readScreenLine(state, session, n, answered, Trailing::Keep))
+        return false;
+    copyText(line, answered, sizeof line);
+    dropTrailingBlanks(line);
+    return true;
+}
+
 bool indentedAsHeader(const char* line)
 {
     if (std::strlen(line) < kHeaderIndent)
@@ -120,7 +131,7 @@ bool checkRunningHeader(LibraryState& state, SessionRecord& session, ScreenText&
     setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                   flow.currentDocument, kThirdScreen, flow.screenCount);
     char third[kScreenLineBytes];
-    if (!readScreenLine(state, session, kHeaderLine, third, Trailing::Drop))
+    if (!readDeliveredLine(state, session, kHeaderLine, third))
         return false;
     if (!indentedAsHeader(third))
         return true;
@@ -191,7 +202,7 @@ bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
 
     for (int n = firstLineToRead(session, *service); n <= client::kScreenLines && !flow.endReached; ++n) {
         char line[kScreenLineBytes];
-        if (!readScreenLine(state, session, n, line, Trailing::Drop))
+        if (!readDeliveredLine(state, session, n, line))
             return false;
         const LineVerdict verdict = filter.apply(line, n);
         if (verdict == LineVerdict::EndScreen)
