@@ -29,7 +29,8 @@ constexpr int kHeaderLine = 2;
 // A running header stands indented by at least this many blanks.
 constexpr std::size_t kHeaderIndent = 7;
 constexpr char kStarPaging = '*';
-// QUIRASEE reads its later screens below a running header once it found one.
+// QUIRASEE and QUIRASTAT read their later screens below a running header
+// once they found one.
 constexpr int kBelowRunningHeader = 3;
 
 // The screen buffer until the clipboard takes it.
@@ -91,7 +92,7 @@ int firstLineToRead(const SessionRecord& session, const ServiceConstants& servic
     const ServiceFlow& flow = *session.flow;
     if (flow.screensDone == 0)
         return service.firstLineOnFirstScreen;
-    if (session.functionCode == kQuirasee && flow.pageState != 0)
+    if (hasRunningHeader(session.functionCode) && flow.pageState != 0)
         return kBelowRunningHeader;
     return service.firstLineOnLaterScreens;
 }
