@@ -6,14 +6,14 @@
 #include "folioext/quirafvx.h"
 #include "formatter/quirafmt.h"
 #include "launcher/launcher.h"
-#include "standins/folio/program.h"
+#include "standins/folio/folio_program.h"
 #include "standins/muscroll/muscroll.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 #include "standins/shwin20/shwin20.h"
 #include "standins/translator/translator.h"
 #include "standins/toolbar/toolbar.h"
 #include "standins/wordproc/macro_processors.h"
-#include "standins/wordproc/program.h"
+#include "standins/wordproc/wordproc_program.h"
 #include "tabsheet/tabsheet.h"
 
 namespace host {

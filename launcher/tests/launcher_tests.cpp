@@ -15,7 +15,7 @@
 #include "platform/user/user.h"
 #include "platform/user/window_query.h"
 #include "standins/muscroll/muscroll.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 #include "standins/toolbar/toolbar.h"
 #include "tabsheet/tabsheet.h"
 
@@ -126,17 +126,17 @@ TEST(Launcher, ARequestWithViewsRunningUsesItsFrameAndNamesIt)
     };
     for (const Row& r : {Row{"Bound VIEWS - [CASES]", "Bound VIEWS 3.1"}, Row{"Folio VIEWS - [BRIEFS]", "VIEWS 3.1"}}) {
         HWND folio = 0;
-        const Opened o = launch("123 F.2d 456", r.frameTitle, &folio);
+        const Opened o = launch("123 NVR 456", r.frameTitle, &folio);
         EXPECT_EQ(o.owner, folio) << r.frameTitle;
         EXPECT_EQ(o.callerTitle, r.applicationTitle) << r.frameTitle;
-        EXPECT_EQ(o.request, "123 F.2D 456") << r.frameTitle;  // as the session normalises it
+        EXPECT_EQ(o.request, "123 NVR 456") << r.frameTitle;  // as the session normalises it
     }
 }
 
 TEST(Launcher, ARequestWithoutViewsFallsBackToTheToolbar)
 {
     HWND toolbar = 0;
-    const Opened o = launch("123 F.2d 456", "", nullptr, &toolbar);
+    const Opened o = launch("123 NVR 456", "", nullptr, &toolbar);
     EXPECT_EQ(o.callerTitle, ".");
     EXPECT_EQ(o.owner, toolbar);
 }

@@ -1,6 +1,6 @@
 #include "standins/wordproc/word_processor.h"
 
-#include "standins/wordproc/program.h"
+#include "standins/wordproc/wordproc_program.h"
 
 #include "platform/kernel/crt.h"
 #include "platform/kernel/global_memory.h"

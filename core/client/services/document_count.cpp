@@ -1,11 +1,11 @@
 #include "core/client/services/document_count.h"
 
-#include "core/client/services/screen_text.h"
+#include "core/client/services/screen_reading.h"
 #include "core/client/services/service_strings.h"
 #include "core/client/services/service_texts.h"
 #include "core/client/client_interface.h"
 #include "core/session/monitor/message_window.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "core/client/services/screen_count.h"
 
-#include "core/client/services/screen_text.h"
+#include "core/client/services/screen_reading.h"
 #include "core/client/services/service_strings.h"
 #include "core/client/services/service_texts.h"
 #include "core/session/monitor/message_window.h"
