@@ -192,7 +192,10 @@ extern "C" int16_t QUIRADIALOG(HWND callerWindow, const char* requestText, const
     state.cancelRequested = false;
     state.clientRunning = false;
     state.signedOn = false;
-    state.logonIdTemporary = false;
+    // A reused session keeps the mark of the logon ID it wrote into the
+    // client, so that its end empties it there, however it ends.
+    if (!state.session.exists())
+        state.logonIdTemporary = false;
 
     const int16_t result = prepareAndRunSession(state, callerWindow, requestText, clientText, callerTitle, startMode);
 
@@ -211,6 +214,9 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
         return kDataFailed;
     if (callerWindow != session->callerWindow)
         return kDataWrongCaller;
+    // A QUIRADATA inside a running QUIRADIALOG or QUIRADATA leaves the
+    // guard to the outermost call.
+    const bool outerBusy = state.busy;
     state.busy = true;
     int16_t result = kDataFailed;
     if (session->functionCode == 0 || session->functionCode > kQuirastat)
@@ -221,7 +227,7 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
         result = retrieveScreen(state, *session);
     if (result < 3 && result != kDataWrongCaller)
         destroyProgressWindow(state);
-    state.busy = false;
+    state.busy = outerBusy;
     return result;
 }
 

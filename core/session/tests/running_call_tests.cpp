@@ -93,3 +93,39 @@ TEST(RunningCall, WithClientValidationTheClientIsNotTaken)
     EXPECT_EQ(seen.request, "101 NVR 88");
     EXPECT_EQ(seen.client, "") << "the client validation program supplies the client";
 }
+
+// A second macro of the session's own caller pulls data while the research
+// dialog is open: its QUIRADATA must leave the dialog's call guarded.
+TEST(RunningCall, ANestedDataCallKeepsTheSessionGuarded)
+{
+    QuiraVkMachine m;
+    SeenMeanwhile seen;
+    bool busyAfterData = false;
+    m.run([&](const LoadedLibrary& lib) {
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        const HWND other = makeCallerWindow("WordPerfect - Memo");
+        m.user([&](ScriptedUser& u, DialogSteps& steps) {
+            const HWND dialog = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"));
+            const HINSTANCE library = LoadLibrary("QUIRA-VK.DLL");
+            LoadedLibrary second{library};
+            second.data(caller);
+            busyAfterData = second.state().busy;
+            seen.endSession = second.endSession();
+            seen.secondDialog = second.dialog(other, "12 ARD 345", "JONES", "WordPerfect");
+            seen.request = second.info(caller, 1);
+            FreeLibrary(library);
+            steps.click(dialog, IDCANCEL);
+        });
+        EXPECT_EQ(lib.dialog(caller, "88 NVR 120", "SMITH"), kDialogClosed);
+        m.finishUsers();
+        for (const char* kind : {"global", "hconv", "ddeinst", "timer", "hook"})
+            EXPECT_EQ(m.resources()[kind], 0) << kind << " left by the session";
+        EXPECT_FALSE(lib.state().busy);
+        DestroyWindow(other);
+        DestroyWindow(caller);
+    });
+    EXPECT_TRUE(busyAfterData);
+    EXPECT_EQ(seen.endSession, 0);
+    EXPECT_EQ(seen.secondDialog, kDialogRefused);
+    EXPECT_EQ(seen.request, "88 NVR 120") << "the session outlived the nested call";
+}
