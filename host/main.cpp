@@ -1,5 +1,6 @@
 // tessaline: the one command of the system's emulated world.
 #include "host/demo_command.h"
+#include "host/desktop/desktop_command.h"
 #include "host/format_command.h"
 #include "host/run_command.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     int exitStatus = 0;  // set by the format and demo commands, which run as they are parsed
     host::addFormatCommand(app, exitStatus);
     host::addDemoCommand(app, exitStatus);
+    host::addDesktopCommand(app, exitStatus);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -224,6 +224,8 @@ bool Scheduler::advance(uint64_t target)
     // Scheduled callbacks run here, in whichever task is choosing; an
     // exception from one stops the run rather than unwinding a bystander.
     try {
+        if (pacer_ && target > machine_.clock().elapsed())
+            pacer_(target);
         machine_.clock().advanceTo(target);
         return true;
     } catch (...) {

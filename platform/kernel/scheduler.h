@@ -107,6 +107,11 @@ public:
     void onTaskExit(std::function<void(Task&)> fn) { exitListeners_.push_back(std::move(fn)); }
     // What the deadlock report lists besides the tasks (the open windows).
     void setReportExtra(std::function<std::string()> fn) { reportExtra_ = std::move(fn); }
+    // Called with the target before the clock moves forward (every task
+    // waits): an interactive host sleeps there until the wall clock reaches
+    // that virtual time, so the machine idles without spinning. It must
+    // not wait on the machine.
+    void setPacer(std::function<void(uint64_t target)> fn) { pacer_ = std::move(fn); }
 
     std::string report(const std::string& headline) const;
 
@@ -136,6 +141,7 @@ private:
     std::binary_semaphore host_{0};
     std::vector<std::function<void(Task&)>> exitListeners_;
     std::function<std::string()> reportExtra_;
+    std::function<void(uint64_t)> pacer_;
 };
 
 }  // namespace platform
