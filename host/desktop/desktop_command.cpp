@@ -151,6 +151,8 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
                         failure = why;
             });
             machine.scheduler().setPacer(nullptr);
+            if (recorder)
+                recorder->finish();
         });
     } catch (const platform::DeadlockError& e) {
         err << e.what();
@@ -165,7 +167,6 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
         return kDesktopNoDisplay;
     }
     if (recorder) {
-        recorder->finish();
         record << recorder->script();
         record.close();
         if (!record) {

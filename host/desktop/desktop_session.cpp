@@ -164,6 +164,18 @@ std::string DesktopSession::describeLayout(platform::Machine& machine)
                 << "\" " << placeOf(r) << "\n";
         }
     }
+    // The open menus, with their items where a click chooses them.
+    if (const auto* display = machine.madeService<platform::user::MenuDisplay>())
+        for (const auto& popup : display->popups()) {
+            out << "layout: popup " << placeOf(popup.rect) << "\n";
+            for (size_t i = 0; i < popup.layout.items.size(); ++i) {
+                char text[128] = {};
+                GetMenuString(popup.menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+                RECT r = popup.layout.items[i];
+                OffsetRect(&r, popup.rect.left, popup.rect.top);
+                out << "layout:   item \"" << text << "\" " << placeOf(r) << "\n";
+            }
+        }
     return out.str();
 }
 

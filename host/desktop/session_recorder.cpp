@@ -1,5 +1,7 @@
 #include "host/desktop/session_recorder.h"
 
+#include "host/lua/user_support.h"
+
 #include "platform/kernel/machine.h"
 #include "platform/user/dialogs/dialog_steps.h"
 #include "platform/user/menu_api.h"
@@ -122,12 +124,27 @@ std::string luaQuoted(const std::string& text)
 std::string SessionRecorder::windowName(HWND window) const
 {
     std::string title = textOf(window);
+    const auto* w = platform::user::UserSystem::of(machine_).windows().find(window);
+    bool plain = title.find_first_of(";[]") == std::string::npos;
+    // A dialog is named by its template too: the pages dialog and the
+    // research dialog share their title.
+    if (w && w->dialogTemplate && plain)
+        return luaQuoted("[TITLE:" + title + "; DIALOG:" + std::to_string(w->dialogTemplate) + "]");
     if (!title.empty())
         return luaQuoted(title);
     return luaQuoted("[CLASS:" + classOf(window) + "]");
 }
 
-std::string SessionRecorder::waitFor(HWND topLevel) const { return "window(" + windowName(topLevel) + ")"; }
+std::string SessionRecorder::waitFor(HWND topLevel, const char* helper)
+{
+    std::string name = windowName(topLevel);
+    // A new window of a name an earlier step used, the earlier one gone:
+    // the replay waits for that one to close first, or it would act on it.
+    auto it = lastOfName_.find(name);
+    bool fresh = it != lastOfName_.end() && it->second != topLevel && !IsWindow(it->second);
+    lastOfName_[name] = topLevel;
+    return std::string(helper) + "(" + name + (fresh ? ", true" : "") + ")";
+}
 
 void SessionRecorder::finish()
 {
@@ -141,11 +158,11 @@ void SessionRecorder::flushKeys()
 {
     if (keys_.empty())
         return;
-    addStep("WinWaitActive(" + windowName(keysWindow_) + ", nil, 60)\n  Send(" + luaQuoted(keys_) + ")");
+    addStep(keysStep_ + "\n  Send(" + luaQuoted(keys_) + ")");
     keys_.clear();
 }
 
-std::optional<std::string> SessionRecorder::menuChoiceAt(POINT screen) const
+std::optional<std::string> SessionRecorder::menuChoiceAt(POINT screen)
 {
     const auto* display = machine_.madeService<platform::user::MenuDisplay>();
     if (!display)
@@ -171,22 +188,39 @@ std::optional<std::string> SessionRecorder::menuChoiceAt(POINT screen) const
     return step + ", " + luaQuoted(menuText(chosen, hit->position)) + ")";
 }
 
-std::string SessionRecorder::clickStep(HWND target, POINT screen) const
+std::string SessionRecorder::clickStep(HWND target, POINT screen)
 {
     auto& user = platform::user::UserSystem::of(machine_);
     HWND top = user.windows().topLevelOf(target);
     int id = target != top ? GetDlgCtrlID(target) : 0;
-    if (id != 0) {
-        HWND parent = GetParent(target);
+    // Named by its id when the replay's search by id finds this control.
+    if (id != 0 && findControl(machine_, top, id) == target) {
         bool messageBox = classOf(top) == "#32770" && GetDlgItem(top, kMessageTextId) != 0;
-        if (messageBox && parent == top && buttonName(id))
+        if (messageBox && buttonName(id))
             return "MsgBoxAnswer(" + luaQuoted(buttonName(id)) + ", 60)";
-        if (parent == top)
-            return "ControlClick(ready(" + waitFor(top) + ", " + std::to_string(id) + "), " + std::to_string(id) + ")";
+        return "ControlClick(ready(" + waitFor(top) + ", " + std::to_string(id) + "), " + std::to_string(id) + ")";
     }
     POINT client = screen;
     ScreenToClient(top, &client);
     return "MouseClick(" + waitFor(top) + ", " + std::to_string(client.x) + ", " + std::to_string(client.y) + ")";
+}
+
+// The window a press at the point reaches: the deepest one there, handed on
+// past those that let the mouse through, as the input queue does.
+HWND SessionRecorder::pressTarget(POINT screen) const
+{
+    auto& user = platform::user::UserSystem::of(machine_);
+    HWND target = user.windowFromPoint(screen);
+    for (int hops = 0; target && hops < 32; ++hops) {
+        LRESULT hit = SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+        if (hit != HTTRANSPARENT)
+            break;
+        HWND beneath = user.windowBeneath(target, screen);
+        if (!beneath)
+            break;
+        target = beneath;
+    }
+    return target;
 }
 
 void SessionRecorder::mousePressed(POINT screen)
@@ -197,7 +231,7 @@ void SessionRecorder::mousePressed(POINT screen)
     if (display && display->hit(screen))
         return;  // inside an open menu: the release decides
     auto& user = platform::user::UserSystem::of(machine_);
-    HWND target = user.windowFromPoint(screen);
+    HWND target = pressTarget(screen);
     if (!target)
         return;
     HWND top = user.windows().topLevelOf(target);
@@ -216,8 +250,7 @@ void SessionRecorder::mouseReleased(POINT screen)
     }
     if (!press_)
         return;
-    auto& user = platform::user::UserSystem::of(machine_);
-    if (user.windowFromPoint(screen) == press_->window || GetCapture() == press_->window)
+    if (pressTarget(screen) == press_->window || GetCapture() == press_->window)
         addStep(press_->step);
     press_.reset();
 }
@@ -235,14 +268,19 @@ void SessionRecorder::key(const MappedKey& key, bool down)
     std::string text = keyText(key.vk, shift_ && !control_ && !alt_);
     if (text.empty())
         return;
+    if (shift_ && !control_ && !alt_ && text.size() > 1 && text[0] == '{' && text.size() > 3)
+        text = "+" + text;  // a named key with Shift ({+} itself is a character)
     if (control_ || alt_) {
         if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z')
             text[0] = static_cast<char>(text[0] - 'A' + 'a');
         text = std::string(control_ ? "^" : "") + (alt_ ? "%" : "") + (shift_ ? "+" : "") + text;
     }
     HWND active = platform::user::UserSystem::of(machine_).active();
-    if (active != keysWindow_)
+    if (active != keysWindow_ || keys_.empty()) {
         flushKeys();
+        // Named now: by the time the next step comes the window may be gone.
+        keysStep_ = waitFor(active, "active");
+    }
     keysWindow_ = active;
     keys_ += text;
 }
@@ -252,8 +290,19 @@ std::string SessionRecorder::script() const
     std::string out =
         "-- Recorded at the desktop by `tessaline desktop --record`; replay with\n"
         "-- `tessaline run` on a fresh machine. Every step waits for its window.\n\n"
-        "local function window(title)\n"
-        "  return assert(WinWait(title, nil, 60), \"no window \" .. title)\n"
+        "-- The window a step acts on; `fresh`: a new one of the name, once\n"
+        "-- the one an earlier step used has closed.\n"
+        "local last = {}\n"
+        "local function window(title, fresh)\n"
+        "  if fresh and last[title] then WinWaitClose(last[title], nil, 60) end\n"
+        "  local w = assert(WinWait(title, nil, 60), \"no window \" .. title)\n"
+        "  last[title] = w\n"
+        "  return w\n"
+        "end\n"
+        "local function active(title, fresh)\n"
+        "  local w = window(title, fresh)\n"
+        "  assert(WinWaitActive(w, nil, 60), \"not active: \" .. title)\n"
+        "  return w\n"
         "end\n\n"
         "-- The control once it takes clicks (a dialog may enable it late).\n"
         "local function ready(w, id)\n"

@@ -15,6 +15,7 @@
 
 #include "platform/user/user_types.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,15 +49,19 @@ private:
     void addStep(std::string step);
     void flushKeys();
     std::string windowName(HWND window) const;
-    std::string waitFor(HWND topLevel) const;
-    std::optional<std::string> menuChoiceAt(POINT screen) const;
-    std::string clickStep(HWND target, POINT screen) const;
+    // The script's wait for the window (helper "window" or "active").
+    std::string waitFor(HWND topLevel, const char* helper = "window");
+    std::optional<std::string> menuChoiceAt(POINT screen);
+    std::string clickStep(HWND target, POINT screen);
+    HWND pressTarget(POINT screen) const;
 
     platform::Machine& machine_;
     std::vector<std::string> steps_;
+    std::map<std::string, HWND> lastOfName_;  // the window each name last stood for
     std::optional<Press> press_;
     std::string keys_;       // typed, not yet a step
     HWND keysWindow_ = 0;    // the window they went to
+    std::string keysStep_;   // the wait for that window
     bool shift_ = false, control_ = false, alt_ = false;
 };
 
