@@ -3,6 +3,7 @@
 #include "platform/kernel/crt.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <cctype>
 #include <map>
@@ -22,13 +23,7 @@ std::string upper(std::string s)
     return s;
 }
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
+std::string trimmed(std::string_view s) { return std::string(text::trimmed(s, " \t\r")); }
 
 // The whole file, or nothing when it cannot be read.
 bool readFile(const char* path, std::string& out)

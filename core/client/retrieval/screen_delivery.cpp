@@ -10,6 +10,7 @@
 #include "core/resources/string_ids.h"
 #include "core/session/error_box.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/clipboard_api.h"
@@ -124,12 +125,12 @@ bool checkRunningHeader(LibraryState& state, SessionRecord& session, ScreenText&
         return false;
     if (!indentedAsHeader(third))
         return true;
-    dropLeadingBlanks(third);
+    text::trimLeftInPlace(third);
     if (char* star = std::strchr(third, kStarPaging))
         *star = '\0';
     char second[kScreenLineBytes];
     copyText(second, state.expectedHeader, sizeof second);
-    dropLeadingBlanks(second);
+    text::trimLeftInPlace(second);
     const std::size_t length = std::strlen(third);
     if (std::strlen(second) > length)
         second[length] = '\0';
