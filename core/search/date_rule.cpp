@@ -113,7 +113,7 @@ bool isMonthForm(std::string_view text)
 
 bool isValidDateText(std::string_view fieldText)
 {
-    const std::string_view text = text::trimmed(detail::readField(fieldText, kDateFieldChars));
+    const std::string_view text = platform::ansi::trimmed(detail::readField(fieldText, kDateFieldChars));
     if (text.empty()) {
         return true;
     }

@@ -44,7 +44,7 @@ SearchStepResult emptySearch()
 SearchStepResult assembleQuiraciteRequest(const SearchFields& fields, const StringResources& strings,
                                           SearchRequestBlock& block)
 {
-    const std::string_view citation = text::trimmed(detail::readField(fields.citation, kRequestFieldChars));
+    const std::string_view citation = platform::ansi::trimmed(detail::readField(fields.citation, kRequestFieldChars));
     if (citation.empty() || isCitationPlaceholder(citation, strings)) {
         return SearchStepResult::fail({string_id::kValidCitation, NoticePlace::ErrorBox, kNoFocusChange});
     }
@@ -52,7 +52,7 @@ SearchStepResult assembleQuiraciteRequest(const SearchFields& fields, const Stri
 
     SearchStepResult result = SearchStepResult::pass();
     const std::string_view terms =
-        text::trimmed(detail::readField(fields.additionalTerms, kRequestFieldChars));
+        platform::ansi::trimmed(detail::readField(fields.additionalTerms, kRequestFieldChars));
     if (!terms.empty()) {
         if (beginsWithConnector(terms, strings)) {
             detail::appendToBuffer(block.request, kRequestBytes, " ");
@@ -70,7 +70,7 @@ SearchStepResult assembleBooleanRequest(const SearchFields& fields, const String
                                         SearchRequestBlock& block)
 {
     const std::string_view search =
-        text::trimmed(detail::readField(fields.booleanRequest, kRequestFieldChars));
+        platform::ansi::trimmed(detail::readField(fields.booleanRequest, kRequestFieldChars));
     if (search.empty()) {
         return emptySearch();
     }
@@ -83,7 +83,7 @@ SearchStepResult assembleUpdateRequest(const SearchFields& fields, const StringR
                                        SearchRequestBlock& block)
 {
     const std::string_view search =
-        text::trimmed(detail::readField(fields.booleanRequest, kRequestFieldChars));
+        platform::ansi::trimmed(detail::readField(fields.booleanRequest, kRequestFieldChars));
     if (search.empty()) {
         return emptySearch();
     }

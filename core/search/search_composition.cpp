@@ -118,7 +118,7 @@ SearchStepResult composeProsaRequest(const SearchFields& fields, const StringRes
     if (!fields.maxDocuments || *fields.maxDocuments < kMinDocuments || *fields.maxDocuments > kMaxDocuments) {
         return statusLineFailure(string_id::kValidNumber, control_id::kMaxDocuments);
     }
-    const std::string_view search = text::trimmed(detail::readField(fields.prosaRequest, kProsaSearchChars));
+    const std::string_view search = platform::ansi::trimmed(detail::readField(fields.prosaRequest, kProsaSearchChars));
     if (search.empty()) {
         return statusLineFailure(string_id::kValidSearchRequest);
     }
@@ -130,7 +130,7 @@ SearchStepResult composeProsaRequest(const SearchFields& fields, const StringRes
     detail::copyToBuffer(block.request, kRequestBytes, fill(string_id::kProsaRequest, {search}));
     // Passed as typed: the research client reads the commas between the terms.
     const std::string_view mandatory =
-        text::trimmed(detail::readField(fields.mandatoryTerms, kMandatoryTermsChars));
+        platform::ansi::trimmed(detail::readField(fields.mandatoryTerms, kMandatoryTermsChars));
     if (!mandatory.empty()) {
         append(fill(string_id::kProsaMandatoryTerms, {mandatory}));
     }

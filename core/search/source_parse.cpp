@@ -28,9 +28,9 @@ SearchStepResult parseSource(std::string_view sourceText, const StringResources&
         return missing(string_id::kProvideLibrary);
     }
     const std::string_view library =
-        text::trimmed(detail::readField(sourceText.substr(0, semicolon), kSourcePartChars));
+        platform::ansi::trimmed(detail::readField(sourceText.substr(0, semicolon), kSourcePartChars));
     const std::string_view files =
-        text::trimmed(detail::readField(sourceText.substr(semicolon + 1), kSourcePartChars));
+        platform::ansi::trimmed(detail::readField(sourceText.substr(semicolon + 1), kSourcePartChars));
     if (library.empty()) {
         return missing(string_id::kProvideLibrary);
     }

@@ -54,7 +54,7 @@ std::string refusalInLine(HINSTANCE module, const char* line, const SourceParts&
         const std::string correctFile = loaded(module, strings::kCorrectFile);
         const int at = findText(line, correctFile.c_str(), Anchor::Anywhere);
         if (at < 0)
-            return std::string(text::trimmedRight(line));
+            return std::string(platform::ansi::trimmedRight(line));
         const std::string refusedFile(line, static_cast<size_t>(at) + correctFile.size());
         return filled(module, strings::kForSelectedLibrary, refusedFile.c_str(), library);
     }

@@ -20,7 +20,7 @@ std::string upper(std::string s)
     return s;
 }
 
-std::string trim(std::string_view s) { return std::string(text::trimmed(s, " \t\r\n")); }
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s, " \t\r\n")); }
 
 std::string baseName(const std::string& dosPath)
 {

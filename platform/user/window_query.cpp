@@ -10,7 +10,7 @@ namespace platform::user {
 
 namespace {
 
-std::string trim(std::string_view s) { return std::string(text::trimmed(s, text::kSpaceAndTab)); }
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s, platform::ansi::kSpaceAndTab)); }
 
 std::optional<int> number(const std::string& s)
 {

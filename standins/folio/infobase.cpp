@@ -20,7 +20,7 @@ std::string lowered(std::string_view text)
 // A line may end in a carriage return: it goes with the blanks.
 std::string_view trimmed(std::string_view line)
 {
-    return text::trimmedRight(text::trimmedLeft(line, text::kSpaceAndTab), " \t\r");
+    return platform::ansi::trimmedRight(platform::ansi::trimmedLeft(line, platform::ansi::kSpaceAndTab), " \t\r");
 }
 
 // One header line ending at its line feed (or the end); `rest` moves past it.

@@ -39,7 +39,7 @@ std::vector<std::string> splitCodes(const std::string& selection)
     std::vector<std::string> out;
     std::stringstream in(selection);
     for (std::string piece; std::getline(in, piece, ',');) {
-        const std::string code(text::trimmed(piece));
+        const std::string code(platform::ansi::trimmed(piece));
         if (!code.empty())
             out.push_back(code);
     }

@@ -11,7 +11,7 @@ namespace standin::research {
 
 namespace {
 
-std::string trim(std::string_view s) { return std::string(text::trimmed(s, " \r\n")); }
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s, " \r\n")); }
 
 }  // namespace
 

@@ -32,7 +32,7 @@ struct Failure {
 
 [[noreturn]] void failAt(int line, std::string message) { throw Failure{line, std::move(message)}; }
 
-std::string trim(std::string_view s) { return std::string(text::trimmed(s, text::kSpaceAndTab)); }
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s, platform::ansi::kSpaceAndTab)); }
 
 bool isLogonId(const std::string& id)
 {

@@ -30,7 +30,7 @@ std::string withoutLineEnd(std::string s)
     return s;
 }
 
-std::string trim(std::string_view s) { return std::string(text::trimmed(s)); }
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s)); }
 
 bool digits(const std::string& s, size_t most)
 {

@@ -26,7 +26,7 @@ constexpr uint32_t kLibraryMs = 500;
 constexpr uint32_t kCitationMs = 1500;
 constexpr uint32_t kSearchMs = 2000;
 
-std::string trim(std::string_view s) { return std::string(text::trimmed(s)); }
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s)); }
 
 std::vector<std::string> splitList(const std::string& text, char separator)
 {

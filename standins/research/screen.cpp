@@ -81,6 +81,6 @@ std::vector<std::string> wrap(std::string_view paragraph, size_t width)
 
 std::string repeated(char c, size_t n) { return std::string(n, c); }
 
-std::string rightTrimmed(std::string_view line) { return std::string(text::trimmedRight(line)); }
+std::string rightTrimmed(std::string_view line) { return std::string(platform::ansi::trimmedRight(line)); }
 
 }  // namespace standin::research

@@ -581,7 +581,7 @@ PagedDocument pagedLines(const std::string& title, const std::vector<std::string
 
 std::optional<std::pair<Date, int>> readDate(const std::string& textIn)
 {
-    std::string text(text::trimmed(textIn));
+    std::string text(platform::ansi::trimmed(textIn));
     if (text.empty())
         return std::nullopt;
     if (std::isalpha(static_cast<unsigned char>(text[0]))) {

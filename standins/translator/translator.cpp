@@ -23,7 +23,7 @@ std::string upper(std::string s)
     return s;
 }
 
-std::string trimmed(std::string_view s) { return std::string(text::trimmed(s, " \t\r")); }
+std::string trimmed(std::string_view s) { return std::string(platform::ansi::trimmed(s, " \t\r")); }
 
 // The whole file, or nothing when it cannot be read.
 bool readFile(const char* path, std::string& out)

@@ -17,7 +17,7 @@ using platform::ansi::equalsNoCase;
 
 constexpr DWORD kLongestExecute = 4096;
 
-std::string trimmed(std::string_view s) { return std::string(text::trimmed(s)); }
+std::string trimmed(std::string_view s) { return std::string(platform::ansi::trimmed(s)); }
 
 // The first quoted text from `from`; false when there is none or it is not
 // closed.

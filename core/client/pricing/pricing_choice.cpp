@@ -23,7 +23,7 @@ bool pricingMenuPresent(LibraryState& state, SessionRecord& session)
             return false;
         char text[kTextBytes];
         copyText(text, line, sizeof text);
-        text::trimInPlace(text);
+        platform::ansi::trimInPlace(text);
         if (equalsResourceText(state.module, text, strings::kPricingHeading))
             return true;
     }

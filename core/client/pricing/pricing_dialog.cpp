@@ -26,7 +26,7 @@ bool fillOptions(HWND dialog, core::LibraryState& state, core::SessionRecord& se
             return false;
         char option[core::kTextBytes];
         core::copyText(option, line, sizeof option);
-        text::trimInPlace(option);
+        platform::ansi::trimInPlace(option);
         if (!isDigit(option[0]))
             continue;
         const LRESULT at = SendDlgItemMessage(dialog, kPricingOptionList, LB_ADDSTRING, 0,

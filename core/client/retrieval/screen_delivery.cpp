@@ -125,12 +125,12 @@ bool checkRunningHeader(LibraryState& state, SessionRecord& session, ScreenText&
         return false;
     if (!indentedAsHeader(third))
         return true;
-    text::trimLeftInPlace(third);
+    platform::ansi::trimLeftInPlace(third);
     if (char* star = std::strchr(third, kStarPaging))
         *star = '\0';
     char second[kScreenLineBytes];
     copyText(second, state.expectedHeader, sizeof second);
-    text::trimLeftInPlace(second);
+    platform::ansi::trimLeftInPlace(second);
     const std::size_t length = std::strlen(third);
     if (std::strlen(second) > length)
         second[length] = '\0';

@@ -48,7 +48,7 @@ bool readScreenLine(LibraryState& state, SessionRecord& session, int n, char* de
         return false;
     copyText(dest, line, kScreenLineBytes);
     if (trailing == Trailing::Drop)
-        text::trimRightInPlace(dest);
+        platform::ansi::trimRightInPlace(dest);
     return true;
 }
 

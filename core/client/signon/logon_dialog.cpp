@@ -21,7 +21,7 @@ void acceptLogonId(HWND dialog)
 {
     char id[core::kLogonIdBytes] = {};
     GetDlgItemText(dialog, kLogonIdField, id, sizeof id);
-    text::trimInPlace(id);
+    platform::ansi::trimInPlace(id);
     if (!core::isValidLogonId(id)) {
         core::wipeText(id);
         core::showError(core::libraryState(), dialog, core::strings::kInvalidLogonIdFormat);

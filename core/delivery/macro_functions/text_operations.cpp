@@ -37,9 +37,9 @@ void trimmed(const char* text, char* dest, int size, bool leading, bool trailing
 {
     std::string_view kept = text;
     if (leading)
-        kept = text::trimmedLeft(kept);
+        kept = platform::ansi::trimmedLeft(kept);
     if (trailing)
-        kept = text::trimmedRight(kept);
+        kept = platform::ansi::trimmedRight(kept);
     const int length = static_cast<int>(kept.size());
     copyText(dest, kept.data(), length + 1 < size ? length + 1 : size);
 }

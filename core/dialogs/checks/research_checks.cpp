@@ -36,7 +36,7 @@ void readField(HWND dialog, int controlId, char (&text)[kTextBytes])
 {
     text[0] = '\0';
     GetDlgItemText(dialog, controlId, text, sizeof text);
-    text::trimInPlace(text);
+    platform::ansi::trimInPlace(text);
 }
 
 void appendString(LibraryState& state, UINT id, char* dest, int size)

@@ -38,7 +38,7 @@ bool ScreenText::add(const char* screenLine)
         return false;
     char line[kScreenLineBytes];
     copyText(line, screenLine ? screenLine : "", sizeof line);
-    text::trimRightInPlace(line);
+    platform::ansi::trimRightInPlace(line);
     if (pagesHint_[0] != '\0' && findText(line, pagesHint_, Anchor::Anywhere) >= 0)
         line[0] = '\0';
     if (isHelpLine(line)) {

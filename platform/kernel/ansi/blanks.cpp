@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace text {
+namespace platform::ansi {
 
 std::string_view trimmedLeft(std::string_view text, std::string_view blanks)
 {
@@ -50,4 +50,4 @@ void trimRightInPlace(char* text, std::string_view blanks)
         keepOnly(text, trimmedRight(text, blanks));
 }
 
-}  // namespace text
+}  // namespace platform::ansi

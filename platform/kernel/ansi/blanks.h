@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace text {
+namespace platform::ansi {
 
 inline constexpr std::string_view kSpace = " ";
 inline constexpr std::string_view kSpaceAndTab = " \t";
@@ -23,4 +23,4 @@ void trimInPlace(char* text, std::string_view blanks = kSpace);
 void trimLeftInPlace(char* text, std::string_view blanks = kSpace);
 void trimRightInPlace(char* text, std::string_view blanks = kSpace);
 
-}  // namespace text
+}  // namespace platform::ansi

@@ -14,7 +14,7 @@ ProfileDocument load(const std::filesystem::path& file) {
 }
 
 std::string_view withoutTrailingBlanks(LPCSTR value) {
-  return text::trimmedRight(value == nullptr ? std::string_view{} : std::string_view{value}, text::kSpaceAndTab);
+  return platform::ansi::trimmedRight(value == nullptr ? std::string_view{} : std::string_view{value}, platform::ansi::kSpaceAndTab);
 }
 
 int copyListOrDefault(const std::vector<std::string>& names, LPCSTR def, LPSTR buffer, int size) {

@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view kTrimmed = " \t\r\n\x1A";  // Ctrl-Z: the DOS end-of-file mark
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string_view trim(std::string_view line) { return text::trimmed(line, kTrimmed); }
-std::string_view trimLeft(std::string_view line) { return text::trimmedLeft(line, kTrimmed); }
+std::string_view trim(std::string_view line) { return platform::ansi::trimmed(line, kTrimmed); }
+std::string_view trimLeft(std::string_view line) { return platform::ansi::trimmedLeft(line, kTrimmed); }
 
 std::string blankLineBreaks(std::string_view text) {
   std::string out(text);

@@ -20,29 +20,29 @@ TEST(Blanks, TrimmedDropsTheChosenBlanksAtEachEnd)
         {"\t x\r\n", " \t\r\n", "x", "x\r\n", "\t x"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(text::trimmed(row.text, row.blanks), row.both) << '"' << row.text << '"';
-        EXPECT_EQ(text::trimmedLeft(row.text, row.blanks), row.left) << '"' << row.text << '"';
-        EXPECT_EQ(text::trimmedRight(row.text, row.blanks), row.right) << '"' << row.text << '"';
+        EXPECT_EQ(platform::ansi::trimmed(row.text, row.blanks), row.both) << '"' << row.text << '"';
+        EXPECT_EQ(platform::ansi::trimmedLeft(row.text, row.blanks), row.left) << '"' << row.text << '"';
+        EXPECT_EQ(platform::ansi::trimmedRight(row.text, row.blanks), row.right) << '"' << row.text << '"';
     }
 }
 
 TEST(Blanks, InPlaceFormsMoveTheTextToTheStartAndAcceptNull)
 {
     char both[] = "  NVRLAW 12 ";
-    text::trimInPlace(both);
+    platform::ansi::trimInPlace(both);
     EXPECT_STREQ(both, "NVRLAW 12");
     char left[] = "  NVRLAW ";
-    text::trimLeftInPlace(left);
+    platform::ansi::trimLeftInPlace(left);
     EXPECT_STREQ(left, "NVRLAW ");
     char right[] = "  NVRLAW ";
-    text::trimRightInPlace(right);
+    platform::ansi::trimRightInPlace(right);
     EXPECT_STREQ(right, "  NVRLAW");
     char blank[] = "    ";
-    text::trimInPlace(blank);
+    platform::ansi::trimInPlace(blank);
     EXPECT_STREQ(blank, "");
-    text::trimInPlace(nullptr);
-    text::trimLeftInPlace(nullptr);
-    text::trimRightInPlace(nullptr);
+    platform::ansi::trimInPlace(nullptr);
+    platform::ansi::trimLeftInPlace(nullptr);
+    platform::ansi::trimRightInPlace(nullptr);
 }
 
 }  // namespace
