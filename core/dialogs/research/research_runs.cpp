@@ -97,7 +97,7 @@ bool ResearchDialog::targetAllowsDownload()
 void ResearchDialog::writeLastClient()
 {
     config::writeOptionText(config::kLastClientKey, text(id::kClient).c_str(),
-                            state_.configFile ? state_.configFile : config::kConfigFile);
+                            configurationFile(state_));
 }
 
 void ResearchDialog::runRetrieve()
@@ -126,7 +126,7 @@ void ResearchDialog::runRetrieve()
     }
     if (!citationFieldChecks(state_, hwnd(), session_))
         return;
-    const char* file = state_.configFile ? state_.configFile : config::kConfigFile;
+    const char* file = configurationFile(state_);
     config::writeOptionText(config::kRuzaruvuLastOptionsKey, state_.settings.ruzaruvuSelection.c_str(), file);
     if (!replayMode_ && !runSaveSearchStep(state_, session_, hwnd(), current_))
         return;
