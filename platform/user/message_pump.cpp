@@ -34,4 +34,16 @@ void MessagePump::dispatchWaiting(HWND dialog)
     }
 }
 
+int runMessageLoop(const std::function<bool(MSG&)>& takes)
+{
+    MSG msg{};
+    while (GetMessage(&msg, 0, 0, 0)) {
+        if (takes && takes(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
 }  // namespace platform::user

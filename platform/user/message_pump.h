@@ -12,6 +12,8 @@
 
 #include "platform/user/user_types.h"
 
+#include <functional>
+
 namespace platform::user {
 
 class MessagePump {
@@ -34,5 +36,10 @@ private:
     bool quitSeen_ = false;
     int quitCode_ = 0;
 };
+
+// A program's own message loop: GetMessage until WM_QUIT, whose code it
+// returns. `takes`, when given, sees each message first and answers true for
+// one it handled itself (an accelerator, a modeless dialog's key).
+int runMessageLoop(const std::function<bool(MSG&)>& takes = nullptr);
 
 }  // namespace platform::user

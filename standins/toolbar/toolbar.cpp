@@ -2,6 +2,7 @@
 
 #include "platform/gdi/gdi_constants.h"
 #include "platform/kernel/kernel.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <string>
@@ -50,11 +51,7 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
         return 1;
     ShowWindow(window, show);
     startResearchClient(instance);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    platform::user::runMessageLoop();
     return 0;
 }
 
@@ -63,10 +60,7 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
 const platform::Image& toolbarImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = kModuleName;
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage(kModuleName, kModuleName);
         i.winMain = toolbarMain;
         return i;
     }();
@@ -75,9 +69,7 @@ const platform::Image& toolbarImage()
 
 platform::Manifest toolbarManifest()
 {
-    platform::Manifest m;
-    m.module(kProgramPath, toolbarImage());
-    return m;
+    return platform::moduleManifest(kProgramPath, toolbarImage());
 }
 
 }  // namespace standin::toolbar

@@ -109,10 +109,7 @@ Translation translateQuery(const std::string& query, const std::string& table)
 const platform::Image& translatorImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "TRANSLAT";
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage("TRANSLAT", kModuleName);
         i.winMain = translatorMain;
         return i;
     }();
@@ -121,9 +118,7 @@ const platform::Image& translatorImage()
 
 platform::Manifest translatorManifest()
 {
-    platform::Manifest m;
-    m.module(kProgramPath, translatorImage());
-    return m;
+    return platform::moduleManifest(kProgramPath, translatorImage());
 }
 
 }  // namespace standin::translator

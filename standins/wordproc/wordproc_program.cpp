@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -134,12 +135,7 @@ int wordMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     dde.start(wordDdeCallback);
     ShowWindow(window, show);
     UpdateWindow(window);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return platform::user::runMessageLoop();
 }
 
 }  // namespace
@@ -147,10 +143,7 @@ int wordMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 const platform::Image& wordImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "WINWORD";
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage("WINWORD", kModuleName);
         i.winMain = wordMain;
         return i;
     }();
@@ -160,10 +153,7 @@ const platform::Image& wordImage()
 const platform::Image& word2Image()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "MSWORD";
-        i.moduleName = kWord2ModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage("MSWORD", kWord2ModuleName);
         i.winMain = wordMain;
         return i;
     }();
@@ -172,16 +162,12 @@ const platform::Image& word2Image()
 
 platform::Manifest wordManifest()
 {
-    platform::Manifest m;
-    m.directory(kProgramFolder).module(kProgramPath, wordImage());
-    return m;
+    return platform::Manifest().directory(kProgramFolder).module(kProgramPath, wordImage());
 }
 
 platform::Manifest word2Manifest()
 {
-    platform::Manifest m;
-    m.directory(kWord2ProgramFolder).module(kWord2ProgramPath, word2Image());
-    return m;
+    return platform::Manifest().directory(kWord2ProgramFolder).module(kWord2ProgramPath, word2Image());
 }
 
 }  // namespace standin::wordproc

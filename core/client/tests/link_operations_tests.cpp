@@ -379,10 +379,7 @@ int muteClientMain(HINSTANCE, HINSTANCE, LPSTR, int show)
 // A research client program of the test's own: module "QUIRA" with `main`.
 platform::Image testClientImage(const char* name, int (*main)(HINSTANCE, HINSTANCE, LPSTR, int))
 {
-    platform::Image i;
-    i.name = name;
-    i.moduleName = client::kModuleName;
-    i.kind = platform::ImageKind::Program;
+    platform::Image i = platform::programImage(name, client::kModuleName);
     i.winMain = main;
     return i;
 }

@@ -65,10 +65,7 @@ class DeliveryParts : public DownloadSession {};
 const platform::Image& toolbarModuleImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "TESTBAR";
-        i.moduleName = "QUIRABAR";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("TESTBAR", "QUIRABAR");
         i.libMain = [](HINSTANCE) { return TRUE; };
         return i;
     }();

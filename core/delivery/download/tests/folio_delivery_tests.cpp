@@ -36,10 +36,7 @@ extern "C" int16_t TestQuiraFolioImport(int16_t type, const char* temporaryPath,
 const platform::Image& testExtensionImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "TESTFVX";
-        i.moduleName = "QUIRAFVX";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("TESTFVX", "QUIRAFVX");
         i.exports = {platform::exportOf<&TestQuiraFolioImport>("QUIRAFOLIOIMPORT", 1)};
         i.libMain = [](HINSTANCE) { return TRUE; };
         return i;
