@@ -96,15 +96,15 @@ int16_t deliverItem(const WordProcessorTarget& target, ApplicationDde& dde, cons
 
 }  // namespace
 
-const WordProcessorTarget* wordProcessorTarget(int16_t appType)
+const WordProcessorTarget* wordProcessorTarget(config::AppType appType)
 {
     switch (appType) {
-    case 2: return &kWord6;
-    case 6: return &kWord2;
-    case 3: return &kWordPerfect60;
-    case 9: return &kWordPerfect61;
-    case 7: return &kWordPerfect52;
-    case 4: return &kAmiPro;
+    case config::AppType::Word6: return &kWord6;
+    case config::AppType::Word2: return &kWord2;
+    case config::AppType::WordPerfect60: return &kWordPerfect60;
+    case config::AppType::WordPerfect61: return &kWordPerfect61;
+    case config::AppType::WordPerfect52: return &kWordPerfect52;
+    case config::AppType::AmiPro: return &kAmiPro;
     default: return nullptr;
     }
 }

@@ -24,8 +24,8 @@ struct WordProcessorTarget {
     std::size_t commandBytes;
 };
 
-// The target of an AppType (2, 3, 4, 6, 7 or 9); null for the others.
-const WordProcessorTarget* wordProcessorTarget(int16_t appType);
+// The target of a word processor's AppType; null for the others.
+const WordProcessorTarget* wordProcessorTarget(config::AppType appType);
 
 // The delivery result: 0 every item sent, 2 the program could not be
 // started, 3 no program for its type, 4 no DDE, 5-7 an item failed (shown).

@@ -74,7 +74,7 @@ protected:
             caller = makeCallerWindow("QUIRA-MERVA Office");
             const HWND frame = withFrame ? makeFolioFrame() : 0;
             ASSERT_EQ(research(lib, {.appendFirst = appendFirst}), 4);
-            lib.state().session.record->appType = appType;
+            lib.state().session.record->appType = config::appTypeOf(appType);
             if (appendFirst)
                 answerPagesWith(1037);
             const int16_t result = download(lib);
