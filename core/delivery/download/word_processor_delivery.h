@@ -14,7 +14,7 @@ namespace core::delivery {
 
 struct WordProcessorTarget {
     const char* moduleName;   // running when GetModuleHandle finds it
-    int16_t programType;      // the ApplicationTable row of its program
+    config::AppType programType;  // the ApplicationTable row of its program
     const char* windowClass;  // its main window
     int16_t pauseQuarters;    // dhPause before connecting; -1 none
     const char* service;
