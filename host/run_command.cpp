@@ -46,7 +46,8 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     if (options.date) {
         date = parseClockText(*options.date);
         if (!date) {
-            err << "tessaline run: --date must read \"YYYY-MM-DD HH:MM:SS\"\n";
+            err << "tessaline run: --date \"" << *options.date
+                << "\" is not a date and time \"YYYY-MM-DD HH:MM:SS\"\n";
             return kRunUsage;
         }
     }
