@@ -77,6 +77,8 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     installQuiraBindings(L_);
     installDdeBindings(L_);
     installFolioBindings(L_);
+    installMenuBindings(L_);
+    installMacroLanguage(*this);
 }
 
 LuaHost::~LuaHost()
