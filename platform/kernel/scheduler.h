@@ -32,7 +32,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -111,8 +110,9 @@ public:
     std::string report(const std::string& headline) const;
 
 private:
-    void threadMain(Task* task);
-    void finish(Task* task);
+    static void startTask(void* task);
+    [[noreturn]] void taskMain(Task* task);
+    [[noreturn]] void finish(Task* task);
     // The next task to get the baton, or null to hand it to the host.
     Task* pickNext(Task* from);
     // Drops the tasks that ended, except `keep` (the one handing over).
@@ -123,7 +123,9 @@ private:
     // One hand-over of the baton; false when the wait must end now.
     bool block(Task* self, TaskState kind, const std::string& what, const std::function<bool()>& ready,
                std::optional<uint64_t> deadline);
-    void handTo(Task* next);  // releases next (or the host)
+    // Gives the baton to next (null: the owning thread) and switches to its
+    // stack; returns when the baton comes back to the caller.
+    void handTo(Task* next);
     void stop(std::exception_ptr error);
 
     Machine& machine_;
@@ -133,7 +135,7 @@ private:
     Task* main_ = nullptr;
     bool mainFinished_ = false;
     std::exception_ptr stopError_;
-    std::binary_semaphore host_{0};
+    TaskContext host_;  // the owning thread's own stack
     std::vector<std::function<void(Task&)>> exitListeners_;
     std::function<std::string()> reportExtra_;
 };
