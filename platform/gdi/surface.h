@@ -31,6 +31,9 @@ public:
     // Unchecked access: callers clip first.
     COLORREF at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     void put(int x, int y, COLORREF c) { pixels_[static_cast<size_t>(y) * width_ + x] = store(c); }
+    // Row y's pixels, for drawing a span at once; what goes in must be a
+    // stored colour (see store).
+    COLORREF* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
 
     // Checked access: outside the surface, get answers CLR_INVALID and put does nothing.
     COLORREF get(int x, int y) const { return contains(x, y) ? at(x, y) : CLR_INVALID; }
