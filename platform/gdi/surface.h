@@ -31,9 +31,6 @@ public:
     // Unchecked access: callers clip first.
     COLORREF at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     void put(int x, int y, COLORREF c) { pixels_[static_cast<size_t>(y) * width_ + x] = store(c); }
-    // Row y's pixels, for drawing a span at once; what goes in must be a
-    // stored colour (see store).
-    COLORREF* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
 
     // Checked access: outside the surface, get answers CLR_INVALID and put does nothing.
     COLORREF get(int x, int y) const { return contains(x, y) ? at(x, y) : CLR_INVALID; }
@@ -44,6 +41,12 @@ public:
     }
 
     void fill(COLORREF c);
+    // A row of pixels, for copying or drawing whole spans (callers clip
+    // first); what goes in must be a stored colour (see store).
+    COLORREF* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    const COLORREF* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    // Copies `from` with its top-left at (x, y), cut at this surface's edges.
+    void paste(const Surface& from, int x, int y);
     // The colour a store of `c` keeps: c itself (without palette flags), or
     // black or white on a monochrome surface.
     COLORREF store(COLORREF c) const;

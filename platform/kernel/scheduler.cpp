@@ -232,6 +232,8 @@ bool Scheduler::advance(uint64_t target)
     // Scheduled callbacks run here, in whichever task is choosing; an
     // exception from one stops the run rather than unwinding a bystander.
     try {
+        if (idle_ && target > clock_.elapsed())
+            idle_(clock_.elapsed(), target);
         machine_.clock().advanceTo(target);
         return true;
     } catch (...) {
@@ -251,6 +253,16 @@ void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> rea
         if (std::uncaught_exceptions() == 0)
             throw TaskTerminated{};
         return;
+    }
+    // Reading the clock at every wait would cost a busy pump more than the wait.
+    constexpr unsigned kWaitsPerWallCheck = 64;
+    if (wallDeadline_ && ++waitsSinceWallCheck_ >= kWaitsPerWallCheck) {
+        waitsSinceWallCheck_ = 0;
+        if (wallClockLimitPassed()) {
+            // The run is over: hand the baton back to the host at once.
+            block(self, kind, what, ready, deadline);
+            return;
+        }
     }
     if (kind == TaskState::Message || kind == TaskState::Poll)
         self->startedReading_ = true;
