@@ -16,8 +16,10 @@ struct RunOptions {
     bool keep = false;              // keep the temporary drive folder
     bool bare = false;              // no default installation
     std::string transcript;         // write the research client's transcript here
+    std::string events;             // write the machine's event log here, as it grows
     std::string shots;              // a PNG of each dialog when it first shows
     std::optional<std::string> date;  // "YYYY-MM-DD HH:MM:SS"
+    bool strict = false;            // a failed step raises (Opt("StepFailure", "raise"))
 };
 
 enum RunExit { kRunOk = 0, kRunScriptError = 1, kRunUsage = 2, kRunDeadlock = 3 };
