@@ -150,6 +150,8 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     installQuiraBindings(L_);
     installDdeBindings(L_);
     installFolioBindings(L_);
+    installMenuBindings(L_);
+    installMacroLanguage(*this);
     nameBindings();
 }
 
@@ -374,9 +376,8 @@ bool LuaHost::callInTask(const std::function<int(lua_State*)>& push, int nresult
 
 void LuaHost::startUser(lua_State* L, int index)
 {
-    // The thread is anchored here and released by the task itself: the
-    // task's entry outlives this state (the machine keeps finished tasks),
-    // so it holds nothing that would touch the state later.
+    // The thread is anchored here and released by the task itself, so the
+    // task's entry holds nothing that would touch the state after it ends.
     lua_State* T = lua_newthread(L_);
     int ref = luaL_ref(L_, LUA_REGISTRYINDEX);
     lua_pushvalue(L, index);
@@ -391,6 +392,9 @@ void LuaHost::startUser(lua_State* L, int index)
         if (!runAsTask(T, 0, 0))
             throw ScriptError(name + ": " + std::string(lua_tostring(T, -1)));
     });
+    // Users that ended are forgotten: the machine hands their handles out
+    // again, and a long script starts thousands of users.
+    std::erase_if(users_, [this](HTASK h) { return !machine_.scheduler().find(h); });
     users_.push_back(task.handle());
 }
 

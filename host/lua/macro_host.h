@@ -18,6 +18,9 @@ public:
     virtual HWND window() = 0;
     // The active document's text, or nothing once the program has ended.
     virtual std::optional<std::string> text() = 0;
+    // The selected text ("" when nothing is selected), or nothing once the
+    // program has ended: what the research functions take as their request.
+    virtual std::optional<std::string> selection() = 0;
     // Each returns "" on success, else why it failed.
     virtual std::string insert(const std::string& text) = 0;
     virtual std::string paste() = 0;

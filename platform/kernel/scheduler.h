@@ -17,6 +17,12 @@
 //
 // When every task waits and nothing is due, the run stops with a deadlock
 // report; the same happens when the virtual time of a run passes its ceiling.
+//
+// A task that ends is dropped at the next hand-over: its thread is joined
+// and its handle goes back to the machine, so a long run of sessions keeps
+// neither threads nor records of the programs and users that came and went.
+// A Task& is therefore valid only while the task runs; keep its HTASK and
+// ask find() after it may have ended.
 #pragma once
 
 #include "platform/kernel/clock.h"
@@ -88,6 +94,9 @@ public:
     void terminateAll();
 
     std::vector<Task*> tasks() const;
+    // Every task record the scheduler holds, finished ones included: a task
+    // is dropped (its thread joined, its handle freed) once it has ended.
+    size_t taskRecords() const { return tasks_.size(); }
     Task* find(HTASK handle) const;
     Task* current() const { return current_; }
 
@@ -110,6 +119,8 @@ private:
     void finish(Task* task);
     // The next task to get the baton, or null to hand it to the host.
     Task* pickNext(Task* from);
+    // Drops the tasks that ended, except `keep` (the one handing over).
+    void reap(const Task* keep);
     bool runnable(Task* t) const;
     bool advance(uint64_t target);
     bool idleAllows(uint64_t target);  // false: idleCheck stopped the run

@@ -1,6 +1,6 @@
 #include "standins/wordproc/word_control.h"
 
-#include "standins/wordproc/program.h"
+#include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/word_processor.h"
 
 #include "platform/kernel/kernel.h"

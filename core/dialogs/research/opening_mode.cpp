@@ -1,6 +1,6 @@
 #include "core/dialogs/research/opening_mode.h"
 
-#include "core/dialogs/saved/saved_kind.h"
+#include "core/saved_search/saved_kind.h"
 
 namespace core::research {
 

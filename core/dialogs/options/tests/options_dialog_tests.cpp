@@ -274,9 +274,9 @@ TEST(OptionsDialog, DeletingAFavouriteAsksAndSelectsTheEntryNowThere)
     });
     EXPECT_EQ(run.result, kOptionsSaved);
     ASSERT_EQ(boxes.size(), 2u);
-    // The list keeps itself sorted; the last entry is STATES;OMNI with its description.
-    EXPECT_EQ(boxes[0], "Are you sure you want to delete STATES;OMNI?");
-    const std::vector<std::string> expected = {"kept 5", "left 4", "selected LEGNEW;ALLNWS", "focus 1218"};
+    // The list keeps itself sorted; the last entry is NVRLAW;CASES with its description.
+    EXPECT_EQ(boxes[0], "Are you sure you want to delete NVRLAW;CASES?");
+    const std::vector<std::string> expected = {"kept 5", "left 4", "selected NEWS;WIRE", "focus 1218"};
     ASSERT_EQ(seen.size(), expected.size());
     EXPECT_EQ(seen[0], expected[0]);
     EXPECT_EQ(seen[1], expected[1]);
@@ -288,8 +288,8 @@ TEST(OptionsDialog, DeletingAFavouriteAsksAndSelectsTheEntryNowThere)
         std::string all;
         for (const char* k = keys; *k; k += std::strlen(k) + 1)
             all += std::string(k) + "|";
-        EXPECT_EQ(all.find("STATES;OMNI"), std::string::npos) << all;
-        EXPECT_NE(all.find("CODES;USCODE"), std::string::npos) << all;
+        EXPECT_EQ(all.find("NVRLAW;CASES"), std::string::npos) << all;
+        EXPECT_NE(all.find("ARDLAW;CODE"), std::string::npos) << all;
     });
 }
 
@@ -310,7 +310,7 @@ TEST(OptionsDialog, DeletingTheOnlyFavouriteLeavesNoSelection)
         },
         [] {
             WritePrivateProfileString("LIBRARY/FILES", nullptr, nullptr, kIni);
-            WritePrivateProfileString("LIBRARY/FILES", "GENFED;COURTS", "", kIni);
+            WritePrivateProfileString("LIBRARY/FILES", "ARDLAW;CASES", "", kIni);
         });
     EXPECT_EQ(count, 0);
     EXPECT_EQ(selected, "");

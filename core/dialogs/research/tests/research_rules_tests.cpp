@@ -146,10 +146,10 @@ TEST(RunButtonRules, EachButtonNeedsItsFields)
 {
     RunFields all;
     all.client = "SMITH";
-    all.citation = "410 U.S. 113";
+    all.citation = "214 ARD 771";
     all.booleanRequest = "antitrust";
     all.prosaRequest = "baseball";
-    all.source = "GENFED;COURTS";
+    all.source = "ARDLAW;CASES";
     all.riruViva = true;
 
     struct Row {
