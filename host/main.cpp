@@ -19,7 +19,8 @@ constexpr const char* kRunFooter =
     "  0  the script ran to its end\n"
     "  1  a script error (message and traceback on standard error)\n"
     "  2  a usage error\n"
-    "  3  a deadlock, 10 idle virtual minutes or the virtual time ceiling (with the machine's report)";
+    "  3  a deadlock, 10 idle virtual minutes, the virtual time ceiling or the --timeout\n"
+    "     limit of real time (with the machine's report)";
 
 void addRunCommand(CLI::App& app, host::RunOptions& run)
 {
@@ -35,6 +36,9 @@ void addRunCommand(CLI::App& app, host::RunOptions& run)
     cmd->add_option("--shots", run.shots, "Save a PNG of each dialog when it first shows");
     cmd->add_option("--date", run.date, "The machine's clock of day, \"YYYY-MM-DD HH:MM:SS\"");
     cmd->add_flag("--strict", run.strict, "A failed step raises its reason (Opt(\"StepFailure\", \"raise\"))");
+    cmd->add_option("--timeout", run.timeoutSeconds,
+                    "Stop the run after SECONDS of real time with the machine's report (exit 3)")
+        ->capture_default_str();
     cmd->footer(kRunFooter);
     cmd->prefix_command(false);
     cmd->positionals_at_end(true);

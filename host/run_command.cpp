@@ -4,6 +4,7 @@
 #include "host/default_installation.h"
 #include "host/dialog_shots.h"
 #include "host/idle_watchdog.h"
+#include "host/host_file.h"
 #include "host/lua/lua_host.h"
 #include "host/word_macro_host.h"
 
@@ -14,6 +15,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,6 +25,8 @@ namespace host {
 
 namespace {
 
+constexpr double kLongestTimeoutSeconds = 7 * 24 * 3600;  // a week
+
 // The script's name as its messages show it: the file name without folders.
 std::string chunkNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
@@ -30,37 +34,40 @@ std::string chunkNameOf(const std::string& path) { return path.substr(path.find_
 
 int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
-    std::ifstream in(options.script, std::ios::binary);
-    if (!in) {
-        err << "tessaline run: cannot read " << options.script << "\n";
+    std::string why;
+    auto text = readRegularFile(options.script, why);
+    if (!text) {
+        err << "tessaline run: " << why << "\n";
         return kRunUsage;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return runScriptText(options, chunkNameOf(options.script), text.str(), out, err);
+    return runScriptText(options, chunkNameOf(options.script), *text, out, err);
 }
 
 int runScriptText(const RunOptions& options, const std::string& name, const std::string& text, std::ostream& out,
                   std::ostream& err)
 {
+    if (!(options.timeoutSeconds > 0) || options.timeoutSeconds > kLongestTimeoutSeconds) {
+        err << "tessaline run: --timeout is a number of seconds above 0, at most " << kLongestTimeoutSeconds << "\n";
+        return kRunUsage;
+    }
     std::optional<int64_t> date;
     if (options.date) {
         date = parseClockText(*options.date);
         if (!date) {
-            err << "tessaline run: --date must read \"YYYY-MM-DD HH:MM:SS\"\n";
+            err << "tessaline run: --date \"" << *options.date
+                << "\" is not a date and time \"YYYY-MM-DD HH:MM:SS\"\n";
             return kRunUsage;
         }
     }
     std::vector<LuaHost::Chunk> preludes;
     for (const std::string& path : options.preludes) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            err << "tessaline run: cannot read the prelude " << path << "\n";
+        std::string why;
+        auto prelude = readRegularFile(path, why);
+        if (!prelude) {
+            err << "tessaline run: the prelude: " << why << "\n";
             return kRunUsage;
         }
-        std::stringstream prelude;
-        prelude << in.rdbuf();
-        preludes.push_back({chunkNameOf(path), prelude.str()});
+        preludes.push_back({chunkNameOf(path), *prelude});
     }
     // The transcript file is opened first, so a path that cannot be
     // written is a usage error before anything runs.
@@ -98,6 +105,8 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         platform::install(machine, defaultManifest());
     if (date)
         machine.clock().setTimeOfDay(*date);
+    machine.scheduler().setWallClockLimit(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(options.timeoutSeconds)));
 
     // The records keep a bounded window in memory; the files get them whole.
     auto& research = standin::research::ResearchClientControl::of(machine);

@@ -8,6 +8,10 @@
 
 namespace host {
 
+// Long enough for any session a script plays (they take seconds), short
+// enough that a script that never waits does not hold a CI machine.
+inline constexpr double kDefaultTimeoutSeconds = 600;
+
 struct RunOptions {
     std::string script;             // host path of the script
     std::vector<std::string> args;  // reach the script as ... and arg
@@ -20,6 +24,7 @@ struct RunOptions {
     std::string shots;              // a PNG of each dialog when it first shows
     std::optional<std::string> date;  // "YYYY-MM-DD HH:MM:SS"
     bool strict = false;            // a failed step raises (Opt("StepFailure", "raise"))
+    double timeoutSeconds = kDefaultTimeoutSeconds;  // of real time, then exit 3 with the report
 };
 
 enum RunExit { kRunOk = 0, kRunScriptError = 1, kRunUsage = 2, kRunDeadlock = 3 };

@@ -114,6 +114,18 @@ int protectedCall(lua_State* T, int nargs, int nresults)
 // Set on a thread whose task the machine stops: raises at every instruction.
 void stoppingHook(lua_State* L, lua_Debug*) { luaL_error(L, "%s", kTaskStopped); }
 
+// Set on the state (and so inherited by every thread made from it): Lua
+// code that never waits is still held to the run's limit of real time.
+constexpr int kInstructionsPerTimeCheck = 100000;
+void timeLimitHook(lua_State* L, lua_Debug*)
+{
+    LuaHost& host = LuaHost::of(L);
+    if (!host.machine().scheduler().wallClockLimitPassed())
+        return;
+    host.unwindTask(L);
+    luaL_error(L, "%s", kTaskStopped);
+}
+
 bool taskStopping()
 {
     platform::Task* t = platform::Task::current();
@@ -140,6 +152,7 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     lua_pushlightuserdata(L_, this);
     lua_rawsetp(L_, LUA_REGISTRYINDEX, &kHostKey);
     openSafeLibraries();
+    lua_sethook(L_, timeLimitHook, LUA_MASKCOUNT, kInstructionsPerTimeCheck);
     installMachineBindings(L_);
     installDeclareBindings(L_);
     installWindowBindings(L_);

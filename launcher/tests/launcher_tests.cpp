@@ -140,3 +140,18 @@ TEST(Launcher, ARequestWithoutViewsFallsBackToTheToolbar)
     EXPECT_EQ(o.callerTitle, ".");
     EXPECT_EQ(o.owner, toolbar);
 }
+
+// A request that begins with a saved search's kind letter is a request
+// like any other; only a text in the saved-search form is replayed.
+TEST(Launcher, ARequestBeginningWithAKindLetterIsNoSavedSearch)
+{
+    struct Row {
+        const char* request;
+        const char* shown;  // as the session normalises it
+    };
+    for (const Row& r : {Row{"Corrin v Dale", "CORRIN V DALE"}, Row{"Bellamy v Orrin", "BELLAMY V ORRIN"},
+                         Row{"Fenwick Estate", "FENWICK ESTATE"}, Row{"Xander Mills", "XANDER MILLS"}}) {
+        const Opened o = launch(r.request, "");
+        EXPECT_EQ(o.request, r.shown) << "the request reached the citation field";
+    }
+}

@@ -261,6 +261,16 @@ void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> rea
             throw TaskTerminated{};
         return;
     }
+    // Reading the clock at every wait would cost a busy pump more than the wait.
+    constexpr unsigned kWaitsPerWallCheck = 64;
+    if (wallDeadline_ && ++waitsSinceWallCheck_ >= kWaitsPerWallCheck) {
+        waitsSinceWallCheck_ = 0;
+        if (wallClockLimitPassed()) {
+            // The run is over: hand the baton back to the host at once.
+            block(self, kind, what, ready, deadline);
+            return;
+        }
+    }
     if (kind == TaskState::Message || kind == TaskState::Poll)
         self->startedReading_ = true;
     if (kind == TaskState::Poll && pollChangesNothing(self))

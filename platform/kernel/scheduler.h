@@ -28,6 +28,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/kernel/task.h"
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -106,6 +107,17 @@ public:
     // an empty answer lets time move.
     std::function<std::string(uint64_t target)> idleCheck;
 
+    // A limit of real time for the run (scheduler_wall_clock.cpp): a task
+    // that never waits costs no virtual time, so only the wall clock ends
+    // it. Checked at every wait and by wallClockLimitPassed(), which code
+    // that runs long without waiting (a script interpreter) calls now and
+    // then. Once passed, the run stops with the machine's report; true from
+    // then on.
+    void setWallClockLimit(std::chrono::steady_clock::duration limit);
+    bool wallClockLimitPassed();
+    // Where the wall clock is read; a test gives its own.
+    std::function<std::chrono::steady_clock::time_point()> wallClock = [] { return std::chrono::steady_clock::now(); };
+
     // Listeners run in a finishing task before it goes (windows destroyed,
     // modules freed). They must not wait.
     void onTaskExit(std::function<void(Task&)> fn) { exitListeners_.push_back(std::move(fn)); }
@@ -141,6 +153,10 @@ private:
     std::binary_semaphore host_{0};
     std::vector<std::function<void(Task&)>> exitListeners_;
     std::function<std::string()> reportExtra_;
+    std::optional<std::chrono::steady_clock::time_point> wallDeadline_;
+    std::chrono::steady_clock::duration wallLimit_{};
+    unsigned waitsSinceWallCheck_ = 0;
+    bool wallLimitPassed_ = false;
 };
 
 }  // namespace platform
