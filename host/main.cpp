@@ -36,6 +36,8 @@ void addRunCommand(CLI::App& app, host::RunOptions& run)
     cmd->add_option("--shots", run.shots, "Save a PNG of each dialog when it first shows");
     cmd->add_option("--date", run.date, "The machine's clock of day, \"YYYY-MM-DD HH:MM:SS\"");
     cmd->add_flag("--strict", run.strict, "A failed step raises its reason (Opt(\"StepFailure\", \"raise\"))");
+    cmd->add_option("--in", run.in, "The program the macro runs in (default word6)")
+        ->check(CLI::IsMember(host::hostProgramNames()));
     cmd->add_option("--timeout", run.timeoutSeconds,
                     "Stop the run after SECONDS of real time with the machine's report (exit 3)")
         ->capture_default_str();

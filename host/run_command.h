@@ -24,8 +24,14 @@ struct RunOptions {
     std::string shots;              // a PNG of each dialog when it first shows
     std::optional<std::string> date;  // "YYYY-MM-DD HH:MM:SS"
     bool strict = false;            // a failed step raises (Opt("StepFailure", "raise"))
+    // The program the macro runs in: word6, word2, wordperfect60,
+    // wordperfect61, wordperfect52 or amipro.
+    std::string in = "word6";
     double timeoutSeconds = kDefaultTimeoutSeconds;  // of real time, then exit 3 with the report
 };
+
+// The names --in takes, in the order the help lists them.
+const std::vector<std::string>& hostProgramNames();
 
 enum RunExit { kRunOk = 0, kRunScriptError = 1, kRunUsage = 2, kRunDeadlock = 3 };
 
