@@ -228,6 +228,19 @@ int luaSetLatency(lua_State* L)
     return 0;
 }
 
+int luaSetAnswerTime(lua_State* L)
+{
+    if (lua_isnoneornil(L, 1)) {
+        control(L).setAnswerTime(std::nullopt);
+        return 0;
+    }
+    int64_t ms = argInteger(L, 1, "Quira.SetAnswerTime");
+    if (ms < 0 || ms > 24 * 3600 * 1000)
+        throw ScriptError("Quira.SetAnswerTime: an answer time is 0 to 86400000 ms, or nil");
+    control(L).setAnswerTime(static_cast<uint32_t>(ms));
+    return 0;
+}
+
 int luaLoadCorpus(lua_State* L)
 {
     std::string path = argString(L, 1, "Quira.LoadCorpus");
@@ -287,8 +300,14 @@ int luaTranscript(lua_State* L)
         lua_pushboolean(L, e.scripted);
         lua_setfield(L, -2, "scripted");
         setText(L, "text", e.text());
+        lua_pushinteger(L, static_cast<lua_Integer>(e.count));
+        lua_setfield(L, -2, "count");
+        lua_pushinteger(L, static_cast<lua_Integer>(e.lastTimeMs));
+        lua_setfield(L, -2, "last");
         lua_rawseti(L, -2, ++i);
     }
+    lua_pushinteger(L, static_cast<lua_Integer>(control(L).transcriptLog().dropped()));
+    lua_setfield(L, -2, "dropped");
     return 1;
 }
 
@@ -316,6 +335,7 @@ void installQuiraBindings(lua_State* L)
     setBinding(L, "Status", luaStatus);
     setBinding(L, "Handle", luaHandle);
     setBinding(L, "SetLatency", luaSetLatency);
+    setBinding(L, "SetAnswerTime", luaSetAnswerTime);
     setBinding(L, "LoadCorpus", luaLoadCorpus);
     setBinding(L, "SetLogonId", luaSetLogonId);
     setBinding(L, "Transcript", luaTranscript);
