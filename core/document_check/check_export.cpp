@@ -252,11 +252,14 @@ void DocumentCheck::addRow(std::size_t index, const AuthorityResult& result)
 
 int16_t DocumentCheck::checkAll()
 {
-    CheckProgress progress(state_);
     const std::size_t count = scan_.authorities.size();
     rowOf_.assign(count, std::string::npos);
     if (!signOn(state_, session()))
         return kCheckNotSignedOn;
+    // As for a retrieval, the progress window (and its Cancel) comes once
+    // the client is online: a sign-on runs to its end.
+    CheckProgress progress(state_);
+    progress.headline(1, static_cast<int>(count));
     int16_t result = kCheckDone;
     for (std::size_t i = 0; i < count; ++i) {
         dispatchPending(session());
