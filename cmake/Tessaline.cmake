@@ -13,9 +13,11 @@ function(tessaline_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tessaline_tests(<target> SOURCES ... [DEPS ...])
+# tessaline_tests(<target> SOURCES ... [DEPS ...] [SHARDS n]): with SHARDS,
+# CTest runs the executable as n tests, each a share of its cases, so a long
+# executable does not hold up a parallel run.
 function(tessaline_tests target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;DEPS" ${ARGN})
   if(NOT BUILD_TESTING)
     return()
   endif()
@@ -23,9 +25,18 @@ function(tessaline_tests target)
   target_compile_options(${target} PRIVATE ${TESSALINE_WARNINGS})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES TIMEOUT 600
-    ENVIRONMENT "TESSALINE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "TESSALINE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${target}_${index} COMMAND ${target})
+    set_tests_properties(${target}_${index} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "TESSALINE_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # tessaline_embed(<target> <symbol> <file>...): compiles text files (a

@@ -1,9 +1,9 @@
 // DHSTARTQUIRATOOLBAR: the toolbar "QUIRA-MERVA Office" (which starts the
 // research client) when the user wants it, else the research client itself.
 #include "dlgtrap/dlgtrap.h"
-#include "dlgtrap/messages.h"
+#include "dlgtrap/trap_messages.h"
 
-#include "core/dialogs/config/application_table.h"
+#include "core/config/application_table.h"
 
 #include "platform/kernel/kernel.h"
 #include "platform/user/dialogs/dialog_api.h"

@@ -3,7 +3,7 @@
 #include "folioext/extension_state.h"
 #include "folioext/folio_interface.h"
 #include "folioext/menu_commands.h"
-#include "folioext/messages.h"
+#include "folioext/extension_messages.h"
 #include "folioext/query_capture.h"
 #include "folioext/quirafvx.h"
 

@@ -5,7 +5,7 @@
 
 #include "folioext/folio_interface.h"
 #include "folioext/import_filter.h"
-#include "folioext/messages.h"
+#include "folioext/extension_messages.h"
 #include "folioext/quirafvx.h"
 
 #include "platform/kernel/ansi/ansi.h"

@@ -2,7 +2,7 @@
 
 #include "folioext/folio_interface.h"
 #include "folioext/library_description.h"
-#include "folioext/messages.h"
+#include "folioext/extension_messages.h"
 #include "folioext/runtime_libraries.h"
 
 #include "platform/kernel/global_memory.h"

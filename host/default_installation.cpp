@@ -6,14 +6,15 @@
 #include "folioext/quirafvx.h"
 #include "formatter/quirafmt.h"
 #include "launcher/launcher.h"
-#include "standins/folio/program.h"
+#include "macros/shipped_macros.h"
+#include "standins/folio/folio_program.h"
 #include "standins/muscroll/muscroll.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 #include "standins/shwin20/shwin20.h"
 #include "standins/translator/translator.h"
 #include "standins/toolbar/toolbar.h"
 #include "standins/wordproc/macro_processors.h"
-#include "standins/wordproc/program.h"
+#include "standins/wordproc/wordproc_program.h"
 #include "tabsheet/tabsheet.h"
 
 namespace host {
@@ -32,6 +33,8 @@ platform::Manifest defaultManifest()
     m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
     m.append(standin::wordproc::word2Manifest());
+    m.append(macros::wordTemplateManifest(standin::wordproc::kMacroFolder));
+    m.append(macros::wordTemplateManifest(standin::wordproc::kWord2MacroFolder));
     m.append(standin::wordproc::macroProcessorsManifest());
     m.append(standin::muscroll::muscrollManifest());
     m.append(standin::shwin20::shwin20Manifest());

@@ -11,6 +11,17 @@ namespace {
 
 constexpr const char* kVersion = "tessaline 0.1.0";
 
+constexpr const char* kRunFooter =
+    "Every Lua function a script can call is described, with an example, in host/API.md;\n"
+    "runnable scripts to start from are in examples/.\n"
+    "\n"
+    "Exit codes of run:\n"
+    "  0  the script ran to its end\n"
+    "  1  a script error (message and traceback on standard error)\n"
+    "  2  a usage error\n"
+    "  3  a deadlock, the virtual time ceiling or the --timeout limit of real time\n"
+    "     (with the machine's report)";
+
 void addRunCommand(CLI::App& app, host::RunOptions& run)
 {
     auto* cmd = app.add_subcommand("run", "Run a Lua script on a fresh machine with the default installation");
@@ -23,6 +34,12 @@ void addRunCommand(CLI::App& app, host::RunOptions& run)
     cmd->add_option("--transcript", run.transcript, "Write the research client's transcript to FILE");
     cmd->add_option("--shots", run.shots, "Save a PNG of each dialog when it first shows");
     cmd->add_option("--date", run.date, "The machine's clock of day, \"YYYY-MM-DD HH:MM:SS\"");
+    cmd->add_option("--in", run.in, "The program the macro runs in (default word6)")
+        ->check(CLI::IsMember(host::hostProgramNames()));
+    cmd->add_option("--timeout", run.timeoutSeconds,
+                    "Stop the run after SECONDS of real time with the machine's report (exit 3)")
+        ->capture_default_str();
+    cmd->footer(kRunFooter);
     cmd->prefix_command(false);
     cmd->positionals_at_end(true);
 }
@@ -34,6 +51,7 @@ int main(int argc, char** argv)
     CLI::App app{"Tessaline: research sessions from word processors, on an emulated Windows 3.1"};
     app.set_version_flag("--version", kVersion);
     app.require_subcommand(1);
+    app.footer(kRunFooter);
     // A usage error shows the usage of the command it was made in.
     app.failure_message(CLI::FailureMessage::help);
     host::RunOptions run;

@@ -1,6 +1,6 @@
 #include "core/client/dde_link.h"
 
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 
 namespace core {
 

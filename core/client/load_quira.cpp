@@ -7,7 +7,7 @@
 #include "core/session/error_box.h"
 #include "core/session/library_state.h"
 #include "core/session/status_display.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/kernel/tasks_api.h"

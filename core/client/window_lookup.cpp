@@ -1,6 +1,6 @@
 #include "core/client/window_lookup.h"
 
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/user/user.h"
 
 namespace core {

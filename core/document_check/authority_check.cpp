@@ -3,7 +3,7 @@
 #include "core/client/retrieval/document_paging.h"
 #include "core/client/retrieval/screen_delivery.h"
 #include "core/client/services/screen_count.h"
-#include "core/client/services/screen_text.h"
+#include "core/client/services/screen_reading.h"
 #include "core/client/services/service_start.h"
 #include "core/client/services/service_strings.h"
 #include "core/resources/string_ids.h"
@@ -106,7 +106,7 @@ AuthorityResult checkAuthority(LibraryState& state, SessionRecord& session, cons
             return result;
         }
         if (name == Start::Started) {
-            char line[kScreenLineBytes];
+            char line[kScreenAnswerBytes];
             if (readScreenLine(state, session, kCaseNameLine, line, Trailing::Drop))
                 result.caseName = caseNameFromLine(line);
             known = true;

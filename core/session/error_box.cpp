@@ -1,9 +1,9 @@
 #include "core/session/error_box.h"
 
 #include "core/resources/string_ids.h"
-#include "core/session/format_text.h"
+#include "core/text/format_text.h"
 #include "core/session/monitor/activity_monitor.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"

@@ -1,7 +1,7 @@
 #include "core/session/library_lifecycle.h"
 
 #include "core/delivery/macro_functions/macro_results.h"
-#include "core/dialogs/config/config_files.h"
+#include "core/config/config_files.h"
 #include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/end_session.h"
 #include "core/session/error_box.h"

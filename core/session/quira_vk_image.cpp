@@ -1,7 +1,7 @@
 #include "core/session/quira_vk_image.h"
 
 #include "core/resources/bitmaps/dialog_bitmaps.h"
-#include "core/resources/resource_script.h"
+#include "core/resources/quira_vk_script.h"
 #include "core/session/export_table.h"
 #include "core/session/library_lifecycle.h"
 #include "core/session/library_state.h"

@@ -5,18 +5,18 @@
 #include "core/client/client_link.h"
 #include "core/client/dde_link.h"
 #include "core/client/retrieval/document_retrieval.h"
-#include "core/dialogs/config/config_files.h"
-#include "core/dialogs/config/options.h"
+#include "core/config/config_files.h"
+#include "core/config/options.h"
 #include "core/dialogs/research/research_dialog.h"
 #include "core/resources/string_ids.h"
 #include "core/session/end_session.h"
 #include "core/session/error_box.h"
-#include "core/session/format_text.h"
+#include "core/text/format_text.h"
 #include "core/session/library_state.h"
 #include "core/session/request_text.h"
 #include "core/session/session_clock.h"
 #include "core/session/session_preparation.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
 
@@ -139,7 +139,10 @@ void beginSessionCall(LibraryState& state, const char* callerTitle)
     state.cancelRequested = false;
     state.clientRunning = false;
     state.signedOn = false;
-    state.logonIdTemporary = false;
+    // A reused session keeps the mark of the logon ID it wrote into the
+    // client, so that its end empties it there, however it ends.
+    if (!state.session.exists())
+        state.logonIdTemporary = false;
 }
 
 void finishSessionCall(LibraryState& state)
@@ -235,6 +238,9 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
         return kDataFailed;
     if (callerWindow != session->callerWindow)
         return kDataWrongCaller;
+    // A QUIRADATA inside a running QUIRADIALOG or QUIRADATA leaves the
+    // guard to the outermost call.
+    const bool outerBusy = state.busy;
     state.busy = true;
     int16_t result = kDataFailed;
     if (session->functionCode == 0 || session->functionCode > kQuirastat)
@@ -245,7 +251,7 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
         result = retrieveScreen(state, *session);
     if (result < 3 && result != kDataWrongCaller)
         destroyProgressWindow(state);
-    state.busy = false;
+    state.busy = outerBusy;
     return result;
 }
 

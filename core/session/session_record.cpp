@@ -1,6 +1,6 @@
 #include "core/session/session_record.h"
 
-#include "core/session/shared_text.h"
+#include "core/text/shared_text.h"
 #include "platform/kernel/ansi/ansi.h"
 #include "platform/kernel/global_memory.h"
 

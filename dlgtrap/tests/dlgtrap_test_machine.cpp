@@ -1,7 +1,7 @@
 #include "dlgtrap/tests/dlgtrap_test_machine.h"
 
 #include "core/resources/install/default_files.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 #include "standins/toolbar/toolbar.h"
 
 #include "platform/kernel/installation.h"

@@ -2,7 +2,7 @@
 // the research client itself, each started once; and its messages.
 #include "dlgtrap/tests/dlgtrap_test_machine.h"
 
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 #include "standins/toolbar/toolbar.h"
 
 #include "platform/kernel/kernel.h"

@@ -153,10 +153,10 @@ TEST(FolioExtension, TheMenuEnablesItsItemsAndUpdateOnlyForAnInfobaseFromTheServ
     };
     const Row rows[] = {
         {"no library description", nullptr, false},
-        {"a description that may be updated", "GENFED\r\nCOURTS\r\n1\r\n", true},
-        {"line ends LF CR", "GENFED\n\rCOURTS\n\r1", true},
-        {"a description without the flag", "GENFED\r\nCOURTS\r\n0\r\n", false},
-        {"a description of more than 32 bytes", "GENFEDERALLIBRARY\r\nCOURTS,STATES\r\n1", false},
+        {"a description that may be updated", "ARDLAW\r\nCASES\r\n1\r\n", true},
+        {"line ends LF CR", "ARDLAW\n\rCASES\n\r1", true},
+        {"a description without the flag", "ARDLAW\r\nCASES\r\n0\r\n", false},
+        {"a description of more than 32 bytes", "ARDENIANLAWLIBRARY\r\nCASES,ALLARD\r\n1", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -199,7 +199,7 @@ TEST(FolioExtension, ResearchCommandsOpenTheResearchDialogWithTheSelectionOrTheU
         {"PROSA", Product::Views, 25, 0, 0, 3, 3, "(none selected)", "VIEWS 3.1", "QUIRAEndSession"},
         {"QUIRACITE", Product::Views, 20, 0, 0, 3, 4, "(none selected)", "VIEWS 3.1", "QUIRAEndSession"},
         {"search list", Product::Views, 35, 0, 0, 3, 5, "(none selected)", "VIEWS 3.1", "QUIRAEndSession"},
-        {"update", Product::Views, 30, 0, 10, 4, 6, "Cases of 1994|GENFED;COURTS", "VIEWS 3.1", "QUIRADownloadToApp"},
+        {"update", Product::Views, 30, 0, 10, 4, 6, "Cases of 1994|ARDLAW;CASES", "VIEWS 3.1", "QUIRADownloadToApp"},
         {"from Bound VIEWS", Product::BoundViews, 5, 0, 10, 3, 1, "First case", "Bound VIEWS 3.1", "QUIRAEndSession"},
         {"a selection of 256 characters or more", Product::Views, 5, 0, 300, 3, 1, "", "VIEWS 3.1", "QUIRAEndSession"},
     };
@@ -207,7 +207,7 @@ TEST(FolioExtension, ResearchCommandsOpenTheResearchDialogWithTheSelectionOrTheU
         SCOPED_TRACE(row.name);
         FolioextMachine m;
         m.run([&] {
-            describeCases(m, "GENFED\r\nCOURTS\r\n1\r\n");
+            describeCases(m, "ARDLAW\r\nCASES\r\n1\r\n");
             m.start(row.product, kCases);
             m.inFolio(row.product, [&](standin::folio::FolioApplication& app) {
                 auto& cases = app.infobases().front()->data;
@@ -298,7 +298,7 @@ TEST(FolioExtension, QueriesRunInAnInfobaseFromTheServiceAreRecordedTenAtMost)
 {
     FolioextMachine m;
     m.run([&] {
-        describeCases(m, "GENFED\r\nCOURTS\r\n1\r\n");
+        describeCases(m, "ARDLAW\r\nCASES\r\n1\r\n");
         m.start(Product::Views, kCases);
         auto run = [&](const std::string& query) {
             m.inFolio(Product::Views, [&](standin::folio::FolioApplication& app) { app.runQuery(query); });
@@ -331,7 +331,7 @@ TEST(FolioExtension, QueriesInOtherInfobasesAreNotRecorded)
 {
     FolioextMachine m;
     m.run([&] {
-        describeCases(m, "GENFED\r\nCOURTS\r\n0\r\n");
+        describeCases(m, "ARDLAW\r\nCASES\r\n0\r\n");
         m.start(Product::Views, std::string(kCases) + " " + kStatutes);
         for (int which = 0; which < 2; ++which)
             m.inFolio(Product::Views, [&](standin::folio::FolioApplication& app) {
@@ -339,7 +339,7 @@ TEST(FolioExtension, QueriesInOtherInfobasesAreNotRecorded)
                 app.runQuery("[Field Court: Smith]");
             });
         EXPECT_EQ(sectionKeys("Folio Query/Cases of 1994").size(), 0u);
-        EXPECT_EQ(sectionKeys("Folio Query/State Statutes").size(), 0u);
+        EXPECT_EQ(sectionKeys("Folio Query/Northvale Statutes").size(), 0u);
         EXPECT_EQ(m.events("notify").size(), 2u) << "both queries were heard of";
     });
 }

@@ -8,7 +8,7 @@
 
 #include "standins/folio/folio_app.h"
 #include "standins/folio/folio_control.h"
-#include "standins/folio/program.h"
+#include "standins/folio/folio_program.h"
 
 #include "platform/kernel/machine.h"
 #include "platform/user/dialogs/dialog_steps.h"
@@ -37,7 +37,7 @@ inline constexpr char kStatutes[] = "C:\\FOLIO\\STATUTES.NFO";
 inline constexpr char kDownload[] = "C:\\TEMP\\DOWNLOAD.TXT";
 inline constexpr char kDownloadText[] = "DOWNLOADED DOCUMENT\r\n";
 inline constexpr char kCasesTitle[] = "Cases of 1994";
-inline constexpr char kStatutesTitle[] = "State Statutes";
+inline constexpr char kStatutesTitle[] = "Northvale Statutes";
 
 using ImportProc = int16_t (*)(int16_t, const char*, const char*, const char*);
 using StateProc = int16_t (*)(int16_t, int16_t);

@@ -3,7 +3,7 @@
 #include "folioext/folio_interface.h"
 
 #include "standins/folio/extension_interface.h"
-#include "standins/folio/program.h"
+#include "standins/folio/folio_program.h"
 
 #include <gtest/gtest.h>
 

@@ -41,6 +41,18 @@ int protectedCall(lua_State* T, int nargs, int nresults)
 // Set on a thread whose task the machine stops: raises at every instruction.
 void stoppingHook(lua_State* L, lua_Debug*) { luaL_error(L, "%s", kTaskStopped); }
 
+// Set on the state (and so inherited by every thread made from it): Lua
+// code that never waits is still held to the run's limit of real time.
+constexpr int kInstructionsPerTimeCheck = 100000;
+void timeLimitHook(lua_State* L, lua_Debug*)
+{
+    LuaHost& host = LuaHost::of(L);
+    if (!host.machine().scheduler().wallClockLimitPassed())
+        return;
+    host.unwindTask(L);
+    luaL_error(L, "%s", kTaskStopped);
+}
+
 bool taskStopping()
 {
     platform::Task* t = platform::Task::current();
@@ -67,6 +79,7 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     lua_pushlightuserdata(L_, this);
     lua_rawsetp(L_, LUA_REGISTRYINDEX, &kHostKey);
     openSafeLibraries();
+    lua_sethook(L_, timeLimitHook, LUA_MASKCOUNT, kInstructionsPerTimeCheck);
     installMachineBindings(L_);
     installDeclareBindings(L_);
     installWindowBindings(L_);
@@ -77,6 +90,8 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     installQuiraBindings(L_);
     installDdeBindings(L_);
     installFolioBindings(L_);
+    installMenuBindings(L_);
+    installMacroLanguage(*this);
 }
 
 LuaHost::~LuaHost()
@@ -259,9 +274,8 @@ bool LuaHost::callInTask(const std::function<int(lua_State*)>& push, int nresult
 
 void LuaHost::startUser(lua_State* L, int index)
 {
-    // The thread is anchored here and released by the task itself: the
-    // task's entry outlives this state (the machine keeps finished tasks),
-    // so it holds nothing that would touch the state later.
+    // The thread is anchored here and released by the task itself, so the
+    // task's entry holds nothing that would touch the state after it ends.
     lua_State* T = lua_newthread(L_);
     int ref = luaL_ref(L_, LUA_REGISTRYINDEX);
     lua_pushvalue(L, index);
@@ -276,6 +290,9 @@ void LuaHost::startUser(lua_State* L, int index)
         if (!runAsTask(T, 0, 0))
             throw ScriptError(name + ": " + std::string(lua_tostring(T, -1)));
     });
+    // Users that ended are forgotten: the machine hands their handles out
+    // again, and a long script starts thousands of users.
+    std::erase_if(users_, [this](HTASK h) { return !machine_.scheduler().find(h); });
     users_.push_back(task.handle());
 }
 

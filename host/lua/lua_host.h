@@ -135,7 +135,12 @@ void installDocumentBindings(lua_State* L);
 void installQuiraBindings(lua_State* L);
 // DdeRequest, DdePoke, DdeExecute;
 void installDdeBindings(lua_State* L);
-// Folio.*, the Folio VIEWS and Bound VIEWS stand-ins.
+// Folio.*, the Folio VIEWS and Bound VIEWS stand-ins;
 void installFolioBindings(lua_State* L);
+// WinMenuSelectItem.
+void installMenuBindings(lua_State* L);
+// The word processors' macro language (standins/common/macro_language.h):
+// macros their menus run play on this state, in the program's task.
+void installMacroLanguage(LuaHost& host);
 
 }  // namespace host

@@ -43,7 +43,10 @@ int luaTimerInit(lua_State* L)
 int luaTimerDiff(lua_State* L)
 {
     int64_t start = argInteger(L, 1, "TimerDiff");
-    lua_pushinteger(L, static_cast<lua_Integer>(static_cast<int64_t>(machineOf(L).clock().elapsed()) - start));
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(static_cast<int64_t>(machineOf(L).clock().elapsed()), start, &difference))
+        throw ScriptError("TimerDiff: " + std::to_string(start) + " is not a time TimerInit answered");
+    lua_pushinteger(L, static_cast<lua_Integer>(difference));
     return 1;
 }
 
@@ -52,7 +55,7 @@ int luaSetClock(lua_State* L)
     std::string text = argString(L, 1, "SetClock");
     auto t = parseClockText(text);
     if (!t)
-        throw ScriptError("SetClock: \"" + text + "\" is not YYYY-MM-DD HH:MM:SS");
+        throw ScriptError("SetClock: \"" + text + "\" is not a date and time YYYY-MM-DD HH:MM:SS");
     machineOf(L).clock().setTimeOfDay(*t);
     return 0;
 }

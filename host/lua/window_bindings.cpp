@@ -7,7 +7,9 @@
 #include "host/lua/user_support.h"
 
 #include "platform/gdi/png_io.h"
+#include "platform/gdi/surface.h"
 #include "platform/user/paint_api.h"
+#include "platform/user/screen_image.h"
 #include "platform/user/user.h"
 #include "platform/user/user_system.h"
 
@@ -187,6 +189,19 @@ int luaScreenshot(lua_State* L)
     return 1;
 }
 
+// The whole screen as a person sees it: windows, open menus and the cursor.
+int luaDesktopScreenshot(lua_State* L)
+{
+    std::string path = argString(L, 1, "DesktopScreenshot");
+    platform::gdi::Surface screen(platform::user::kScreenWidth, platform::user::kScreenHeight);
+    platform::user::composeScreen(LuaHost::of(L).machine(), screen);
+    std::string error;
+    if (!platform::gdi::writePng(screen, path, &error))
+        return pushFailure(L, "cannot write " + path + ": " + error);
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
 }  // namespace
 
 void installWindowBindings(lua_State* L)
@@ -196,6 +211,7 @@ void installWindowBindings(lua_State* L)
         {"WinExists", luaWinExists},     {"WinActivate", luaWinActivate},     {"WinClose", luaWinClose},
         {"WinGetTitle", luaWinGetTitle}, {"WinGetText", luaWinGetText},       {"WinGetClass", luaWinGetClass},
         {"WinGetState", luaWinGetState}, {"Screenshot", luaScreenshot},
+        {"DesktopScreenshot", luaDesktopScreenshot},
     };
     for (auto& [name, fn] : fns)
         setGlobalBinding(L, name, fn);

@@ -7,7 +7,7 @@
 // whole on its own line (and is clipped); an empty text has no lines.
 #pragma once
 
-#include "platform/gdi/mnemonic.h"
+#include "platform/gdi/prefixed_text.h"
 #include "platform/gdi/region.h"
 
 #include <functional>

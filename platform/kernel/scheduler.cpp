@@ -49,6 +49,7 @@ void Scheduler::run(HTASK handle, std::string name, std::function<void()> entry)
     host_.acquire();
     current_ = nullptr;
     main_ = nullptr;
+    reap(nullptr);
     if (stopError_)
         std::rethrow_exception(std::exchange(stopError_, nullptr));
 }
@@ -68,6 +69,13 @@ void Scheduler::threadMain(Task* t)
         } catch (...) {
             stop(std::make_exception_ptr(TaskFailure("task " + t->name_ + " failed with an unknown exception")));
         }
+    }
+    // What the entry captured goes on the task's own stack, while the
+    // machine is still whole around it.
+    try {
+        t->entry_ = nullptr;
+    } catch (...) {
+        stop(std::current_exception());
     }
     finish(t);
     Task::running_ = nullptr;
@@ -126,9 +134,29 @@ bool Scheduler::runnable(Task* t) const
     }
 }
 
+void Scheduler::reap(const Task* keep)
+{
+    // A finished task other than the one handing over has already given the
+    // baton away: its thread only returns, so the join is short.
+    auto gone = [&](const std::unique_ptr<Task>& t) {
+        return t->state_ == TaskState::Finished && t.get() != keep && t.get() != current_;
+    };
+    if (std::none_of(tasks_.begin(), tasks_.end(), gone))
+        return;
+    for (auto& t : tasks_) {
+        if (!gone(t))
+            continue;
+        if (t->thread_.joinable())
+            t->thread_.join();
+        machine_.handles().release(t->handle_);
+    }
+    std::erase_if(tasks_, gone);
+}
+
 Task* Scheduler::pickNext(Task* from)
 {
     Clock& clock = machine_.clock();
+    reap(from);
     for (;;) {
         if (mainFinished_ || stopError_)
             return nullptr;
@@ -215,6 +243,16 @@ void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> rea
         if (std::uncaught_exceptions() == 0)
             throw TaskTerminated{};
         return;
+    }
+    // Reading the clock at every wait would cost a busy pump more than the wait.
+    constexpr unsigned kWaitsPerWallCheck = 64;
+    if (wallDeadline_ && ++waitsSinceWallCheck_ >= kWaitsPerWallCheck) {
+        waitsSinceWallCheck_ = 0;
+        if (wallClockLimitPassed()) {
+            // The run is over: hand the baton back to the host at once.
+            block(self, kind, what, ready, deadline);
+            return;
+        }
     }
     if (kind == TaskState::Message || kind == TaskState::Poll)
         self->startedReading_ = true;

@@ -17,11 +17,18 @@
 //
 // When every task waits and nothing is due, the run stops with a deadlock
 // report; the same happens when the virtual time of a run passes its ceiling.
+//
+// A task that ends is dropped at the next hand-over: its thread is joined
+// and its handle goes back to the machine, so a long run of sessions keeps
+// neither threads nor records of the programs and users that came and went.
+// A Task& is therefore valid only while the task runs; keep its HTASK and
+// ask find() after it may have ended.
 #pragma once
 
 #include "platform/kernel/clock.h"
 #include "platform/kernel/task.h"
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -88,10 +95,24 @@ public:
     void terminateAll();
 
     std::vector<Task*> tasks() const;
+    // Every task record the scheduler holds, finished ones included: a task
+    // is dropped (its thread joined, its handle freed) once it has ended.
+    size_t taskRecords() const { return tasks_.size(); }
     Task* find(HTASK handle) const;
     Task* current() const { return current_; }
 
     uint64_t ceilingMs = 24ull * 3600 * 1000;
+
+    // A limit of real time for the run (scheduler_wall_clock.cpp): a task
+    // that never waits costs no virtual time, so only the wall clock ends
+    // it. Checked at every wait and by wallClockLimitPassed(), which code
+    // that runs long without waiting (a script interpreter) calls now and
+    // then. Once passed, the run stops with the machine's report; true from
+    // then on.
+    void setWallClockLimit(std::chrono::steady_clock::duration limit);
+    bool wallClockLimitPassed();
+    // Where the wall clock is read; a test gives its own.
+    std::function<std::chrono::steady_clock::time_point()> wallClock = [] { return std::chrono::steady_clock::now(); };
 
     // Listeners run in a finishing task before it goes (windows destroyed,
     // modules freed). They must not wait.
@@ -106,6 +127,8 @@ private:
     void finish(Task* task);
     // The next task to get the baton, or null to hand it to the host.
     Task* pickNext(Task* from);
+    // Drops the tasks that ended, except `keep` (the one handing over).
+    void reap(const Task* keep);
     bool runnable(Task* t) const;
     bool advance(uint64_t target);
     bool pollChangesNothing(const Task* self) const;
@@ -125,6 +148,10 @@ private:
     std::binary_semaphore host_{0};
     std::vector<std::function<void(Task&)>> exitListeners_;
     std::function<std::string()> reportExtra_;
+    std::optional<std::chrono::steady_clock::time_point> wallDeadline_;
+    std::chrono::steady_clock::duration wallLimit_{};
+    unsigned waitsSinceWallCheck_ = 0;
+    bool wallLimitPassed_ = false;
 };
 
 }  // namespace platform

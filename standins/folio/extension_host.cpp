@@ -1,7 +1,7 @@
 #include "standins/folio/extension_host.h"
 
 #include "standins/folio/folio_control.h"
-#include "standins/folio/program.h"
+#include "standins/folio/folio_program.h"
 
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"

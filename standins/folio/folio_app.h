@@ -9,7 +9,7 @@
 
 #include "standins/folio/extension_host.h"
 #include "standins/folio/infobase.h"
-#include "standins/folio/program.h"
+#include "standins/folio/folio_program.h"
 
 #include "platform/kernel/types.h"
 

@@ -4,7 +4,7 @@
 // program lasts as long as the machine (across restarts) until cleared.
 #pragma once
 
-#include "standins/folio/program.h"
+#include "standins/folio/folio_program.h"
 
 #include "platform/kernel/types.h"
 

@@ -1,6 +1,6 @@
 #include "standins/folio/import.h"
 
-#include "standins/folio/program.h"
+#include "standins/folio/folio_program.h"
 
 #include "platform/kernel/crt.h"
 #include "platform/kernel/kernel.h"

@@ -2,7 +2,7 @@
 
 #include "standins/research/control.h"
 #include "standins/research/dde_server.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"

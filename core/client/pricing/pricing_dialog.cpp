@@ -4,7 +4,7 @@
 #include "core/client/client_link.h"
 #include "core/client/signon/blank_trim.h"
 #include "core/session/monitor/activity_monitor.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/ansi/ansi.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"

@@ -1,8 +1,8 @@
 #include "core/client/retrieval/citation_retrieval.h"
 
 #include "core/client/services/service_start.h"
-#include "core/dialogs/config/config_files.h"
-#include "core/dialogs/config/options.h"
+#include "core/config/config_files.h"
+#include "core/config/options.h"
 #include "platform/user/dialogs/dialog_api.h"
 
 namespace core {

@@ -1,9 +1,9 @@
 #include "core/client/retrieval/line_filters.h"
 
-#include "core/client/services/screen_text.h"
+#include "core/client/services/screen_reading.h"
 #include "core/client/services/service_strings.h"
 #include "core/session/library_state.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/ansi/charset.h"
 
 #include <cstring>

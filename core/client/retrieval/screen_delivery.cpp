@@ -3,13 +3,13 @@
 #include "core/client/client_interface.h"
 #include "core/client/retrieval/document_paging.h"
 #include "core/client/retrieval/line_filters.h"
-#include "core/client/services/screen_text.h"
+#include "core/client/services/screen_reading.h"
 #include "core/client/services/service_constants.h"
 #include "core/client/services/service_strings.h"
 #include "core/client/services/service_texts.h"
 #include "core/resources/string_ids.h"
 #include "core/session/error_box.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/clipboard_api.h"
@@ -29,7 +29,8 @@ constexpr int kHeaderLine = 2;
 // A running header stands indented by at least this many blanks.
 constexpr std::size_t kHeaderIndent = 7;
 constexpr char kStarPaging = '*';
-// QUIRASEE reads its later screens below a running header once it found one.
+// QUIRASEE and QUIRASTAT read their later screens below a running header
+// once they found one.
 constexpr int kBelowRunningHeader = 3;
 
 // The screen buffer until the clipboard takes it.
@@ -91,9 +92,20 @@ int firstLineToRead(const SessionRecord& session, const ServiceConstants& servic
     const ServiceFlow& flow = *session.flow;
     if (flow.screensDone == 0)
         return service.firstLineOnFirstScreen;
-    if (session.functionCode == kQuirasee && flow.pageState != 0)
+    if (hasRunningHeader(session.functionCode) && flow.pageState != 0)
         return kBelowRunningHeader;
     return service.firstLineOnLaterScreens;
+}
+
+// A line as it is delivered: at most 80 characters, no trailing blanks.
+bool readDeliveredLine(LibraryState& state, SessionRecord& session, int n, char (&line)[kScreenLineBytes])
+{
+    char answered[kScreenAnswerBytes];
+    if (!readScreenLine(state, session, n, answered, Trailing::Keep))
+        return false;
+    copyText(line, answered, sizeof line);
+    dropTrailingBlanks(line);
+    return true;
 }
 
 bool indentedAsHeader(const char* line)
@@ -120,7 +132,7 @@ bool checkRunningHeader(LibraryState& state, SessionRecord& session, ScreenText&
     setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                   flow.currentDocument, kThirdScreen, flow.screenCount);
     char third[kScreenLineBytes];
-    if (!readScreenLine(state, session, kHeaderLine, third, Trailing::Drop))
+    if (!readDeliveredLine(state, session, kHeaderLine, third))
         return false;
     if (!indentedAsHeader(third))
         return true;
@@ -185,7 +197,7 @@ bool readScreenText(LibraryState& state, SessionRecord& session, ScreenText& tex
 
     for (int n = firstLineToRead(session, *service); n <= client::kScreenLines && !flow.endReached; ++n) {
         char line[kScreenLineBytes];
-        if (!readScreenLine(state, session, n, line, Trailing::Drop))
+        if (!readDeliveredLine(state, session, n, line))
             return false;
         const LineVerdict verdict = filter.apply(line, n);
         if (verdict == LineVerdict::EndScreen)

@@ -2,7 +2,7 @@
 
 #include "core/client/services/service_strings.h"
 #include "core/client/services/service_texts.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 
 #include <cstring>
 

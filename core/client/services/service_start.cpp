@@ -7,7 +7,7 @@
 #include "core/client/services/service_strings.h"
 #include "core/client/services/service_texts.h"
 #include "core/client/signon/sign_on.h"
-#include "core/dialogs/config/application_table.h"
+#include "core/config/application_table.h"
 #include "core/session/error_box.h"
 #include "core/session/monitor/activity_monitor.h"
 #include "platform/user/user.h"

@@ -2,7 +2,7 @@
 
 #include "core/client/client_link.h"
 #include "core/session/status_display.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 
 namespace core {
 

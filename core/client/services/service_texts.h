@@ -3,7 +3,7 @@
 // the research client and waiting until it is READY again.
 #pragma once
 
-#include "core/session/format_text.h"
+#include "core/text/format_text.h"
 #include "core/session/library_state.h"
 #include "platform/kernel/kernel.h"
 

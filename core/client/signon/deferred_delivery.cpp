@@ -2,8 +2,8 @@
 
 #include "core/client/client_interface.h"
 #include "core/client/client_link.h"
-#include "core/session/format_text.h"
-#include "core/session/text_helpers.h"
+#include "core/text/format_text.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/ansi/ansi.h"
 #include "platform/kernel/tasks_api.h"
 

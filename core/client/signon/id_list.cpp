@@ -2,7 +2,7 @@
 
 #include "core/client/client_interface.h"
 #include "core/client/signon/secret_text.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/modules.h"
 
 namespace core {

@@ -5,7 +5,7 @@
 #include "core/client/signon/secret_text.h"
 #include "core/client/signon/signon_strings.h"
 #include "core/session/error_box.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/shell/ctl3d.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"

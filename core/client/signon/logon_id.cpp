@@ -9,7 +9,7 @@
 #include "core/client/signon/sign_on.h"
 #include "core/client/signon/signon_strings.h"
 #include "core/session/error_box.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/ansi/ansi.h"
 #include "platform/kernel/modules.h"
 #include "platform/user/user.h"

@@ -6,7 +6,7 @@
 #include "core/client/signon/signon_strings.h"
 #include "core/session/error_box.h"
 #include "core/session/status_display.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/kernel/tasks_api.h"

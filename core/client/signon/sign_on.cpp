@@ -11,7 +11,7 @@
 #include "core/client/signon/secret_text.h"
 #include "core/client/signon/signon_strings.h"
 #include "core/session/error_box.h"
-#include "core/session/format_text.h"
+#include "core/text/format_text.h"
 #include "core/session/status_display.h"
 #include "platform/kernel/resources_api.h"
 

@@ -3,13 +3,13 @@
 // 0 without waiting for a window that never comes.
 #include "core/client/client_interface.h"
 #include "core/client/load_quira.h"
-#include "core/dialogs/config/application_table.h"
-#include "core/dialogs/config/config_files.h"
+#include "core/config/application_table.h"
+#include "core/config/config_files.h"
 #include "core/session/tests/quira_vk_test_machine.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/modules.h"
 #include "platform/kernel/profile_api.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 
 #include <gtest/gtest.h>
 

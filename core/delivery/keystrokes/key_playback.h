@@ -6,7 +6,7 @@
 // alone reaches the menu bar, Alt+F does not).
 #pragma once
 
-#include "core/delivery/keystrokes/key_list.h"
+#include "core/delivery/keystrokes/key_sequence.h"
 
 #include <cstddef>
 #include <cstdint>

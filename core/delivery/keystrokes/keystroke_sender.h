@@ -4,7 +4,7 @@
 // segment; the hook exists only while one SENDKEYS call runs.
 #pragma once
 
-#include "core/delivery/keystrokes/key_list.h"
+#include "core/delivery/keystrokes/key_sequence.h"
 #include "core/delivery/keystrokes/key_playback.h"
 #include "platform/user/user_types.h"
 

@@ -2,7 +2,7 @@
 // directory the last chosen file came from.
 #include "core/delivery/macro_functions/macro_functions.h"
 #include "core/delivery/macro_functions/macro_results.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/shell/commdlg.h"
 #include "platform/user/user.h"
 

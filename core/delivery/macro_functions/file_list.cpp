@@ -1,6 +1,6 @@
 #include "core/delivery/macro_functions/file_list.h"
 
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/kernel.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "core/delivery/macro_functions/macro_results.h"
 
 #include "core/session/library_state.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 
 namespace core::macro {
 

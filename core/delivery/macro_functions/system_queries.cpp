@@ -2,10 +2,10 @@
 // directories and modules.
 #include "core/delivery/macro_functions/macro_functions.h"
 #include "core/delivery/macro_functions/macro_results.h"
-#include "core/session/format_text.h"
+#include "core/text/format_text.h"
 #include "core/session/library_state.h"
 #include "core/session/session_entry.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/kernel.h"
 
 #include <cstring>

@@ -2,8 +2,8 @@
 #include "core/delivery/macro_functions/macro_functions.h"
 #include "core/delivery/macro_functions/macro_results.h"
 #include "core/delivery/macro_functions/text_operations.h"
-#include "core/session/shared_text.h"
-#include "core/session/text_helpers.h"
+#include "core/text/shared_text.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/kernel.h"
 
 #include <cstring>

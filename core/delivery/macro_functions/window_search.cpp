@@ -2,7 +2,7 @@
 // window found by the beginning of its title, or by a part of it.
 #include "core/delivery/macro_functions/macro_functions.h"
 #include "core/delivery/macro_functions/macro_results.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/user/user.h"
 
 #include <cstring>

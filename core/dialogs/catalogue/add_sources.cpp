@@ -1,8 +1,8 @@
 #include "core/dialogs/catalogue/add_sources.h"
 
 #include "core/dialogs/catalogue/source_catalogue.h"
-#include "core/dialogs/config/application_table.h"
-#include "core/dialogs/config/favourite_sources.h"
+#include "core/config/application_table.h"
+#include "core/config/favourite_sources.h"
 #include "core/session/error_box.h"
 #include "platform/user/controls/control_constants.h"
 #include "platform/user/dialogs/dialog_api.h"

@@ -1,6 +1,6 @@
 #include "core/dialogs/catalogue/catalogue_rules.h"
 
-#include "core/session/format_text.h"
+#include "core/text/format_text.h"
 
 #include <cstdint>
 #include <limits>

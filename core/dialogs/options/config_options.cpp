@@ -1,6 +1,6 @@
 #include "core/dialogs/options/config_options.h"
 
-#include "core/dialogs/config/config_files.h"
+#include "core/config/config_files.h"
 #include "core/dialogs/options/options_dialog.h"
 #include "core/session/library_state.h"
 #include "platform/user/user.h"

@@ -14,7 +14,7 @@
 //   caption, and every system command but Alt+letter, are ignored.
 #pragma once
 
-#include "core/dialogs/config/options.h"
+#include "core/config/options.h"
 #include "core/session/library_state.h"
 #include "platform/afx/dialog.h"
 

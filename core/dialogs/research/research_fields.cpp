@@ -1,10 +1,10 @@
 // The research dialog's fields: reading and writing its controls, the run
 // button states, the citation service check boxes, the two citation fields
 // that mirror each other, and the favourite sources.
-#include "core/dialogs/config/config_files.h"
+#include "core/config/config_files.h"
 #include "core/dialogs/research/research_controls.h"
 #include "core/dialogs/research/research_dialog.h"
-#include "core/search/submission/search_submission.h"
+#include "core/submission/search_submission.h"
 #include "platform/user/controls/control_constants.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"

@@ -3,7 +3,7 @@
 #include "core/dialogs/about/about_box.h"
 #include "core/dialogs/ruzaruvu/selection_text.h"
 #include "core/session/centring.h"
-#include "core/session/text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/shell/ctl3d.h"
 #include "platform/user/dialogs/dialog_api.h"

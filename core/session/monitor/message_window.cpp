@@ -3,7 +3,7 @@
 #include "core/session/error_box.h"
 #include "core/session/monitor/activity_monitor.h"
 #include "core/session/monitor/message_window_layout.h"
-#include "core/session/monitor/screen_text.h"
+#include "core/session/monitor/monitor_screen_text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/resources/install/default_files.h"
-#include "core/resources/resource_script.h"
+#include "core/resources/quira_vk_script.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"

@@ -120,6 +120,28 @@ TEST(LuaHost, UsersRunWhileTheMacroWaitsAndTimeIsVirtual)
     EXPECT_EQ(r.output, "user at\t60000\nmacro at\t61000\ttrue\n");
 }
 
+TEST(LuaHost, ManyUserSessionsLeaveNoTasksBehind)
+{
+    Machine m;
+    host::LuaHost lua(m);
+    std::vector<size_t> records;
+    lua.write = [&](const std::string&) { records.push_back(m.scheduler().taskRecords()); };
+    bool ok = false;
+    m.run("macro", [&] {
+        ok = lua.runMain("test.lua", R"(
+            for session = 1, 500 do
+                User(function() Sleep(10) end)
+                while not UserDone() do Sleep(1) end
+                if session % 100 == 0 then Print(session) end
+            end
+        )", {});
+    });
+    ASSERT_TRUE(ok) << lua.lastError();
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_LE(records.back(), 2u) << "the macro, and at most the user that just ended";
+    EXPECT_EQ(records.front(), records.back());
+}
+
 TEST(LuaHost, AScriptEndingWhileAUserWaitsFails)
 {
     ScriptRun r = runScript("User(function() Sleep(5000) end) Sleep(1000)");

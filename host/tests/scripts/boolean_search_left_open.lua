@@ -11,6 +11,10 @@
 --
 -- expect stdout: Boolean search left open in the research client: RIPARIAN AND DATE > 1985
 
+-- What Word, the macro's program, holds of its own: its window, menu bar
+-- and DDE service.
+local atStart = Resources()
+
 local function contains(text, part) return text:find(part, 1, true) ~= nil end
 
 local function BooleanSearchLeftOpen(from, search)
@@ -78,6 +82,6 @@ Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
 FreeLibrary("QUIRA-VK.DLL")
 local left = Resources()
 for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
-  assert(left[kind] == 0, kind .. " left: " .. tostring(left[kind]))
+  assert(left[kind] == atStart[kind], kind .. " left: " .. tostring(left[kind] - atStart[kind]))
 end
 Print("Boolean search left open in the research client: " .. search.request:gsub("^[^;]*;", ""))

@@ -6,6 +6,10 @@
 -- sent (3); Abort gives up (-1) without a further message.
 -- expect stdout: Boolean search refused library: ok
 
+-- What Word, the macro's program, holds of its own: its window, menu bar
+-- and DDE service.
+local atStart = Resources()
+
 local function expect(got, want, what)
   if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
 end
@@ -103,6 +107,6 @@ Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
 FreeLibrary("QUIRA-VK.DLL")
 local left = Resources()
 for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
-  expect(left[kind], 0, kind .. " left")
+  expect(left[kind] - atStart[kind], 0, kind .. " left")
 end
 Print("Boolean search refused library: ok")

@@ -5,6 +5,10 @@
 -- gone once the retrieval has ended.
 -- expect stdout: monitor input blocked: ok
 
+-- What Word, the macro's program, holds of its own: its window, menu bar
+-- and DDE service.
+local atStart = Resources()
+
 local function expect(got, want, what)
   if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
 end
@@ -71,6 +75,6 @@ Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
 FreeLibrary("QUIRA-VK.DLL")
 local left = Resources()
 for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
-  expect(left[kind], 0, kind .. " left")
+  expect(left[kind] - atStart[kind], 0, kind .. " left")
 end
 Print("monitor input blocked: ok")

@@ -1,5 +1,5 @@
 #include "platform/gdi/gdi_constants.h"
-#include "platform/gdi/mnemonic.h"
+#include "platform/gdi/prefixed_text.h"
 #include "platform/gdi/text_layout.h"
 
 #include <gtest/gtest.h>

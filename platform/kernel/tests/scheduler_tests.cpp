@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -183,8 +184,39 @@ TEST(Scheduler, WorkSentToAnotherTaskRunsOnItsStackWhileTheSenderWaits)
         EXPECT_TRUE(m.scheduler().callIn(server, [&] { ranOn = Task::current()->name(); }, "SendMessage"));
         log.push_back("sent work ran on " + ranOn);
         quit = true;
+        HTASK serverHandle = server.handle();
         Yield();
-        EXPECT_FALSE(m.scheduler().callIn(server, [] {}, "SendMessage")) << "an ended task takes no work";
+        EXPECT_EQ(m.scheduler().find(serverHandle), nullptr) << "an ended task takes no work";
     });
     EXPECT_EQ(log, (std::vector<std::string>{"sent work ran on server", "server loop ends"}));
+}
+
+TEST(Scheduler, EndedTasksAreDroppedSoLongRunsDoNotGrow)
+{
+    // Programs and users come and go many times in one machine: each one
+    // that ended must leave no record, thread or handle for the scheduler
+    // to walk at every later hand-over.
+    Machine m;
+    std::vector<size_t> recordsSeen;
+    std::vector<HTASK> handles;
+    m.run("main", [&] {
+        for (int session = 0; session < 300; ++session) {
+            bool done = false;
+            Task& user = m.startTask("user", [&] {
+                Yield();
+                done = true;
+            });
+            handles.push_back(user.handle());
+            m.scheduler().wait(TaskState::Event, "user ends", [&] { return done; });
+            Yield();  // the user's last hand-over
+            recordsSeen.push_back(m.scheduler().taskRecords());
+        }
+    });
+    ASSERT_EQ(recordsSeen.size(), 300u);
+    EXPECT_LE(recordsSeen.back(), 2u) << "main, and at most the user that just ended";
+    EXPECT_EQ(recordsSeen.back(), recordsSeen[10]) << "the records stay flat over the sessions";
+    EXPECT_EQ(m.scheduler().taskRecords(), 0u) << "the run ended: nothing is kept";
+    std::sort(handles.begin(), handles.end());
+    EXPECT_LT(std::unique(handles.begin(), handles.end()) - handles.begin(), 300)
+        << "the handles of ended tasks are used again";
 }

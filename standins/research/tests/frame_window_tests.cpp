@@ -4,7 +4,7 @@
 #include "standins/research/control.h"
 #include "standins/research/frame_window.h"
 #include "standins/research/online_service.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 #include "standins/research/screen_painter.h"
 
 #include "platform/gdi/gdi.h"

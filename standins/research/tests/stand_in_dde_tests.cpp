@@ -3,7 +3,7 @@
 #include "standins/research/tests/quira_link.h"
 
 #include "standins/research/control.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 
 #include "platform/kernel/installation.h"
 

@@ -2,7 +2,7 @@
 #include "standins/toolbar/toolbar.h"
 
 #include "standins/research/control.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 
 #include "platform/kernel/installation.h"
 #include "platform/kernel/kernel.h"

@@ -1,6 +1,6 @@
 // Word's DDE service: the statements it understands, and files opened
 // through it from another program.
-#include "standins/wordproc/program.h"
+#include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/word_control.h"
 #include "standins/wordproc/word_dde.h"
 #include "standins/wordproc/word_processor.h"

@@ -1,6 +1,6 @@
 // The Word stand-in on a machine: started from its program file, typed
 // into and pasted into as a person would, driven from another task.
-#include "standins/wordproc/program.h"
+#include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/word_control.h"
 #include "standins/wordproc/word_processor.h"
 

@@ -2,7 +2,7 @@
 // strings: which lines are the client's frame, and how kept lines join.
 #include "core/client/retrieval/line_filters.h"
 #include "core/client/retrieval/screen_delivery.h"
-#include "core/client/services/screen_text.h"
+#include "core/client/services/screen_reading.h"
 #include "core/client/services/send_citation.h"
 #include "core/session/tests/core_test_machine.h"
 

@@ -15,14 +15,14 @@
 #include "core/client/dde_link.h"
 #include "core/client/retrieval/citation_retrieval.h"
 #include "core/client/retrieval/tests/retrieval_corpus.h"
-#include "core/dialogs/config/config_files.h"
+#include "core/config/config_files.h"
 #include "core/session/tests/quira_vk_test_machine.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/installation.h"
 #include "platform/user/clipboard_api.h"
 #include "platform/user/window_query.h"
 #include "standins/research/control.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 
 #include <gtest/gtest.h>
 

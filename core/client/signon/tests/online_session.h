@@ -14,7 +14,7 @@
 #include "platform/kernel/installation.h"
 #include "platform/kernel/modules.h"
 #include "standins/research/control.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 
 #include <gtest/gtest.h>
 

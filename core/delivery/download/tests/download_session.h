@@ -12,7 +12,7 @@
 #include "platform/kernel/crt.h"
 #include "platform/kernel/profile_api.h"
 #include "standins/wordproc/macro_processors.h"
-#include "standins/wordproc/program.h"
+#include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/word_control.h"
 #include "standins/wordproc/word_processor.h"
 

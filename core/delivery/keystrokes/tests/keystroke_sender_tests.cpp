@@ -1,6 +1,6 @@
 // SENDKEYS and POSTVIRTUALKEYEVENT called as a macro calls them: the keys
 // reach the active window through the system's input, as if typed.
-#include "core/delivery/keystrokes/key_list.h"
+#include "core/delivery/keystrokes/key_sequence.h"
 #include "core/session/tests/quira_vk_test_machine.h"
 #include "platform/user/hook_api.h"
 #include "platform/user/input_api.h"

@@ -146,20 +146,27 @@ TEST(UpdateForm, EachRowIsTranslatedOnceAndAFailureIsNotRetried)
             WritePrivateProfileString(kSection, "newer", " ", kIni);
             writeFile("C:\\WINDOWS\\TRANSLAT.XLT", "older=@\nnewer=RECENT\n");
         },
-        [&](ScriptedUser&, DialogSteps& steps, HWND d) {
-            auto note = [&](const char* what) {
+        [&](ScriptedUser& u, DialogSteps& steps, HWND d) {
+            // The translator takes a moment: the user reads the request
+            // once the translation asked for has ended.
+            auto note = [&](const char* what, size_t runsBy) {
+                u.waitUntil(
+                    [&] {
+                        return translatorRuns(m.machine) >= runsBy && !core::libraryState().translationBusy;
+                    },
+                    5000);
                 const Seen s = look(steps, d);
                 seen.push_back(std::string(what) + ": [" + s.request + "] " + s.status + " runs " +
                                std::to_string(translatorRuns(m.machine)) + " beeps " +
                                std::to_string(beepsOf(m.machine)) + (s.searchEnabled ? " search" : ""));
             };
-            note("opened");
+            note("opened", 1);
             steps.chooseIndex(d, id::kCurrentQueries, 1);
-            note("older");
+            note("older", 2);
             steps.chooseIndex(d, id::kCurrentQueries, 0);
-            note("newer again");
+            note("newer again", 2);
             steps.chooseIndex(d, id::kCurrentQueries, 1);
-            note("older again");
+            note("older again", 2);
             steps.click(d, IDCANCEL);
         });
     const std::string product = "QUIRA\xAE-MERVA\xAE Tessaline(TM)";

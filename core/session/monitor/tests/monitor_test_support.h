@@ -10,7 +10,7 @@
 #include "core/session/tests/quira_vk_test_machine.h"
 #include "platform/kernel/installation.h"
 #include "standins/research/control.h"
-#include "standins/research/program.h"
+#include "standins/research/research_program.h"
 
 #include <gtest/gtest.h>
 

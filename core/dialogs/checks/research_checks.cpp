@@ -1,0 +1,174 @@
+#include "core/dialogs/checks/research_checks.h"
+
+#include "core/dialogs/checks/check_strings.h"
+#include "core/dialogs/checks/client_mask.h"
+#include "core/resources/string_ids.h"
+#include "core/session/error_box.h"
+#include "core/text/resource_text.h"
+#include "core/session/status_display.h"
+#include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/ansi.h"
+#include "platform/kernel/resources_api.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/user.h"
+
+#include <cstring>
+
+namespace core {
+
+namespace {
+
+constexpr int kClientControl = 112;
+constexpr int kCitationControl = 114;
+constexpr int kSignOffWhenDoneControl = 123;
+constexpr int kCloseClientWhenDoneControl = 124;
+
+// The function codes whose request may not be left out.
+bool needsRequest(int16_t functionCode)
+{
+    return functionCode == kRiruViva || functionCode == kRuzaruvu || functionCode == kQuirasee ||
+           functionCode == kQuirastat;
+}
+
+// Blanks at both ends go, in place.
+void trimBlanks(char* text)
+{
+    const std::size_t start = std::strspn(text, " ");
+    std::size_t length = std::strlen(text + start);
+    std::memmove(text, text + start, length + 1);
+    while (length > 0 && text[length - 1] == ' ')
+        text[--length] = '\0';
+}
+
+// The control's text, at most 300 characters, without blanks at its ends.
+void readField(HWND dialog, int controlId, char (&text)[kTextBytes])
+{
+    text[0] = '\0';
+    GetDlgItemText(dialog, controlId, text, sizeof text);
+    trimBlanks(text);
+}
+
+void appendString(LibraryState& state, UINT id, char* dest, int size)
+{
+    char loaded[kTextBytes];
+    LoadString(state.module, id, loaded, sizeof loaded);
+    appendText(dest, loaded, size);
+}
+
+void showMaskMessage(LibraryState& state, const char* text)
+{
+    showMessage(state, GetActiveWindow(), text, kErrorBoxCaption, MB_OK | MB_ICONHAND);
+}
+
+void focusControl(HWND dialog, int controlId) { SetFocus(GetDlgItem(dialog, controlId)); }
+
+}  // namespace
+
+int checkClientMask(LibraryState& state, const char* mask, bool show)
+{
+    char badCharacter = '\0';
+    const int rule = firstBrokenMaskRule(mask, &badCharacter);
+    if (rule == -1 || rule == kMaskTooLong || !show)
+        return rule;
+    if (rule == kMaskInvalidCharacter) {
+        char message[kTextBytes] = {};
+        appendString(state, kMaskInvalidCharacter, message, sizeof message);
+        const char character[2] = {badCharacter, '\0'};
+        appendText(message, character, sizeof message);
+        showMaskMessage(state, message);
+    } else {
+        showError(state, GetActiveWindow(), static_cast<UINT>(rule));
+    }
+    return rule;
+}
+
+int matchClient(LibraryState& state, const char* client, char* mask)
+{
+    const MaskFit fit = fitClientToMask(client, mask);
+    if (fit == MaskFit::Fits)
+        return -1;
+    char message[kTextBytes] = {};
+    if (fit == MaskFit::DoesNotFit) {
+        appendString(state, strings::kClientFormatIntro, message, sizeof message);
+        appendText(message, client, sizeof message);
+        appendString(state, strings::kClientFormatMask, message, sizeof message);
+        appendText(message, mask, sizeof message);
+    } else {
+        appendString(state, strings::kMaskInvalidIntro, message, sizeof message);
+        appendText(message, mask, sizeof message);
+        appendString(state, strings::kMaskInvalidEnd, message, sizeof message);
+    }
+    showMaskMessage(state, message);
+    return fit == MaskFit::DoesNotFit ? 0 : 1;
+}
+
+bool citationFieldChecks(LibraryState& state, HWND dialog, SessionRecord& session)
+{
+    session.signOffWhenDone = IsDlgButtonChecked(dialog, kSignOffWhenDoneControl) != 0;
+    session.closeClientWhenDone = IsDlgButtonChecked(dialog, kCloseClientWhenDoneControl) != 0;
+    return clientCheck(state, dialog, session) &&
+           requestCheck(state, dialog, kCitationControl, false, session, false);
+}
+
+bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
+{
+    // The research client asks for the client itself.
+    if (state.settings.validationMode != 0)
+        return true;
+    char client[kTextBytes];
+    readField(dialog, kClientControl, client);
+    if (!replaceSessionText(session, SessionText::Client, client)) {
+        showError(state, dialog, strings::kOutOfMemory);
+        focusControl(dialog, kClientControl);
+        return false;
+    }
+    if (client[0] == '\0') {
+        showStatus(state, nullptr, strings::kClientMissing, Beep::Yes);
+        focusControl(dialog, kClientControl);
+        return false;
+    }
+    // A mask too long to be one is still shown whole in the message.
+    char mask[kTextBytes];
+    copyText(mask, state.settings.clientIdMask.c_str(), sizeof mask);
+    if (matchClient(state, client, mask) != -1) {
+        focusControl(dialog, kClientControl);
+        return false;
+    }
+    return true;
+}
+
+bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, SessionRecord& session, bool search)
+{
+    char text[kTextBytes];
+    readField(dialog, controlId, text);
+    const bool placeholder = equalsResourceText(state.module, text, strings::kNoneSelected) ||
+                             equalsResourceText(state.module, text, strings::kInvalidSelection);
+    if (needsRequest(session.functionCode) || force) {
+        bool invalid = text[0] == '\0' || placeholder;
+        if (std::strchr(text, '\v')) {
+            SetDlgItemText(dialog, controlId, "");
+            invalid = true;
+        }
+        if (invalid) {
+            showStatus(state, nullptr, search ? strings::kSearchRequestMissing : strings::kInvalidCitation,
+                       Beep::Yes);
+            focusControl(dialog, controlId);
+            return false;
+        }
+    }
+    if (!placeholder)
+        AnsiUpper(text);
+    if (!replaceSessionText(session, SessionText::Request, text)) {
+        showError(state, dialog, strings::kOutOfMemory);
+        return false;
+    }
+    return true;
+}
+
+void deliverClient(LibraryState&, SessionRecord& session, const char* client)
+{
+    if (client && client[0] != '\0')
+        replaceSessionText(session, SessionText::Client, client);
+}
+
+}  // namespace core

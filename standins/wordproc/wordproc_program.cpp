@@ -1,0 +1,191 @@
+#include "standins/wordproc/wordproc_program.h"
+
+#include "standins/wordproc/word_control.h"
+#include "standins/wordproc/word_dde.h"
+#include "standins/wordproc/word_processor.h"
+
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/machine.h"
+#include "platform/user/user.h"
+
+#include <algorithm>
+
+extern const std::string_view kWordResourceScript;
+
+namespace standin::wordproc {
+
+namespace {
+
+// Wide enough for an 80-column screen in the fixed-pitch face.
+constexpr int kWindowWidth = 700;
+constexpr int kWindowHeight = 480;
+constexpr const char* kMacroFolderName = "MACROS";
+
+WordProcessor* runningWord()
+{
+    platform::Machine* m = platform::Machine::currentOrNull();
+    return m ? WordControl::of(*m).processor() : nullptr;
+}
+
+LRESULT mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WordProcessor* word = runningWord();
+    if (!word || word->window() != hwnd)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    switch (message) {
+    case WM_PAINT:
+        word->view().paint(word->active());
+        return 0;
+    case WM_SIZE:
+        word->view().onSize();
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_VSCROLL:
+        if (word->view().onScroll(word->active(), static_cast<WORD>(wParam), static_cast<int16_t>(LOWORD(lParam))))
+            InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_LBUTTONDOWN:
+        word->view().onButtonDown(word->active(), static_cast<int16_t>(LOWORD(lParam)),
+                                  static_cast<int16_t>(HIWORD(lParam)), (wParam & MK_SHIFT) != 0);
+        return 0;
+    case WM_MOUSEMOVE:
+        word->view().onMouseMove(word->active(), static_cast<int16_t>(LOWORD(lParam)),
+                                 static_cast<int16_t>(HIWORD(lParam)));
+        return 0;
+    case WM_LBUTTONUP:
+        word->view().onButtonUp();
+        return 0;
+    case WM_COMMAND:
+        // Menu commands only: the scroll bar talks through WM_VSCROLL.
+        if (LOWORD(lParam) == 0)
+            word->onCommand(static_cast<WORD>(wParam));
+        return 0;
+    case WM_INITMENUPOPUP:
+        word->onInitMenuPopup(static_cast<HMENU>(wParam));
+        return 0;
+    case WM_CHAR:
+        word->onCharacter(static_cast<unsigned char>(wParam));
+        return 0;
+    case WM_KEYDOWN:
+        word->onKey(static_cast<BYTE>(wParam));
+        return 0;
+    case WM_PASTE:
+        word->paste();
+        return 0;
+    case WM_DESTROY:
+        word->setWindow(0);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+HDDEDATA wordDdeCallback(UINT type, UINT, HCONV, HSZ hsz1, HSZ hsz2, HDDEDATA data, DWORD, DWORD)
+{
+    platform::Machine* m = platform::Machine::currentOrNull();
+    WordDdeServer* server = m ? WordControl::of(*m).dde() : nullptr;
+    return server ? server->onCallback(type, hsz1, hsz2, data) : 0;
+}
+
+HWND createMainWindow(HINSTANCE instance, const std::string& title)
+{
+    WNDCLASS wc{};
+    if (!GetClassInfo(instance, kMainClass, &wc)) {
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = mainWindowProc;
+        wc.hInstance = instance;
+        wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_IBEAM));
+        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = kMainClass;
+        if (!RegisterClass(&wc))
+            return 0;
+    }
+    return CreateWindow(kMainClass, title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWindowWidth,
+                        kWindowHeight, 0, 0, instance, nullptr);
+}
+
+int wordMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
+{
+    platform::Machine& m = platform::Machine::current();
+    WordControl& control = WordControl::of(m);
+    if (control.running()) {
+        SetActiveWindow(control.window());
+        return 0;
+    }
+    char path[260] = {};
+    GetModuleFileName(instance, path, sizeof path);
+    std::string folder(path);
+    folder = folder.substr(0, folder.find_last_of('\\') + 1) + kMacroFolderName;
+    WordProcessor word(folder);
+    // However the program ends (also when the machine stops it), the
+    // control forgets it before its state goes.
+    struct Detach {
+        WordControl& control;
+        ~Detach() { control.detach(); }
+    } detach{control};
+    HWND window = createMainWindow(instance, word.title());
+    if (!window)
+        return 1;
+    control.attach(&word, window, platform::Task::current()->handle());
+    word.setWindow(window);
+    // Other programs open files in Word through its DDE service.
+    WordDdeServer dde(word);
+    control.attachDde(&dde);
+    dde.start(wordDdeCallback);
+    ShowWindow(window, show);
+    UpdateWindow(window);
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+}  // namespace
+
+const platform::Image& wordImage()
+{
+    static const platform::Image image = [] {
+        platform::Image i;
+        i.name = "WINWORD";
+        i.resourceScript = kWordResourceScript;
+        i.resourceFile = "word.rc";
+        i.moduleName = kModuleName;
+        i.kind = platform::ImageKind::Program;
+        i.winMain = wordMain;
+        return i;
+    }();
+    return image;
+}
+
+const platform::Image& word2Image()
+{
+    static const platform::Image image = [] {
+        platform::Image i;
+        i.name = "MSWORD";
+        i.resourceScript = kWordResourceScript;
+        i.resourceFile = "word.rc";
+        i.moduleName = kWord2ModuleName;
+        i.kind = platform::ImageKind::Program;
+        i.winMain = wordMain;
+        return i;
+    }();
+    return image;
+}
+
+platform::Manifest wordManifest()
+{
+    platform::Manifest m;
+    m.directory(kProgramFolder).directory(kMacroFolder).module(kProgramPath, wordImage());
+    return m;
+}
+
+platform::Manifest word2Manifest()
+{
+    platform::Manifest m;
+    m.directory(kWord2ProgramFolder).directory(kWord2MacroFolder).module(kWord2ProgramPath, word2Image());
+    return m;
+}
+
+}  // namespace standin::wordproc
