@@ -3,6 +3,7 @@
 #include "host/clock_text.h"
 #include "host/default_installation.h"
 #include "host/dialog_shots.h"
+#include "host/idle_watchdog.h"
 #include "host/host_file.h"
 #include "host/lua/lua_host.h"
 #include "host/processor_macro_host.h"
@@ -157,6 +158,14 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             return kRunUsage;
         }
     }
+    std::ofstream events;
+    if (!options.events.empty()) {
+        events.open(options.events, std::ios::binary | std::ios::trunc);
+        if (!events) {
+            err << "tessaline run: cannot write the events " << options.events << "\n";
+            return kRunUsage;
+        }
+    }
 
     if (!options.shots.empty()) {
         std::error_code ec;
@@ -178,12 +187,23 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     machine.scheduler().setWallClockLimit(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(options.timeoutSeconds)));
 
+    // The records keep a bounded window in memory; the files get them whole.
+    auto& research = standin::research::ResearchClientControl::of(machine);
+    if (transcript.is_open())
+        research.transcriptLog().setSink([&transcript](const std::string& line) { transcript << line; });
+    if (events.is_open())
+        machine.events().setSink(
+            [&events](const platform::LoggedEvent& e) { events << platform::eventLine(e) << "\n"; });
+
     WordMacroHost word(machine);
     std::optional<ProcessorMacroHost> processor;
     int exit = kRunOk;
     {
         LuaHost lua(machine);
+        IdleWatchdog watchdog(
+            machine, [&lua] { return lua.usersDone(); }, [&lua] { return lua.lastFailedStep; });
         lua.write = [&out](const std::string& s) { out << s << std::flush; };
+        lua.stepFailureRaises = options.strict;
         bool ok = false;
         std::string startFailure;
         auto runMacro = [&] { ok = lua.runMain(name, text, options.args, preludes); };
@@ -220,8 +240,18 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         if (!shots.lastError().empty())
             err << "tessaline run: " << shots.lastError() << "\n";
     }
+    machine.events().setSink(nullptr);
+    if (events.is_open()) {
+        events.close();
+        if (!events) {
+            err << "tessaline run: cannot write the events " << options.events << "\n";
+            if (exit == kRunOk)
+                exit = kRunScriptError;
+        }
+    }
+    research.transcriptLog().flush();
+    research.transcriptLog().setSink(nullptr);
     if (transcript.is_open()) {
-        transcript << standin::research::ResearchClientControl::of(machine).transcriptText();
         transcript.close();
         if (!transcript) {
             err << "tessaline run: cannot write the transcript " << options.transcript << "\n";

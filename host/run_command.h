@@ -20,8 +20,10 @@ struct RunOptions {
     bool keep = false;              // keep the temporary drive folder
     bool bare = false;              // no default installation
     std::string transcript;         // write the research client's transcript here
+    std::string events;             // write the machine's event log here, as it grows
     std::string shots;              // a PNG of each dialog when it first shows
     std::optional<std::string> date;  // "YYYY-MM-DD HH:MM:SS"
+    bool strict = false;            // a failed step raises (Opt("StepFailure", "raise"))
     // The program the macro runs in: word6, word2, wordperfect60,
     // wordperfect61, wordperfect52 or amipro.
     std::string in = "word6";

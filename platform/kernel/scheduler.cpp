@@ -197,7 +197,7 @@ Task* Scheduler::pickNext(Task* from)
                     stop(std::make_exception_ptr(DeadlockError(report("virtual time ceiling reached while polling"))));
                     return nullptr;
                 }
-                if (!advance(target))
+                if (!idleAllows(target) || !advance(target))
                     return nullptr;
             }
             for (auto& t : tasks_)
@@ -214,9 +214,26 @@ Task* Scheduler::pickNext(Task* from)
             stop(std::make_exception_ptr(DeadlockError(report("virtual time ceiling reached"))));
             return nullptr;
         }
-        if (!advance(std::max(*due, clock.elapsed())))
+        if (!idleAllows(*due) || !advance(std::max(*due, clock.elapsed())))
             return nullptr;
     }
+}
+
+bool Scheduler::idleAllows(uint64_t target)
+{
+    if (!idleCheck)
+        return true;
+    std::string headline;
+    try {
+        headline = idleCheck(target);
+    } catch (...) {
+        stop(std::current_exception());
+        return false;
+    }
+    if (headline.empty())
+        return true;
+    stop(std::make_exception_ptr(DeadlockError(report(headline))));
+    return false;
 }
 
 bool Scheduler::advance(uint64_t target)

@@ -102,6 +102,10 @@ public:
     Task* current() const { return current_; }
 
     uint64_t ceilingMs = 24ull * 3600 * 1000;
+    // Asked before the clock moves to `target` because every task waits: a
+    // headline stops the run with that report (a host's idle watchdog);
+    // an empty answer lets time move.
+    std::function<std::string(uint64_t target)> idleCheck;
 
     // A limit of real time for the run (scheduler_wall_clock.cpp): a task
     // that never waits costs no virtual time, so only the wall clock ends
@@ -131,6 +135,7 @@ private:
     void reap(const Task* keep);
     bool runnable(Task* t) const;
     bool advance(uint64_t target);
+    bool idleAllows(uint64_t target);  // false: idleCheck stopped the run
     bool pollChangesNothing(const Task* self) const;
     // One hand-over of the baton; false when the wait must end now.
     bool block(Task* self, TaskState kind, const std::string& what, const std::function<bool()>& ready,
