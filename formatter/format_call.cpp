@@ -8,7 +8,9 @@
 #include "formatter/prepass_while_copying.h"
 #include "formatter/running_head_prepass.h"
 #include "formatter/running_head_table.h"
+#include "platform/kernel/ansi/ansi.h"
 #include "platform/kernel/crt.h"
+#include "platform/kernel/files.h"
 
 #include <optional>
 
@@ -31,6 +33,18 @@ void checkOutput(const std::string& path)
         crt::remove(path.c_str());
 }
 
+// Whether two names are one file: both fully qualified as DOS does it
+// (drive, current directory, "." and ".."), compared without regard to
+// case. A name DOS cannot qualify is compared as it was given.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    OFSTRUCT first{};
+    OFSTRUCT second{};
+    if (OpenFile(a.c_str(), &first, OF_PARSE) == HFILE_ERROR || OpenFile(b.c_str(), &second, OF_PARSE) == HFILE_ERROR)
+        return lstrcmpi(a.c_str(), b.c_str()) == 0;
+    return lstrcmpi(first.szPathName, second.szPathName) == 0;
+}
+
 // The prepared input is read in binary: its line reader applies the DOS
 // text rules itself (LineReader::Reading::DosText).
 crt::UniqueFile openPrepared(const std::string& path)
@@ -50,7 +64,9 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
         return kInputNameEmpty;
     if (output.empty())
         return kOutputNameEmpty;
-    if (input == output)
+    // Another spelling of the input would have the run write over what it
+    // reads and empty it.
+    if (sameFile(input, output))
         return kSameName;
     if (input.size() > kLongestName)
         return kCannotOpen;
