@@ -8,9 +8,7 @@
 #include "formatter/prepass_while_copying.h"
 #include "formatter/running_head_prepass.h"
 #include "formatter/running_head_table.h"
-#include "platform/kernel/ansi/ansi.h"
 #include "platform/kernel/crt.h"
-#include "platform/kernel/files.h"
 
 #include <optional>
 
@@ -33,16 +31,13 @@ void checkOutput(const std::string& path)
         crt::remove(path.c_str());
 }
 
-// Whether two names are one file: both fully qualified as DOS does it
-// (drive, current directory, "." and ".."), compared without regard to
-// case. A name DOS cannot qualify is compared as it was given.
+// Two names of one file (a link, or one folder on two drives): writing the
+// output would destroy the input while it is read.
 bool sameFile(const std::string& a, const std::string& b)
 {
-    OFSTRUCT first{};
-    OFSTRUCT second{};
-    if (OpenFile(a.c_str(), &first, OF_PARSE) == HFILE_ERROR || OpenFile(b.c_str(), &second, OF_PARSE) == HFILE_ERROR)
-        return lstrcmpi(a.c_str(), b.c_str()) == 0;
-    return lstrcmpi(first.szPathName, second.szPathName) == 0;
+    struct crt::_stat first, second;
+    return crt::_stat(a.c_str(), &first) == 0 && crt::_stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 // The prepared input is read in binary: its line reader applies the DOS
@@ -64,9 +59,7 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
         return kInputNameEmpty;
     if (output.empty())
         return kOutputNameEmpty;
-    // Another spelling of the input would have the run write over what it
-    // reads and empty it.
-    if (sameFile(input, output))
+    if (input == output || sameFile(input, output))
         return kSameName;
     if (input.size() > kLongestName)
         return kCannotOpen;
@@ -80,7 +73,10 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
         if (!in)
             return kCannotOpen;
         checkOutput(output);
-        if (hasEarlyEmptyLine(in.get())) {
+        bool earlyEmptyLine = hasEarlyEmptyLine(in.get());
+        if (crt::ferror(in.get()))
+            return kCannotOpen;
+        if (earlyEmptyLine) {
             if (settings.dropRunningHeads) {
                 copy.start(input, output);
                 prepassOnCopy = collectRunningHeadsWhileCopying(copy, heads);

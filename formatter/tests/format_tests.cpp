@@ -143,6 +143,19 @@ TEST(FormatResultCodes, EachFailureGivesItsCode)
         {"empty input name", "x", with(plain, [](FormatArgs& a) { a.input = ""; }), nullptr, kInputNameEmpty},
         {"empty output name", "x", with(plain, [](FormatArgs& a) { a.output = ""; }), nullptr, kOutputNameEmpty},
         {"same name twice", "x", with(plain, [](FormatArgs& a) { a.output = a.input; }), nullptr, kSameName},
+        {"two spellings of one file", "x" + kCrLf,
+         with(plain, [](FormatArgs& a) { a.output = "c:\\work\\..\\WORK\\IN.TXT"; }), nullptr, kSameName},
+        {"a hard link to the input", "x" + kCrLf, with(plain, [](FormatArgs& a) { a.output = "C:\\WORK\\LINK.TXT"; }),
+         [](FormatterMachine& fm) { fm.link("C:\\WORK\\IN.TXT", "C:\\WORK\\LINK.TXT", false); }, kSameName},
+        {"a symbolic link to the input", "x" + kCrLf,
+         with(plain, [](FormatArgs& a) { a.output = "C:\\WORK\\LINK.TXT"; }),
+         [](FormatterMachine& fm) { fm.link("C:\\WORK\\IN.TXT", "C:\\WORK\\LINK.TXT", true); }, kSameName},
+        {"the input's first read fails", noEmptyLine, plain,
+         [](FormatterMachine& fm) { fm.machine.faults().failFileRead(1); }, kCannotOpen},
+        {"a read of the input fails in the pass", noEmptyLine, plain,
+         [](FormatterMachine& fm) { fm.machine.faults().failFileRead(2); }, kCannotOpen, true},
+        {"a read of the input fails while it is copied", kFirstPage, plain,
+         [](FormatterMachine& fm) { fm.machine.faults().failFileRead(2); }, kCannotOpen},
         {"missing input", "", plain, nullptr, kCannotOpen},
         {"input name over 79 characters", "x", with(plain, [&](FormatArgs& a) { a.input = longName; }),
          [&](FormatterMachine& fm) { fm.put(longName, "x"); }, kCannotOpen},
@@ -184,6 +197,9 @@ TEST(FormatResultCodes, EachFailureGivesItsCode)
         EXPECT_EQ(fm.leftoverCopies("C:\\TEMP"), 0) << "the copy goes whatever the result";
         EXPECT_EQ(fm.machine.accounting().live(platform::Counted::File), 0);
         EXPECT_EQ(fm.machine.accounting().live(platform::Counted::Global), 0);
+        if (row.expected == kSameName && !row.input.empty()) {
+            EXPECT_EQ(fm.get(plain.input), row.input) << "the input is kept";
+        }
         if (row.expected != kSuccess && !row.passOpenedOutput && row.args.output == plain.output) {
             EXPECT_FALSE(fm.exists(plain.output)) << "the start check deletes the output it created";
         }

@@ -287,8 +287,14 @@ int luaTranscript(lua_State* L)
         lua_pushboolean(L, e.scripted);
         lua_setfield(L, -2, "scripted");
         setText(L, "text", e.text());
+        lua_pushinteger(L, static_cast<lua_Integer>(e.count));
+        lua_setfield(L, -2, "count");
+        lua_pushinteger(L, static_cast<lua_Integer>(e.lastTimeMs));
+        lua_setfield(L, -2, "last");
         lua_rawseti(L, -2, ++i);
     }
+    lua_pushinteger(L, static_cast<lua_Integer>(control(L).transcriptLog().dropped()));
+    lua_setfield(L, -2, "dropped");
     return 1;
 }
 

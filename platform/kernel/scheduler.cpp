@@ -197,7 +197,7 @@ Task* Scheduler::pickNext(Task* from)
                     stop(std::make_exception_ptr(DeadlockError(report("virtual time ceiling reached while polling"))));
                     return nullptr;
                 }
-                if (!advance(target))
+                if (!idleAllows(target) || !advance(target))
                     return nullptr;
             }
             for (auto& t : tasks_)
@@ -214,9 +214,26 @@ Task* Scheduler::pickNext(Task* from)
             stop(std::make_exception_ptr(DeadlockError(report("virtual time ceiling reached"))));
             return nullptr;
         }
-        if (!advance(std::max(*due, clock.elapsed())))
+        if (!idleAllows(*due) || !advance(std::max(*due, clock.elapsed())))
             return nullptr;
     }
+}
+
+bool Scheduler::idleAllows(uint64_t target)
+{
+    if (!idleCheck)
+        return true;
+    std::string headline;
+    try {
+        headline = idleCheck(target);
+    } catch (...) {
+        stop(std::current_exception());
+        return false;
+    }
+    if (headline.empty())
+        return true;
+    stop(std::make_exception_ptr(DeadlockError(report(headline))));
+    return false;
 }
 
 bool Scheduler::advance(uint64_t target)
@@ -243,6 +260,16 @@ void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> rea
         if (std::uncaught_exceptions() == 0)
             throw TaskTerminated{};
         return;
+    }
+    // Reading the clock at every wait would cost a busy pump more than the wait.
+    constexpr unsigned kWaitsPerWallCheck = 64;
+    if (wallDeadline_ && ++waitsSinceWallCheck_ >= kWaitsPerWallCheck) {
+        waitsSinceWallCheck_ = 0;
+        if (wallClockLimitPassed()) {
+            // The run is over: hand the baton back to the host at once.
+            block(self, kind, what, ready, deadline);
+            return;
+        }
     }
     if (kind == TaskState::Message || kind == TaskState::Poll)
         self->startedReading_ = true;

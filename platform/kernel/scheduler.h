@@ -28,6 +28,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/kernel/task.h"
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -101,6 +102,21 @@ public:
     Task* current() const { return current_; }
 
     uint64_t ceilingMs = 24ull * 3600 * 1000;
+    // Asked before the clock moves to `target` because every task waits: a
+    // headline stops the run with that report (a host's idle watchdog);
+    // an empty answer lets time move.
+    std::function<std::string(uint64_t target)> idleCheck;
+
+    // A limit of real time for the run (scheduler_wall_clock.cpp): a task
+    // that never waits costs no virtual time, so only the wall clock ends
+    // it. Checked at every wait and by wallClockLimitPassed(), which code
+    // that runs long without waiting (a script interpreter) calls now and
+    // then. Once passed, the run stops with the machine's report; true from
+    // then on.
+    void setWallClockLimit(std::chrono::steady_clock::duration limit);
+    bool wallClockLimitPassed();
+    // Where the wall clock is read; a test gives its own.
+    std::function<std::chrono::steady_clock::time_point()> wallClock = [] { return std::chrono::steady_clock::now(); };
 
     // Listeners run in a finishing task before it goes (windows destroyed,
     // modules freed). They must not wait.
@@ -119,6 +135,7 @@ private:
     void reap(const Task* keep);
     bool runnable(Task* t) const;
     bool advance(uint64_t target);
+    bool idleAllows(uint64_t target);  // false: idleCheck stopped the run
     bool pollChangesNothing(const Task* self) const;
     // One hand-over of the baton; false when the wait must end now.
     bool block(Task* self, TaskState kind, const std::string& what, const std::function<bool()>& ready,
@@ -136,6 +153,10 @@ private:
     std::binary_semaphore host_{0};
     std::vector<std::function<void(Task&)>> exitListeners_;
     std::function<std::string()> reportExtra_;
+    std::optional<std::chrono::steady_clock::time_point> wallDeadline_;
+    std::chrono::steady_clock::duration wallLimit_{};
+    unsigned waitsSinceWallCheck_ = 0;
+    bool wallLimitPassed_ = false;
 };
 
 }  // namespace platform

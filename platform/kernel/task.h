@@ -49,6 +49,8 @@ public:
     // True once the task first waited for messages (WinExec returns then).
     bool startedReading() const { return startedReading_; }
     const std::string& waitingFor() const { return what_; }
+    // When the task's wait ends by itself, in the clock's elapsed terms.
+    std::optional<uint64_t> waitDeadline() const { return deadline_; }
 
     // Per-task state of other platform layers (its message queue, its
     // current directory...), made on first use and gone with the task.

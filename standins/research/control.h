@@ -115,7 +115,7 @@ public:
     unsigned timeoutMinutes() const { return timeoutMinutes_; }
     void setTimeoutMinutes(unsigned minutes);
 
-    const std::vector<TranscriptEntry>& transcript() const { return transcript_.entries(); }
+    const std::deque<TranscriptEntry>& transcript() const { return transcript_.entries(); }
     std::string transcriptText() const { return transcript_.text(); }
     Transcript& transcriptLog() { return transcript_; }
 
