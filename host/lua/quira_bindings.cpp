@@ -228,6 +228,19 @@ int luaSetLatency(lua_State* L)
     return 0;
 }
 
+int luaSetAnswerTime(lua_State* L)
+{
+    if (lua_isnoneornil(L, 1)) {
+        control(L).setAnswerTime(std::nullopt);
+        return 0;
+    }
+    int64_t ms = argInteger(L, 1, "Quira.SetAnswerTime");
+    if (ms < 0 || ms > 24 * 3600 * 1000)
+        throw ScriptError("Quira.SetAnswerTime: an answer time is 0 to 86400000 ms, or nil");
+    control(L).setAnswerTime(static_cast<uint32_t>(ms));
+    return 0;
+}
+
 int luaLoadCorpus(lua_State* L)
 {
     std::string path = argString(L, 1, "Quira.LoadCorpus");
@@ -322,6 +335,7 @@ void installQuiraBindings(lua_State* L)
     setBinding(L, "Status", luaStatus);
     setBinding(L, "Handle", luaHandle);
     setBinding(L, "SetLatency", luaSetLatency);
+    setBinding(L, "SetAnswerTime", luaSetAnswerTime);
     setBinding(L, "LoadCorpus", luaLoadCorpus);
     setBinding(L, "SetLogonId", luaSetLogonId);
     setBinding(L, "Transcript", luaTranscript);
