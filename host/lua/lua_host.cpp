@@ -157,6 +157,7 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     installDeclareBindings(L_);
     installWindowBindings(L_);
     installControlBindings(L_);
+    installWindowInfoBindings(L_);
     installInputBindings(L_);
     installClipboardBindings(L_);
     installDocumentBindings(L_);

@@ -139,6 +139,8 @@ void installDeclareBindings(lua_State* L);
 void installWindowBindings(lua_State* L);
 // Control*;
 void installControlBindings(lua_State* L);
+// WinInfo, the window-info step;
+void installWindowInfoBindings(lua_State* L);
 // Send, MouseClick, MsgBoxAnswer;
 void installInputBindings(lua_State* L);
 // ClipGet, ClipPut;
