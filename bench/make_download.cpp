@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     w.line(pageLine(page++));
     w.line("          DATE: MARCH 3, 1994");
     w.line("        CLIENT: HARBOUR AUTHORITY");
-    w.line("       LIBRARY: STATES");
+    w.line("       LIBRARY: ARDLAW");
     w.line("          FILE: MARINE");
     w.line("YOUR SEARCH REQUEST IS:");
     w.line("MOORING W/10 STORM AND DAMAGE");

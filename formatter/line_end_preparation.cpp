@@ -99,6 +99,8 @@ std::string_view TemporaryCopy::nextBlock()
     if (ended_)
         return {};
     size_t n = crt::fread(in_.data(), 1, in_.size(), input_.get());
+    if (crt::ferror(input_.get()))
+        throw Failure{kCannotOpen};  // a copy cut short is no success
     if (n == 0) {
         ended_ = true;
         return {};

@@ -1,6 +1,7 @@
 #include "formatter/line_reader.h"
 
 #include "formatter/message_pump.h"
+#include "formatter/result_codes.h"
 #include "formatter/run_copy.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ bool LineReader::fill()
         filled_ = piece.size();
     } else if (!textEnded_ && input_) {
         filled_ = crt::fread(block_, 1, kBlock, input_);
+        if (crt::ferror(input_))
+            throw Failure{kCannotOpen};  // a text cut short is no success
     }
     if (dosText_ && filled_ > 0)
         if (const void* ctrlZ = std::memchr(data_, 0x1A, filled_)) {

@@ -6,6 +6,7 @@
 #include "folioext/quirafvx.h"
 #include "formatter/quirafmt.h"
 #include "launcher/launcher.h"
+#include "macros/shipped_macros.h"
 #include "standins/folio/folio_program.h"
 #include "standins/muscroll/muscroll.h"
 #include "standins/research/research_program.h"
@@ -25,12 +26,15 @@ platform::Manifest defaultManifest()
     m.append(core::quiraVkManifest());
     m.append(formatter::quirafmtManifest());
     m.append(standin::research::researchClientManifest());
+    m.append(standin::research::sampleDataManifest());
     m.append(tabsheet::tabsheetManifest());
     m.append(dlgtrap::dlgtrapManifest());
     m.append(launcher::launcherManifest());
     m.append(standin::toolbar::toolbarManifest());
     m.append(standin::wordproc::wordManifest());
     m.append(standin::wordproc::word2Manifest());
+    m.append(macros::wordTemplateManifest(standin::wordproc::kMacroFolder));
+    m.append(macros::wordTemplateManifest(standin::wordproc::kWord2MacroFolder));
     m.append(standin::wordproc::macroProcessorsManifest());
     m.append(standin::muscroll::muscrollManifest());
     m.append(standin::shwin20::shwin20Manifest());

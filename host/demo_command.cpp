@@ -10,7 +10,7 @@
 
 extern const std::string_view kSampleDownload;
 extern const std::string_view kDemoResearchSession;
-extern const std::string_view kCitationCheckMacro;
+extern const std::string_view kCitationCheckMacroText;
 
 namespace host {
 
@@ -81,7 +81,7 @@ int runResearchSession(const std::filesystem::path& out)
     RunOptions options;
     options.root = root.string();
     options.transcript = (out / "transcript.txt").string();
-    options.args = {std::filesystem::absolute(out).string(), (root / "c").string(), std::string(kCitationCheckMacro)};
+    options.args = {std::filesystem::absolute(out).string(), (root / "c").string(), std::string(kCitationCheckMacroText)};
     int status =
         runScriptText(options, "research_session.lua", std::string(kDemoResearchSession), std::cout, std::cerr);
     if (status != kRunOk)

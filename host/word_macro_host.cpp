@@ -38,6 +38,13 @@ std::optional<std::string> WordMacroHost::text()
     return text;
 }
 
+std::optional<std::string> WordMacroHost::selection()
+{
+    std::optional<std::string> text;
+    WordControl::of(machine_).inWord([&](WordProcessor& w) { text = w.active().selectedText(); }, "Doc.Selection");
+    return text;
+}
+
 std::string WordMacroHost::insert(const std::string& text)
 {
     return inWord(machine_, "Doc.Insert", [&](WordProcessor& w) {

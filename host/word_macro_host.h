@@ -17,6 +17,7 @@ public:
 
     HWND window() override;
     std::optional<std::string> text() override;
+    std::optional<std::string> selection() override;
     std::string insert(const std::string& text) override;
     std::string paste() override;
     std::string newDocument() override;

@@ -21,7 +21,6 @@ constexpr char kFolioFrameClass[] = "FolioFrame";
 constexpr char kToolbarTitle[] = "QUIRA-MERVA Office";
 constexpr char kVersionText[] = "2.8";
 constexpr int kTitleLength = 127;
-constexpr UINT kSettleTimer = 1;
 constexpr UINT kSettleMs = 500;
 
 using QuiraDialogProc = int16_t (*)(HWND, const char*, const char*, const char*, const char*, int16_t, int16_t,
@@ -40,7 +39,7 @@ Proc linked(const char* module, uint16_t ordinal)
 // started can draw themselves before the research dialog opens.
 void settle()
 {
-    const UINT timer = SetTimer(0, kSettleTimer, kSettleMs, nullptr);
+    const UINT timer = SetTimer(0, 0, kSettleMs, nullptr);
     if (timer == 0)
         return;
     MSG msg;

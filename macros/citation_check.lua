@@ -1,9 +1,10 @@
 -- Citation check from a word processor: the shipped macro.
 --
 -- Runs inside Word (tessaline run macros/citation_check.lua [CITATION
--- [CLIENT]]). It opens the research dialog with QUIRADIALOG, handing it
--- Word's window as the caller window, the citation (the selected text a
--- person would have marked) and the client; when the dialog returns 4 a
+-- [CLIENT]]; in Word it is the macro QCITE of the QUIRA-MERVA menu). It
+-- opens the research dialog with QUIRADIALOG, handing it Word's window as
+-- the caller window, the citation (without an argument: the text selected
+-- in the document) and the client; when the dialog returns 4 a
 -- citation retrieval is ready, and the macro pulls it screen by screen with
 -- QUIRADATA until that returns less than 3: on 4 it starts a new document,
 -- on 5 and 3 it appends to the current one, and pastes each screen from the
@@ -13,7 +14,7 @@
 -- error that says so, rather than doing nothing.
 
 local citation, client = ...
-citation, client = citation or "", client or ""
+citation, client = citation or Doc.Selection() or "", client or ""
 local library = "QUIRA-VK.DLL"
 
 -- As a WordBasic macro declares its functions: by name from the library.

@@ -14,6 +14,9 @@ bool startSessionClock(LibraryState& state)
     if (state.clockTimer == 0)
         state.clockTimer = SetTimer(0, 0, kSessionClockPeriodMs, &QUIRACLOCKTIMERFUNC);
     state.clockTicks = 0;
+    // The look at the research client stops for an operation of one
+    // session only: the next session's idle dialog follows the client again.
+    state.operationStarted = false;
     state.blinkPhase = false;
     state.animating = state.keyboardHook != 0 || state.mouseHook != 0 || state.escHook != 0;
     return state.clockTimer != 0;
@@ -66,21 +69,22 @@ void showControl(HWND window, int id, bool shown)
         ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
 }
 
-// The two busy icons stand at the same place, so swapping them every tick
-// makes the picture move while work goes on.
-void blinkBusyIcons(LibraryState& state)
+// The research dialog has no busy icons: while its task is blocked it shows
+// the hourglass, kept up on every tick so that a box the user answered in
+// between leaves no arrow behind, and its ABOUT button stays where it is.
+// The progress window's two icons stand at the same place, so swapping
+// them every tick makes the picture move while work goes on.
+void showBusyState(LibraryState& state)
 {
-    state.blinkPhase = !state.blinkPhase;
     const SessionRecord* session = state.session.record;
-    HWND window = 0;
     if (session && session->dialogWindow != 0 && IsWindow(session->dialogWindow)) {
-        window = session->dialogWindow;
-        showControl(window, kResearchAboutButton, false);
-    } else {
-        window = state.progressWindow;
+        SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
+        return;
     }
+    const HWND window = state.progressWindow;
     if (window == 0 || !IsWindow(window))
         return;
+    state.blinkPhase = !state.blinkPhase;
     showControl(window, kBusyIconOn, state.blinkPhase);
     showControl(window, kBusyIconOff, !state.blinkPhase);
 }
@@ -98,5 +102,5 @@ extern "C" void QUIRACLOCKTIMERFUNC(HWND, UINT, UINT, DWORD)
         countTick(state);
     }
     if (state.animating)
-        blinkBusyIcons(state);
+        showBusyState(state);
 }

@@ -27,19 +27,19 @@ TEST_F(InfobaseTitle, TheFrameOpensItsDialogWhichIsFilledAndConfirmedOnce)
         ASSERT_GE(WinExec(kTitleProgramPath, SW_SHOWNORMAL), 32u);
         HWND frame = FindWindow(kTitleFrameClass, nullptr);
         ASSERT_NE(frame, 0);
-        std::string title = "Federal Cases 1994";
+        std::string title = "Ardenian Cases 1994";
         HWND dialog = lib.setInfobaseTitle(frame, title.c_str());
         TitleDialogRecord& record = m.machine.service<TitleDialogRecord>();
         EXPECT_NE(dialog, 0);
         EXPECT_EQ(dialog, record.dialog) << "the program's dialog was the one caught";
-        EXPECT_EQ(record.titles, std::vector<std::string>{"Federal Cases 1994"});
+        EXPECT_EQ(record.titles, std::vector<std::string>{"Ardenian Cases 1994"});
         EXPECT_EQ(record.cancelled, 0);
         EXPECT_FALSE(IsWindow(dialog)) << "confirmed while the frame's command ran";
         EXPECT_EQ(m.live("hook"), 0);
 
         // A second catch fills the next dialog with the new title.
-        dialog = lib.setInfobaseTitle(frame, "State Statutes");
-        EXPECT_EQ(record.titles, (std::vector<std::string>{"Federal Cases 1994", "State Statutes"}));
+        dialog = lib.setInfobaseTitle(frame, "Northvale Statutes");
+        EXPECT_EQ(record.titles, (std::vector<std::string>{"Ardenian Cases 1994", "Northvale Statutes"}));
         m.closeProgram(kTitleFrameClass, kTitleProgramModule);
     });
 }

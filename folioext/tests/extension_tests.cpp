@@ -54,7 +54,8 @@ void describeCases(FolioextMachine& m, const std::string& plain)
 
 std::vector<std::string> sectionKeys(const char* section)
 {
-    char list[2048] = {};
+    static char list[16384];
+    std::memset(list, 0, sizeof list);
     GetPrivateProfileString(section, nullptr, "", list, sizeof list, "QUIRA-VK.INI");
     std::vector<std::string> keys;
     for (const char* key = list; *key; key += std::strlen(key) + 1)
@@ -153,10 +154,10 @@ TEST(FolioExtension, TheMenuEnablesItsItemsAndUpdateOnlyForAnInfobaseFromTheServ
     };
     const Row rows[] = {
         {"no library description", nullptr, false},
-        {"a description that may be updated", "GENFED\r\nCOURTS\r\n1\r\n", true},
-        {"line ends LF CR", "GENFED\n\rCOURTS\n\r1", true},
-        {"a description without the flag", "GENFED\r\nCOURTS\r\n0\r\n", false},
-        {"a description of more than 32 bytes", "GENFEDERALLIBRARY\r\nCOURTS,STATES\r\n1", false},
+        {"a description that may be updated", "ARDLAW\r\nCASES\r\n1\r\n", true},
+        {"line ends LF CR", "ARDLAW\n\rCASES\n\r1", true},
+        {"a description without the flag", "ARDLAW\r\nCASES\r\n0\r\n", false},
+        {"a description of more than 32 bytes", "ARDENIANLAWLIBRARY\r\nCASES,ALLARD\r\n1", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -199,7 +200,7 @@ TEST(FolioExtension, ResearchCommandsOpenTheResearchDialogWithTheSelectionOrTheU
         {"PROSA", Product::Views, 25, 0, 0, 3, 3, "(none selected)", "VIEWS 3.1", "QUIRAEndSession"},
         {"QUIRACITE", Product::Views, 20, 0, 0, 3, 4, "(none selected)", "VIEWS 3.1", "QUIRAEndSession"},
         {"search list", Product::Views, 35, 0, 0, 3, 5, "(none selected)", "VIEWS 3.1", "QUIRAEndSession"},
-        {"update", Product::Views, 30, 0, 10, 4, 6, "Cases of 1994|GENFED;COURTS", "VIEWS 3.1", "QUIRADownloadToApp"},
+        {"update", Product::Views, 30, 0, 10, 4, 6, "Cases of 1994|ARDLAW;CASES", "VIEWS 3.1", "QUIRADownloadToApp"},
         {"from Bound VIEWS", Product::BoundViews, 5, 0, 10, 3, 1, "First case", "Bound VIEWS 3.1", "QUIRAEndSession"},
         {"a selection of 256 characters or more", Product::Views, 5, 0, 300, 3, 1, "", "VIEWS 3.1", "QUIRAEndSession"},
     };
@@ -207,7 +208,7 @@ TEST(FolioExtension, ResearchCommandsOpenTheResearchDialogWithTheSelectionOrTheU
         SCOPED_TRACE(row.name);
         FolioextMachine m;
         m.run([&] {
-            describeCases(m, "GENFED\r\nCOURTS\r\n1\r\n");
+            describeCases(m, "ARDLAW\r\nCASES\r\n1\r\n");
             m.start(row.product, kCases);
             m.inFolio(row.product, [&](standin::folio::FolioApplication& app) {
                 auto& cases = app.infobases().front()->data;
@@ -298,7 +299,7 @@ TEST(FolioExtension, QueriesRunInAnInfobaseFromTheServiceAreRecordedTenAtMost)
 {
     FolioextMachine m;
     m.run([&] {
-        describeCases(m, "GENFED\r\nCOURTS\r\n1\r\n");
+        describeCases(m, "ARDLAW\r\nCASES\r\n1\r\n");
         m.start(Product::Views, kCases);
         auto run = [&](const std::string& query) {
             m.inFolio(Product::Views, [&](standin::folio::FolioApplication& app) { app.runQuery(query); });
@@ -327,11 +328,40 @@ TEST(FolioExtension, QueriesRunInAnInfobaseFromTheServiceAreRecordedTenAtMost)
     });
 }
 
+// Long queries fill a short key list long before there are eleven keys:
+// the section is bounded by what it holds. A query with "=" or a leading
+// ";" is recorded in a form that reads back.
+TEST(FolioExtension, LongQueriesAndQueriesWithEqualsOrSemicolonAreRecordedTenAtMost)
+{
+    FolioextMachine m;
+    m.run([&] {
+        describeCases(m, "ARDLAW\r\nCASES\r\n1\r\n");
+        m.start(Product::Views, kCases);
+        auto run = [&](const std::string& query) {
+            m.inFolio(Product::Views, [&](standin::folio::FolioApplication& app) { app.runQuery(query); });
+        };
+        const char* section = "Folio Query/Cases of 1994";
+        std::vector<std::string> expected;
+        for (int i = 1; i <= 14; ++i) {
+            const std::string query = "harbour " + std::to_string(i) + " " + std::string(200, 'w');
+            run(query);
+            expected.push_back(query);
+        }
+        run("[Field Year=1994]");
+        run(";moorings");
+        expected.push_back("`Field Year~e1994]");
+        expected.push_back("~;moorings");
+        expected.erase(expected.begin(), expected.end() - 10);
+        expected.push_back("~~~Path~~~");
+        EXPECT_EQ(sectionKeys(section), expected);
+    });
+}
+
 TEST(FolioExtension, QueriesInOtherInfobasesAreNotRecorded)
 {
     FolioextMachine m;
     m.run([&] {
-        describeCases(m, "GENFED\r\nCOURTS\r\n0\r\n");
+        describeCases(m, "ARDLAW\r\nCASES\r\n0\r\n");
         m.start(Product::Views, std::string(kCases) + " " + kStatutes);
         for (int which = 0; which < 2; ++which)
             m.inFolio(Product::Views, [&](standin::folio::FolioApplication& app) {
@@ -339,7 +369,7 @@ TEST(FolioExtension, QueriesInOtherInfobasesAreNotRecorded)
                 app.runQuery("[Field Court: Smith]");
             });
         EXPECT_EQ(sectionKeys("Folio Query/Cases of 1994").size(), 0u);
-        EXPECT_EQ(sectionKeys("Folio Query/State Statutes").size(), 0u);
+        EXPECT_EQ(sectionKeys("Folio Query/Northvale Statutes").size(), 0u);
         EXPECT_EQ(m.events("notify").size(), 2u) << "both queries were heard of";
     });
 }

@@ -88,7 +88,7 @@ TEST(ResearchDialogFolioTarget, TheDownloadChoicesFollowTheFolioApplication)
                        (steps.isEnabled(dialog, id::kInsertAtCursor) ? "+" : "-");
                 steps.click(dialog, IDCANCEL);
             });
-            reinterpret_cast<DialogProc>(GetProcAddress(core, "QUIRADialog"))(caller, "410 U.S. 113", "SMITH",
+            reinterpret_cast<DialogProc>(GetProcAddress(core, "QUIRADialog"))(caller, "214 ARD 771", "SMITH",
                                                                               "Microsoft Word", "2.8", 1, 0, 0);
             m.finishUsers();
             reinterpret_cast<int16_t (*)()>(GetProcAddress(core, "QUIRAEndSession"))();
@@ -149,7 +149,7 @@ TEST(ResearchDialogFolioTarget, UpdateOpensTheUpdateFormWithTheInfobasesRecorded
         WritePrivateProfileString("Libraries", "CASESLIB", "C:\\FOLIO\\CASES.DSC", "browser.ini");
         {
             crt::UniqueFile f(crt::fopen("C:\\FOLIO\\CASESLIB", "wb"));
-            crt::fputs(scrambleLibraryDescription("GENFED\r\nCOURTS\r\n1\r\n").c_str(), f.get());
+            crt::fputs(scrambleLibraryDescription("ARDLAW\r\nCASES\r\n1\r\n").c_str(), f.get());
         }
         m.start(Product::Views, kCases);
         for (const char* query : {"[Field Court: Smith]", "negligence"})
@@ -173,7 +173,7 @@ TEST(ResearchDialogFolioTarget, UpdateOpensTheUpdateFormWithTheInfobasesRecorded
         m.finishUsers();
         EXPECT_EQ(queries, (std::vector<std::string>{"negligence", "[Field Court: Smith]"}));
         EXPECT_EQ(title, "CASES OF 1994") << "the request text, as the core library normalises it";
-        EXPECT_EQ(source, "GENFED;COURTS");
+        EXPECT_EQ(source, "ARDLAW;CASES");
     });
 }
 

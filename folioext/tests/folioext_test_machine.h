@@ -37,7 +37,7 @@ inline constexpr char kStatutes[] = "C:\\FOLIO\\STATUTES.NFO";
 inline constexpr char kDownload[] = "C:\\TEMP\\DOWNLOAD.TXT";
 inline constexpr char kDownloadText[] = "DOWNLOADED DOCUMENT\r\n";
 inline constexpr char kCasesTitle[] = "Cases of 1994";
-inline constexpr char kStatutesTitle[] = "State Statutes";
+inline constexpr char kStatutesTitle[] = "Northvale Statutes";
 
 using ImportProc = int16_t (*)(int16_t, const char*, const char*, const char*);
 using StateProc = int16_t (*)(int16_t, int16_t);

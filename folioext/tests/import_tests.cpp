@@ -174,7 +174,7 @@ TEST(FolioImport, CreateNewModePromptsForEachDocumentAndMakesItsInfobase)
     FolioextMachine m;
     m.run([&] {
         m.start(Product::Views, kCases);
-        const char* documents[] = {"Smith v. Jones", "Roe v. Doe", "Acme v. Ajax"};
+        const char* documents[] = {"Smith v. Jones", "Hale v. Orme", "Acme v. Ajax"};
         for (const char* document : documents) {
             SCOPED_TRACE(document);
             m.answerBoxes(1);

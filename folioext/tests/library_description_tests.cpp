@@ -15,16 +15,16 @@ TEST(LibraryDescription, LinesEndWithAPairAndLoneLineEndsAreDropped)
         const char* flag;
     };
     const Row rows[] = {
-        {"GENFED\r\nCOURTS\r\n1\r\n", "GENFED", "COURTS", "1"},
-        {"GENFED\n\rCOURTS,STATES\n\r1", "GENFED", "COURTS,STATES", "1"},
-        {"GEN\rFED\r\nCOU\nRTS\r\n1", "GENFED", "COURTS", "1"},
-        {"GENFED\r\nCOURTS", "GENFED", "COURTS", ""},
-        {"GENFED\r\nCOURTS\r\n1\r\nMORE\r\n", "GENFED", "COURTS", "1"},
+        {"ARDLAW\r\nCASES\r\n1\r\n", "ARDLAW", "CASES", "1"},
+        {"ARDLAW\n\rCASES,ALLARD\n\r1", "ARDLAW", "CASES,ALLARD", "1"},
+        {"ARD\rLAW\r\nCA\nSES\r\n1", "ARDLAW", "CASES", "1"},
+        {"ARDLAW\r\nCASES", "ARDLAW", "CASES", ""},
+        {"ARDLAW\r\nCASES\r\n1\r\nMORE\r\n", "ARDLAW", "CASES", "1"},
         {"", "", "", ""},
     };
     for (const Row& row : rows) {
         const std::string stored = scrambleLibraryDescription(row.plain);
-        EXPECT_EQ(stored.find("GENFED"), std::string::npos) << "stored scrambled";
+        EXPECT_EQ(stored.find("ARDLAW"), std::string::npos) << "stored scrambled";
         const LibraryDescription read = parseLibraryDescription(stored);
         EXPECT_EQ(read.library, row.library) << row.plain;
         EXPECT_EQ(read.files, row.files) << row.plain;

@@ -81,14 +81,17 @@ say(string.format("The citation check filled %d Word document%s in %.1f s of vir
 for _, path in ipairs(saved) do say("  " .. path) end
 pictures[#pictures + 1] = shot(MacroWindow(), "word.png")
 
--- The user of the search: a Boolean search of the Ardenian cases, not
--- saved; the results stay in the research client, which comes to the front.
+-- The user of the search: a Boolean search of the Ardenian cases, picked
+-- from the shipped favourite sources, not saved; the results stay in the
+-- research client, which comes to the front.
 local QUIRADIALOG = Declare("QUIRA-VK.DLL", "QUIRADIALOG")
 local QUIRAENDSESSION = Declare("QUIRA-VK.DLL", "QUIRAENDSESSION")
 local kBooleanPage, kSearchSubmitted = 2, 3
 User(function()
   local dialog = assert(WinWait("QUIRA-MERVA Tessaline", nil, 30))
-  ControlSetText(dialog, 1015, "ARDLAW;CASES")
+  assert(ControlCommand(dialog, 1017, "SelectString", "ARDLAW;CASES"))
+  local source = ControlGetText(dialog, 1015)
+  if source ~= "ARDLAW;CASES" then error("the favourite source did not reach the Source field: " .. tostring(source), 0) end
   ControlSetText(dialog, 904, "riparian w/10 storage")
   pictures[#pictures + 1] = shot(dialog, "research-dialog-boolean.png")
   ControlClick(dialog, 201)
@@ -102,7 +105,11 @@ local quira = assert(WinWait("QUIRA-MERVA Research Software", nil, 10))
 local state = WinGetState(quira)
 say(string.format("The Boolean search was sent in %.1f s; the research client is %s with its results:",
                   TimerDiff(searchStart) / 1000, state.maximized and "maximised" or "in front"))
-for n, line in ipairs(Quira.Screen()) do
+local results = Quira.Screen()
+if not results[1]:match("^DOCUMENT 1 OF %d+") then
+  error("the search of the favourite source found no documents: " .. results[1], 0)
+end
+for n, line in ipairs(results) do
   if n <= 6 and line:match("%S") then say("  | " .. line) end
 end
 pictures[#pictures + 1] = shot(quira, "research-client-search.png")

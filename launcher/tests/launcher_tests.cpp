@@ -36,6 +36,8 @@ struct Opened {
     std::string request;
     bool toolbarRunning = false;
     bool clientRunning = false;
+    // Virtual milliseconds from the launcher's start to the dialog.
+    DWORD settledMs = 0;
 };
 
 // A Folio VIEWS frame window, made by the test's own task.
@@ -66,6 +68,7 @@ Opened launch(const char* commandLine, const char* folioTitle, HWND* folioOut = 
     manifest.append(launcher::launcherManifest());
     platform::install(machine, manifest);
     Opened opened;
+    DWORD launchedAt = 0;
     machine.run("caller", [&] {
         HWND folio = *folioTitle ? makeFolioFrame(folioTitle) : 0;
         if (folioOut)
@@ -73,6 +76,7 @@ Opened launch(const char* commandLine, const char* folioTitle, HWND* folioOut = 
         const HTASK user = platform::user::startUser(machine, [&](ScriptedUser& u) {
             DialogSteps steps(u);
             const HWND dialog = u.waitWindow(WindowQuery::parse("[DIALOG:100]"), 60000);
+            opened.settledMs = GetTickCount() - launchedAt;
             opened.owner = GetWindow(dialog, GW_OWNER);
             const char* title = core::libraryState().callerTitle;
             opened.callerTitle = title ? title : "(none)";
@@ -87,11 +91,14 @@ Opened launch(const char* commandLine, const char* folioTitle, HWND* folioOut = 
         if (folio)
             SetActiveWindow(folio);
         const std::string line = std::string(launcher::kProgramPath) + (*commandLine ? " " : "") + commandLine;
+        launchedAt = GetTickCount();
         EXPECT_GE(WinExec(line.c_str(), SW_SHOWNORMAL), 32u);
         machine.scheduler().wait(platform::TaskState::Event, "the launcher ends",
                                  [] { return GetModuleHandle(launcher::kModuleName) == 0; });
         platform::user::pumpUntilEnded({user});
-        EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0) << "the core library stayed loaded";
+        // The toolbar holds the core library while it runs (it registered its
+        // window there); the launcher's own load is gone.
+        EXPECT_EQ(GetModuleUsage(GetModuleHandle("QUIRA-VK")), 1) << "the launcher left the core library loaded";
         if (folio)
             DestroyWindow(folio);
     });
@@ -110,6 +117,7 @@ TEST(Launcher, WithoutARequestTheToolbarOwnsTheDialogEvenWhenViewsRuns)
     EXPECT_EQ(o.callerTitle, ".");
     EXPECT_TRUE(o.toolbarRunning);
     EXPECT_TRUE(o.clientRunning);
+    EXPECT_GE(o.settledMs, 500u) << "the programs just started had no time to draw themselves";
 }
 
 TEST(Launcher, ARequestWithViewsRunningUsesItsFrameAndNamesIt)
@@ -120,17 +128,32 @@ TEST(Launcher, ARequestWithViewsRunningUsesItsFrameAndNamesIt)
     };
     for (const Row& r : {Row{"Bound VIEWS - [CASES]", "Bound VIEWS 3.1"}, Row{"Folio VIEWS - [BRIEFS]", "VIEWS 3.1"}}) {
         HWND folio = 0;
-        const Opened o = launch("123 F.2d 456", r.frameTitle, &folio);
+        const Opened o = launch("123 NVR 456", r.frameTitle, &folio);
         EXPECT_EQ(o.owner, folio) << r.frameTitle;
         EXPECT_EQ(o.callerTitle, r.applicationTitle) << r.frameTitle;
-        EXPECT_EQ(o.request, "123 F.2D 456") << r.frameTitle;  // as the session normalises it
+        EXPECT_EQ(o.request, "123 NVR 456") << r.frameTitle;  // as the session normalises it
     }
 }
 
 TEST(Launcher, ARequestWithoutViewsFallsBackToTheToolbar)
 {
     HWND toolbar = 0;
-    const Opened o = launch("123 F.2d 456", "", nullptr, &toolbar);
+    const Opened o = launch("123 NVR 456", "", nullptr, &toolbar);
     EXPECT_EQ(o.callerTitle, ".");
     EXPECT_EQ(o.owner, toolbar);
+}
+
+// A request that begins with a saved search's kind letter is a request
+// like any other; only a text in the saved-search form is replayed.
+TEST(Launcher, ARequestBeginningWithAKindLetterIsNoSavedSearch)
+{
+    struct Row {
+        const char* request;
+        const char* shown;  // as the session normalises it
+    };
+    for (const Row& r : {Row{"Corrin v Dale", "CORRIN V DALE"}, Row{"Bellamy v Orrin", "BELLAMY V ORRIN"},
+                         Row{"Fenwick Estate", "FENWICK ESTATE"}, Row{"Xander Mills", "XANDER MILLS"}}) {
+        const Opened o = launch(r.request, "");
+        EXPECT_EQ(o.request, r.shown) << "the request reached the citation field";
+    }
 }

@@ -29,6 +29,22 @@ COLORREF Surface::store(COLORREF c) const
 
 void Surface::fill(COLORREF c) { std::fill(pixels_.begin(), pixels_.end(), store(c)); }
 
+void Surface::paste(const Surface& from, int x, int y)
+{
+    int left = std::max(0, x), right = std::min(width_, x + from.width());
+    int top = std::max(0, y), bottom = std::min(height_, y + from.height());
+    if (left >= right)
+        return;
+    for (int row = top; row < bottom; ++row) {
+        const COLORREF* source = from.row(row - y) + (left - x);
+        if (monochrome() == from.monochrome())
+            std::copy(source, source + (right - left), this->row(row) + left);
+        else
+            for (int k = 0; k < right - left; ++k)
+                put(left + k, row, source[k]);
+    }
+}
+
 bool Surface::operator==(const Surface& other) const
 {
     return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;

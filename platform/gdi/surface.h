@@ -41,6 +41,12 @@ public:
     }
 
     void fill(COLORREF c);
+    // A row of pixels, for copying or drawing whole spans (callers clip
+    // first); what goes in must be a stored colour (see store).
+    COLORREF* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    const COLORREF* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    // Copies `from` with its top-left at (x, y), cut at this surface's edges.
+    void paste(const Surface& from, int x, int y);
     // The colour a store of `c` keeps: c itself (without palette flags), or
     // black or white on a monochrome surface.
     COLORREF store(COLORREF c) const;

@@ -1,8 +1,7 @@
 // DefWindowProc: the platform's answer to every message a window procedure
 // passes on. Not written yet: the modal move and size loops of SC_MOVE and
-// SC_SIZE (the command arrives; the window stays where it is), and menu
-// tracking with the mouse (SC_MOUSEMENU opens nothing); SC_KEYMENU runs
-// menu_tracking.h.
+// SC_SIZE (the command arrives; the window stays where it is). SC_KEYMENU
+// and SC_MOUSEMENU run menu_tracking.h.
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_service.h"
 #include "platform/user/menu_tracking.h"
@@ -29,6 +28,11 @@ LRESULT onSysCommand(UserSystem& s, HWND hwnd, WPARAM wParam, LPARAM lParam)
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
     case SC_KEYMENU: platform::user::trackMenuByKeys(hwnd, static_cast<char>(lParam)); break;
+    case SC_MOUSEMENU:
+        platform::user::trackMenuByMouse(
+            hwnd, POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))},
+            (wParam & 0x000F) == HTSYSMENU);
+        break;
     default: break;
     }
     return 0;
@@ -39,6 +43,7 @@ LRESULT onNcButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam)
     switch (static_cast<LRESULT>(hit)) {
     case HTCAPTION: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
     case HTSYSMENU: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
+    case HTMENU: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTMENU, lParam);
     case HTMINBUTTON: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
     case HTMAXBUTTON: return SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
     case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT: case HTBOTTOM: case HTBOTTOMLEFT:
@@ -93,6 +98,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
         if (static_cast<LRESULT>(wParam) == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
             return SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+        // On the menu bar the second press of a quick pair opens the menu again.
+        if (static_cast<LRESULT>(wParam) == HTMENU)
+            return onNcButtonDown(hwnd, wParam, lParam);
         return 0;
     case WM_SYSCOMMAND: return onSysCommand(s, hwnd, wParam, lParam);
     case WM_SYSKEYDOWN:

@@ -9,8 +9,12 @@
 // Grayed and disabled items cannot be chosen; a mnemonic no item has
 // beeps.
 //
-// Not written yet: tracking with the mouse (SC_MOUSEMENU), TrackPopupMenu,
-// WM_MENUCHAR, drawing the open menus.
+// The mouse's way (SC_MOUSEMENU): a press on the menu bar opens that item's
+// popup; moving over the bar switches popups, over a popup moves the
+// choice (an item with a popup of its own opens it); releasing on an item
+// chooses it; a press outside every menu closes them all. The loop holds
+// the mouse capture while it runs. The open menus are drawn by
+// menu_display.h. Not written yet: WM_MENUCHAR.
 #pragma once
 
 #include "platform/user/user_types.h"
@@ -20,5 +24,7 @@ namespace platform::user {
 // `key` is the character typed with Alt (0: Alt alone, which selects the
 // menu bar's first item until a key follows).
 void trackMenuByKeys(HWND window, char key);
+// A press at `screen` on the menu bar, or on the system-menu box.
+void trackMenuByMouse(HWND window, POINT screen, bool systemBox);
 
 }  // namespace platform::user

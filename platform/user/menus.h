@@ -1,6 +1,6 @@
 // Menus: menu bars, popups and the system menu, as handle-numbered lists of
-// items (text, command id or popup, state flags). Drawing and tracking a
-// menu with the mouse or the keyboard are not part of this layer yet.
+// items (text, command id or popup, state flags). Drawing and tracking
+// are menu_display.h and menu_tracking.h.
 #pragma once
 
 #include "platform/user/user_types.h"

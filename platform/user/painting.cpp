@@ -4,7 +4,9 @@
 #include "platform/gdi/gdi_service.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/menu_display.h"
 #include "platform/user/message_api.h"
+#include "platform/user/screen_image.h"
 #include "platform/user/user_system.h"
 #include "platform/user/window_api.h"
 
@@ -278,6 +280,8 @@ void paintFrame(HWND hwnd, bool active)
         DrawText(hdc, w->text.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(hdc, old);
     }
+    if (w->menu && !(w->style & WS_CHILD))
+        drawMenuBar(hwnd, hdc, MenuDisplay::of(s.machine()).barHighlight(hwnd));
     ReleaseDC(hwnd, hdc);
 }
 
@@ -306,7 +310,17 @@ std::shared_ptr<const gdi::Surface> snapshotWindow(HWND hwnd)
         s.invalidate(h, true);
         UpdateWindow(h);
     }
-    return s.windows().find(topHandle) ? s.windows().find(topHandle)->surface : nullptr;
+    top = s.windows().find(topHandle);
+    if (!top)
+        return nullptr;
+    // The open menus of the window lie above it: the picture gets them on a
+    // copy, so the window's own surface keeps only what it drew.
+    const MenuDisplay* menus = s.machine().madeService<MenuDisplay>();
+    if (!menus || menus->popups().empty())
+        return top->surface;
+    auto picture = std::make_shared<Surface>(*top->surface);
+    pasteOpenMenus(s.machine(), topHandle, *picture, POINT{top->rect.left, top->rect.top});
+    return picture;
 }
 
 }  // namespace platform::user

@@ -39,9 +39,9 @@ void TimerTable::arm(uint64_t key)
 UINT TimerTable::set(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc, HTASK task)
 {
     if (hwnd == 0) {
-        if (!proc)
-            return 0;
-        // Ids of timers without a window are chosen here and never 0.
+        // Ids of timers without a window are chosen here and never 0. One
+        // without a procedure either posts WM_TIMER with a null window to
+        // the task that set it.
         for (;;) {
             id = nextFreeId_++;
             if (nextFreeId_ == 0)

@@ -24,7 +24,8 @@ public:
     ~TimerTable();
 
     // SetTimer: with a window an existing (window, id) timer is replaced and
-    // the id returned; without one a new id is chosen. 0 on failure.
+    // the id returned; without one a new id is chosen (and the timer's
+    // WM_TIMER, with a null window, goes to `task`). 0 on failure.
     UINT set(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc, HTASK task);
     bool kill(HWND hwnd, UINT id);
     bool exists(HWND hwnd, UINT id) const;

@@ -1,4 +1,5 @@
 #include "standins/research/research_program.h"
+#include "standins/research/corpus_generator.h"
 
 #include "standins/research/control.h"
 #include "standins/research/dde_server.h"
@@ -42,6 +43,18 @@ HDDEDATA clientCallback(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, 
     if (self->dde)
         ResearchClientControl::of(platform::Machine::current()).screenMayHaveChanged();
     return answer;
+}
+
+// A DOS text file's line ends.
+std::string crLf(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
 }
 
 int researchClientMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
@@ -89,7 +102,7 @@ const platform::Image& researchClientImage()
         i.makeInstance = [] { return std::make_unique<ProgramState>(); };
         i.winMain = researchClientMain;
         i.resourceScript = kStandinResearchResourceScript;
-        i.resourceFile = "download_dialog.rc";
+        i.resourceFile = "research_client.rc";
         return i;
     }();
     return image;
@@ -113,6 +126,15 @@ platform::Manifest researchClientManifest()
         .module(kProgramPath, researchClientImage())
         .module(kIdListPath, idListImage())
         .text(kClientIniPath, "[Current USP Settings]\r\nValidation=0\r\n");
+    return m;
+}
+
+platform::Manifest sampleDataManifest()
+{
+    platform::Manifest m;
+    m.text(kLargeCorpusPath, generatedCorpusText())
+        .directory(kSampleBriefFolder)
+        .text(kSampleBriefPath, crLf(sampleBriefText()));
     return m;
 }
 

@@ -14,7 +14,6 @@ namespace standin::translator {
 
 namespace {
 
-constexpr UINT kWorkTimer = 1;
 
 std::string upper(std::string s)
 {
@@ -60,11 +59,12 @@ int translatorMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
     std::string input, table;
     words >> input >> table;
     // A moment of work with the messages flowing, as a program does.
-    if (SetTimer(0, kWorkTimer, kWorkingMs, nullptr) != 0) {
+    // A timer without a window gets its id from the system.
+    if (const UINT timer = SetTimer(0, 0, kWorkingMs, nullptr); timer != 0) {
         MSG msg;
-        while (GetMessage(&msg, 0, 0, 0) && msg.message != WM_TIMER)
+        while (GetMessage(&msg, 0, 0, 0) && !(msg.message == WM_TIMER && msg.hwnd == 0 && msg.wParam == timer))
             DispatchMessage(&msg);
-        KillTimer(0, kWorkTimer);
+        KillTimer(0, timer);
     }
     if (!input.empty() && !table.empty())
         translateFiles(input, table);

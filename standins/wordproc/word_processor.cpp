@@ -1,10 +1,18 @@
 #include "standins/wordproc/word_processor.h"
 
+#include "standins/wordproc/clipboard_text.h"
+#include "standins/wordproc/macro_dialog.h"
 #include "standins/wordproc/wordproc_program.h"
+#include "standins/wordproc/quira_menu.h"
+
+#include "standins/common/macro_language.h"
 
 #include "platform/kernel/crt.h"
 #include "platform/kernel/global_memory.h"
+#include "platform/kernel/machine.h"
 #include "platform/shell/commdlg.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/menu_resources.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -14,7 +22,30 @@ namespace standin::wordproc {
 
 namespace {
 
+constexpr unsigned char kCtrlA = 0x01;
+constexpr unsigned char kCtrlC = 0x03;
 constexpr unsigned char kCtrlV = 0x16;
+constexpr unsigned char kCtrlX = 0x18;
+
+// The menu bar of word.rc and its commands.
+constexpr WORD kWordMenu = 1;
+enum Command : WORD {
+    kFileNew = 101,
+    kFileOpen = 102,
+    kFileClose = 103,
+    kFileSave = 104,
+    kFileSaveAs = 105,
+    kFileExit = 106,
+    kEditCut = 201,
+    kEditCopy = 202,
+    kEditPaste = 203,
+    kEditSelectAll = 204,
+    kFormatFixedPitch = 301,
+    kToolsMacro = 401,
+    // The QUIRA-MERVA items: this plus the row of the template's table.
+    kQuiraMenuFirst = 500,
+};
+constexpr const char* kWordCaption = "Microsoft Word";
 // The Save As dialog's file types: pairs of a name and its pattern.
 constexpr const char kDocumentFilter[] = "Word Document (*.doc)\0*.doc\0Text Only (*.txt)\0*.txt\0"
                                          "All Files (*.*)\0*.*\0";
@@ -29,31 +60,37 @@ std::string fileNameOf(const std::string& dosPath)
     return name;
 }
 
-// The clipboard, open for one reading and closed again whatever happens.
-class OpenedClipboard {
-public:
-    explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
-    ~OpenedClipboard()
-    {
-        if (open_)
-            CloseClipboard();
-    }
-    OpenedClipboard(const OpenedClipboard&) = delete;
-    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
-    bool open() const { return open_; }
-
-private:
-    bool open_;
-};
-
 }  // namespace
 
-WordProcessor::WordProcessor() { newDocument(); }
+WordProcessor::WordProcessor(std::string macroFolder) : macroFolder_(std::move(macroFolder)) { newDocument(); }
 
 void WordProcessor::setWindow(HWND window)
 {
     window_ = window;
+    if (window_) {
+        attachMenuBar();
+        view_.attach(window_);
+    }
     changed();
+}
+
+void WordProcessor::attachMenuBar()
+{
+    HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(window_, GWW_HINSTANCE));
+    HMENU bar = LoadMenu(instance, MAKEINTRESOURCE(kWordMenu));
+    if (!bar)
+        return;
+    // The template's menu, as it adds itself to the bar when Word loads it.
+    HMENU quira = CreatePopupMenu();
+    auto items = quiraMenuItems();
+    for (size_t row = 0; row < items.size(); ++row) {
+        if (!items[row].macro)
+            AppendMenu(quira, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenu(quira, MF_STRING, static_cast<UINT>(kQuiraMenuFirst + row), items[row].text);
+    }
+    AppendMenu(bar, MF_POPUP | MF_STRING, quira, kQuiraMenuTitle);
+    SetMenu(window_, bar);
 }
 
 void WordProcessor::newDocument()
@@ -74,6 +111,7 @@ void WordProcessor::changed()
     GetWindowText(window_, shown, sizeof shown);
     if (t != shown)
         SetWindowText(window_, t.c_str());
+    view_.revealCursor(active());
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -86,19 +124,9 @@ void WordProcessor::insert(const std::string& text)
 std::string WordProcessor::paste()
 {
     std::string text;
-    {
-        OpenedClipboard clipboard(window_);
-        if (!clipboard.open())
-            return "the clipboard is open in another program";
-        HANDLE data = GetClipboardData(CF_TEXT);
-        if (!data)
-            return "the clipboard holds no text";
-        const char* p = static_cast<const char*>(GlobalLock(data));
-        if (!p)
-            return "the clipboard's text cannot be read";
-        text = p;
-        GlobalUnlock(data);
-    }
+    std::string failure = readClipboardText(window_, text);
+    if (!failure.empty())
+        return failure;
     insert(text);
     return {};
 }
@@ -170,34 +198,144 @@ std::string WordProcessor::saveDocument()
     return active().path().empty() ? saveAs() : save(active().path());
 }
 
-void WordProcessor::onCharacter(unsigned char c)
+std::string WordProcessor::openWithDialog()
+{
+    char file[260] = {};
+    OPENFILENAME ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = window_;
+    ofn.lpstrFilter = kDocumentFilter;
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = sizeof file;
+    ofn.lpstrTitle = "Open";
+    ofn.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    if (!GetOpenFileName(&ofn)) {
+        DWORD error = CommDlgExtendedError();
+        return error == 0 ? std::string(kCancelled) : "the Open dialog failed (" + std::to_string(error) + ")";
+    }
+    return openFile(file);
+}
+
+std::string WordProcessor::closeDocument()
+{
+    if (active().modified()) {
+        std::string question = "Do you want to save changes to " + active().name() + "?";
+        int answer = MessageBox(window_, question.c_str(), kWordCaption, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        if (answer == IDCANCEL)
+            return kCancelled;
+        if (answer == IDYES) {
+            std::string saved = saveDocument();
+            if (!saved.empty())
+                return saved;
+        }
+    }
+    documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(active_));
+    if (documents_.empty()) {
+        newDocument();
+        return {};
+    }
+    active_ = documents_.size() - 1;
+    changed();
+    return {};
+}
+
+std::string WordProcessor::copy()
 {
     Document& doc = active();
-    if (c == '\r')
-        doc.insert("\r\n");
-    else if (c == '\b')
-        doc.backspace();
-    else if (c == kCtrlV) {
-        paste();
-        return;
-    } else if (c == '\t' || c >= 0x20)
-        doc.insert(std::string(1, static_cast<char>(c)));
-    else
-        return;  // other control characters type nothing
+    if (!doc.hasSelection())
+        return "nothing is selected";
+    return writeClipboardText(window_, doc.selectedText());
+}
+
+std::string WordProcessor::cut()
+{
+    std::string copied = copy();
+    if (!copied.empty())
+        return copied;
+    active().deleteSelection();
     changed();
+    return {};
+}
+
+void WordProcessor::selectAll()
+{
+    active().selectAll();
+    changed();
+}
+
+std::string WordProcessor::runMacro(const std::string& name, const std::vector<std::string>& args)
+{
+    std::string failure =
+        standin::MacroLanguage::of(platform::Machine::current()).runFromFolder(macroFolder_, name, args);
+    if (!failure.empty() && window_) {
+        std::string text = "The macro " + name + " stopped: " + failure;
+        MessageBox(window_, text.c_str(), kWordCaption, MB_OK | MB_ICONEXCLAMATION);
+    }
+    return failure;
+}
+
+void WordProcessor::onCommand(WORD id)
+{
+    auto items = quiraMenuItems();
+    if (id >= kQuiraMenuFirst && id < kQuiraMenuFirst + items.size()) {
+        const QuiraMenuItem& item = items[id - kQuiraMenuFirst];
+        if (item.macro)
+            runMacro(item.macro, item.args);
+        return;
+    }
+    switch (id) {
+    case kFileNew: newDocument(); break;
+    case kFileOpen: openWithDialog(); break;
+    case kFileClose: closeDocument(); break;
+    case kFileSave: saveDocument(); break;
+    case kFileSaveAs: saveAs(); break;
+    case kFileExit: PostMessage(window_, WM_CLOSE, 0, 0); break;
+    case kEditCut: cut(); break;
+    case kEditCopy: copy(); break;
+    case kEditPaste: paste(); break;
+    case kEditSelectAll: selectAll(); break;
+    case kFormatFixedPitch:
+        view_.setFace(view_.face() == Face::FixedPitch ? Face::Proportional : Face::FixedPitch);
+        changed();
+        break;
+    case kToolsMacro: {
+        HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(window_, GWW_HINSTANCE));
+        if (auto chosen = chooseMacro(instance, window_, macroFolder_))
+            runMacro(*chosen, {});
+        break;
+    }
+    default: break;
+    }
+}
+
+void WordProcessor::onInitMenuPopup(HMENU popup)
+{
+    UINT selection = active().hasSelection() ? MF_ENABLED : MF_GRAYED;
+    EnableMenuItem(popup, kEditCut, MF_BYCOMMAND | selection);
+    EnableMenuItem(popup, kEditCopy, MF_BYCOMMAND | selection);
+    CheckMenuItem(popup, kFormatFixedPitch,
+                  MF_BYCOMMAND | (view_.face() == Face::FixedPitch ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void WordProcessor::onCharacter(unsigned char c)
+{
+    switch (c) {
+    case kCtrlV: paste(); return;
+    case kCtrlC: copy(); return;
+    case kCtrlX: cut(); return;
+    case kCtrlA: selectAll(); return;
+    default: break;
+    }
+    if (view_.onCharacter(active(), c))
+        changed();
 }
 
 void WordProcessor::onKey(BYTE vk)
 {
-    Document& doc = active();
     bool ctrl = GetKeyState(VK_CONTROL) < 0;
     bool shift = GetKeyState(VK_SHIFT) < 0;
     switch (vk) {
-    case VK_LEFT: doc.moveLeft(); break;
-    case VK_RIGHT: doc.moveRight(); break;
-    case VK_HOME: ctrl ? doc.moveDocumentStart() : doc.moveLineStart(); break;
-    case VK_END: ctrl ? doc.moveDocumentEnd() : doc.moveLineEnd(); break;
-    case VK_DELETE: doc.deleteForward(); break;
     case VK_INSERT:
         if (shift)
             paste();
@@ -205,9 +343,10 @@ void WordProcessor::onKey(BYTE vk)
     case VK_F12:
         shift ? saveDocument() : saveAs();
         return;
-    default: return;
+    default: break;
     }
-    changed();
+    if (view_.onKey(active(), vk, shift, ctrl))
+        changed();
 }
 
 }  // namespace standin::wordproc

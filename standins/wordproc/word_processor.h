@@ -1,10 +1,12 @@
 // The running Word's own state: its documents (the active one is what the
-// window shows and what macros act on) and its main window. Lives on the
-// Word task's stack for as long as the program runs; every member runs in
-// that task (WordControl::inWord brings other callers there).
+// window shows and what macros act on), its main window with the menu bar
+// and the document view, and its macro folder. Lives on the Word task's
+// stack for as long as the program runs; every member runs in that task
+// (WordControl::inWord brings other callers there).
 #pragma once
 
 #include "standins/wordproc/document.h"
+#include "standins/wordproc/document_view.h"
 
 #include "platform/kernel/types.h"
 
@@ -18,10 +20,14 @@ constexpr const char* kCancelled = "cancelled";
 
 class WordProcessor {
 public:
-    WordProcessor();
+    // `macroFolder` is the DOS folder of Word's macros ("C:\WINWORD\MACROS").
+    explicit WordProcessor(std::string macroFolder = {});
 
+    // The main window: it gets the menu bar and the view's scroll bar.
     void setWindow(HWND window);
     HWND window() const { return window_; }
+    DocumentView& view() { return view_; }
+    const std::string& macroFolder() const { return macroFolder_; }
 
     Document& active() { return *documents_[active_]; }
     const std::vector<std::unique_ptr<Document>>& documents() const { return documents_; }
@@ -43,10 +49,33 @@ public:
     std::string saveAs();
     // File Save: to the document's own file once it has one, else Save As.
     std::string saveDocument();
+    // File Open: the Open dialog, then the file; "" when opened, kCancelled
+    // when the person cancelled.
+    std::string openWithDialog();
+    // File Close: a changed document asks whether to save it first; the
+    // last document closed leaves a new empty one. kCancelled when the
+    // person kept it open.
+    std::string closeDocument();
+
+    // Edit: the selected text onto the clipboard (Cut takes it out too).
+    // "" or why not.
+    std::string copy();
+    std::string cut();
+    void selectAll();
+
+    // Runs a macro of Word's macro folder in Word's task, as the macro
+    // language runs it; a macro that cannot run or fails is reported in a
+    // message box. "" when it ran to its end, else why not.
+    std::string runMacro(const std::string& name, const std::vector<std::string>& args);
+
+    // The menu bar's commands (WM_COMMAND) and the popups' state as they
+    // open (Cut and Copy need a selection; the face is checked).
+    void onCommand(WORD id);
+    void onInitMenuPopup(HMENU popup);
 
     // The window's keyboard: typed characters, Enter, Backspace, the cursor
-    // keys, Delete, Ctrl+V and Shift+Insert, F12 (Save As) and Shift+F12
-    // (Save).
+    // keys (with Shift they select), Delete, Ctrl+X, Ctrl+C, Ctrl+V,
+    // Ctrl+A, Shift+Insert, F12 (Save As) and Shift+F12 (Save).
     void onCharacter(unsigned char c);
     void onKey(BYTE vk);
 
@@ -57,10 +86,14 @@ private:
     // Shows a change: the title and the text are drawn again.
     void changed();
 
+    void attachMenuBar();
+
     std::vector<std::unique_ptr<Document>> documents_;
     size_t active_ = 0;
     int documentsMade_ = 0;
     HWND window_ = 0;
+    DocumentView view_;
+    std::string macroFolder_;
 };
 
 }  // namespace standin::wordproc

@@ -11,51 +11,21 @@
 
 #include <algorithm>
 
+extern const std::string_view kWordResourceScript;
+
 namespace standin::wordproc {
 
 namespace {
 
-constexpr int kWindowWidth = 640;
+// Wide enough for an 80-column screen in the fixed-pitch face.
+constexpr int kWindowWidth = 700;
 constexpr int kWindowHeight = 480;
-constexpr int kMarginPx = 8;
+constexpr const char* kMacroFolderName = "MACROS";
 
 WordProcessor* runningWord()
 {
     platform::Machine* m = platform::Machine::currentOrNull();
     return m ? WordControl::of(*m).processor() : nullptr;
-}
-
-// The active document's lines from the one that keeps the cursor in view,
-// and the cursor as a thin bar.
-void paintDocument(HWND hwnd, WordProcessor& word)
-{
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    int lineHeight = std::max(1, tm.tmHeight + tm.tmExternalLeading);
-    size_t visible = static_cast<size_t>(std::max(1, (client.bottom - 2 * kMarginPx) / lineHeight));
-
-    Document& doc = word.active();
-    std::vector<std::string> lines = doc.lines();
-    auto [cursorLine, cursorColumn] = doc.cursorPosition();
-    size_t first = cursorLine >= visible ? cursorLine - visible + 1 : 0;
-    SetBkMode(dc, TRANSPARENT);
-    for (size_t i = first; i < lines.size() && i - first < visible; ++i) {
-        int y = kMarginPx + static_cast<int>(i - first) * lineHeight;
-        TabbedTextOut(dc, kMarginPx, y, lines[i].c_str(), static_cast<int>(lines[i].size()), 0, nullptr, kMarginPx);
-    }
-    const std::string& line = lines[cursorLine];
-    DWORD extent = GetTabbedTextExtent(dc, line.c_str(), static_cast<int>(cursorColumn), 0, nullptr);
-    int x = kMarginPx + LOWORD(extent);
-    int y = kMarginPx + static_cast<int>(cursorLine - first) * lineHeight;
-    MoveTo(dc, x, y);
-    LineTo(dc, x, y + lineHeight);
-    SelectObject(dc, oldFont);
-    EndPaint(hwnd, &ps);
 }
 
 LRESULT mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -65,7 +35,33 @@ LRESULT mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
     case WM_PAINT:
-        paintDocument(hwnd, *word);
+        word->view().paint(word->active());
+        return 0;
+    case WM_SIZE:
+        word->view().onSize();
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_VSCROLL:
+        if (word->view().onScroll(word->active(), static_cast<WORD>(wParam), static_cast<int16_t>(LOWORD(lParam))))
+            InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_LBUTTONDOWN:
+        word->view().onButtonDown(word->active(), static_cast<int16_t>(LOWORD(lParam)),
+                                  static_cast<int16_t>(HIWORD(lParam)), (wParam & MK_SHIFT) != 0);
+        return 0;
+    case WM_MOUSEMOVE:
+        word->view().onMouseMove(word->active(), static_cast<int16_t>(LOWORD(lParam)),
+                                 static_cast<int16_t>(HIWORD(lParam)));
+        return 0;
+    case WM_LBUTTONUP:
+        word->view().onButtonUp();
+        return 0;
+    case WM_COMMAND:
+        // Menu commands only: the scroll bar talks through WM_VSCROLL.
+        if (LOWORD(lParam) == 0)
+            word->onCommand(static_cast<WORD>(wParam));
+        return 0;
+    case WM_INITMENUPOPUP:
+        word->onInitMenuPopup(static_cast<HMENU>(wParam));
         return 0;
     case WM_CHAR:
         word->onCharacter(static_cast<unsigned char>(wParam));
@@ -75,6 +71,9 @@ LRESULT mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PASTE:
         word->paste();
+        return 0;
+    case WM_COPY:
+        word->copy();
         return 0;
     case WM_DESTROY:
         word->setWindow(0);
@@ -117,7 +116,11 @@ int wordMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         SetActiveWindow(control.window());
         return 0;
     }
-    WordProcessor word;
+    char path[260] = {};
+    GetModuleFileName(instance, path, sizeof path);
+    std::string folder(path);
+    folder = folder.substr(0, folder.find_last_of('\\') + 1) + kMacroFolderName;
+    WordProcessor word(folder);
     // However the program ends (also when the machine stops it), the
     // control forgets it before its state goes.
     struct Detach {
@@ -144,6 +147,8 @@ const platform::Image& wordImage()
 {
     static const platform::Image image = [] {
         platform::Image i = platform::programImage("WINWORD", kModuleName);
+        i.resourceScript = kWordResourceScript;
+        i.resourceFile = "word.rc";
         i.winMain = wordMain;
         return i;
     }();
@@ -154,6 +159,8 @@ const platform::Image& word2Image()
 {
     static const platform::Image image = [] {
         platform::Image i = platform::programImage("MSWORD", kWord2ModuleName);
+        i.resourceScript = kWordResourceScript;
+        i.resourceFile = "word.rc";
         i.winMain = wordMain;
         return i;
     }();
@@ -162,12 +169,15 @@ const platform::Image& word2Image()
 
 platform::Manifest wordManifest()
 {
-    return platform::Manifest().directory(kProgramFolder).module(kProgramPath, wordImage());
+    return platform::Manifest().directory(kProgramFolder).directory(kMacroFolder).module(kProgramPath, wordImage());
 }
 
 platform::Manifest word2Manifest()
 {
-    return platform::Manifest().directory(kWord2ProgramFolder).module(kWord2ProgramPath, word2Image());
+    return platform::Manifest()
+        .directory(kWord2ProgramFolder)
+        .directory(kWord2MacroFolder)
+        .module(kWord2ProgramPath, word2Image());
 }
 
 }  // namespace standin::wordproc

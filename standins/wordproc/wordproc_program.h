@@ -15,6 +15,8 @@ namespace standin::wordproc {
 
 constexpr const char* kProgramFolder = "C:\\WINWORD";
 constexpr const char* kProgramPath = "C:\\WINWORD\\WINWORD.EXE";
+// Word's macros, one "<NAME>.LUA" each (Tools Macro, the QUIRA-MERVA menu).
+constexpr const char* kMacroFolder = "C:\\WINWORD\\MACROS";
 constexpr const char* kModuleName = "WINWORD";
 constexpr const char* kMainClass = "OpusApp";
 constexpr const char* kTitlePrefix = "Microsoft Word - ";
@@ -29,6 +31,7 @@ platform::Manifest wordManifest();
 // takes Word 2.0's form of the statements too (word_dde.h).
 constexpr const char* kWord2ProgramFolder = "C:\\MSWORD";
 constexpr const char* kWord2ProgramPath = "C:\\MSWORD\\MSWORD.EXE";
+constexpr const char* kWord2MacroFolder = "C:\\MSWORD\\MACROS";
 constexpr const char* kWord2ModuleName = "MSWORD";
 
 const platform::Image& word2Image();

@@ -114,6 +114,10 @@ int16_t Retrieval::run()
             // The running-header check already showed the third screen.
             if (hasRunningHeader(session_.functionCode) && flow().screensDone == kScreenAlreadyShown)
                 return deliver();
+            if (flow().documentsFound == 0 && flow().screensDone >= kFoundNothingScreenLimit) {
+                showError(state_, GetActiveWindow(), strings::kCommunicationError, flow().titleStringId);
+                return kDataFailed;
+            }
         }
         if (!pageForward(state_, session_, newDocument_ ? PageKind::NewDocument : PageKind::Continuing)) {
             if (continuing && !state_.cancelRequested)

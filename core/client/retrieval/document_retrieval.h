@@ -11,6 +11,11 @@ inline constexpr int16_t kDataNextScreen = 3;
 inline constexpr int16_t kDataNewTarget = 4;
 inline constexpr int16_t kDataAppendedDocument = 5;
 
+// A later RUZARUV'U that found nothing has no screen count: its screen is
+// delivered page by page until its end text shows, but no more than this
+// many screens, after which the retrieval fails as a lost client would.
+inline constexpr int kFoundNothingScreenLimit = 10;
+
 // Runs once QUIRADATA has found the caller's session with a citation
 // function and no cancel: 3, 4 or 5 with a screen on the clipboard; 2 when
 // all chosen services are done (the wrap-up has run); 0 cancelled; -1 a

@@ -30,7 +30,8 @@ constexpr int kHeaderLine = 2;
 // A running header stands indented by at least this many blanks.
 constexpr std::size_t kHeaderIndent = 7;
 constexpr char kStarPaging = '*';
-// QUIRASEE reads its later screens below a running header once it found one.
+// QUIRASEE and QUIRASTAT read their later screens below a running header
+// once they found one.
 constexpr int kBelowRunningHeader = 3;
 
 // The screen buffer until the clipboard takes it.
@@ -92,9 +93,20 @@ int firstLineToRead(const SessionRecord& session, const ServiceConstants& servic
     const ServiceFlow& flow = *session.flow;
     if (flow.screensDone == 0)
         return service.firstLineOnFirstScreen;
-    if (session.functionCode == kQuirasee && flow.pageState != 0)
+    if (hasRunningHeader(session.functionCode) && flow.pageState != 0)
         return kBelowRunningHeader;
     return service.firstLineOnLaterScreens;
+}
+
+// A line as it is delivered: at most 80 characters, no trailing blanks.
+bool readDeliveredLine(LibraryState& state, SessionRecord& session, int n, char (&line)[kScreenLineBytes])
+{
+    char answered[kScreenAnswerBytes];
+    if (!readScreenLine(state, session, n, answered, Trailing::Keep))
+        return false;
+    copyText(line, answered, sizeof line);
+    platform::ansi::trimRightInPlace(line);
+    return true;
 }
 
 bool indentedAsHeader(const char* line)
@@ -121,7 +133,7 @@ bool checkRunningHeader(LibraryState& state, SessionRecord& session, ScreenText&
     setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                   flow.currentDocument, kThirdScreen, flow.screenCount);
     char third[kScreenLineBytes];
-    if (!readScreenLine(state, session, kHeaderLine, third, Trailing::Drop))
+    if (!readDeliveredLine(state, session, kHeaderLine, third))
         return false;
     if (!indentedAsHeader(third))
         return true;
@@ -174,25 +186,19 @@ bool ScreenText::removeFirstLine()
     return true;
 }
 
-bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
+bool readScreenText(LibraryState& state, SessionRecord& session, ScreenText& text)
 {
     ServiceFlow& flow = *session.flow;
     const ServiceConstants* service = serviceConstants(session.functionCode);
     if (!service)
         return false;
-    ScreenBlock block;
-    if (!block.text()) {
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
-        return false;
-    }
     char endText[kTemplateBytes];
     loadText(state.module, service->endTextId, endText, sizeof endText);
     LineFilter filter(state.module, session.functionCode, flow, state.expectedHeader);
-    ScreenText text(block.text(), kScreenBlockBytes);
 
     for (int n = firstLineToRead(session, *service); n <= client::kScreenLines && !flow.endReached; ++n) {
         char line[kScreenLineBytes];
-        if (!readScreenLine(state, session, n, line, Trailing::Drop))
+        if (!readDeliveredLine(state, session, n, line))
             return false;
         const LineVerdict verdict = filter.apply(line, n);
         if (verdict == LineVerdict::EndScreen)
@@ -205,14 +211,31 @@ bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
     if (hasRunningHeader(session.functionCode) && !checkRunningHeader(state, session, text))
         return false;
     text.finish();
-    if (!handToClipboard(block))
-        return false;
+    return true;
+}
 
+void markScreenDelivered(ServiceFlow& flow)
+{
     ++flow.screensDone;
     if (flow.screensDone == flow.screenCount)
         flow.endReached = 1;
     if (flow.endReached)
         flow.documentComplete = 1;
+}
+
+bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
+{
+    if (!serviceConstants(session.functionCode))
+        return false;
+    ScreenBlock block;
+    if (!block.text()) {
+        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        return false;
+    }
+    ScreenText text(block.text(), kScreenBlockBytes);
+    if (!readScreenText(state, session, text) || !handToClipboard(block))
+        return false;
+    markScreenDelivered(*session.flow);
     return true;
 }
 

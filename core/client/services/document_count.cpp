@@ -6,6 +6,7 @@
 #include "core/client/client_interface.h"
 #include "core/session/monitor/message_window.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,7 +34,7 @@ class Counter {
 public:
     Counter(LibraryState& state, SessionRecord& session) : state_(state), session_(session) {}
 
-    bool line(int n, char* dest, Trailing trailing = Trailing::Keep)
+    bool line(int n, char (&dest)[kScreenAnswerBytes], Trailing trailing = Trailing::Keep)
     {
         return readScreenLine(state_, session_, n, dest, trailing);
     }
@@ -55,7 +56,7 @@ private:
 int countRiruViva(Counter& c)
 {
     const Text firstScreen = c.text(kRiruVivaFirstScreen);
-    char line[kScreenLineBytes];
+    char line[kScreenAnswerBytes];
     for (int n : {4, 6})
         if (c.line(n, line) && lineContains(line, firstScreen))
             return 1;
@@ -71,7 +72,7 @@ int countRuzaruvu(Counter& c)
             return 0;
     }
     const Text marker = c.text(kRuzaruvuFirstDocument);
-    char line[kScreenLineBytes];
+    char line[kScreenAnswerBytes];
     if (!c.line(1, line))
         return 0;
     const int at = findColumn(line, marker);
@@ -83,20 +84,25 @@ int countRuzaruvu(Counter& c)
 }
 
 // The lines below the first, up to the rule (or another text that closes
-// the list), go into the description. False when a line is missing.
+// the list), go into the description. `classify` sees each line as the
+// client answered it and without its trailing blanks (which it may cut).
+// False when a line is missing.
 enum class ListLine { Describe, DescribeAndEnd, End };
 
 template <typename Classify>
 bool describeList(Counter& c, Classify classify)
 {
-    char line[kScreenLineBytes];
+    char line[kScreenAnswerBytes];
+    char described[kScreenAnswerBytes];
     for (int n = 2; n <= client::kScreenLines; ++n) {
-        if (!c.line(n, line, Trailing::Drop))
+        if (!c.line(n, line))
             return false;
-        const ListLine kind = classify(line);
+        copyText(described, line, sizeof described);
+        platform::ansi::trimRightInPlace(described);
+        const ListLine kind = classify(line, described);
         if (kind == ListLine::End)
             break;
-        c.describeFurther(line);
+        c.describeFurther(described);
         if (kind == ListLine::DescribeAndEnd)
             break;
     }
@@ -106,13 +112,15 @@ bool describeList(Counter& c, Classify classify)
 int countQuirasee(Counter& c)
 {
     const Text found = c.text(kQuiraseeFound);
-    char line[kScreenLineBytes];
+    char line[kScreenAnswerBytes];
     if (!c.line(1, line, Trailing::Drop))
         return 0;
     if (findColumn(line, found) != 0) {
         copyText(c.description(), line, kTextBytes);
         const Text rule = c.text(kLongRule);
-        if (!describeList(c, [&](const char* l) { return lineBeginsWith(l, rule) ? ListLine::End : ListLine::Describe; }))
+        if (!describeList(c, [&](const char*, const char* l) {
+                return lineBeginsWith(l, rule) ? ListLine::End : ListLine::Describe;
+            }))
             return 0;
         if (!c.line(1, line))
             return 0;
@@ -123,8 +131,8 @@ int countQuirasee(Counter& c)
         return end == 0 ? 0 : readCount(line, numberStart, end);
     }
     // No list: a single case opens at once, its citations indented on line 2.
-    char second[kScreenLineBytes];
-    char fourth[kScreenLineBytes];
+    char second[kScreenAnswerBytes];
+    char fourth[kScreenAnswerBytes];
     if (!c.line(2, second) || !c.line(4, fourth))
         return 0;
     if (lineBeginsWith(second, c.text(kSingleCaseIndent)) && !lineBeginsWith(fourth, c.text(kQuiraseeLineStart)))
@@ -147,19 +155,22 @@ bool cutBeforeToSee(char* text, const char* toSee)
 int countQuirastat(Counter& c)
 {
     const Text found = c.text(kQuirastatFound);
+    // Ends in a blank, which at the end of a line is the padding's: every
+    // test for it looks at the line as the client answered it.
     const Text browse = c.text(kToBeAbleToBrowse);
-    char line[kScreenLineBytes];
-    if (!c.line(1, line, Trailing::Drop))
+    char line[kScreenAnswerBytes];
+    if (!c.line(1, line))
         return 0;
     if (findColumn(line, found) == 0)
         return lineContains(line, browse) ? 1 : 0;
 
     const Text toSee = c.text(kToSee);
     copyText(c.description(), line, kTextBytes);
+    platform::ansi::trimRightInPlace(c.description());
     if (!cutBeforeToSee(c.description(), toSee)) {
         const Text rule = c.text(kLongRule);
-        const bool listed = describeList(c, [&](char* l) {
-            if (lineBeginsWith(l, rule) || lineBeginsWith(l, browse))
+        const bool listed = describeList(c, [&](const char* answered, char* l) {
+            if (lineBeginsWith(l, rule) || lineBeginsWith(answered, browse))
                 return ListLine::End;
             return cutBeforeToSee(l, toSee) ? ListLine::DescribeAndEnd : ListLine::Describe;
         });

@@ -45,7 +45,7 @@ int markerAt(const ServiceFlow& flow, const char* line)
 int scan(LibraryState& state, SessionRecord& session)
 {
     const ServiceFlow& flow = *session.flow;
-    char line[kScreenLineBytes];
+    char line[kScreenAnswerBytes];
     for (int n = flow.firstScanLine; n <= kLastScanLine; ++n) {
         if (!readScreenLine(state, session, n, line, Trailing::Keep))
             return 0;

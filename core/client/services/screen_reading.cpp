@@ -23,9 +23,9 @@ int readCount(const char* line, int fromColumn, int toColumn)
     if (!line || fromColumn < 1)
         return 0;
     const int length = static_cast<int>(std::strlen(line));
-    char digits[kScreenLineBytes] = {};
+    char digits[kScreenAnswerBytes] = {};
     int kept = 0;
-    for (int column = fromColumn; column < toColumn && column <= length && kept + 1 < kScreenLineBytes; ++column) {
+    for (int column = fromColumn; column < toColumn && column <= length && kept + 1 < kScreenAnswerBytes; ++column) {
         const char c = line[column - 1];
         if (c != ',')
             digits[kept++] = c;
@@ -41,12 +41,13 @@ int readCount(const char* line, int fromColumn, int toColumn)
     return number;
 }
 
-bool readScreenLine(LibraryState& state, SessionRecord& session, int n, char* dest, Trailing trailing)
+bool readScreenLine(LibraryState& state, SessionRecord& session, int n, char (&dest)[kScreenAnswerBytes],
+                    Trailing trailing)
 {
     const char* line = screenLine(state, session, n);
     if (!line)
         return false;
-    copyText(dest, line, kScreenLineBytes);
+    copyText(dest, line, sizeof dest);
     if (trailing == Trailing::Drop)
         platform::ansi::trimRightInPlace(dest);
     return true;

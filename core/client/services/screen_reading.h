@@ -8,8 +8,12 @@
 
 namespace core {
 
-// A screen line: at most 80 characters and the terminator.
+// A screen line as delivered: at most 80 characters and the terminator.
 inline constexpr int kScreenLineBytes = 81;
+// A screen line as the research client answers it: padded to 80 columns,
+// but a longer line comes whole, and what is read from it (counts,
+// descriptions, end texts) is read from all of it.
+inline constexpr int kScreenAnswerBytes = static_cast<int>(kTextBytes);
 
 // The column where `text` first occurs at or after `fromColumn`, or 0.
 int findColumn(const char* line, const char* text, int fromColumn = 1);
@@ -22,9 +26,10 @@ bool lineBeginsWith(const char* line, const char* text);
 // nothing.
 int readCount(const char* line, int fromColumn, int toColumn);
 
-// Screen line `n` copied into `dest` (kScreenLineBytes), without trailing
-// blanks when asked; false when the client has no such line.
+// Screen line `n` copied whole into `dest` (kScreenAnswerBytes), without
+// trailing blanks when asked; false when the client has no such line.
 enum class Trailing { Keep, Drop };
-bool readScreenLine(LibraryState& state, SessionRecord& session, int n, char* dest, Trailing trailing);
+bool readScreenLine(LibraryState& state, SessionRecord& session, int n, char (&dest)[kScreenAnswerBytes],
+                    Trailing trailing);
 
 }  // namespace core

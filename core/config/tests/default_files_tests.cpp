@@ -45,8 +45,8 @@ TEST(DefaultConfiguration, HoldsTheToolbarFavouritesAndPreferences)
 
         const auto favourites = readFavouriteSources(kConfigFile);
         ASSERT_EQ(favourites.size(), 5u);
-        EXPECT_EQ(favourites.front(), "GENFED;COURTS\tFederal court cases");
-        EXPECT_EQ(favourites.back(), "GENFED;SUPCT\tSupreme Court cases") << "the older File key's value";
+        EXPECT_EQ(favourites.front(), "ARDLAW;CASES\tArdenian court cases");
+        EXPECT_EQ(favourites.back(), "ARDLAW;ALLARD\tArdenian cases and code") << "the older File key's value";
         EXPECT_EQ(GetPrivateProfileInt(kClientSettingsSection, kValidationKey, 7, "quira.ini"), 0u);
     });
 }

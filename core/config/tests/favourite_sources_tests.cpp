@@ -39,8 +39,8 @@ TEST(FavouriteEntries, DescriptionsBecomeASecondColumnAndBack)
         std::string shown;
     };
     const Row rows[] = {
-        {"GENFED;COURTS@Federal court cases", "GENFED;COURTS\tFederal court cases"},
-        {"GENFED;COURTS", "GENFED;COURTS"},
+        {"ARDLAW;CASES@Ardenian court cases", "ARDLAW;CASES\tArdenian court cases"},
+        {"ARDLAW;CASES", "ARDLAW;CASES"},
         {"@LIB;FILE", "@LIB;FILE"},                  // an "@" in front stays
         {"@LIB;FILE@Notes", "@LIB;FILE\tNotes"},
         {"LIB;A,B@one@two", "LIB;A,B\tone@two"},     // only the first "@"
@@ -53,14 +53,17 @@ TEST(FavouriteEntries, DescriptionsBecomeASecondColumnAndBack)
     EXPECT_EQ(storedFavourite("\tLIB;FILE\tNotes"), "\tLIB;FILE@Notes") << "a tab in front stays";
 }
 
-TEST(FavouriteEntries, FileKeysAreRecognisedByTheirFirstFourLetters)
+TEST(FavouriteEntries, FileKeysAreFileFollowedByDigits)
 {
     struct Row {
         const char* key;
         bool fileKey;
     };
-    const Row rows[] = {{"File1", true},   {"FILE", true}, {"file27", true}, {"Filed;CASES", true},
-                        {"Fil", false},    {"GENFED;FILE", false}, {"", false}};
+    // A library whose name begins with FILE is a favourite like any other.
+    const Row rows[] = {{"File1", true},         {"file27", true},       {"FILE125", true},
+                        {"FILE", false},         {"Filed;CASES", false}, {"FILES;ALL", false},
+                        {"File1;CASES", false},  {"File2x", false},      {"Fil", false},
+                        {"ARDLAW;FILE", false},  {"", false}};
     for (const auto& row : rows)
         EXPECT_EQ(isFileKey(row.key), row.fileKey) << row.key;
 }
@@ -69,15 +72,16 @@ TEST(FavouriteSources, ReadTheKeysOrTheValuesOfFileKeys)
 {
     tests::CoreTestMachine m(tests::Configuration::None);
     m.run([&](HINSTANCE) {
-        WritePrivateProfileString(kFavouritesSection, "GENFED;COURTS@Federal court cases", "", kConfigFile);
-        WritePrivateProfileString(kFavouritesSection, "File1", "STATES;OMNI@All states", kConfigFile);
+        WritePrivateProfileString(kFavouritesSection, "ARDLAW;CASES@Ardenian court cases", "", kConfigFile);
+        WritePrivateProfileString(kFavouritesSection, "File1", "NVRLAW;CASES@All of Northvale", kConfigFile);
         WritePrivateProfileString(kFavouritesSection, "FILE2", "", kConfigFile);
-        WritePrivateProfileString(kFavouritesSection, "LEGNEW;ALLNWS", "", kConfigFile);
+        WritePrivateProfileString(kFavouritesSection, "NEWS;WIRE", "", kConfigFile);
+        WritePrivateProfileString(kFavouritesSection, "FILES;ALL@Every filing", "", kConfigFile);
         const std::string longValue = "CODES;" + std::string(200, 'X');
         WritePrivateProfileString(kFavouritesSection, "file3", longValue.c_str(), kConfigFile);
 
-        const Entries expected{"GENFED;COURTS\tFederal court cases", "STATES;OMNI\tAll states", "LEGNEW;ALLNWS",
-                               longValue.substr(0, kFileEntryValueSize - 1)};
+        const Entries expected{"ARDLAW;CASES\tArdenian court cases", "NVRLAW;CASES\tAll of Northvale", "NEWS;WIRE",
+                               "FILES;ALL\tEvery filing", longValue.substr(0, kFileEntryValueSize - 1)};
         EXPECT_EQ(readFavouriteSources(kConfigFile), expected);
         EXPECT_TRUE(readFavouriteSources("C:\\NOWHERE\\NONE.INI").empty());
     });
@@ -90,11 +94,11 @@ TEST(FavouriteSources, SavingRewritesTheSectionInListOrder)
         WritePrivateProfileString(kFavouritesSection, "File1", "OLD;ENTRY", kConfigFile);
         WritePrivateProfileString(kFavouritesSection, "GONE;ENTRY", "", kConfigFile);
 
-        const Entries shown{"GENFED;COURTS\tFederal court cases", "LEGNEW;ALLNWS", "", "STATES;OMNI\tAll states"};
+        const Entries shown{"ARDLAW;CASES\tArdenian court cases", "NEWS;WIRE", "", "NVRLAW;CASES\tAll of Northvale"};
         saveFavouriteSources(shown, kConfigFile);
-        const Entries lines{"GENFED;COURTS@Federal court cases=", "LEGNEW;ALLNWS=", "STATES;OMNI@All states="};
+        const Entries lines{"ARDLAW;CASES@Ardenian court cases=", "NEWS;WIRE=", "NVRLAW;CASES@All of Northvale="};
         EXPECT_EQ(sectionLines(kFavouritesSection), lines);
-        const Entries readBack{"GENFED;COURTS\tFederal court cases", "LEGNEW;ALLNWS", "STATES;OMNI\tAll states"};
+        const Entries readBack{"ARDLAW;CASES\tArdenian court cases", "NEWS;WIRE", "NVRLAW;CASES\tAll of Northvale"};
         EXPECT_EQ(readFavouriteSources(kConfigFile), readBack) << "saved back unchanged";
 
         saveFavouriteSources({}, kConfigFile);
@@ -106,10 +110,10 @@ TEST(FavouriteSources, AddingWritesOneKeyWithItsDescription)
 {
     tests::CoreTestMachine m(tests::Configuration::None);
     m.run([&](HINSTANCE) {
-        addFavouriteSource("GENFED;COURTS", "Federal court cases", kConfigFile);
-        addFavouriteSource("LEGNEW;ALLNWS", "", kConfigFile);
+        addFavouriteSource("ARDLAW;CASES", "Ardenian court cases", kConfigFile);
+        addFavouriteSource("NEWS;WIRE", "", kConfigFile);
         addFavouriteSource("", "nothing to add", kConfigFile);
-        const Entries lines{"GENFED;COURTS@Federal court cases=", "LEGNEW;ALLNWS="};
+        const Entries lines{"ARDLAW;CASES@Ardenian court cases=", "NEWS;WIRE="};
         EXPECT_EQ(sectionLines(kFavouritesSection), lines);
     });
 }
@@ -120,7 +124,7 @@ TEST(ListEntries, AnyCatalogueSectionFollowsTheSameRules)
     m.run([&](HINSTANCE) {
         const Entries types{"Subject", "Jurisdiction"};
         EXPECT_EQ(readListEntries("Category Type", "quirasrc.ini"), types);
-        const Entries states{"STATES;OMNI\tCases of all states", "STATES;CODES\tStatutes of all states"};
-        EXPECT_EQ(readListEntries("States", "quirasrc.ini"), states);
+        const Entries states{"NVRLAW;CASES\tNorthvale court cases", "TAXLIB;RULES\tTax rulings"};
+        EXPECT_EQ(readListEntries("Northvale", "quirasrc.ini"), states);
     });
 }

@@ -290,7 +290,9 @@ bool OptionsDialog::numberInRange(int edit, int lowest, int highest, int page)
 
 void OptionsDialog::onOK()
 {
-    const std::string mask = controlText(hwnd(), id::kMask, kMaskLimit);
+    // Read whole: a stored mask longer than the edit takes is shown whole,
+    // and the length rule must see all of it.
+    const std::string mask = controlText(hwnd(), id::kMask, kMaskReadLength);
     selectiveDisplay_ = controlText(hwnd(), id::kSelectiveDisplay, kSelectionTextLength);
     if (checkClientMask(state_, mask.c_str(), true) != -1) {
         SetFocus(item(id::kMask));
@@ -309,7 +311,7 @@ void OptionsDialog::writePreferences()
     const HWND self = hwnd();
     config::ConfigSnapshot& running = state_.settings;
 
-    const std::string mask = controlText(self, id::kMask, kMaskLimit);
+    const std::string mask = controlText(self, id::kMask, kMaskReadLength);
     config::writeOptionText(config::kClientIdMaskKey, mask.c_str(), file_);
     running.clientIdMask = mask;
     int16_t searchType = 0;

@@ -70,16 +70,16 @@ TEST(SessionFailures, OutOfMemoryAtEachAllocationIsReportedAndLeavesNothing)
         bool outOfMemory;
     };
     const Row rows[] = {
-        {"410 U.S. 113", 1, kDialogFailed, true},  // the record
-        {"410 U.S. 113", 2, kDialogFailed, true},  // its texts block
-        {"410 U.S. 113", 3, kDialogFailed, true},  // the request
-        {"410 U.S. 113", 4, kDialogFailed, true},  // the client
-        {"410 U.S. 113", 5, kDialogFailed, true},  // the caller title
+        {"214 ARD 771", 1, kDialogFailed, true},  // the record
+        {"214 ARD 771", 2, kDialogFailed, true},  // its texts block
+        {"214 ARD 771", 3, kDialogFailed, true},  // the request
+        {"214 ARD 771", 4, kDialogFailed, true},  // the client
+        {"214 ARD 771", 5, kDialogFailed, true},  // the caller title
         {"", 6, kDialogFailed, true},              // "(none selected)" in place of the request
-        {"410\tU.S.", 6, kDialogFailed, true},     // "(invalid selection)"
+        {"214\tARD", 6, kDialogFailed, true},     // "(invalid selection)"
         // Nothing else is allocated before the research dialog, which the
         // user then closes.
-        {"410 U.S. 113", 6, kDialogClosed, false},
+        {"214 ARD 771", 6, kDialogClosed, false},
     };
     for (const auto& row : rows) {
         QuiraVkMachine m;
@@ -119,7 +119,7 @@ TEST(SessionFailures, DdeThatCannotStartIsReportedAndLeavesNothing)
         const auto before = m.resources();
         m.answerBoxes(1);
         m.machine.faults().refuseDdeInitialize = 1;
-        const int16_t result = lib.dialog(caller, "410 U.S. 113", "SMITH");
+        const int16_t result = lib.dialog(caller, "214 ARD 771", "SMITH");
         EXPECT_EQ(result, kDialogFailed);
         EXPECT_EQ(m.resources(), before);
         EXPECT_FALSE(lib.state().session.exists());

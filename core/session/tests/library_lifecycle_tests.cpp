@@ -70,7 +70,7 @@ TEST(LibraryStop, EndsAnOpenSessionAndStopsItsTimer)
         LibraryState& state = libraryState();
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         ASSERT_TRUE(createSessionTexts(*state.session.record));
-        ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Request, "410 U.S. 113"));
+        ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Request, "214 ARD 771"));
         ASSERT_TRUE(initialiseDde(state));
         ASSERT_TRUE(startSessionClock(state));
         FreeLibrary(library);

@@ -36,8 +36,8 @@ TEST(RequestText, IsNormalisedInPlace)
     };
     const std::string longRequest = std::string(300, 'a');
     const std::vector<Row> rows = {
-        {"410 U.S. 113;\r\n", RequestOutcome::Kept, "410 U.S. 113"},
-        {"347 u.s. 483", RequestOutcome::Kept, "347 U.S. 483"},
+        {"214 ARD 771;\r\n", RequestOutcome::Kept, "214 ARD 771"},
+        {"101 nvr 88", RequestOutcome::Kept, "101 NVR 88"},
         {"a,b. ;:", RequestOutcome::Kept, "A,B"},
         {"first line\nsecond line.\r\n", RequestOutcome::Kept, "FIRST LINE SECOND LINE"},
         {"one\r\ntwo", RequestOutcome::Kept, "ONE TWO"},
@@ -49,7 +49,7 @@ TEST(RequestText, IsNormalisedInPlace)
         // Cut first, so characters beyond 255 never count.
         {std::string(255, 'd') + "\t", RequestOutcome::Kept, std::string(255, 'D')},
         {"caf\xe9", RequestOutcome::Kept, "CAF\xc9"},
-        {"410\tU.S. 113", RequestOutcome::InvalidSelection, "410\tU.S. 113"},
+        {"214\tARD 771", RequestOutcome::InvalidSelection, "214\tARD 771"},
         {"bell\a", RequestOutcome::InvalidSelection, "bell\a"},
         {"form\ffeed", RequestOutcome::InvalidSelection, "form\ffeed"},
         {"vertical\vtab", RequestOutcome::InvalidSelection, "vertical\vtab"},

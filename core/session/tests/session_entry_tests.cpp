@@ -64,11 +64,11 @@ TEST(QuiraInfo, AnswersTheSessionsCallerOnly)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         const HWND other = makeCallerWindow("WordPerfect - Memo");
         LibraryState& state = lib.state();
-        openSessionAsAfterRetrievalStart(state, caller, "410 U.S. 113", "SMITH");
+        openSessionAsAfterRetrievalStart(state, caller, "214 ARD 771", "SMITH");
         state.settings.clientIniPath = "quira.ini";
         SessionRecord& session = *state.session.record;
         std::strcpy(session.texts->statusLine, "Riru-Viva: Retrieving document 1, page 2 of 3...");
-        std::strcpy(session.texts->description, "Roe v. Wade");
+        std::strcpy(session.texts->description, "Lindqvist v. Marrow");
 
         struct Row {
             int16_t type;
@@ -76,14 +76,14 @@ TEST(QuiraInfo, AnswersTheSessionsCallerOnly)
             std::string withFlow;     // with documents found
         };
         const Row rows[] = {
-            {1, "410 U.S. 113", "410 U.S. 113"},
+            {1, "214 ARD 771", "214 ARD 771"},
             {2, "SMITH", "SMITH"},
             {3, "", "7"},
             {4, "", "1"},  // documents found, none opened yet: the first is next
             {5, "", "3"},
             {6, "", "3"},  // screen 3 of 3 delivered: never above the count
             {7, "", "Riru-Viva"},
-            {8, "", "Roe v. Wade"},
+            {8, "", "Lindqvist v. Marrow"},
             {9, "", "Riru-Viva: Retrieving document 1, page 2 of 3..."},
             {10, "quira.ini", "quira.ini"},
             {11, "", ""},
@@ -133,7 +133,7 @@ TEST(QuiraDialog, ASessionTheUserCancelledLeavesNothingBehind)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         const auto before = m.resources();
         m.cancelResearchDialog();
-        const int16_t result = lib.dialog(caller, "410 U.S. 113;\r\n", "SMITH");
+        const int16_t result = lib.dialog(caller, "214 ARD 771;\r\n", "SMITH");
         m.finishUsers();
         EXPECT_EQ(result, kDialogClosed) << "the user cancelled the research dialog";
         EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before);
@@ -159,19 +159,19 @@ TEST(QuiraDialog, IsRefusedWhileACallRunsAndChangesNothing)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         const HWND other = makeCallerWindow("WordPerfect - Memo");
         LibraryState& state = lib.state();
-        openSessionAsAfterRetrievalStart(state, caller, "410 U.S. 113", "SMITH");
+        openSessionAsAfterRetrievalStart(state, caller, "214 ARD 771", "SMITH");
         state.cancelRequested = true;
         state.signedOn = true;
         state.busy = true;  // a QUIRADATA call of the session is waiting
         const auto before = m.resources();
 
-        EXPECT_EQ(lib.dialog(other, "347 U.S. 483", "JONES", "WordPerfect"), kDialogRefused);
+        EXPECT_EQ(lib.dialog(other, "101 NVR 88", "JONES", "WordPerfect"), kDialogRefused);
         EXPECT_EQ(lib.endSession(), 0);
         EXPECT_EQ(lib.info(caller, 0), "");
 
         EXPECT_TRUE(state.session.exists());
         EXPECT_EQ(state.session.record->callerWindow, caller);
-        EXPECT_EQ(lib.info(caller, 1), "410 U.S. 113");
+        EXPECT_EQ(lib.info(caller, 1), "214 ARD 771");
         EXPECT_EQ(lib.info(caller, 2), "SMITH");
         EXPECT_TRUE(state.cancelRequested);
         EXPECT_TRUE(state.signedOn);
@@ -215,11 +215,11 @@ TEST(QuiraDialog, ARefusalBringsAnEnabledResearchDialogToTheFront)
 
         SetActiveWindow(other);
         EnableWindow(researchDialog, FALSE);
-        EXPECT_EQ(lib.dialog(other, "347 U.S. 483"), kDialogRefused);
+        EXPECT_EQ(lib.dialog(other, "101 NVR 88"), kDialogRefused);
         EXPECT_EQ(GetActiveWindow(), other) << "a disabled research dialog stays where it is";
 
         EnableWindow(researchDialog, TRUE);
-        EXPECT_EQ(lib.dialog(other, "347 U.S. 483"), kDialogRefused);
+        EXPECT_EQ(lib.dialog(other, "101 NVR 88"), kDialogRefused);
         EXPECT_EQ(GetActiveWindow(), researchDialog);
         EXPECT_FALSE(lib.state().session.exists());
 
@@ -238,13 +238,13 @@ TEST(QuiraDialog, IsRefusedWhileTheResearchClientsOwnDialogsAreOpen)
         for (const char* title : {"Download to File", "QUIRA-MERVA Customize Toolbar"}) {
             const HWND clientDialog = makeDialogClassWindow(title);
             const auto before = m.resources();
-            EXPECT_EQ(lib.dialog(caller, "410 U.S. 113"), kDialogRefused) << title;
+            EXPECT_EQ(lib.dialog(caller, "214 ARD 771"), kDialogRefused) << title;
             EXPECT_EQ(m.resources(), before) << title;
             EXPECT_FALSE(lib.state().busy);
             DestroyWindow(clientDialog);
         }
         m.cancelResearchDialog();
-        EXPECT_EQ(lib.dialog(caller, "410 U.S. 113"), kDialogClosed);
+        EXPECT_EQ(lib.dialog(caller, "214 ARD 771"), kDialogClosed);
         m.finishUsers();
         DestroyWindow(caller);
     });
@@ -257,7 +257,7 @@ TEST(QuiraEndSession, FreesEverythingOfTheSession)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         const auto before = m.resources();
         LibraryState& state = lib.state();
-        openSessionAsAfterRetrievalStart(state, caller, "410 U.S. 113", "SMITH");
+        openSessionAsAfterRetrievalStart(state, caller, "214 ARD 771", "SMITH");
         addFlow(*state.session.record);
         const HWND progress = makeCallerWindow("QUIRA-MERVA Tessaline");
         state.session.record->progressWindow = progress;
@@ -280,7 +280,7 @@ TEST(QuiraGetAppType, AnswersTheSessionsTarget)
     m.run([&](const LoadedLibrary& lib) {
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         EXPECT_EQ(lib.appType(), 0);
-        openSessionAsAfterRetrievalStart(lib.state(), caller, "410 U.S. 113", "SMITH");
+        openSessionAsAfterRetrievalStart(lib.state(), caller, "214 ARD 771", "SMITH");
         EXPECT_EQ(lib.appType(), 0);
         lib.state().session.record->appType = config::AppType::Word6;
         EXPECT_EQ(lib.appType(), 2);
@@ -309,11 +309,11 @@ TEST(QuiraSetOwnerWindow, MovesTheSessionToTheNewWindowAndTellsIt)
         EXPECT_EQ(lib.setOwnerWindow(toolbar), 0) << "without a session";
         EXPECT_EQ(pendingOwnerMessages(toolbar), 0);
 
-        openSessionAsAfterRetrievalStart(lib.state(), caller, "410 U.S. 113", "SMITH");
+        openSessionAsAfterRetrievalStart(lib.state(), caller, "214 ARD 771", "SMITH");
         EXPECT_EQ(lib.setOwnerWindow(toolbar), caller);
         EXPECT_EQ(pendingOwnerMessages(toolbar), 1);
         EXPECT_EQ(pendingOwnerMessages(caller), 0);
-        EXPECT_EQ(lib.info(toolbar, 1), "410 U.S. 113");
+        EXPECT_EQ(lib.info(toolbar, 1), "214 ARD 771");
         EXPECT_EQ(lib.info(caller, 1), "");
         EXPECT_EQ(lib.setOwnerWindow(caller), toolbar);
         lib.endSession();
@@ -331,7 +331,7 @@ TEST(QuiraData, ChecksTheSessionBeforeAnything)
         EXPECT_EQ(lib.data(caller), kDataFailed) << "without a session";
 
         LibraryState& state = lib.state();
-        openSessionAsAfterRetrievalStart(state, caller, "410 U.S. 113", "SMITH");
+        openSessionAsAfterRetrievalStart(state, caller, "214 ARD 771", "SMITH");
         SessionRecord& session = *state.session.record;
         const HWND progress = makeCallerWindow("QUIRA-MERVA Tessaline");
         session.progressWindow = progress;

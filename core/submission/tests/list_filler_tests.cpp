@@ -105,14 +105,15 @@ int widthIn(HFONT font, const std::string& text)
 TEST_F(ListFillerTest, EntriesFollowTheKeyRulesInFileOrder)
 {
     run([&] {
-        writeKeys({{"GENFED;COURTS@Federal court cases", ""},
-                   {"File1", "STATES;OMNI@All states"},
+        writeKeys({{"ARDLAW;CASES@Ardenian court cases", ""},
+                   {"File1", "NVRLAW;CASES@All of Northvale"},
                    {"FILE2", ""},                // an empty value adds nothing
-                   {"fIlEs and more", "CODES;USCODE"},  // any key whose first four letters are "file"
+                   {"fIlE3", "ARDLAW;CODE"},     // "file" and digits, in any case
+                   {"FILES;ALL", ""},            // a library named FILES... is shown by its name
                    {"@LIB;FILE", ""},            // an "@" in front stays
-                   {"LEGNEW;ALLNWS", ""}});
-        const Entries expected{"GENFED;COURTS\tFederal court cases", "STATES;OMNI\tAll states", "CODES;USCODE",
-                               "@LIB;FILE", "LEGNEW;ALLNWS"};
+                   {"NEWS;WIRE", ""}});
+        const Entries expected{"ARDLAW;CASES\tArdenian court cases", "NVRLAW;CASES\tAll of Northvale", "ARDLAW;CODE",
+                               "FILES;ALL", "@LIB;FILE", "NEWS;WIRE"};
 
         const HWND list = control("ListBox", LBS_USETABSTOPS | WS_VSCROLL);
         ASSERT_TRUE(fillListFromSection(list, kSection, kFile));
@@ -129,20 +130,20 @@ TEST_F(ListFillerTest, EntriesFollowTheKeyRulesInFileOrder)
 TEST_F(ListFillerTest, ASortedListOrdersTheEntriesItself)
 {
     run([&] {
-        writeKeys({{"STATES;OMNI", ""}, {"File1", "BANKNG;ALLBNK"}, {"GENFED;COURTS", ""}});
+        writeKeys({{"NVRLAW;CASES", ""}, {"File1", "TAXLIB;RULES"}, {"ARDLAW;CASES", ""}});
         const HWND list = control("ListBox", LBS_SORT | LBS_USETABSTOPS);
         ASSERT_TRUE(fillListFromSection(list, kSection, kFile));
-        EXPECT_EQ(joined(listEntries(list)), "[BANKNG;ALLBNK][GENFED;COURTS][STATES;OMNI]");
+        EXPECT_EQ(joined(listEntries(list)), "[ARDLAW;CASES][NVRLAW;CASES][TAXLIB;RULES]");
         const HWND combo = control("ComboBox", CBS_DROPDOWNLIST | CBS_SORT);
         ASSERT_TRUE(fillListFromSection(combo, kSection, kFile));
-        EXPECT_EQ(joined(comboEntries(combo)), "[BANKNG;ALLBNK][GENFED;COURTS][STATES;OMNI]");
+        EXPECT_EQ(joined(comboEntries(combo)), "[ARDLAW;CASES][NVRLAW;CASES][TAXLIB;RULES]");
     });
 }
 
 TEST_F(ListFillerTest, ControlsThatAreNeitherListNorComboFail)
 {
     run([&] {
-        writeKeys({{"GENFED;COURTS", ""}});
+        writeKeys({{"ARDLAW;CASES", ""}});
         EXPECT_FALSE(fillListFromSection(control("Edit", 0), kSection, kFile));
         EXPECT_FALSE(fillListFromSection(control("Button", 0), kSection, kFile));
         EXPECT_FALSE(fillListFromSection(0, kSection, kFile));
@@ -202,13 +203,13 @@ TEST_F(ListFillerTest, TheHorizontalExtentIsTheWidestEntryInTheListsFont)
 TEST_F(ListFillerTest, NoMemoryForTheKeyNamesLeavesTheListEmptyAndFails)
 {
     run([&] {
-        writeKeys({{"GENFED;COURTS", ""}});
+        writeKeys({{"ARDLAW;CASES", ""}});
         const HWND list = control("ListBox", 0);
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("OLD;ONE"));
         machine_.machine.faults().failGlobalAllocation(1);
         EXPECT_FALSE(fillListFromSection(list, kSection, kFile));
         EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
         EXPECT_TRUE(fillListFromSection(list, kSection, kFile));
-        EXPECT_EQ(joined(listEntries(list)), "[GENFED;COURTS]");
+        EXPECT_EQ(joined(listEntries(list)), "[ARDLAW;CASES]");
     });
 }

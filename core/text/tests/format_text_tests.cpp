@@ -46,7 +46,7 @@ TEST(FormatText, FillsTemplatesWithinTheBound)
         {64, "%d", {70000}, "4464"},          // a wider one gives its low word
         {64, "%ld", {70000}, "70000"},
         {64, "%ld", {INT32_MIN}, "-2147483648"},
-        {64, "%Fs [%Fs]", {"QUIRASEE", "1 F.3d 10"}, "QUIRASEE [1 F.3d 10]"},
+        {64, "%Fs [%Fs]", {"QUIRASEE", "1 NVR 10"}, "QUIRASEE [1 NVR 10]"},
         {8, "%Fs!", {"abcdefghij"}, "abcdefg"},
         {64, "QUIRA-MERVA Tessaline Version %s", {"4.0"}, "QUIRA-MERVA Tessaline Version "},
         {64, "[SIGNON(%Fs,%Fs)]", {"ID1", "client"}, "[SIGNON(ID1,client)]"},

@@ -22,11 +22,11 @@ TEST(SharedText, IsALockedShareableBlockSizedToTheText)
         const int before = m.machine.accounting().live(Counted::Global);
         HGLOBAL handle = 0;
         char* text = nullptr;
-        ASSERT_TRUE(makeSharedText(handle, text, "1 F.3d 10"));
+        ASSERT_TRUE(makeSharedText(handle, text, "1 NVR 10"));
         ASSERT_NE(handle, 0);
         ASSERT_NE(text, nullptr);
-        EXPECT_STREQ(text, "1 F.3d 10");
-        EXPECT_EQ(GlobalSize(handle), 10u);
+        EXPECT_STREQ(text, "1 NVR 10");
+        EXPECT_EQ(GlobalSize(handle), 9u);
         EXPECT_EQ(GlobalFlags(handle), GMEM_SHARE | 1u) << "shareable, locked once";
         EXPECT_EQ(GlobalHandle(text), handle);
         EXPECT_EQ(m.machine.accounting().live(Counted::Global), before + 1);

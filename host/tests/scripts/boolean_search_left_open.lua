@@ -11,6 +11,10 @@
 --
 -- expect stdout: Boolean search left open in the research client: RIPARIAN AND DATE > 1985
 
+-- What Word, the macro's program, holds of its own: its window, menu bar
+-- and DDE service.
+local atStart = Resources()
+
 local function contains(text, part) return text:find(part, 1, true) ~= nil end
 
 local function BooleanSearchLeftOpen(from, search)
@@ -76,8 +80,15 @@ assert(not BooleanSearchLeftOpen(from, {source = "ARDLAW;CODE", request = search
 -- The session ended and the library freed, the system keeps nothing.
 Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
 FreeLibrary("QUIRA-VK.DLL")
+-- The research client, still running, keeps its own window and menus: it
+-- is closed first, so what is counted is what the system kept.
+if WinExists("[CLASS:QuiraFrame]") then WinClose("[CLASS:QuiraFrame]") end
+for _ = 1, 100 do
+  if not ModuleExists("QUIRA") then break end
+  Sleep(100)
+end
 local left = Resources()
 for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
-  assert(left[kind] == 0, kind .. " left: " .. tostring(left[kind]))
+  assert(left[kind] == atStart[kind], kind .. " left: " .. tostring(left[kind] - atStart[kind]))
 end
 Print("Boolean search left open in the research client: " .. search.request:gsub("^[^;]*;", ""))

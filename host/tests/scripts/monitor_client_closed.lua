@@ -5,6 +5,10 @@
 -- doing anything.
 -- expect stdout: monitor client closed: ok
 
+-- What Word, the macro's program, holds of its own: its window, menu bar
+-- and DDE service.
+local atStart = Resources()
+
 local function expect(got, want, what)
   if got ~= want then error(what .. ": expected " .. tostring(want) .. ", got " .. tostring(got), 2) end
 end
@@ -50,10 +54,7 @@ expect(#Events("msgbox"), 0, "message boxes")
 Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
 FreeLibrary("QUIRA-VK.DLL")
 local left = Resources()
--- Word, the macro's program, keeps its own DDE service: one instance and
--- its service and topic names.
-local word = {ddeinst = 1, hsz = 2}
 for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu", "ddeinst", "hsz"}) do
-  expect(left[kind], word[kind] or 0, kind .. " left")
+  expect(left[kind] - atStart[kind], 0, kind .. " left")
 end
 Print("monitor client closed: ok")

@@ -27,7 +27,7 @@ end
 
 local function research_dialog(mode, act)
   User(function() act(waitForPage()) end)
-  local result = QUIRADIALOG(caller, "410 U.S. 113", "SMITH", "Microsoft Word", "6.0", mode, 0, 0)
+  local result = QUIRADIALOG(caller, "214 ARD 771", "SMITH", "Microsoft Word", "6.0", mode, 0, 0)
   Sleep(100)
   expect(UserDone(), true, "the user finished")
   return result
@@ -48,7 +48,7 @@ research_dialog(1, function(dialog)
   note("client again", 200)
   Send("%b")
   note("Boolean without a source", 201)
-  ControlSetText(dialog, 1015, "GENFED;COURTS")
+  ControlSetText(dialog, 1015, "ARDLAW;CASES")
   note("with a source", 201)
   ControlClick(dialog, 2)
 end)

@@ -40,7 +40,7 @@ local function shown(dialog, page) return ControlCommand(dialog, pageControl[pag
 -- Runs QUIRADIALOG with `mode` while `act` works the dialog as the user.
 local function research_dialog(mode, act)
   User(function() act(waitForPage()) end)
-  local result = QUIRADIALOG(caller, "410 U.S. 113", "SMITH", "Microsoft Word", "6.0", mode, 0, 0)
+  local result = QUIRADIALOG(caller, "214 ARD 771", "SMITH", "Microsoft Word", "6.0", mode, 0, 0)
   Sleep(100)
   expect(UserDone(), true, "the user finished with opening argument " .. mode)
   return result
@@ -95,7 +95,7 @@ User(function()
   local list = assert(WinWait("[CLASS:#32770; TITLE:Select Saved Search]"))
   ControlClick(list, 2)
 end)
-expect(QUIRADIALOG(caller, "410 U.S. 113", "SMITH", "Microsoft Word", "6.0", 5, 0, 0), 0,
+expect(QUIRADIALOG(caller, "214 ARD 771", "SMITH", "Microsoft Word", "6.0", 5, 0, 0), 0,
        "closing the saved-search list at the start")
 Sleep(100)
 expect(UserDone(), true, "the saved-search user finished")

@@ -121,7 +121,7 @@ expectNothingLeft(before, "after 500 ARD 1")
 
 -- QUIRASTAT from the Get page: the first screen from line 4; screen 2
 -- without the running header it shares with screen 3, which is read with
--- no command of its own and, as QUIRASTAT's later screens are, from line 2.
+-- no command of its own and, like every later screen, below that header.
 Quira.ClearTranscript()
 ClearEvents()
 sentBy = {}
@@ -142,8 +142,7 @@ expect(table.concat(commands(), " "),
 expect(table.concat(sentBy, ","), "4,6,6", "commands sent by the time each screen was pasted")
 expect(statute.screens[1], subsections(1, 21), "screen 1 of 30 ARC 900")
 expect(statute.screens[2], subsections(22, 43), "screen 2, without its running header")
-expect(statute.screens[3], "       30 ARC 900  Sections in order\r\n" .. subsections(44, 47) ..
-       "HISTORY: Enacted 2000, c. 1.\r\n\r\n", "screen 3 of 30 ARC 900")
+expect(statute.screens[3], subsections(44, 47) .. "HISTORY: Enacted 2000, c. 1.\r\n\r\n", "screen 3 of 30 ARC 900")
 expectNotIn(Doc.Text(), "To be able to browse", "the first screen's head")
 expect(#messageBoxes(), 0, "message boxes of 30 ARC 900")
 expectNothingLeft(before, "after 30 ARC 900")

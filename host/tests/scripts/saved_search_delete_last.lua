@@ -12,7 +12,7 @@ local listTitle = "[CLASS:#32770; TITLE:Select Saved Search]"
 local file, section = "QUIRA-VK.INI", "SavedSearchList"
 IniWrite(file, section, "RIPARIAN", "B|Jan 10 1996|BRIEF-7|ARDLAW;CASES|0;;|0|RIPARIAN")
 IniWrite(file, section, "WATER", "F|Jan 11 1996|BRIEF-8|ARDLAW;CODE|0;;|3|WATER RIGHTS|MILL|12")
-IniWrite(file, section, "QUIRACITE(410 U.S. 113)", "X|Jan 12 1996|BRIEF-9|GENFED;COURTS|0;;|1|410 U.S. 113|ABORTION")
+IniWrite(file, section, "QUIRACITE(214 ARD 771)", "X|Jan 12 1996|BRIEF-9|ARDLAW;CASES|0;;|1|214 ARD 771|RIPARIAN")
 
 local seen = {}
 User(function()

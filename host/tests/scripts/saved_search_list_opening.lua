@@ -16,7 +16,7 @@ local file, section = "QUIRA-VK.INI", "SavedSearchList"
 IniWrite(file, section, "RIPARIAN", "B|Jan 10 1996|BRIEF-7|ARDLAW;CASES|1;1985;|0|RIPARIAN")
 IniWrite(file, section, "SHORT", nine)
 IniWrite(file, section, "NO CLIENT", "B|Jan 11 1996||ARDLAW;CASES|0;;|2|WATER")
-IniWrite(file, section, "Riru-Viva 410 U.S. 113", "C|Jan 12 1996|SMITH|410 U.S. 113|1||")
+IniWrite(file, section, "Riru-Viva 214 ARD 771", "C|Jan 12 1996|SMITH|214 ARD 771|1||")
 
 local seen = {}
 User(function()
@@ -38,7 +38,7 @@ expect(UserDone(), true, "the user finished")
 expect(result, 0, "Close in the list opened by opening argument 5")
 expect(WinExists("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"), false, "the research dialog after Close")
 
-expect(table.concat(seen.lines, " | "), "RIPARIAN\tJan 10 1996 | Riru-Viva 410 U.S. 113\tJan 12 1996", "the lines")
+expect(table.concat(seen.lines, " | "), "RIPARIAN\tJan 10 1996 | Riru-Viva 214 ARD 771\tJan 12 1996", "the lines")
 expect(seen.selected, "RIPARIAN\tJan 10 1996", "the selected line")
 expect(seen.focus, 1517, "the control with the focus")
 expect(table.concat(seen.clients, ","), "BRIEF-7,SMITH", "the clients")
@@ -51,7 +51,7 @@ expect(#Events("msgbox"), 0, "message boxes")
 
 local keys = {}
 for _, entry in ipairs(IniReadSection(file, section)) do keys[#keys + 1] = entry.key end
-expect(table.concat(keys, ","), "RIPARIAN,SHORT,Riru-Viva 410 U.S. 113", "the entries left in the file")
+expect(table.concat(keys, ","), "RIPARIAN,SHORT,Riru-Viva 214 ARD 771", "the entries left in the file")
 expect(IniRead(file, section, "SHORT", ""), nine, "the short value")
 expect(#Quira.Transcript(), 0, "transactions with the research client")
 expectNothingLeft()

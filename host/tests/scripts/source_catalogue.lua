@@ -26,35 +26,35 @@ User(function()
   seen.types = table.concat(ControlCommand(chooser, 1071, "GetList"), "|")
   assert(ControlCommand(chooser, 1071, "SelectString", "Jurisdiction"))
   seen.categories = table.concat(ControlCommand(chooser, 1072, "GetList"), "|")
-  assert(ControlCommand(chooser, 1072, "SelectString", "States"))
-  assert(ControlCommand(chooser, 1073, "SelectString", "STATES;CODES"))
+  assert(ControlCommand(chooser, 1072, "SelectString", "Northvale"))
+  assert(ControlCommand(chooser, 1073, "SelectString", "TAXLIB;RULES"))
   seen.field = ControlGetText(chooser, 1004)
   ControlCommand(chooser, 1077, "Check")
   assert(ControlClick(chooser, 1))
   seen.closed = WinWaitClose(catalogue, nil, 5)
   seen.source = ControlGetText(dialog, 1015)
-  seen.favourite = ControlCommand(dialog, 1017, "FindString", "STATES;CODES")
+  seen.favourite = ControlCommand(dialog, 1017, "FindString", "TAXLIB;RULES")
   seen.favourites = ControlCommand(dialog, 1017, "GetList")
   seen.search = ControlCommand(dialog, 201, "IsEnabled")
   ControlClick(dialog, 2)
 end)
 
-local result = QUIRADIALOG(MacroWindow(), "410 U.S. 113", "SMITH", "Microsoft Word", "6.0", 2, 0, 0)
+local result = QUIRADIALOG(MacroWindow(), "214 ARD 771", "SMITH", "Microsoft Word", "6.0", 2, 0, 0)
 while not UserDone() do Sleep(50) end
 
 expect(result, 0, "the research dialog was cancelled")
 expect(seen.types, "Subject|Jurisdiction", "the category types")
-expect(seen.categories, "Federal|States", "the categories of Jurisdiction")
-expect(seen.field, "STATES;CODES", "the catalogue's Source field")
+expect(seen.categories, "Ardenia|Northvale", "the categories of Jurisdiction")
+expect(seen.field, "TAXLIB;RULES", "the catalogue's Source field")
 expect(seen.closed, true, "OK closes the catalogue")
-expect(seen.source, "STATES;CODES", "the research dialog's Source field")
+expect(seen.source, "TAXLIB;RULES", "the research dialog's Source field")
 local listed = nil
 for _, entry in ipairs(seen.favourites) do
-  if entry:sub(1, 12) == "STATES;CODES" then listed = entry end
+  if entry:sub(1, 12) == "TAXLIB;RULES" then listed = entry end
 end
-expect(listed, "STATES;CODES\tStatutes of all states", "the new favourite")
+expect(listed, "TAXLIB;RULES\tTax rulings", "the new favourite")
 expect(seen.search, true, "Search with a source")
 expect(IniRead("QUIRA-VK.INI", "OPTIONS", "LastSrc", ""), "1 1 1", "the remembered selection")
-expect(IniRead("QUIRA-VK.INI", "LIBRARY/FILES", "STATES;CODES@Statutes of all states", "(missing)"), "",
+expect(IniRead("QUIRA-VK.INI", "LIBRARY/FILES", "TAXLIB;RULES@Tax rulings", "(missing)"), "",
        "the favourite's key")
 Print("source catalogue: ok")

@@ -17,10 +17,10 @@ expect(Doc.Text(), "", "a new document")
 expect(Doc.Insert("Smith v. Jones\n"), true, "Doc.Insert")
 expect(Doc.Text(), "Smith v. Jones\r\n", "paragraphs end in CR LF")
 
-expect(ClipPut("123 F.2d 456\r\nscreen two"), true, "ClipPut")
-expect(ClipGet(), "123 F.2d 456\r\nscreen two", "ClipGet")
+expect(ClipPut("123 NVR 456\r\nscreen two"), true, "ClipPut")
+expect(ClipGet(), "123 NVR 456\r\nscreen two", "ClipGet")
 expect(Doc.Paste(), true, "Doc.Paste")
-expect(Doc.Text(), "Smith v. Jones\r\n123 F.2d 456\r\nscreen two", "the pasted text at the cursor")
+expect(Doc.Text(), "Smith v. Jones\r\n123 NVR 456\r\nscreen two", "the pasted text at the cursor")
 
 -- A person types into Word while the macro waits.
 User(function()
@@ -29,7 +29,7 @@ User(function()
 end)
 Sleep(1000)
 expect(UserDone(), true, "the user is done")
-expect(Doc.Text(), "Smith v. Jones\r\n123 F.2d 456\r\nscreen two\r\ntyped by hand", "the typed text")
+expect(Doc.Text(), "Smith v. Jones\r\n123 NVR 456\r\nscreen two\r\ntyped by hand", "the typed text")
 
 expect(Doc.Save("C:\\TEMP\\cite.doc"), true, "Doc.Save")
 expect(WinGetTitle(w), "Microsoft Word - CITE.DOC", "a saved document takes its file's name")

@@ -175,6 +175,31 @@ TEST_F(Messages, ATimerProcedureWithoutAWindowFiresOnVirtualTime)
     EXPECT_EQ(ticks, (std::vector<std::string>{"250", "500", "750"}));
 }
 
+TEST_F(Messages, ATimerWithNeitherWindowNorProcedurePostsToTheCallersQueue)
+{
+    m.run("main", [&] {
+        // The id asked for is ignored: each such timer gets a new one.
+        const UINT first = SetTimer(0, 7, 300, nullptr);
+        const UINT second = SetTimer(0, 7, 500, nullptr);
+        ASSERT_NE(first, 0u);
+        ASSERT_NE(second, 0u);
+        EXPECT_NE(first, second);
+        const DWORD start = GetTickCount();
+        MSG msg;
+        ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+        EXPECT_EQ(msg.message, WM_TIMER);
+        EXPECT_EQ(msg.hwnd, 0u);
+        EXPECT_EQ(msg.wParam, first);
+        EXPECT_EQ(msg.lParam, 0);
+        EXPECT_EQ(GetTickCount() - start, 300u);
+        EXPECT_EQ(DispatchMessage(&msg), 0) << "nothing to call";
+        ASSERT_TRUE(GetMessage(&msg, 0, 0, 0));
+        EXPECT_EQ(msg.wParam, second);
+        EXPECT_TRUE(KillTimer(0, first));
+        EXPECT_TRUE(KillTimer(0, second));
+    });
+}
+
 TEST_F(Messages, TimerMessagesAreLowPriorityAndCoalesced)
 {
     m.run("main", [&] {

@@ -17,7 +17,8 @@ const char* messageName(UINT m)
         {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN"}, {WM_SYSCOMMAND, "WM_SYSCOMMAND"}, {WM_TIMER, "WM_TIMER"},
         {WM_CLOSE, "WM_CLOSE"}, {WM_COMMAND, "WM_COMMAND"}, {WM_USER, "WM_USER"}, {WM_SIZE, "WM_SIZE"},
         {WM_MOVE, "WM_MOVE"}, {WM_PAINT, "WM_PAINT"}, {WM_PARENTNOTIFY, "WM_PARENTNOTIFY"},
-        {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"}, {WM_DESTROYCLIPBOARD, "WM_DESTROYCLIPBOARD"}};
+        {WM_MOUSEACTIVATE, "WM_MOUSEACTIVATE"}, {WM_DESTROYCLIPBOARD, "WM_DESTROYCLIPBOARD"},
+        {WM_INITMENUPOPUP, "WM_INITMENUPOPUP"}};
     auto it = names.find(m);
     return it == names.end() ? "?" : it->second;
 }
@@ -33,7 +34,8 @@ LRESULT CALLBACK_recording(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         if (r->watched.count(message)) {
             std::string entry = r->name + ":" + messageName(message);
             if (message == WM_ACTIVATEAPP || message == WM_ACTIVATE || message == WM_NCACTIVATE ||
-                message == WM_SHOWWINDOW || message == WM_ENABLE)
+                message == WM_SHOWWINDOW || message == WM_ENABLE || message == WM_COMMAND ||
+                message == WM_INITMENUPOPUP)
                 entry += "(" + std::to_string(wParam) + ")";
             if (message == WM_CHAR || message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN ||
                 message == WM_SYSKEYUP || message == WM_SYSCHAR)

@@ -35,7 +35,7 @@ constexpr const char kDownload[] = "C:\\TEMP\\DOWNLOAD.TXT";
 
 constexpr const char kCasesFile[] = "FOLIO INFOBASE\r\nTitle: Cases of 1994\r\nAccess: writable\r\n"
                                     "Query: [Field Court: Smith]\r\nText:\r\nFirst case\r\nSecond case";
-constexpr const char kStatutesFile[] = "FOLIO INFOBASE\r\nTitle: State Statutes\r\nAccess: read-only\r\nText:\r\nSection 1";
+constexpr const char kStatutesFile[] = "FOLIO INFOBASE\r\nTitle: Northvale Statutes\r\nAccess: read-only\r\nText:\r\nSection 1";
 constexpr const char kDownloadText[] = "DOWNLOADED DOCUMENT\r\n";
 
 enum class Extension { None, Test, WithoutProc };
@@ -155,7 +155,7 @@ TEST_F(FolioProgram, EachProgramStartsWithItsModuleFrameClientAndInfobaseWindows
             HWND active = LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0));
             char title[64] = {};
             GetWindowText(active, title, sizeof title);
-            EXPECT_STREQ(title, "State Statutes") << "the last infobase opened is active";
+            EXPECT_STREQ(title, "Northvale Statutes") << "the last infobase opened is active";
             EXPECT_EQ(GetParent(active), client);
             HWND view = GetWindow(active, GW_CHILD);
             GetClassName(view, cls, sizeof cls);
@@ -172,7 +172,7 @@ TEST_F(FolioProgram, EachProgramStartsWithItsModuleFrameClientAndInfobaseWindows
             close(row.product);
             EXPECT_EQ(GetModuleHandle(row.module), 0) << "the module goes with the program";
         }
-        EXPECT_EQ(lastEvent("open"), "open C:\\FOLIO\\STATUTES.NFO \"State Statutes\" -> 0");
+        EXPECT_EQ(lastEvent("open"), "open C:\\FOLIO\\STATUTES.NFO \"Northvale Statutes\" -> 0");
     });
 }
 
@@ -200,7 +200,7 @@ TEST_F(FolioProgram, ExtensionInterfaceMessagesAnswerAboutTheActiveInfobase)
     m.run("main", [&] {
         start(Product::Views, std::string(kCases) + " " + kStatutes);
         const HWND cases = windowOf("Cases of 1994");
-        const HWND statutes = windowOf("State Statutes");
+        const HWND statutes = windowOf("Northvale Statutes");
 
         struct Row {
             const char* active;  // the infobase made active first, or null for none open
@@ -212,13 +212,13 @@ TEST_F(FolioProgram, ExtensionInterfaceMessagesAnswerAboutTheActiveInfobase)
         const std::string casesHandle = std::to_string(cases);
         const std::string statutesHandle = std::to_string(statutes);
         const Row rows[] = {
-            {"State Statutes", kFolioActiveInfobase, 0, 0, statutesHandle},
-            {"State Statutes", kFolioInfobaseWritable, 0, 0, "0"},
-            {"State Statutes", kFolioInfobaseTitle, 0, 0, "State Statutes"},
-            {"State Statutes", kFolioCurrentQuery, 0, 0, ""},
-            {"State Statutes", kFolioInfobasePath, 0, 0, kStatutes},
-            {"State Statutes", kFolioInfobasePath, cases, 0, kCases},
-            {"State Statutes", kFolioInfobasePath, 9999, 1, "untouched"},
+            {"Northvale Statutes", kFolioActiveInfobase, 0, 0, statutesHandle},
+            {"Northvale Statutes", kFolioInfobaseWritable, 0, 0, "0"},
+            {"Northvale Statutes", kFolioInfobaseTitle, 0, 0, "Northvale Statutes"},
+            {"Northvale Statutes", kFolioCurrentQuery, 0, 0, ""},
+            {"Northvale Statutes", kFolioInfobasePath, 0, 0, kStatutes},
+            {"Northvale Statutes", kFolioInfobasePath, cases, 0, kCases},
+            {"Northvale Statutes", kFolioInfobasePath, 9999, 1, "untouched"},
             {"Cases of 1994", kFolioActiveInfobase, 0, 0, casesHandle},
             {"Cases of 1994", kFolioInfobaseWritable, 0, 0, "1"},
             {"Cases of 1994", kFolioCurrentQuery, 0, 0, "[Field Court: Smith]"},
@@ -294,8 +294,8 @@ TEST_F(FolioProgram, AnImportLandsByItsModeInAWritableInfobaseOnly)
         {"into a new infobase", "Cases of 1994", kImportIntoNew, "FVTEXT.DLL", kDownload, kImportBlockSize, 0, appended,
          "import \"C:\\TEMP\\DOWNLOAD.TXT\" into \"Cases of 1994\", filter \"FVTEXT.DLL\" \"QUIRA-MERVA Download\", "
          "mode new infobase: imported 21 bytes -> 0"},
-        {"read-only", "State Statutes", kImportAppend, "FVTEXT.DLL", kDownload, kImportBlockSize, 0, "Section 1",
-         "import \"C:\\TEMP\\DOWNLOAD.TXT\" into \"State Statutes\", filter \"FVTEXT.DLL\" \"QUIRA-MERVA Download\", "
+        {"read-only", "Northvale Statutes", kImportAppend, "FVTEXT.DLL", kDownload, kImportBlockSize, 0, "Section 1",
+         "import \"C:\\TEMP\\DOWNLOAD.TXT\" into \"Northvale Statutes\", filter \"FVTEXT.DLL\" \"QUIRA-MERVA Download\", "
          "mode append: refused, read-only infobase -> 1"},
         {"unknown filter", "Cases of 1994", kImportAppend, "OTHER.DLL", kDownload, kImportBlockSize, 0, kept,
          "import \"C:\\TEMP\\DOWNLOAD.TXT\" into \"Cases of 1994\", filter \"OTHER.DLL\" \"QUIRA-MERVA Download\", "
@@ -335,7 +335,7 @@ TEST_F(FolioProgram, AnImportLandsByItsModeInAWritableInfobaseOnly)
             EXPECT_EQ(result, row.event.ends_with("-> 0") ? 0 : 1);
             EXPECT_EQ(infobase(row.target).text, row.text);
             EXPECT_EQ(lastEvent("import"), row.event);
-            const std::string file = fileText(row.target == std::string("State Statutes") ? kStatutes : kCases);
+            const std::string file = fileText(row.target == std::string("Northvale Statutes") ? kStatutes : kCases);
             EXPECT_EQ(file.substr(file.find("Text:\r\n") + 7), row.text) << "the file keeps what the infobase holds";
             close();
         }

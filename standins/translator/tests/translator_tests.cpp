@@ -38,6 +38,7 @@ TEST(Translator, TheProgramReplacesTheInputFileAndEnds)
     platform::Machine m;
     platform::install(m, platform::kernelManifest().append(translatorManifest()));
     std::string result;
+    DWORD tookMs = 0;
     m.run("caller", [&] {
         auto write = [](const char* path, const std::string& text) {
             crt::UniqueFile f(crt::fopen(path, "wb"));
@@ -45,14 +46,17 @@ TEST(Translator, TheProgramReplacesTheInputFileAndEnds)
         };
         write("C:\\WINDOWS\\QUIRA-VK.TXT", "negligence & duty\n");
         write("C:\\WINDOWS\\TRANSLAT.XLT", "&=AND\n");
+        const DWORD started = GetTickCount();
         ASSERT_GE(WinExec("Translat C:\\WINDOWS\\QUIRA-VK.TXT C:\\WINDOWS\\TRANSLAT.XLT", SW_HIDE), 32u);
         MSG msg;
         while (GetModuleHandle(kModuleName) != 0)
             if (PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
                 DispatchMessage(&msg);
+        tookMs = GetTickCount() - started;
         crt::UniqueFile f(crt::fopen("C:\\WINDOWS\\QUIRA-VK.TXT", "rb"));
         char buffer[200] = {};
         result.assign(buffer, crt::fread(buffer, 1, sizeof buffer, f.get()));
     });
     EXPECT_EQ(result, "<search>\r\nNEGLIGENCE AND DUTY\r\n</search>\r\n");
+    EXPECT_GE(tookMs, kWorkingMs) << "the program's moment of work";
 }

@@ -80,3 +80,40 @@ TEST(Document, LinesAndTheCursorPositionForPainting)
     d.markSaved();
     EXPECT_FALSE(d.modified());
 }
+
+TEST(Document, TheSelectionFollowsShiftedMovesAndIsReplacedByWhatIsTyped)
+{
+    using standin::wordproc::Selecting;
+    struct Row {
+        const char* what;
+        std::function<void(Document&)> edit;
+        const char* selected;
+        const char* expected;  // text with the cursor as "|"
+    };
+    auto typed = [](Document& d) { d.insert("ab\ncd"); };
+    const Row rows[] = {
+        {"shift left twice selects back to the line start",
+         [&](Document& d) { typed(d); d.moveLeft(Selecting::Yes); d.moveLeft(Selecting::Yes); }, "cd", "ab\r\n|cd"},
+        {"a shifted move over a mark takes the whole mark",
+         [&](Document& d) { typed(d); d.moveLineStart(); d.moveLeft(Selecting::Yes); }, "\r\n", "ab|\r\ncd"},
+        {"typing replaces the selection", [&](Document& d) { typed(d); d.moveUp(Selecting::Yes); d.insert("X"); }, "",
+         "abX|"},
+        {"backspace removes only the selection",
+         [&](Document& d) { typed(d); d.moveDocumentStart(); d.moveRight(Selecting::Yes); d.backspace(); }, "",
+         "|b\r\ncd"},
+        {"an unshifted move drops the selection",
+         [&](Document& d) { typed(d); d.selectAll(); d.moveLeft(); }, "", "ab\r\nc|d"},
+        {"select all takes every character", [&](Document& d) { typed(d); d.selectAll(); }, "ab\r\ncd", "ab\r\ncd|"},
+        {"down past the last line goes to the end, keeping the column short of it",
+         [&](Document& d) { d.insert("abc\nd"); d.moveDocumentStart(); d.moveRight(); d.moveRight();
+                            d.moveDown(Selecting::Yes); }, "c\r\nd", "abc\r\nd|"},
+        {"a cursor placed inside a mark lands before it",
+         [&](Document& d) { typed(d); d.placeCursor(3); }, "", "ab|\r\ncd"},
+    };
+    for (const Row& row : rows) {
+        Document d("Document1");
+        row.edit(d);
+        EXPECT_EQ(d.selectedText(), row.selected) << row.what;
+        EXPECT_EQ(shown(d), row.expected) << row.what;
+    }
+}

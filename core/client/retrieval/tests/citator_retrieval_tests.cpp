@@ -1,5 +1,6 @@
 // Riru-Viva and RUZARUV'U end to end: what each types, and which lines of
 // the citators' screens reach the caller.
+#include "core/client/retrieval/document_retrieval.h"
 #include "core/client/retrieval/tests/retrieval_session.h"
 
 using namespace core;
@@ -189,4 +190,42 @@ TEST_F(CitatorRetrieval, ALaterRuzaruvuThatFindsNothingIsReadUntilItsEndText)
     EXPECT_NE(shown.find("RUZARUV'U has no citing references"), std::string::npos) << "the message window showed "
                                                                                    << shown;
     EXPECT_EQ(activeTitle, "RUZARUV'U") << "the message window is the active one";
+}
+
+// A research client that keeps the "nothing found" screen up whatever page
+// is asked for: the reading ends after a bounded number of screens.
+TEST_F(CitatorRetrieval, ALaterRuzaruvuThatFindsNothingAndNeverEndsIsBounded)
+{
+    CitationRequest request;
+    request.services = kRiruViva | kRuzaruvu;
+    request.citation = "9 NVR 20";
+    std::vector<int> answers;
+    withCitation(request, [&](const LoadedLibrary& lib) {
+        ASSERT_EQ(startResult, kRetrievalReady);
+        ASSERT_EQ(lib.data(caller), 4) << "Riru-Viva's one screen";
+        standin::research::Handlers samePage;
+        samePage.execute = [](const std::string& command) {
+            return command == "[EXECUTE(.np)]" ? standin::research::CommandReply::acknowledge()
+                                                 : standin::research::CommandReply::builtin();
+        };
+        client().handle(samePage);
+        m.user([&](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
+            const HWND window = u.waitWindow(platform::user::WindowQuery::byClass("QuiraMsg"));
+            steps.click(window, IDOK);
+            u.waitClose(platform::user::WindowQuery::byHandle(window));
+            m.seenBoxes.push_back(steps.answerMessageBox("OK"));
+        });
+        answers.push_back(lib.data(caller));
+        while (answers.back() >= 3 && answers.size() <= 2 * kFoundNothingScreenLimit)
+            answers.push_back(lib.data(caller));
+        m.finishUsers();
+        client().handle({});
+        EXPECT_EQ(lib.state().progressWindow, 0);
+    });
+    std::vector<int> expected(kFoundNothingScreenLimit, 3);
+    expected.front() = 5;
+    expected.push_back(-1);
+    EXPECT_EQ(answers, expected);
+    ASSERT_EQ(m.seenBoxes.size(), 1u);
+    EXPECT_EQ(m.seenBoxes[0].text, "Error Communicating with QUIRA-MERVA.\n\n(RUZARUV'U)");
 }

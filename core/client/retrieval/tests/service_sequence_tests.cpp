@@ -37,8 +37,9 @@ TEST_F(ServiceSequence, QuirastatReadsASectionWithItsRunningHeader)
 
         ASSERT_EQ(lib.data(caller), 3);
         const std::string third = clipboardText();
-        EXPECT_EQ(third.rfind("       14 ARC 201  Use of water by riparian owners\r\n(44) A riparian owner", 0), 0u)
-            << "later QUIRASTAT screens are read from line 2:\n" << third;
+        EXPECT_EQ(third.rfind("(44) A riparian owner", 0), 0u)
+            << "later screens are read below the running header:\n" << third;
+        EXPECT_EQ(third.find("Use of water by riparian owners"), std::string::npos) << third;
         EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.np)]"), 2);
         EXPECT_EQ(lib.info(caller, 6), "3");
 

@@ -9,6 +9,7 @@
 #include "core/client/signon/sign_on.h"
 #include "core/client/signon/tests/online_session.h"
 #include "core/session/end_session.h"
+#include "core/session/session_entry.h"
 #include "core/session/monitor/activity_monitor.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,38 @@ TEST_F(LogonId, TheLogonDialogRefusesBadIdsAndAGoodOneIsSetAndEmptiedAtTheSessio
         EXPECT_EQ(focus[i], kLogonIdField) << "the ID field has the focus again after box " << i;
     }
     EXPECT_EQ(leaksOf(id), std::vector<std::string>{});
+}
+
+// A result-4 session reused by another QUIRADIALOG that the user cancels:
+// the ID typed for the first is emptied when the reused session ends.
+TEST_F(LogonId, AnIdTypedForAReusedSessionIsEmptiedWhenALaterDialogEndsIt)
+{
+    const std::string id = "ZTK402M";
+    client().setLogonId("");
+    std::vector<MessageBoxSeen> boxes;
+    std::vector<int> focus;
+    m.run([&](const LoadedLibrary& lib) {
+        LibraryState& state = libraryState();
+        const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
+        // What a citation check that ended in result 4 leaves: a session
+        // signed on with the ID the user typed.
+        ASSERT_TRUE(createSessionRecord(state.session, caller));
+        ASSERT_TRUE(initialiseDde(state));
+        SessionRecord& session = *state.session.record;
+        ASSERT_TRUE(checkLink(state, session));
+        enterIds({id}, boxes, focus);
+        ASSERT_TRUE(obtainLogonId(state, session));
+        m.finishUsers();
+        ASSERT_EQ(client().logonId(), id);
+
+        m.cancelResearchDialog();
+        EXPECT_EQ(lib.dialog(caller, "12 ARD 345", "ACME-1"), kDialogClosed);
+        m.finishUsers();
+        EXPECT_FALSE(state.session.exists());
+        EXPECT_EQ(client().logonId(), "") << "the reused session's end empties the ID it wrote";
+        closeClient();
+        DestroyWindow(caller);
+    });
 }
 
 TEST_F(LogonId, TheDialogTakesSevenCharactersAndTrimsBlanks)

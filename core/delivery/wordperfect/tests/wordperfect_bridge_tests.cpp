@@ -158,10 +158,10 @@ TEST(WordPerfectBridge, WpQuiraDialogStoresAllFiveTextsWithAnEmptyClient)
         ASSERT_EQ(lib.proc<NoArgs>("WPQUIRALOADDLL")(), 1);
         const HWND caller = makeCallerWindow("WordPerfect - [Document1]");
         m.cancelResearchDialog();
-        result = lib.proc<WpDialogProc>("WPQUIRADIALOG")(caller, "123 F.2d 456", "", "WordPerfect", "6.1", 0,
+        result = lib.proc<WpDialogProc>("WPQUIRADIALOG")(caller, "123 NVR 456", "", "WordPerfect", "6.1", 0,
                                                           "extra words");
         m.finishUsers();
-        EXPECT_EQ(wp.variable("WPTmpVar1"), "123 F.2d 456");
+        EXPECT_EQ(wp.variable("WPTmpVar1"), "123 NVR 456");
         EXPECT_EQ(wp.variable("WPTmpVar2"), "");
         EXPECT_EQ(wp.variable("WPTmpVar3"), "WordPerfect");
         EXPECT_EQ(wp.variable("WPTmpVar4"), "6.1");
@@ -176,7 +176,7 @@ TEST(WordPerfectBridge, WpQuiraDialogStoresAllFiveTextsWithAnEmptyClient)
         plain.run([&](const LoadedLibrary& lib) {
             const HWND caller = makeCallerWindow("WordPerfect - [Document1]");
             plain.cancelResearchDialog();
-            r = lib.dialog(caller, "123 F.2d 456", "", "WordPerfect", 0);
+            r = lib.dialog(caller, "123 NVR 456", "", "WordPerfect", 0);
             plain.finishUsers();
             lib.endSession();
             DestroyWindow(caller);

@@ -33,7 +33,7 @@ TEST(ResearchHelp, F1PressesHelpOnEachPageAndInTheConnectorsDialog)
             steps.click(connectors, IDCANCEL);
             steps.click(dialog, IDCANCEL);
         });
-        lib.dialog(caller, "410 U.S. 113", "SMITH", "Microsoft Word", 0);
+        lib.dialog(caller, "214 ARD 771", "SMITH", "Microsoft Word", 0);
         m.finishUsers();
         hookAfter = lib.state().helpHook;
         hooksAfter = m.resources()["hook"];

@@ -102,12 +102,12 @@ TEST(AddSources, TheChosenSourceJoinsTheFavouritesListWithItsDescription)
     QuiraVkMachine m;
     Adding adding;
     adding.category = "Legal News";
-    adding.preset = {"LEGNEW;ALLNWS\tAll legal news", "ZZZ;LAST"};
+    adding.preset = {"NEWS;WIRE\tLegal news wire", "ZZZ;LAST"};
     const Added added = runAdding(m, adding);
     EXPECT_TRUE(added.catalogueShown);
     EXPECT_EQ(added.caption, "Add Sources");
     EXPECT_TRUE(added.result);
-    EXPECT_EQ(added.entries, (Entries{"LEGNEW;ALLNWS\tAll legal news", "LEGNEW;ALLNWS\tAll legal news", "ZZZ;LAST"}))
+    EXPECT_EQ(added.entries, (Entries{"NEWS;WIRE\tLegal news wire", "NEWS;WIRE\tLegal news wire", "ZZZ;LAST"}))
         << "a source already listed is added again, in sorted place";
 }
 
@@ -143,7 +143,7 @@ TEST(AddSources, AFullListOrWordPerfect61RefusesBeforeTheCatalogue)
         Adding adding;
         adding.favourites = row.favourites;
         adding.appType = row.appType;
-        adding.category = "Federal Law";
+        adding.category = "Ardenian Law";
         const Added added = runAdding(m, adding);
         const auto boxes = m.machine.events().ofKind("msgbox");
         if (row.message) {

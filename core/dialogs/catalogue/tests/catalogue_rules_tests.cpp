@@ -73,10 +73,10 @@ TEST(CatalogueRules, AnEntryStandsForItsSourceAndOkForItsDescriptionToo)
         std::string result;  // what OK hands back for it
     };
     const std::vector<Row> rows = {
-        {"GENFED;COURTS\tFederal court cases", "GENFED;COURTS", "GENFED;COURTS\tFederal court cases"},
-        {"GENFED;COURTS", "GENFED;COURTS", "GENFED;COURTS"},
-        {"STATES;OMNI all states", "STATES;OMNI", "STATES;OMNI"},
-        {"STATES;OMNI remark\twith a description", "STATES;OMNI remark", "STATES;OMNI remark\twith a description"},
+        {"ARDLAW;CASES\tArdenian court cases", "ARDLAW;CASES", "ARDLAW;CASES\tArdenian court cases"},
+        {"ARDLAW;CASES", "ARDLAW;CASES", "ARDLAW;CASES"},
+        {"NVRLAW;CASES all states", "NVRLAW;CASES", "NVRLAW;CASES"},
+        {"NVRLAW;CASES remark\twith a description", "NVRLAW;CASES remark", "NVRLAW;CASES remark\twith a description"},
         {"@DESC;ONLY", "@DESC;ONLY", "@DESC;ONLY"},
         {"", "", ""},
     };
@@ -93,7 +93,7 @@ TEST(CatalogueRules, AChosenSourceSplitsAtItsFirstTab)
         std::string chosen, source, description;
     };
     const std::vector<Row> rows = {
-        {"GENFED;COURTS\tFederal court cases", "GENFED;COURTS", "Federal court cases"},
+        {"ARDLAW;CASES\tArdenian court cases", "ARDLAW;CASES", "Ardenian court cases"},
         {"MYLIB;MYFILE", "MYLIB;MYFILE", ""},
         {"A;B\tone\ttwo", "A;B", "one\ttwo"},
         {"A;B\t", "A;B", ""},

@@ -27,9 +27,9 @@ using Entries = std::vector<std::string>;
 // The Boolean page, where the source is asked for.
 constexpr int16_t kBooleanPage = 2;
 
-const Entries kInstalledFavourites = {"CODES;USCODE\tFederal statutes", "GENFED;COURTS\tFederal court cases",
-                                      "GENFED;SUPCT\tSupreme Court cases", "LEGNEW;ALLNWS",
-                                      "STATES;OMNI\tCases of all states"};
+const Entries kInstalledFavourites = {"ARDLAW;ALLARD\tArdenian cases and code", "ARDLAW;CASES\tArdenian court cases",
+                                      "ARDLAW;CODE\tArdenian Revised Code", "NEWS;WIRE",
+                                      "NVRLAW;CASES\tNorthvale court cases"};
 
 struct MoreSources {
     std::string sourceBefore;   // typed into the Source field first ("" leaves it)
@@ -110,9 +110,9 @@ Entries plus(Entries entries, const std::string& entry)
 TEST(MoreSources, TheChosenSourceBecomesTheSearchSource)
 {
     QuiraVkMachine m;
-    const Seen seen = runMoreSources(m, {"MYLIB;MYFILE", false, "Jurisdiction", "States", "STATES;CODES"});
-    EXPECT_EQ(seen.catalogueField, "GENFED;COURTS") << "the catalogue opens on its first source";
-    EXPECT_EQ(seen.source, "STATES;CODES");
+    const Seen seen = runMoreSources(m, {"MYLIB;MYFILE", false, "Jurisdiction", "Northvale", "TAXLIB;RULES"});
+    EXPECT_EQ(seen.catalogueField, "ARDLAW;CASES") << "the catalogue opens on its first source";
+    EXPECT_EQ(seen.source, "TAXLIB;RULES");
     EXPECT_EQ(seen.favourites, kInstalledFavourites) << "without AutoAddSource the favourites stay";
     EXPECT_TRUE(seen.messages.empty());
 }
@@ -120,7 +120,7 @@ TEST(MoreSources, TheChosenSourceBecomesTheSearchSource)
 TEST(MoreSources, CancelKeepsTheSource)
 {
     QuiraVkMachine m;
-    MoreSources run{"MYLIB;MYFILE", true, "Jurisdiction", "States", "STATES;CODES"};
+    MoreSources run{"MYLIB;MYFILE", true, "Jurisdiction", "Northvale", "TAXLIB;RULES"};
     run.cancel = true;
     const Seen seen = runMoreSources(m, run);
     EXPECT_EQ(seen.source, "MYLIB;MYFILE");
@@ -146,19 +146,19 @@ TEST(MoreSources, AutoAddSourceAddsANewSourceToTheFavourites)
         const char* key;  // the key written into [LIBRARY/FILES], or nullptr
     };
     const char* kOneSource = "[Category Type]\r\nAll=\r\n[All]\r\nOnly=\r\n[Only]\r\nNEWLIB;NEWFILE=\r\n";
-    const char* kAFavouritesBeginning = "[Category Type]\r\nAll=\r\n[All]\r\nOnly=\r\n[Only]\r\nstates;om=\r\n";
+    const char* kAFavouritesBeginning = "[Category Type]\r\nAll=\r\n[All]\r\nOnly=\r\n[Only]\r\nnvrlaw;ca=\r\n";
     const std::vector<Row> rows = {
         {"a new source with a description", nullptr,
-         {"", true, "Jurisdiction", "States", "STATES;CODES"},
-         plus(kInstalledFavourites, "STATES;CODES\tStatutes of all states"),
-         "STATES;CODES@Statutes of all states="},
+         {"", true, "Jurisdiction", "Northvale", "TAXLIB;RULES"},
+         plus(kInstalledFavourites, "TAXLIB;RULES\tTax rulings"),
+         "TAXLIB;RULES@Tax rulings="},
         {"a new source without a description", kOneSource, {"", true}, plus(kInstalledFavourites, "NEWLIB;NEWFILE"),
          "NEWLIB;NEWFILE="},
-        {"a favourite already", nullptr, {"", true, "Subject", "Federal Law", "GENFED;SUPCT"}, kInstalledFavourites,
+        {"a favourite already", nullptr, {"", true, "Subject", "Ardenian Law", "ARDLAW;ALLARD"}, kInstalledFavourites,
          nullptr},
         {"the beginning of a favourite, in other case", kAFavouritesBeginning, {"", true}, kInstalledFavourites,
          nullptr},
-        {"AutoAddSource unchecked", nullptr, {"", false, "Jurisdiction", "States", "STATES;CODES"},
+        {"AutoAddSource unchecked", nullptr, {"", false, "Jurisdiction", "Northvale", "TAXLIB;RULES"},
          kInstalledFavourites, nullptr},
     };
     for (const Row& row : rows) {
@@ -189,7 +189,7 @@ TEST(MoreSources, AtMost125FavouritesAreKept)
     for (const Row row : {Row{124, false}, Row{125, true}, Row{130, true}}) {
         SCOPED_TRACE(std::to_string(row.favourites) + " favourites");
         QuiraVkMachine m;
-        MoreSources run{"", true, "Jurisdiction", "States", "STATES;CODES"};
+        MoreSources run{"", true, "Jurisdiction", "Northvale", "TAXLIB;RULES"};
         run.expectMessage = row.refused;
         const Seen seen = runMoreSources(m, run, [&] {
             WritePrivateProfileString("LIBRARY/FILES", nullptr, nullptr, "QUIRA-VK.INI");
@@ -199,7 +199,7 @@ TEST(MoreSources, AtMost125FavouritesAreKept)
                 WritePrivateProfileString("LIBRARY/FILES", key, "", "QUIRA-VK.INI");
             }
         });
-        EXPECT_EQ(seen.source, "STATES;CODES") << "the source is taken either way";
+        EXPECT_EQ(seen.source, "TAXLIB;RULES") << "the source is taken either way";
         if (row.refused) {
             EXPECT_EQ(seen.messages, (std::vector<std::string>{
                                          "QUIRA-MERVA Tessaline: Unable to add new source since you already have "
@@ -210,7 +210,7 @@ TEST(MoreSources, AtMost125FavouritesAreKept)
             EXPECT_TRUE(seen.messages.empty());
             EXPECT_EQ(seen.favourites.size(), static_cast<size_t>(row.favourites + 1));
             ASSERT_FALSE(seen.storedKeys.empty());
-            EXPECT_EQ(seen.storedKeys.back(), "STATES;CODES@Statutes of all states=");
+            EXPECT_EQ(seen.storedKeys.back(), "TAXLIB;RULES@Tax rulings=");
         }
         const auto boxes = m.machine.events().ofKind("msgbox");
         if (row.refused) {

@@ -24,11 +24,11 @@ namespace {
 using Entries = std::vector<std::string>;
 
 const Entries kTypes = {"Subject", "Jurisdiction"};
-const Entries kSubjectCategories = {"Federal Law", "Legal News"};
-const Entries kJurisdictionCategories = {"Federal", "States"};
-const Entries kFederalLawSources = {"GENFED;COURTS\tFederal court cases", "GENFED;SUPCT\tSupreme Court cases",
-                                    "CODES;USCODE\tFederal statutes"};
-const Entries kStatesSources = {"STATES;OMNI\tCases of all states", "STATES;CODES\tStatutes of all states"};
+const Entries kSubjectCategories = {"Ardenian Law", "Legal News"};
+const Entries kJurisdictionCategories = {"Ardenia", "Northvale"};
+const Entries kArdenianLawSources = {"ARDLAW;CASES\tArdenian court cases", "ARDLAW;ALLARD\tArdenian cases and code",
+                                    "ARDLAW;CODE\tArdenian Revised Code"};
+const Entries kNorthvaleSources = {"NVRLAW;CASES\tNorthvale court cases", "TAXLIB;RULES\tTax rulings"};
 
 std::string windowText(HWND window)
 {
@@ -63,19 +63,19 @@ TEST(SourceCatalogue, OpensOnTheFirstSourceOfTheFirstCategoryOfTheFirstType)
     EXPECT_EQ(lists.types, kTypes);
     EXPECT_EQ(lists.type, "Subject");
     EXPECT_EQ(lists.categories, kSubjectCategories);
-    EXPECT_EQ(lists.category, "Federal Law");
-    EXPECT_EQ(lists.sources, kFederalLawSources);
-    EXPECT_EQ(lists.source, kFederalLawSources[0]);
-    EXPECT_EQ(lists.field, "GENFED;COURTS") << "the first source replaces the caller's";
+    EXPECT_EQ(lists.category, "Ardenian Law");
+    EXPECT_EQ(lists.sources, kArdenianLawSources);
+    EXPECT_EQ(lists.source, kArdenianLawSources[0]);
+    EXPECT_EQ(lists.field, "ARDLAW;CASES") << "the first source replaces the caller's";
     EXPECT_EQ(note, kNoteChoosing);
     EXPECT_TRUE(addVisible);
     EXPECT_TRUE(okEnabled);
     EXPECT_EQ(focused, control::kSourceText);
     EXPECT_EQ(LOWORD(selection), 0);
-    EXPECT_EQ(HIWORD(selection), 13) << "the whole Source field is selected";
+    EXPECT_EQ(HIWORD(selection), 12) << "the whole Source field is selected";
 
     EXPECT_EQ(chosen.answer, IDOK);
-    EXPECT_EQ(chosen.source, "GENFED;COURTS\tFederal court cases");
+    EXPECT_EQ(chosen.source, "ARDLAW;CASES\tArdenian court cases");
     EXPECT_EQ(chosen.lastSrc, "0 0 0");
     EXPECT_EQ(chosen.autoAddSource, "0");
 }
@@ -87,23 +87,23 @@ TEST(SourceCatalogue, EachChoiceRefillsTheListsBelowIt)
     const Chosen chosen = runCatalogue(m, "", "", [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
         steps.chooseEntry(dialog, control::kCategoryTypes, "Jurisdiction");
         afterType = readLists(steps, dialog);
-        steps.chooseEntry(dialog, control::kCategories, "States");
+        steps.chooseEntry(dialog, control::kCategories, "Northvale");
         afterCategory = readLists(steps, dialog);
-        steps.chooseEntry(dialog, control::kSources, "STATES;CODES");
+        steps.chooseEntry(dialog, control::kSources, "TAXLIB;RULES");
         afterSource = readLists(steps, dialog);
         steps.click(dialog, IDOK);
     });
     EXPECT_EQ(afterType.categories, kJurisdictionCategories);
-    EXPECT_EQ(afterType.category, "Federal");
-    EXPECT_EQ(afterType.sources, (Entries{"GENFED;COURTS\tFederal court cases", "CODES;USCODE\tFederal statutes"}));
-    EXPECT_EQ(afterType.field, "GENFED;COURTS");
-    EXPECT_EQ(afterCategory.sources, kStatesSources);
-    EXPECT_EQ(afterCategory.field, "STATES;OMNI");
-    EXPECT_EQ(afterSource.source, "STATES;CODES\tStatutes of all states") << "an older File key's value";
-    EXPECT_EQ(afterSource.field, "STATES;CODES");
+    EXPECT_EQ(afterType.category, "Ardenia");
+    EXPECT_EQ(afterType.sources, (Entries{"ARDLAW;CASES\tArdenian court cases", "ARDLAW;CODE\tArdenian Revised Code"}));
+    EXPECT_EQ(afterType.field, "ARDLAW;CASES");
+    EXPECT_EQ(afterCategory.sources, kNorthvaleSources);
+    EXPECT_EQ(afterCategory.field, "NVRLAW;CASES");
+    EXPECT_EQ(afterSource.source, "TAXLIB;RULES\tTax rulings") << "an older File key's value";
+    EXPECT_EQ(afterSource.field, "TAXLIB;RULES");
 
     EXPECT_EQ(chosen.answer, IDOK);
-    EXPECT_EQ(chosen.source, "STATES;CODES\tStatutes of all states");
+    EXPECT_EQ(chosen.source, "TAXLIB;RULES\tTax rulings");
     EXPECT_EQ(chosen.lastSrc, "1 1 1");
 }
 
@@ -114,11 +114,11 @@ TEST(SourceCatalogue, OkHandsBackTheCatalogueEntryTheSourceBegins)
         const char* result;
     };
     const Row rows[] = {
-        {"GENFED;S", "GENFED;SUPCT\tSupreme Court cases"},
-        {"codes", "CODES;USCODE\tFederal statutes"},
-        {"GENFED;COURTS", "GENFED;COURTS\tFederal court cases"},
+        {"ARDLAW;A", "ARDLAW;ALLARD\tArdenian cases and code"},
+        {"ardlaw;co", "ARDLAW;CODE\tArdenian Revised Code"},
+        {"ARDLAW;CASES", "ARDLAW;CASES\tArdenian court cases"},
         {"MYLIB;MYFILE", "MYLIB;MYFILE"},
-        {"GENFED;COURTS,SUPCT", "GENFED;COURTS,SUPCT"},
+        {"ARDLAW;CASES,ALLARD", "ARDLAW;CASES,ALLARD"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -139,15 +139,15 @@ TEST(SourceCatalogue, ARemarkAfterABlankStaysOutOfTheSource)
     const Chosen chosen = runCatalogue(
         m, "", "",
         [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-            steps.chooseEntry(dialog, control::kSources, "LEXIS;ALL");
+            steps.chooseEntry(dialog, control::kSources, "ARDLAW;ALLARD");
             field = steps.text(dialog, control::kSourceText);
             steps.click(dialog, IDOK);
         },
-        [] { writeCatalogue("[Category Type]\r\nAll=\r\n[All]\r\nEverything=\r\n[Everything]\r\nGENFED;COURTS=\r\n"
-                            "LEXIS;ALL every file there=\r\n"); });
-    EXPECT_EQ(field, "LEXIS;ALL");
+        [] { writeCatalogue("[Category Type]\r\nAll=\r\n[All]\r\nEverything=\r\n[Everything]\r\nARDLAW;CASES=\r\n"
+                            "ARDLAW;ALLARD every file there=\r\n"); });
+    EXPECT_EQ(field, "ARDLAW;ALLARD");
     EXPECT_EQ(chosen.answer, IDOK);
-    EXPECT_EQ(chosen.source, "LEXIS;ALL");
+    EXPECT_EQ(chosen.source, "ARDLAW;ALLARD");
 }
 
 TEST(SourceCatalogue, ASourceWithABlankIsRefusedAndKept)
@@ -156,7 +156,7 @@ TEST(SourceCatalogue, ASourceWithABlankIsRefusedAndKept)
     std::string field;
     bool stillOpen = false;
     const Chosen chosen = runCatalogue(m, "", "", [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
-        steps.typeInto(dialog, control::kSourceText, "GENFED; COURTS");
+        steps.typeInto(dialog, control::kSourceText, "ARDLAW; CASES");
         steps.click(dialog, IDOK);
         steps.answerMessageBox("OK");
         stillOpen = IsWindow(dialog) != 0;
@@ -164,7 +164,7 @@ TEST(SourceCatalogue, ASourceWithABlankIsRefusedAndKept)
         u.send("{ESC}");
     });
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(field, "GENFED; COURTS");
+    EXPECT_EQ(field, "ARDLAW; CASES");
     const auto shown = boxes(m);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].get("text"), "You cannot have space in the Source field!");
@@ -264,7 +264,7 @@ TEST(SourceCatalogue, AddSourcesFromTheOptionsDialogLeavesAutoAddSourceAlone)
     EXPECT_EQ(caption, "Add Sources");
     EXPECT_FALSE(addVisible);
     EXPECT_EQ(chosen.answer, IDOK);
-    EXPECT_EQ(chosen.source, "LEGNEW;ALLNWS\tAll legal news");
+    EXPECT_EQ(chosen.source, "NEWS;WIRE\tLegal news wire");
     EXPECT_EQ(chosen.lastSrc, "0 1 0");
     EXPECT_EQ(chosen.autoAddSource, "1");
 }
@@ -317,29 +317,29 @@ TEST(SourceCatalogue, TheLastSelectionIsRestored)
         Entries categories, sources;
         const char* written;  // LastSrc after OK
     };
-    const std::string courts = kFederalLawSources[0];
+    const std::string courts = kArdenianLawSources[0];
     const std::vector<Row> rows = {
-        {"1 1 1", "Jurisdiction", "States", kStatesSources[1], "STATES;CODES", kJurisdictionCategories,
-         kStatesSources, "1 1 1"},
-        {"1", "Jurisdiction", "Federal", "GENFED;COURTS\tFederal court cases", "GENFED;COURTS",
-         kJurisdictionCategories, {"GENFED;COURTS\tFederal court cases", "CODES;USCODE\tFederal statutes"}, "1 0 0"},
-        {"1 1", "Jurisdiction", "States", kStatesSources[0], "STATES;OMNI", kJurisdictionCategories, kStatesSources,
+        {"1 1 1", "Jurisdiction", "Northvale", kNorthvaleSources[1], "TAXLIB;RULES", kJurisdictionCategories,
+         kNorthvaleSources, "1 1 1"},
+        {"1", "Jurisdiction", "Ardenia", "ARDLAW;CASES\tArdenian court cases", "ARDLAW;CASES",
+         kJurisdictionCategories, {"ARDLAW;CASES\tArdenian court cases", "ARDLAW;CODE\tArdenian Revised Code"}, "1 0 0"},
+        {"1 1", "Jurisdiction", "Northvale", kNorthvaleSources[0], "NVRLAW;CASES", kJurisdictionCategories, kNorthvaleSources,
          "1 1 0"},
-        {"0 0 2", "Subject", "Federal Law", kFederalLawSources[2], "CODES;USCODE", kSubjectCategories,
-         kFederalLawSources, "0 0 2"},
-        {"  1   1  ", "Jurisdiction", "States", kStatesSources[0], "STATES;OMNI", kJurisdictionCategories,
-         kStatesSources, "1 1 0"},
+        {"0 0 2", "Subject", "Ardenian Law", kArdenianLawSources[2], "ARDLAW;CODE", kSubjectCategories,
+         kArdenianLawSources, "0 0 2"},
+        {"  1   1  ", "Jurisdiction", "Northvale", kNorthvaleSources[0], "NVRLAW;CASES", kJurisdictionCategories,
+         kNorthvaleSources, "1 1 0"},
         // Beyond a list: no selection there, the lists below keep what
         // they showed, and their own positions still apply.
-        {"5 1 0", "", "Legal News", "LEGNEW;ALLNWS\tAll legal news", "LEGNEW;ALLNWS", kSubjectCategories,
-         {"LEGNEW;ALLNWS\tAll legal news"}, "-1 1 0"},
-        {"0 9 1", "Subject", "", kFederalLawSources[1], "GENFED;SUPCT", kSubjectCategories, kFederalLawSources,
+        {"5 1 0", "", "Legal News", "NEWS;WIRE\tLegal news wire", "NEWS;WIRE", kSubjectCategories,
+         {"NEWS;WIRE\tLegal news wire"}, "-1 1 0"},
+        {"0 9 1", "Subject", "", kArdenianLawSources[1], "ARDLAW;ALLARD", kSubjectCategories, kArdenianLawSources,
          "0 -1 1"},
-        {"0 0 9", "Subject", "Federal Law", "", "GENFED;COURTS", kSubjectCategories, kFederalLawSources, "0 0 -1"},
-        {"-1 -1 -1", "", "", "", "GENFED;COURTS", kSubjectCategories, kFederalLawSources, "-1 -1 -1"},
-        {"x y z", "Subject", "Federal Law", courts, "GENFED;COURTS", kSubjectCategories, kFederalLawSources,
+        {"0 0 9", "Subject", "Ardenian Law", "", "ARDLAW;CASES", kSubjectCategories, kArdenianLawSources, "0 0 -1"},
+        {"-1 -1 -1", "", "", "", "ARDLAW;CASES", kSubjectCategories, kArdenianLawSources, "-1 -1 -1"},
+        {"x y z", "Subject", "Ardenian Law", courts, "ARDLAW;CASES", kSubjectCategories, kArdenianLawSources,
          "0 0 0"},
-        {"99999 99999 99999", "", "", "", "GENFED;COURTS", kSubjectCategories, kFederalLawSources, "-1 -1 -1"},
+        {"99999 99999 99999", "", "", "", "ARDLAW;CASES", kSubjectCategories, kArdenianLawSources, "-1 -1 -1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("LastSrc \"") + row.lastSrc + "\"");
@@ -371,8 +371,8 @@ TEST(SourceCatalogue, AMissingOrEmptyCatalogueLeavesTheSourceToType)
     const std::vector<Row> rows = {
         {"no file", [] { removeCatalogue(); }},
         {"an empty file", [] { writeCatalogue(""); }},
-        {"no [Category Type]", [] { writeCatalogue("[Subject]\r\nFederal Law=\r\n[Federal Law]\r\nA;B=\r\n"); }},
-        {"an empty [Category Type]", [] { writeCatalogue("[Category Type]\r\n[Subject]\r\nFederal Law=\r\n"); }},
+        {"no [Category Type]", [] { writeCatalogue("[Subject]\r\nArdenian Law=\r\n[Ardenian Law]\r\nA;B=\r\n"); }},
+        {"an empty [Category Type]", [] { writeCatalogue("[Category Type]\r\n[Subject]\r\nArdenian Law=\r\n"); }},
         {"not a profile at all",
          [] { writeCatalogue(std::string(200, '\0') + "\xff\xfe\x01 junk =\r\n[[=]\r\n=="); }},
     };
@@ -386,7 +386,7 @@ TEST(SourceCatalogue, AMissingOrEmptyCatalogueLeavesTheSourceToType)
             [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
                 lists = readLists(steps, dialog);
                 note = steps.text(dialog, control::kCatalogueNote);
-                steps.typeInto(dialog, control::kSourceText, "GENFED;COURTS");
+                steps.typeInto(dialog, control::kSourceText, "ARDLAW;CASES");
                 steps.click(dialog, IDOK);
                 after = fileText("QUIRASRC.INI");
             },
@@ -400,7 +400,7 @@ TEST(SourceCatalogue, AMissingOrEmptyCatalogueLeavesTheSourceToType)
         EXPECT_EQ(lists.field, "MYLIB;MYFILE") << "the caller's source stays for want of another";
         EXPECT_EQ(note, kNoteNoCatalogue);
         EXPECT_EQ(chosen.answer, IDOK);
-        EXPECT_EQ(chosen.source, "GENFED;COURTS");
+        EXPECT_EQ(chosen.source, "ARDLAW;CASES");
         EXPECT_EQ(chosen.lastSrc, "-1 -1 -1");
         EXPECT_EQ(after, before) << "the catalogue is only read";
     }
@@ -410,9 +410,9 @@ TEST(SourceCatalogue, AMissingSectionLeavesItsListEmptyWithANote)
 {
     const std::string catalogue =
         "[Category Type]\r\nOrphan=\r\nSubject=\r\n"
-        "[Subject]\r\nNo Sources=\r\nFederal Law=\r\n"
+        "[Subject]\r\nNo Sources=\r\nArdenian Law=\r\n"
         "[No Sources]\r\nFile1=\r\n"
-        "[Federal Law]\r\nGENFED;COURTS@Federal court cases=\r\n";
+        "[Ardenian Law]\r\nARDLAW;CASES@Ardenian court cases=\r\n";
     QuiraVkMachine m;
     Lists atStart, afterSubject, afterFederal;
     std::string noteAtStart, noteSubject, noteFederal;
@@ -424,7 +424,7 @@ TEST(SourceCatalogue, AMissingSectionLeavesItsListEmptyWithANote)
             steps.chooseEntry(dialog, control::kCategoryTypes, "Subject");
             afterSubject = readLists(steps, dialog);
             noteSubject = steps.text(dialog, control::kCatalogueNote);
-            steps.chooseEntry(dialog, control::kCategories, "Federal Law");
+            steps.chooseEntry(dialog, control::kCategories, "Ardenian Law");
             afterFederal = readLists(steps, dialog);
             noteFederal = steps.text(dialog, control::kCatalogueNote);
             steps.chooseEntry(dialog, control::kCategoryTypes, "Orphan");
@@ -437,12 +437,12 @@ TEST(SourceCatalogue, AMissingSectionLeavesItsListEmptyWithANote)
     EXPECT_EQ(atStart.field, "MYLIB;MYFILE");
     EXPECT_EQ(noteAtStart, kNoteNoCategories);
 
-    EXPECT_EQ(afterSubject.categories, (Entries{"No Sources", "Federal Law"}));
+    EXPECT_EQ(afterSubject.categories, (Entries{"No Sources", "Ardenian Law"}));
     EXPECT_TRUE(afterSubject.sources.empty()) << "a File key without a value adds nothing";
     EXPECT_EQ(noteSubject, kNoteNoSources);
 
-    EXPECT_EQ(afterFederal.sources, (Entries{"GENFED;COURTS\tFederal court cases"}));
-    EXPECT_EQ(afterFederal.field, "GENFED;COURTS");
+    EXPECT_EQ(afterFederal.sources, (Entries{"ARDLAW;CASES\tArdenian court cases"}));
+    EXPECT_EQ(afterFederal.field, "ARDLAW;CASES");
     EXPECT_EQ(noteFederal, kNoteChoosing);
 }
 
@@ -452,7 +452,7 @@ TEST(SourceCatalogue, LooksLikeAWindowsDialog)
     platform::gdi::GoldenResult golden;
     runCatalogue(m, "", "", [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
         steps.chooseEntry(dialog, control::kCategoryTypes, "Jurisdiction");
-        steps.chooseEntry(dialog, control::kCategories, "States");
+        steps.chooseEntry(dialog, control::kCategories, "Northvale");
         steps.focus(dialog, control::kSourceText);
         if (auto shot = platform::user::snapshotWindow(dialog))
             golden = platform::gdi::compareWithGolden(

@@ -185,7 +185,7 @@ TEST(RequestChecks, TheClientAgainstTheMaskAsTheUserTypesIt)
         Seen seen;
         const Outcome out = runChecksDialog([](LibraryState& s, HWND d, SessionRecord& r) { return clientCheck(s, d, r); },
             [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-                steps.typeInto(dialog, kCitation, "410 U.S. 113");
+                steps.typeInto(dialog, kCitation, "214 ARD 771");
                 seen = typeAndCheck(steps, dialog, {{kClient, row.typed}}, !row.box.empty());
             },
             [&](LibraryState& s) { s.settings.clientIdMask = row.mask; });
@@ -233,13 +233,13 @@ TEST(RequestChecks, TheCitationAndTheSearchRequest)
         std::string fieldLeft;  // the field afterwards
     };
     const std::vector<Row> rows = {
-        {kRiruViva, false, false, " 410 u.s. 113 ", true, "", "410 U.S. 113", " 410 u.s. 113 "},
+        {kRiruViva, false, false, " 214 ard 771 ", true, "", "214 ARD 771", " 214 ard 771 "},
         {kRuzaruvu, false, false, "", false, "A valid citation must be entered.", "(none)", ""},
         {kQuirasee, false, false, "(None Selected)", false, "A valid citation must be entered.", "(none)",
          "(None Selected)"},
         {kQuirastat, false, false, "(invalid selection)", false, "A valid citation must be entered.", "(none)",
          "(invalid selection)"},
-        {kRiruViva, false, false, "410\vU.S.", false, "A valid citation must be entered.", "(none)", ""},
+        {kRiruViva, false, false, "214\vARD", false, "A valid citation must be entered.", "(none)", ""},
         {kBooleanSearch, true, true, "  ", false, "Please enter a search request.", "(none)", "  "},
         {kBooleanSearch, true, true, "damages w/5 contract", true, "", "DAMAGES W/5 CONTRACT",
          "damages w/5 contract"},
@@ -293,7 +293,7 @@ TEST(RequestChecks, CitationFieldChecksReadTheChoicesThenTheClientThenTheCitatio
             seen.push_back(typeAndCheck(steps, dialog, {{kClient, "Smith v. Jones"}}, false));
             steps.check(dialog, kCloseClient, true);
             steps.check(dialog, kSignOff, false);
-            seen.push_back(typeAndCheck(steps, dialog, {{kCitation, "410 u.s. 113"}}, false));
+            seen.push_back(typeAndCheck(steps, dialog, {{kCitation, "214 ard 771"}}, false));
         },
         [](LibraryState& s) { s.session.record->functionCode = kRiruViva; });
     EXPECT_EQ(out.results, (std::vector<bool>{false, false, true}));
@@ -303,7 +303,7 @@ TEST(RequestChecks, CitationFieldChecksReadTheChoicesThenTheClientThenTheCitatio
     EXPECT_EQ(seen[1].status, "A valid citation must be entered.");
     EXPECT_EQ(seen[1].focus, kCitation);
     EXPECT_EQ(out.clientText, "Smith v. Jones");
-    EXPECT_EQ(out.requestText, "410 U.S. 113");
+    EXPECT_EQ(out.requestText, "214 ARD 771");
     EXPECT_FALSE(out.signOffWhenDone);
     EXPECT_TRUE(out.closeClientWhenDone);
 }

@@ -218,6 +218,37 @@ TEST(OptionsDialog, ABrokenMaskShowsItsRuleAndKeepsTheFocusOnTheMask)
     EXPECT_EQ(focus, id::kMask);
 }
 
+// A stored mask longer than the edit takes is shown whole; OK refuses it by
+// the length rule, which has no message, and writes nothing.
+TEST(OptionsDialog, AStoredMaskTooLongIsRefusedWithoutAMessage)
+{
+    QuiraVkMachine m;
+    const std::string tooLong(40, 'A');
+    std::string shown;
+    int focus = 0;
+    bool openAfterOk = false;
+    const auto run = runOptions(
+        m,
+        [&](ScriptedUser& u, DialogSteps& steps, HWND d) {
+            shown = steps.text(d, id::kMask);
+            steps.click(d, IDOK);
+            u.sleep(1000);
+            openAfterOk = IsWindow(d) && IsWindowVisible(d);
+            focus = steps.focusedControl(d);
+            steps.click(d, IDCANCEL);
+        },
+        [&] { setOption("ClientIDMask", tooLong.c_str()); });
+    EXPECT_EQ(run.result, kOptionsCancelled);
+    EXPECT_EQ(shown, tooLong);
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(focus, id::kMask);
+    EXPECT_TRUE(m.machine.events().ofKind("msgbox").empty());
+    m.run([&](const LoadedLibrary&) {
+        EXPECT_EQ(option("ClientIDMask"), tooLong);
+        EXPECT_EQ(option("Timeout"), "(missing)") << "OK wrote the preferences";
+    });
+}
+
 TEST(OptionsDialog, TheArrowsStepTheNumbersWithinTheirRanges)
 {
     struct Row {
@@ -274,9 +305,9 @@ TEST(OptionsDialog, DeletingAFavouriteAsksAndSelectsTheEntryNowThere)
     });
     EXPECT_EQ(run.result, kOptionsSaved);
     ASSERT_EQ(boxes.size(), 2u);
-    // The list keeps itself sorted; the last entry is STATES;OMNI with its description.
-    EXPECT_EQ(boxes[0], "Are you sure you want to delete STATES;OMNI?");
-    const std::vector<std::string> expected = {"kept 5", "left 4", "selected LEGNEW;ALLNWS", "focus 1218"};
+    // The list keeps itself sorted; the last entry is NVRLAW;CASES with its description.
+    EXPECT_EQ(boxes[0], "Are you sure you want to delete NVRLAW;CASES?");
+    const std::vector<std::string> expected = {"kept 5", "left 4", "selected NEWS;WIRE", "focus 1218"};
     ASSERT_EQ(seen.size(), expected.size());
     EXPECT_EQ(seen[0], expected[0]);
     EXPECT_EQ(seen[1], expected[1]);
@@ -288,8 +319,8 @@ TEST(OptionsDialog, DeletingAFavouriteAsksAndSelectsTheEntryNowThere)
         std::string all;
         for (const char* k = keys; *k; k += std::strlen(k) + 1)
             all += std::string(k) + "|";
-        EXPECT_EQ(all.find("STATES;OMNI"), std::string::npos) << all;
-        EXPECT_NE(all.find("CODES;USCODE"), std::string::npos) << all;
+        EXPECT_EQ(all.find("NVRLAW;CASES"), std::string::npos) << all;
+        EXPECT_NE(all.find("ARDLAW;CODE"), std::string::npos) << all;
     });
 }
 
@@ -310,7 +341,7 @@ TEST(OptionsDialog, DeletingTheOnlyFavouriteLeavesNoSelection)
         },
         [] {
             WritePrivateProfileString("LIBRARY/FILES", nullptr, nullptr, kIni);
-            WritePrivateProfileString("LIBRARY/FILES", "GENFED;COURTS", "", kIni);
+            WritePrivateProfileString("LIBRARY/FILES", "ARDLAW;CASES", "", kIni);
         });
     EXPECT_EQ(count, 0);
     EXPECT_EQ(selected, "");

@@ -36,7 +36,7 @@ inline HWND waitForResearchDialog(ScriptedUser& u)
 
 struct DialogRun {
     int16_t openingArgument = 0;
-    const char* request = "410 U.S. 113";
+    const char* request = "214 ARD 771";
     const char* client = "SMITH";
     const char* callerTitle = "Microsoft Word";
 };

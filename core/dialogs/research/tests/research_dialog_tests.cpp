@@ -121,7 +121,7 @@ TEST(ResearchDialogOpening, ReplayAppliesTheCallersSavedSearchWithoutTheList)
     bool page = false, listShown = true;
     DialogRun run;
     run.openingArgument = 7;
-    run.request = "X|Mar 05 1996|ACME|GENFED;COURTS|0;;|1|100 ABC 200|OR SMITH";
+    run.request = "X|Mar 05 1996|ACME|ARDLAW;CASES|0;;|1|100 ABC 200|OR SMITH";
     const int16_t result = runResearchDialog(m, run, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
         page = steps.isVisible(dialog, id::kQuiraciteCitation);
         source = steps.text(dialog, id::kSource);
@@ -133,7 +133,7 @@ TEST(ResearchDialogOpening, ReplayAppliesTheCallersSavedSearchWithoutTheList)
     EXPECT_EQ(result, kDialogClosed);
     EXPECT_TRUE(page) << "the QUIRACITE page";
     EXPECT_FALSE(listShown);
-    EXPECT_EQ(source, "GENFED;COURTS");
+    EXPECT_EQ(source, "ARDLAW;CASES");
     EXPECT_EQ(citation, "100 ABC 200");
     EXPECT_EQ(terms, "OR SMITH");
 }
@@ -147,7 +147,7 @@ TEST(ResearchDialogOpening, WithoutMicroScrollTheDialogIsNotShown)
         OpenFile(standin::muscroll::kLibraryPath, &of, OF_DELETE);
         const HWND caller = core::tests::makeCallerWindow("Microsoft Word - Brief.doc");
         auto& boxes = m.answerBoxes(1);
-        result = lib.dialog(caller, "410 U.S. 113", "SMITH", "Microsoft Word", 1);
+        result = lib.dialog(caller, "214 ARD 771", "SMITH", "Microsoft Word", 1);
         m.finishUsers();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].caption, "QUIRA-VK.DLL");
@@ -174,11 +174,11 @@ TEST(ResearchDialogFields, TheRunButtonsFollowTheFields)
         steps.typeInto(dialog, id::kClient, "JONES");
         steps.typeInto(dialog, id::kCitation, "");
         note("no citation", id::kRetrieve);
-        steps.typeInto(dialog, id::kCitation, "347 U.S. 483");
+        steps.typeInto(dialog, id::kCitation, "101 NVR 88");
         note("citation again", id::kRetrieve);
         u.send("%b");
         note("Boolean without a source", id::kBooleanSearch);
-        steps.typeInto(dialog, id::kSource, "GENFED;COURTS");
+        steps.typeInto(dialog, id::kSource, "ARDLAW;CASES");
         note("with a source", id::kBooleanSearch);
         steps.typeInto(dialog, id::kBooleanRequest, "");
         note("without a request", id::kBooleanSearch);
@@ -190,7 +190,7 @@ TEST(ResearchDialogFields, TheRunButtonsFollowTheFields)
     const std::vector<std::string> expected = {
         "no service off", "Riru-Viva on", "no client off", "no citation off", "citation again on",
         "Boolean without a source off", "with a source on", "without a request off",
-        "QUIRACITE with the citation typed on the Citation page on", "mirrored: 347 U.S. 483"};
+        "QUIRACITE with the citation typed on the Citation page on", "mirrored: 101 NVR 88"};
     EXPECT_EQ(seen, expected);
 }
 
@@ -256,14 +256,14 @@ TEST(ResearchDialogFields, AFavouriteSourceGivesTheSourceWithoutItsDescription)
     std::string entry, source;
     bool searchEnabled = false;
     runResearchDialog(m, {2}, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-        steps.chooseEntry(dialog, id::kFavouriteSources, "GENFED;COURTS");
+        steps.chooseEntry(dialog, id::kFavouriteSources, "ARDLAW;CASES");
         entry = steps.selection(dialog, id::kFavouriteSources);
         source = steps.text(dialog, id::kSource);
         searchEnabled = steps.isEnabled(dialog, id::kBooleanSearch);
         steps.click(dialog, IDCANCEL);
     });
-    EXPECT_EQ(entry, "GENFED;COURTS\tFederal court cases");
-    EXPECT_EQ(source, "GENFED;COURTS");
+    EXPECT_EQ(entry, "ARDLAW;CASES\tArdenian court cases");
+    EXPECT_EQ(source, "ARDLAW;CASES");
     EXPECT_TRUE(searchEnabled);
 }
 
@@ -459,7 +459,7 @@ TEST(ResearchDialogRuns, TheEnterKeyRunsTheCurrentPagesButton)
             steps.focus(dialog, id::kSource);
             u.send("~");  // Search is disabled without a source: nothing runs
             openAfterDisabledEnter = IsWindowVisible(dialog) && IsWindowEnabled(dialog);
-            steps.typeInto(dialog, id::kSource, "GENFED;COURTS");
+            steps.typeInto(dialog, id::kSource, "ARDLAW;CASES");
             u.send("~");
             answerBoxesUntilClosed(u, steps, dialog);
         },
@@ -475,7 +475,7 @@ TEST(ResearchDialogRuns, ASourceWithoutAFileStaysOpenWithItsMessage)
     std::string status;
     size_t beepsBefore = 0, beepsAfter = 0;
     const int16_t result = runResearchDialog(m, {2}, [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-        steps.typeInto(dialog, id::kSource, "GENFED");
+        steps.typeInto(dialog, id::kSource, "ARDLAW");
         beepsBefore = beeps(m);
         steps.click(dialog, id::kBooleanSearch);
         beepsAfter = beeps(m);
@@ -530,7 +530,7 @@ TEST(ResearchDialogMessages, AClientDeliveredFromOutsideIsAnsweredAndKept)
             client = lib.state().session.record->clientText;
             steps.click(dialog, IDCANCEL);
         });
-        lib.dialog(caller, "410 U.S. 113", "SMITH", "Microsoft Word", 1);
+        lib.dialog(caller, "214 ARD 771", "SMITH", "Microsoft Word", 1);
         m.finishUsers();
         DestroyWindow(caller);
     });

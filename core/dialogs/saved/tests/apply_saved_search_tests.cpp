@@ -66,7 +66,7 @@ TEST_F(SavedStepsTest, ACitationReturnsToThePageItWasSavedFrom)
             setup.initialFunction = row.page;
             user([&](ScriptedUser& u, DialogSteps& steps) {
                 HWND d = u.waitActive(WindowQuery::parse(kStandin));
-                steps.typeInto(d, rc::kCitation, "42 USC 1983");
+                steps.typeInto(d, rc::kCitation, "14 ARC 201");
                 steps.check(d, row.box, true);
                 steps.click(d, rc::kRetrieve);
             });
@@ -93,8 +93,8 @@ TEST_F(SavedStepsTest, ACitationReturnsToThePageItWasSavedFrom)
         });
         EXPECT_EQ(after.checks[rc::kQuirasee], row.quirasee);
         EXPECT_EQ(after.checks[rc::kQuirastat], row.quirastat);
-        EXPECT_EQ(after.texts[rc::kCitation], "42 USC 1983");
-        EXPECT_EQ(after.texts[rc::kQuiraciteCitation], "42 USC 1983");
+        EXPECT_EQ(after.texts[rc::kCitation], "14 ARC 201");
+        EXPECT_EQ(after.texts[rc::kQuiraciteCitation], "14 ARC 201");
         EXPECT_TRUE(after.enabled[rc::kRetrieve]);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(SavedStepsTest, ACitationBringsItsServicesSelectiveDisplayAndTarget)
     Fields after;
     std::string selection;
     withSession([&](ResearchStandinSetup& setup) {
-        store("cite", "C|Feb 05 1996|ACME|410 US 113|19|Court(Supreme)|Ami Pro");
+        store("cite", "C|Feb 05 1996|ACME|214 ARD 771|19|Court(Supreme)|Ami Pro");
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse(kStandin));
             steps.click(d, kSearchListButton);
@@ -144,19 +144,19 @@ TEST_F(SavedStepsTest, ASourceSearchFillsItsPageFromTheList)
         int searchButton;
     };
     const Row rows[] = {
-        {"Boolean", "B|Feb 01 1996|ACME|GENFED;COURTS|3;1990;1995|1|contract W/5 breach", "page 2",
+        {"Boolean", "B|Feb 01 1996|ACME|ARDLAW;CASES|3;1990;1995|1|contract W/5 breach", "page 2",
          {{rc::kBooleanRequest, "contract W/5 breach"}, {rc::kFirstDate, "1990"}, {rc::kSecondDate, "1995"},
-          {rc::kSource, "GENFED;COURTS"}},
+          {rc::kSource, "ARDLAW;CASES"}},
          "Date Between", "FULL", rc::kBooleanSearch},
-        {"PROSA", "F|Feb 02 1996|ACME|STATES;OMNI|0;;|5|dog bite|leash|40", "page 3",
+        {"PROSA", "F|Feb 02 1996|ACME|NVRLAW;CASES|0;;|5|dog bite|leash|40", "page 3",
          {{rc::kProsaRequest, "dog bite"}, {rc::kMandatoryTerms, "leash"}, {rc::kMaxDocuments, "40"}},
          "N/A", "Why", rc::kProsaSearch},
-        {"PROSA keeps its number beyond 99", "F|Feb 02 1996|ACME|STATES;OMNI|9;;|9|dog bite||120", "page 3",
+        {"PROSA keeps its number beyond 99", "F|Feb 02 1996|ACME|NVRLAW;CASES|9;;|9|dog bite||120", "page 3",
          {{rc::kMaxDocuments, "25"}, {rc::kMandatoryTerms, ""}}, "Date After", "", rc::kProsaSearch},
-        {"QUIRACITE", "X|Feb 03 1996|ACME|GENFED;COURTS|2;1991;|0|5 F3d 12|AND fraud", "page 4",
+        {"QUIRACITE", "X|Feb 03 1996|ACME|ARDLAW;CASES|2;1991;|0|5 F3d 12|AND fraud", "page 4",
          {{rc::kQuiraciteCitation, "5 F3d 12"}, {rc::kCitation, "5 F3d 12"}, {rc::kAdditionalTerms, "AND fraud"}},
          "Date Before", "CITE", rc::kQuiraciteSearch},
-        {"a view beyond the list", "B|Feb 01 1996|ACME|GENFED;COURTS|1;1990;|6|x", "page 2", {}, "Date After", "",
+        {"a view beyond the list", "B|Feb 01 1996|ACME|ARDLAW;CASES|1;1990;|6|x", "page 2", {}, "Date After", "",
          rc::kBooleanSearch},
     };
     for (const Row& row : rows) {
@@ -193,7 +193,7 @@ TEST_F(SavedStepsTest, ABooleanHandedOverToRunAtOnceRunsWithoutBeingSavedAgain)
     withSession([&](ResearchStandinSetup& setup) {
         writeOption(config::kSaveSearchModeKey, "0");
         ASSERT_TRUE(replaceSessionText(*setup.session, SessionText::Request,
-                                       "I|FEB 01 1996|ACME|GENFED;COURTS|1;1990;|2|CONTRACT W/5 BREACH"));
+                                       "I|FEB 01 1996|ACME|ARDLAW;CASES|1;1990;|2|CONTRACT W/5 BREACH"));
         setup.opening = StandinOpening::Replay;
         setup.initialFunction = SearchFunction::Boolean;
         EXPECT_EQ(open(setup), 3);
@@ -209,7 +209,7 @@ TEST_F(SavedStepsTest, AnUpdateHandedOverEntersTheUpdateFormBeforeItRuns)
 {
     withSession([&](ResearchStandinSetup& setup) {
         ASSERT_TRUE(replaceSessionText(*setup.session, SessionText::Request,
-                                       "U|FEB 01 1996|ACME|GENFED;COURTS|0;;|2|FOLIO QUERY"));
+                                       "U|FEB 01 1996|ACME|ARDLAW;CASES|0;;|2|FOLIO QUERY"));
         setup.opening = StandinOpening::Replay;
         setup.initialFunction = SearchFunction::Boolean;
         EXPECT_EQ(open(setup), 3);
@@ -222,7 +222,7 @@ TEST_F(SavedStepsTest, AQuiraciteHandedOverIsAppliedAndWaitsForTheUser)
     Fields after;
     withSession([&](ResearchStandinSetup& setup) {
         ASSERT_TRUE(replaceSessionText(*setup.session, SessionText::Request,
-                                       "X|FEB 03 1996|ACME|GENFED;COURTS|0;;|2|5 F3D 12|AND FRAUD"));
+                                       "X|FEB 03 1996|ACME|ARDLAW;CASES|0;;|2|5 F3D 12|AND FRAUD"));
         setup.opening = StandinOpening::Replay;
         setup.initialFunction = SearchFunction::Quiracite;
         user([&](ScriptedUser& u, DialogSteps& steps) {
@@ -244,7 +244,7 @@ TEST_F(SavedStepsTest, AQuiraciteHandedOverIsAppliedAndWaitsForTheUser)
 TEST_F(SavedStepsTest, ClosingTheListOpenedAtStartEndsTheResearchDialog)
 {
     withSession([&](ResearchStandinSetup& setup) {
-        store("boolean", "B|Feb 01 1996|ACME|GENFED;COURTS|0;;|2|x y");
+        store("boolean", "B|Feb 01 1996|ACME|ARDLAW;CASES|0;;|2|x y");
         setup.opening = StandinOpening::SavedSearchesAtStart;
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND list = u.waitActive(WindowQuery::parse(kList));
@@ -262,7 +262,7 @@ TEST_F(SavedStepsTest, WithValidationTheListOffersNoClientAndTheClientStays)
     Fields after;
     withSession([&](ResearchStandinSetup& setup) {
         WritePrivateProfileString("Current USP Settings", "Validation", "1", "quira.ini");
-        store("boolean", "B|Feb 01 1996|ACME|GENFED;COURTS|0;;|2|x y");
+        store("boolean", "B|Feb 01 1996|ACME|ARDLAW;CASES|0;;|2|x y");
         setup.client = " ";
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse(kStandin));

@@ -18,7 +18,7 @@ namespace {
 const char* const kStandin = "[DIALOG:600]";
 const char* const kList = "[DIALOG:2000]";
 
-const std::string kBoolean = "B|Feb 01 1996|ACME|GENFED;COURTS|3;1990;1995|1|contract W/5 breach";
+const std::string kBoolean = "B|Feb 01 1996|ACME|ARDLAW;CASES|3;1990;1995|1|contract W/5 breach";
 
 // The names and date columns the list shows.
 std::vector<std::string> listLines(ScriptedUser& u, DialogSteps& steps)
@@ -37,11 +37,11 @@ std::vector<std::string> listLines(ScriptedUser& u, DialogSteps& steps)
 
 TEST_F(SavedStepsTest, SpoiltSavedValuesAreDeletedOnlyWhenSurelyBroken)
 {
-    // A PROSA search whose request alone fills the read: the value is
-    // whole in the file, only the read cuts it.
+    // A PROSA search whose request alone is longer than the first read: the
+    // value is whole in the file and read whole.
     const std::string longProsa =
-        "F|Feb 02 1996|ACME|STATES;OMNI|0;;|5|" + std::string(ids::kSavedValueReadChars, 'd') + "|leash|40";
-    const std::string longBoolean = "B|Feb 03 1996|ACME|GENFED;COURTS|0;;|1|" + std::string(500, 'w');
+        "F|Feb 02 1996|ACME|NVRLAW;CASES|0;;|5|" + std::string(ids::kSavedValueReadChars, 'd') + "|leash|40";
+    const std::string longBoolean = "B|Feb 03 1996|ACME|ARDLAW;CASES|0;;|1|" + std::string(500, 'w');
     struct Row {
         std::string name;
         std::string value;
@@ -51,10 +51,10 @@ TEST_F(SavedStepsTest, SpoiltSavedValuesAreDeletedOnlyWhenSurelyBroken)
     const Row rows[] = {
         {"separators", std::string(20, '|'), false, nullptr},
         {"semicolons", "B|;;;;;;;;;;;;", false, nullptr},
-        {"cut in the source", "B|Feb 01 1996|ACME|GENFED;CO", false, nullptr},
-        {"cut before the flags", "C|Feb 04 1996|ACME|42 USC 1983|", false, nullptr},
+        {"cut in the source", "B|Feb 01 1996|ACME|ARDLAW;CA", false, nullptr},
+        {"cut before the flags", "C|Feb 04 1996|ACME|14 ARC 201|", false, nullptr},
         {"control characters", "B|\x01\x02\x03|\x1b\x1b|\x7f|\x05;\x06;|\x07|\x08", false, nullptr},
-        {"cut by the read", longProsa, true, nullptr},
+        {"longer than the first read", longProsa, true, "longer than the first read\tFeb 02 1996"},
         {"a long request", longBoolean, true, "a long request\tFeb 03 1996"},
         {"good", kBoolean, true, "good\tFeb 01 1996"},
         {std::string(200, 'n'), kBoolean, true, nullptr},

@@ -14,7 +14,7 @@ const char* const kSaveDialog = "[DIALOG:110]";
 // Fills the stand-in's Boolean page and presses its Search button.
 void runBoolean(ScriptedUser& u, DialogSteps& steps, HWND d, const std::string& request)
 {
-    steps.typeInto(d, rc::kSource, "GENFED;COURTS");
+    steps.typeInto(d, rc::kSource, "ARDLAW;CASES");
     steps.typeInto(d, rc::kBooleanRequest, request);
     steps.click(d, rc::kBooleanSearch);
     (void)u;
@@ -29,7 +29,7 @@ TEST_F(SavedStepsTest, TheModeDecidesWhetherToAskAndTheValueHoldsTheDialogsField
         bool asks;
         Entries expected;
     };
-    const std::string value = "B|" + std::string(kSavingDate) + "|client one|GENFED;COURTS|1;;|2|contract W/5 breach";
+    const std::string value = "B|" + std::string(kSavingDate) + "|client one|ARDLAW;CASES|1;;|2|contract W/5 breach";
     const Row rows[] = {
         {"2", false, {}},
         {"0", false, {{"contract W/5 breach", value}}},
@@ -67,8 +67,8 @@ TEST_F(SavedStepsTest, AutomaticModeWithTheNameAlreadySavedAsksAndReplacesOnYes)
     bool askRadioChecked = true;
     withSession([&](ResearchStandinSetup& setup) {
         writeOption(config::kSaveSearchModeKey, "0");
-        store("contract W/5 breach", "B|Jan 01 1995|old|LEGNEW;ALLNWS|0;;|0|contract W/5 breach");
-        store("later one", "B|Jan 01 1995|old|LEGNEW;ALLNWS|0;;|0|later one");
+        store("contract W/5 breach", "B|Jan 01 1995|old|NEWS;WIRE|0;;|0|contract W/5 breach");
+        store("later one", "B|Jan 01 1995|old|NEWS;WIRE|0;;|0|later one");
         setup.initialFunction = SearchFunction::Boolean;
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
@@ -93,7 +93,7 @@ TEST_F(SavedStepsTest, AutomaticModeWithTheNameAlreadySavedAsksAndReplacesOnYes)
         EXPECT_EQ(entries[0].first, "later one");
         EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{
                                   "contract W/5 breach",
-                                  "B|Mar 05 2026|client one|GENFED;COURTS|1;;|2|contract W/5 breach"}))
+                                  "B|Mar 05 2026|client one|ARDLAW;CASES|1;;|2|contract W/5 breach"}))
             << "a re-saved name moves to the end";
         EXPECT_EQ(option(config::kSaveSearchModeKey), "0");
     });
@@ -135,7 +135,7 @@ TEST_F(SavedStepsTest, TheNameIsCheckedBeforeSavingAndDontSaveRunsUnsaved)
         setup.initialFunction = SearchFunction::Prosa;
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
-            steps.typeInto(d, rc::kSource, "GENFED;COURTS");
+            steps.typeInto(d, rc::kSource, "ARDLAW;CASES");
             steps.typeInto(d, rc::kProsaRequest, "liability of landlords");
             steps.click(d, rc::kProsaSearch);
             HWND save = u.waitActive(WindowQuery::parse(kSaveDialog));
@@ -168,20 +168,20 @@ TEST_F(SavedStepsTest, EachFunctionSavesItsOwnFieldsUnderItsDefaultName)
     const Row rows[] = {
         {SearchFunction::Citation,
          [](ScriptedUser&, DialogSteps& s, HWND w) {
-             s.typeInto(w, rc::kCitation, "410 US 113");
+             s.typeInto(w, rc::kCitation, "214 ARD 771");
              s.check(w, rc::kRuzaruvu, true);
              s.check(w, rc::kSelectiveDisplay, true);
          },
-         "Ruzaruv'u 410 US 113", "C|" + d + "|client one|410 US 113|18|Any|Microsoft Word 6.0"},
+         "Ruzaruv'u 214 ARD 771", "C|" + d + "|client one|214 ARD 771|18|Any|Microsoft Word 6.0"},
         {SearchFunction::Get,
          [](ScriptedUser&, DialogSteps& s, HWND w) {
-             s.typeInto(w, rc::kCitation, "42 USC 1983");
+             s.typeInto(w, rc::kCitation, "14 ARC 201");
              s.check(w, rc::kQuirastat, true);
          },
-         "QUIRASTAT 42 USC 1983", "C|" + d + "|client one|42 USC 1983|8|Any|Microsoft Word 6.0"},
+         "QUIRASTAT 14 ARC 201", "C|" + d + "|client one|14 ARC 201|8|Any|Microsoft Word 6.0"},
         {SearchFunction::Prosa,
          [](ScriptedUser&, DialogSteps& s, HWND w) {
-             s.typeInto(w, rc::kSource, "STATES;OMNI");
+             s.typeInto(w, rc::kSource, "NVRLAW;CASES");
              s.typeInto(w, rc::kProsaRequest, "dog bite");
              s.typeInto(w, rc::kMandatoryTerms, "leash");
              s.typeInto(w, rc::kMaxDocuments, "40");
@@ -190,14 +190,14 @@ TEST_F(SavedStepsTest, EachFunctionSavesItsOwnFieldsUnderItsDefaultName)
              s.typeInto(w, rc::kSecondDate, "1995");
              s.chooseEntry(w, rc::kViewList, "Why");
          },
-         "dog bite", "F|" + d + "|client one|STATES;OMNI|3;1990;1995|5|dog bite|leash|40"},
+         "dog bite", "F|" + d + "|client one|NVRLAW;CASES|3;1990;1995|5|dog bite|leash|40"},
         {SearchFunction::Quiracite,
          [](ScriptedUser&, DialogSteps& s, HWND w) {
-             s.typeInto(w, rc::kSource, "GENFED;COURTS");
+             s.typeInto(w, rc::kSource, "ARDLAW;CASES");
              s.typeInto(w, rc::kQuiraciteCitation, "5 F3d 12");
              s.typeInto(w, rc::kAdditionalTerms, "AND fraud");
          },
-         "QUIRACITE(5 F3d 12)", "X|" + d + "|client one|GENFED;COURTS|1;;|2|5 F3d 12|AND fraud"},
+         "QUIRACITE(5 F3d 12)", "X|" + d + "|client one|ARDLAW;CASES|1;;|2|5 F3d 12|AND fraud"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(functionName(row.function));

@@ -28,7 +28,7 @@ TEST_F(SavedStepsTest, TheSaveDialogLooksRight)
         setup.initialFunction = SearchFunction::Boolean;
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
-            steps.typeInto(d, rc::kSource, "GENFED;COURTS");
+            steps.typeInto(d, rc::kSource, "ARDLAW;CASES");
             steps.typeInto(d, rc::kBooleanRequest, "contract W/5 breach AND damages /p consequential");
             steps.click(d, rc::kBooleanSearch);
             HWND save = u.waitActive(WindowQuery::parse("[DIALOG:110]"));
@@ -46,8 +46,8 @@ TEST_F(SavedStepsTest, TheListLooksRightForACitationAndForASearch)
 {
     platform::gdi::GoldenResult citation, search;
     withSession([&](ResearchStandinSetup& setup) {
-        store("QUIRASEE 410 US 113", "C|Feb 05 1996|ACME|410 US 113|6|Any|Microsoft Word 6.0");
-        store("contract W/5 breach", "B|Feb 01 1996|BETA|GENFED;COURTS|3;1990;1995|1|contract W/5 breach");
+        store("QUIRASEE 214 ARD 771", "C|Feb 05 1996|ACME|214 ARD 771|6|Any|Microsoft Word 6.0");
+        store("contract W/5 breach", "B|Feb 01 1996|BETA|ARDLAW;CASES|3;1990;1995|1|contract W/5 breach");
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
             steps.click(d, kSearchListButton);

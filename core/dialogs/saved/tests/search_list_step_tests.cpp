@@ -15,11 +15,11 @@ namespace {
 const char* const kStandin = "[DIALOG:600]";
 const char* const kList = "[DIALOG:2000]";
 
-const std::string kBoolean = "B|Feb 01 1996|ACME|GENFED;COURTS|3;1990;1995|1|contract W/5 breach";
-const std::string kProsa = "F|Feb 02 1996|ACME|STATES;OMNI|0;;|5|dog bite|leash|40";
-const std::string kQuiracite = "X|Feb 03 1996|BETA|GENFED;COURTS|2;1991;|0|5 F3d 12|AND fraud";
-const std::string kGet = "C|Feb 04 1996|ACME|42 USC 1983|8|Any|Microsoft Word 6.0";
-const std::string kCite = "C|Feb 05 1996|ACME|410 US 113|22|Court(Supreme)|Ami Pro 3.0";
+const std::string kBoolean = "B|Feb 01 1996|ACME|ARDLAW;CASES|3;1990;1995|1|contract W/5 breach";
+const std::string kProsa = "F|Feb 02 1996|ACME|NVRLAW;CASES|0;;|5|dog bite|leash|40";
+const std::string kQuiracite = "X|Feb 03 1996|BETA|ARDLAW;CASES|2;1991;|0|5 F3d 12|AND fraud";
+const std::string kGet = "C|Feb 04 1996|ACME|14 ARC 201|8|Any|Microsoft Word 6.0";
+const std::string kCite = "C|Feb 05 1996|ACME|214 ARD 771|22|Court(Supreme)|Ami Pro 3.0";
 
 HWND openList(ScriptedUser& u, DialogSteps& steps)
 {
@@ -35,9 +35,9 @@ TEST_F(SavedStepsTest, ShortValuesAreLeftAloneAndInvalidOnesAreDeletedWhenTheLis
     std::vector<std::string> lines, clients, sources;
     withSession([&](ResearchStandinSetup& setup) {
         store("nine", "B|d|c|x|y");              // 9 characters: no saved search
-        store("no client", "B|Jan 01 1996||GENFED;COURTS|0;;|0|x y");  // client empty
+        store("no client", "B|Jan 01 1996||ARDLAW;CASES|0;;|0|x y");  // client empty
         store("boolean", kBoolean);
-        store("bad letter", "Q|Jan 01 1996|ACME|GENFED;COURTS|0;;|0|x");
+        store("bad letter", "Q|Jan 01 1996|ACME|ARDLAW;CASES|0;;|0|x");
         store("quiracite", kQuiracite);
         store("statute", kGet);
         user([&](ScriptedUser& u, DialogSteps& steps) {
@@ -57,7 +57,7 @@ TEST_F(SavedStepsTest, ShortValuesAreLeftAloneAndInvalidOnesAreDeletedWhenTheLis
     EXPECT_EQ(lines, (std::vector<std::string>{"boolean\tFeb 01 1996", "quiracite\tFeb 03 1996",
                                                "statute\tFeb 04 1996"}));
     EXPECT_EQ(clients, (std::vector<std::string>{"ACME", "BETA"}));
-    EXPECT_EQ(sources, (std::vector<std::string>{"GENFED;COURTS"}));
+    EXPECT_EQ(sources, (std::vector<std::string>{"ARDLAW;CASES"}));
 }
 
 TEST_F(SavedStepsTest, TheListShowsEachKindOfSearchItsOwnWay)
@@ -127,17 +127,17 @@ TEST_F(SavedStepsTest, TheListShowsEachKindOfSearchItsOwnWay)
         }
     };
     expectShown(0, "&Boolean Search:", "contract W/5 breach", "ACME", "Date Between", false, true, 0, 0);
-    EXPECT_EQ(shown[0].source, "GENFED;COURTS");
+    EXPECT_EQ(shown[0].source, "ARDLAW;CASES");
     EXPECT_EQ(shown[0].firstDate, "1990");
     expectShown(1, "&PROSA Search:", "dog bite", "ACME", "N/A", false, false, 0, 0);
     EXPECT_FALSE(shown[1].firstDateShown);
-    EXPECT_EQ(shown[1].source, "STATES;OMNI");
+    EXPECT_EQ(shown[1].source, "NVRLAW;CASES");
     expectShown(2, "QUI&RACITE:", "5 F3d 12", "BETA", "Date Before", false, false, 0, 0);
     EXPECT_TRUE(shown[2].firstDateShown);
     // QUIRASTAT alone: the other services cleared and disabled.
-    expectShown(3, "&Citation:", "42 USC 1983", "ACME", "N/A", true, false, 8, 8);
+    expectShown(3, "&Citation:", "14 ARC 201", "ACME", "N/A", true, false, 8, 8);
     // RUZARUV'U and QUIRASEE (22 = 2 + 4 + 16): QUIRASTAT cleared and disabled.
-    expectShown(4, "&Citation:", "410 US 113", "ACME", "N/A", true, false, 6, 7);
+    expectShown(4, "&Citation:", "214 ARD 771", "ACME", "N/A", true, false, 6, 7);
 }
 
 TEST_F(SavedStepsTest, DeletingTheLastOfThreeLinesSelectsTheNewLastLine)
@@ -225,7 +225,7 @@ TEST_F(SavedStepsTest, TheListsServiceBoxesFollowClicksAndOKTakesThem)
     std::vector<std::pair<int, int>> seen;
     int ruzaruvuAfter = -1, quiraseeAfter = -1;
     withSession([&](ResearchStandinSetup& setup) {
-        store("cite", "C|Feb 05 1996|ACME|410 US 113|4|Any|Microsoft Word 6.0");
+        store("cite", "C|Feb 05 1996|ACME|214 ARD 771|4|Any|Microsoft Word 6.0");
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse(kStandin));
             steps.click(d, kSearchListButton);

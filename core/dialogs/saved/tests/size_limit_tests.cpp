@@ -19,7 +19,7 @@ std::string oldName(int i)
     return std::string(name) + std::string(30 - std::string(name).size(), '.');
 }
 
-const std::string kOldValue = "B|Jan 01 1995|OLD|LEGNEW;ALLNWS|0;;|0|old";
+const std::string kOldValue = "B|Jan 01 1995|OLD|NEWS;WIRE|0;;|0|old";
 
 void storeOld(int count)
 {
@@ -39,7 +39,7 @@ TEST_F(SavedStepsTest, OverTheLimitOKDeletesTheOldestUntilTheListFits)
         setup.initialFunction = SearchFunction::Boolean;
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
-            steps.typeInto(d, rc::kSource, "GENFED;COURTS");
+            steps.typeInto(d, rc::kSource, "ARDLAW;CASES");
             steps.typeInto(d, rc::kBooleanRequest, "new search");
             steps.click(d, rc::kBooleanSearch);
             boxes.push_back(steps.answerMessageBox("OK"));
@@ -67,7 +67,7 @@ TEST_F(SavedStepsTest, OverTheLimitCancelRunsTheSearchUnsavedAndTheReplacedEntry
         setup.initialFunction = SearchFunction::Boolean;
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
-            steps.typeInto(d, rc::kSource, "GENFED;COURTS");
+            steps.typeInto(d, rc::kSource, "ARDLAW;CASES");
             steps.typeInto(d, rc::kBooleanRequest, "anything");
             steps.click(d, rc::kBooleanSearch);
             HWND save = u.waitActive(WindowQuery::parse("[DIALOG:110]"));
@@ -94,7 +94,7 @@ TEST_F(SavedStepsTest, WithinTheLimitNothingIsAsked)
         setup.initialFunction = SearchFunction::Boolean;
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND d = u.waitActive(WindowQuery::parse("[DIALOG:600]"));
-            steps.typeInto(d, rc::kSource, "GENFED;COURTS");
+            steps.typeInto(d, rc::kSource, "ARDLAW;CASES");
             steps.typeInto(d, rc::kBooleanRequest, "new");
             steps.click(d, rc::kBooleanSearch);
         });

@@ -1,5 +1,6 @@
-// What the session's periodic timer does for the activity monitor: the busy
-// icons blink while the hooks are installed, the status panel follows a
+// What the session's periodic timer does for the activity monitor: the
+// research dialog shows the hourglass and the progress window's busy icons
+// blink while the hooks are installed, the status panel follows a
 // research client closed while the research dialog stands idle, and a tick
 // arriving during a tick's own wait starts no second look at the client.
 #include "core/session/end_session.h"
@@ -36,38 +37,45 @@ std::vector<std::string> iconsPerTick(LibraryState& state, HWND window, int tick
 
 }  // namespace
 
-TEST(BusyIcons, BlinkInTheResearchDialogWhileItsTaskIsBlockedThenInTheProgressWindow)
+TEST(BusyIcons, TheResearchDialogShowsTheHourglassAndKeepsAboutThenTheProgressWindowBlinks)
 {
     QuiraVkMachine m;
     m.run([&](const LoadedLibrary& lib) {
         LibraryState& state = lib.state();
         const auto before = m.resources();
-        const HWND dialog =
-            makeWindowWithControls("QUIRA-MERVA Tessaline", {kResearchAboutButton, kBusyIconOn, kBusyIconOff});
-        ShowWindow(GetDlgItem(dialog, kBusyIconOff), SW_HIDE);
+        const HWND dialog = makeWindowWithControls("QUIRA-MERVA Tessaline", {kResearchAboutButton});
         ASSERT_TRUE(createSessionRecord(state.session, dialog));
         SessionRecord& session = *state.session.record;
         session.dialogWindow = dialog;
+        ASSERT_TRUE(startSessionClock(state));
         // Ticks that need not look at the research client.
         state.operationStarted = true;
-        ASSERT_TRUE(startSessionClock(state));
+        const HCURSOR arrow = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
+        const HCURSOR hourglass = LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT));
 
-        EXPECT_EQ(iconsPerTick(state, dialog, 2), (std::vector<std::string>{"on", "on"})) << "idle: nothing moves";
-        EXPECT_TRUE(controlShown(dialog, kResearchAboutButton));
+        SetCursor(arrow);
+        pumpFor(state, 2 * kSessionClockPeriodMs);
+        EXPECT_EQ(GetCursor(), arrow) << "idle: the cursor is the user's";
 
         installInputHooks(state, session);
-        EXPECT_EQ(iconsPerTick(state, dialog, 4), (std::vector<std::string>{"on", "off", "on", "off"}));
-        EXPECT_FALSE(controlShown(dialog, kResearchAboutButton)) << "the icons stand where ABOUT was";
+        for (int tick = 0; tick < 3; ++tick) {
+            // As a message box answered in between leaves it.
+            SetCursor(arrow);
+            pumpFor(state, kSessionClockPeriodMs);
+            EXPECT_EQ(GetCursor(), hourglass) << "tick " << tick;
+            EXPECT_TRUE(controlShown(dialog, kResearchAboutButton)) << "tick " << tick;
+        }
         removeInputHooks(state);
-        EXPECT_EQ(iconsPerTick(state, dialog, 2), (std::vector<std::string>{"off", "off"}))
-            << "the picture stops with the hooks";
+        SetCursor(arrow);
+        pumpFor(state, 2 * kSessionClockPeriodMs);
+        EXPECT_EQ(GetCursor(), arrow) << "the hourglass goes with the hooks";
+        EXPECT_TRUE(controlShown(dialog, kResearchAboutButton));
 
         // The research dialog closed, the retrieval's progress window blinks.
         session.dialogWindow = 0;
         ASSERT_TRUE(openProgressWindow(state));
         const HWND progress = state.progressWindow;
         EXPECT_EQ(iconsPerTick(state, progress, 3), (std::vector<std::string>{"on", "off", "on"}));
-        EXPECT_EQ(controlShown(dialog, kBusyIconOn), false) << "the closed dialog's icons stay as they were";
 
         endSession(state);
         DestroyWindow(dialog);
@@ -100,6 +108,8 @@ TEST_F(MonitorWithClient, AResearchClientClosedWhileTheDialogIsIdleShowsClosedWi
         state.signedOn = false;
         refreshStatusPanel(state);
         ASSERT_EQ(controlText(dialog, kClientOpenControl), "Open");
+        // An earlier session of the library's lifetime ran a retrieval.
+        state.operationStarted = true;
         ASSERT_TRUE(startSessionClock(state));
         // Somewhere inside the first look's interval.
         pumpFor(state, 7 * kSessionClockPeriodMs + 700);

@@ -29,7 +29,7 @@ const std::vector<std::string> kNothingFoundScreen = {
     "No documents satisfy your request.",
     "",
     "",
-    "Your citation: 410 U.S. 999",
+    "Your citation: 214 ARD 999",
     "     ",
     "Check the citation and try again.      ",
     "Note the use of the PAGES key in response to prompts.",
@@ -54,7 +54,7 @@ const std::vector<std::string> kNothingFoundScreen = {
 const char kNothingFoundText[] =
     "No documents satisfy your request.\r\n"
     "\r\n"
-    "Your citation: 410 U.S. 999\r\n"
+    "Your citation: 214 ARD 999\r\n"
     "\r\n"
     "Check the citation and try again.\r\n"
     "\r\n"

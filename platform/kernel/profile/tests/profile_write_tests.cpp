@@ -156,7 +156,7 @@ TEST_F(ProfileWrite, WhatIsWrittenReadsBack) {
       {"OPTIONS", "RiruVivaFormat", "PARAGRAPH", "PARAGRAPH"},
       {"SavedSearchList", "Torts 1995", "1 ~`court` x", "1 ~`court` x"},
       {"Folio Query/My Infobase", "~~~Path~~~", "C:\\FOLIO\\MY.NFO", "C:\\FOLIO\\MY.NFO"},
-      {"LIBRARY/FILES", "GENFED;COURTS@Federal courts", "", ""},
+      {"LIBRARY/FILES", "ARDLAW;CASES@Ardenian courts", "", ""},
       {"Options", "Quoted", "'abc'", "abc"},
       {"Options", "Padded", "  lead and trail  ", "lead and trail"},
   };
@@ -176,11 +176,11 @@ TEST_F(ProfileWrite, RewritingASectionKeepsListOrder) {
   const auto path = file();
   put(path, "[Options]\r\nx=1\r\n\r\n[LIBRARY/FILES]\r\nOLD;FILE=\r\n\r\n[Applications]\r\nA=1\r\n");
   ASSERT_TRUE(writeString(path, "LIBRARY/FILES", nullptr, nullptr));
-  for (const char* entry : {"GENFED;COURTS", "STATES;CA", "LEXREF;DICT@Dictionary"}) {
+  for (const char* entry : {"ARDLAW;CASES", "NVRLAW;CA", "NEWS;ALQ@Law quarterly"}) {
     ASSERT_TRUE(writeString(path, "LIBRARY/FILES", entry, ""));
   }
   EXPECT_EQ(keyNames(path, "library/files"),
-            (std::vector<std::string>{"GENFED;COURTS", "STATES;CA", "LEXREF;DICT@Dictionary"}));
+            (std::vector<std::string>{"ARDLAW;CASES", "NVRLAW;CA", "NEWS;ALQ@Law quarterly"}));
   EXPECT_EQ(sectionNames(path), (std::vector<std::string>{"Options", "Applications", "LIBRARY/FILES"}));
 }
 

@@ -1,0 +1,30 @@
+#include "macros/shipped_macros.h"
+
+extern const std::string_view kCitationCheckMacroText;
+extern const std::string_view kResearchMacroText;
+extern const std::string_view kOptionsMacroText;
+extern const std::string_view kAboutMacroText;
+
+namespace macros {
+
+const std::vector<ShippedMacro>& wordTemplateMacros()
+{
+    static const std::vector<ShippedMacro> shipped = {
+        {"QCITE", kCitationCheckMacroText},
+        {"QSEARCH", kResearchMacroText},
+        {"QOPTIONS", kOptionsMacroText},
+        {"QABOUT", kAboutMacroText},
+    };
+    return shipped;
+}
+
+platform::Manifest wordTemplateManifest(const std::string& macroFolder)
+{
+    platform::Manifest m;
+    m.directory(macroFolder);
+    for (const ShippedMacro& macro : wordTemplateMacros())
+        m.text(macroFolder + "\\" + macro.name + ".LUA", macro.text);
+    return m;
+}
+
+}  // namespace macros

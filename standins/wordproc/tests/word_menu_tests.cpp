@@ -1,0 +1,183 @@
+// Word's menu bar as a person uses it: the QUIRA-MERVA items and Tools
+// Macro run macros of Word's macro folder in Word's task, the Edit items
+// work on the selection and are grayed without one, Format switches the
+// face, the mouse places the cursor.
+#include "standins/common/macro_language.h"
+#include "standins/wordproc/macro_dialog.h"
+#include "standins/wordproc/wordproc_program.h"
+#include "standins/wordproc/quira_menu.h"
+#include "standins/wordproc/word_control.h"
+#include "standins/wordproc/word_processor.h"
+
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/machine.h"
+#include "platform/user/dialogs/dialog_steps.h"
+#include "platform/user/dialogs/menu_steps.h"
+#include "platform/user/leftovers.h"
+#include "platform/user/scripted_user.h"
+#include "platform/user/user.h"
+
+#include <gtest/gtest.h>
+
+using namespace standin::wordproc;
+using platform::user::ScriptedUser;
+using platform::user::WindowQuery;
+
+namespace {
+
+struct MacroRun {
+    std::string name;
+    std::string text;
+    std::vector<std::string> args;
+    HTASK task = 0;
+};
+
+class WordMenus : public ::testing::Test {
+protected:
+    WordMenus()
+    {
+        platform::install(m, platform::kernelManifest()
+                                 .append(wordManifest())
+                                 .text("C:\\WINWORD\\MACROS\\QSEARCH.LUA", "-- search")
+                                 .text("C:\\WINWORD\\MACROS\\QCITE.LUA", "-- cite"));
+        standin::MacroLanguage::of(m).setRunner(
+            [this](const std::string& name, const std::string& text, const std::vector<std::string>& args) {
+                runs.push_back({name, text, args, platform::Task::current()->handle()});
+                return std::string();
+            });
+    }
+    void TearDown() override
+    {
+        m.scheduler().terminateAll();
+        EXPECT_EQ(platform::user::leftovers(m), "");
+    }
+
+    WordControl& control() { return WordControl::of(m); }
+    // Runs `steps` as a user and waits until the user has ended.
+    void asUser(const std::function<void(ScriptedUser&)>& steps)
+    {
+        HTASK user = platform::user::startUser(m, steps).handle();
+        platform::user::pumpUntilEnded({user});
+    }
+    template <typename T>
+    T inWord(const std::function<T(WordProcessor&)>& fn)
+    {
+        T value{};
+        control().inWord([&](WordProcessor& w) { value = fn(w); }, "look at Word");
+        return value;
+    }
+    std::string clipboardText()
+    {
+        std::string text;
+        if (OpenClipboard(0)) {
+            if (HANDLE h = GetClipboardData(CF_TEXT)) {
+                text = static_cast<const char*>(GlobalLock(h));
+                GlobalUnlock(h);
+            }
+            EmptyClipboard();
+            CloseClipboard();
+        }
+        return text;
+    }
+    void closeWord()
+    {
+        PostMessage(control().window(), WM_CLOSE, 0, 0);
+        m.scheduler().wait(platform::TaskState::Event, "Word ends", [&] { return !control().running(); });
+    }
+
+    platform::Machine m;
+    std::vector<MacroRun> runs;
+};
+
+}  // namespace
+
+TEST_F(WordMenus, QuiraMervaItemsAndToolsMacroRunMacrosOfWordsFolderInWordsTask)
+{
+    m.run("main", [&] {
+        ASSERT_EQ(control().start(SW_SHOWNORMAL), "");
+        HWND word = control().window();
+        HTASK wordTask = GetWindowTask(word);
+        std::vector<std::string> listed;
+        std::string missing;
+        asUser([&](ScriptedUser& user) {
+            platform::user::chooseMenuItem(user, word, {"QUIRA-&MERVA", "&Boolean Search..."});
+            platform::user::chooseMenuItem(user, word, {"&Tools", "Macro..."});
+            HWND dialog = user.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:Macro]"));
+            platform::user::DialogSteps steps(user);
+            listed = steps.entries(dialog, kMacroList);
+            steps.chooseEntry(dialog, kMacroList, "QSEARCH");
+            steps.click(dialog, IDOK);
+            user.waitClose(WindowQuery::parse("[CLASS:#32770; TITLE:Macro]"));
+            // A macro the template names but the folder lacks is reported.
+            platform::user::chooseMenuItem(user, word, {"QUIRA-&MERVA", "&Options..."});
+            missing = steps.answerMessageBox(IDOK).text;
+        });
+        EXPECT_EQ(listed, (std::vector<std::string>{"QCITE", "QSEARCH"}));
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].name, "QSEARCH");
+        EXPECT_EQ(runs[0].text, "-- search");
+        EXPECT_EQ(runs[0].args, (std::vector<std::string>{"2"})) << "Boolean is the research dialog's mode 2";
+        EXPECT_EQ(runs[0].task, wordTask);
+        EXPECT_EQ(runs[1].name, "QSEARCH");
+        EXPECT_TRUE(runs[1].args.empty());
+        EXPECT_EQ(missing, "The macro QOPTIONS stopped: there is no macro QOPTIONS (C:\\WINWORD\\MACROS\\QOPTIONS.LUA)");
+        closeWord();
+    });
+}
+
+TEST_F(WordMenus, EditItemsWorkOnTheSelectionAndAreGrayedWithoutOne)
+{
+    m.run("main", [&] {
+        ASSERT_EQ(control().start(SW_SHOWNORMAL), "");
+        HWND word = control().window();
+        control().inWord([](WordProcessor& w) { w.insert("first\nsecond line"); }, "type");
+        std::string grayed;
+        std::string copied;
+        asUser([&](ScriptedUser& user) {
+            try {
+                platform::user::chooseMenuItem(user, word, {"&Edit", "Cu&t"});
+            } catch (const platform::user::UserStepError& e) {
+                grayed = e.what();
+            }
+            user.send("+{LEFT 4}^c");
+            copied = clipboardText();
+            user.send("{UP}+{HOME}");
+            platform::user::chooseMenuItem(user, word, {"&Edit", "Cut"});
+            // Below the last line, left of the margin: the last line's start.
+            user.click(word, 2, 300);
+            platform::user::chooseMenuItem(user, word, {"&Edit", "&Paste"});
+        });
+        EXPECT_NE(grayed.find("\"Cu&t\" is grayed"), std::string::npos) << grayed;
+        EXPECT_EQ(copied, "line");
+        EXPECT_EQ(inWord<std::string>([](WordProcessor& w) { return w.active().text(); }),
+                  "\r\nfirstsecond line");
+        EXPECT_EQ(clipboardText(), "first");
+        closeWord();
+    });
+}
+
+TEST_F(WordMenus, FormatSwitchesToTheFixedPitchFaceAndChecksItsItem)
+{
+    m.run("main", [&] {
+        ASSERT_EQ(control().start(SW_SHOWNORMAL), "");
+        HWND word = control().window();
+        asUser([&](ScriptedUser& user) {
+            platform::user::chooseMenuItem(user, word, {"F&ormat", "&Fixed-Pitch Font (Courier)"});
+        });
+        EXPECT_EQ(inWord<Face>([](WordProcessor& w) { return w.view().face(); }), Face::FixedPitch);
+        HMENU format = GetSubMenu(GetMenu(word), 2);
+        SendMessage(word, WM_INITMENUPOPUP, format, 2);
+        EXPECT_TRUE(GetMenuState(format, 0, MF_BYPOSITION) & MF_CHECKED);
+        closeWord();
+    });
+}
+
+TEST(QuiraMenu, EveryItemNamesAMacroOrIsASeparatorAndHasAMnemonic)
+{
+    for (const QuiraMenuItem& item : quiraMenuItems()) {
+        if (!item.macro)
+            continue;
+        EXPECT_NE(std::string(item.text).find('&'), std::string::npos) << item.text;
+        EXPECT_LE(std::string(item.macro).size(), 8u) << "a DOS file name: " << item.macro;
+    }
+}
