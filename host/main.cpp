@@ -33,6 +33,8 @@ void addRunCommand(CLI::App& app, host::RunOptions& run)
     cmd->add_flag("--bare", run.bare, "Start without the default installation");
     cmd->add_option("--transcript", run.transcript, "Write the research client's transcript to FILE");
     cmd->add_option("--shots", run.shots, "Save a PNG of each dialog when it first shows");
+    cmd->add_option("--out", run.output,
+                    "The folder Screenshot and DesktopScreenshot write in, and only in (default: the script's folder)");
     cmd->add_option("--date", run.date, "The machine's clock of day, \"YYYY-MM-DD HH:MM:SS\"");
     cmd->add_option("--timeout", run.timeoutSeconds,
                     "Stop the run after SECONDS of real time with the machine's report (exit 3)")

@@ -21,6 +21,7 @@ struct RunOptions {
     bool bare = false;              // no default installation
     std::string transcript;         // write the research client's transcript here
     std::string shots;              // a PNG of each dialog when it first shows
+    std::string output;             // where the script may write host files; empty: the script's folder
     std::optional<std::string> date;  // "YYYY-MM-DD HH:MM:SS"
     double timeoutSeconds = kDefaultTimeoutSeconds;  // of real time, then exit 3 with the report
 };
