@@ -9,6 +9,7 @@
 
 #include "platform/gdi/png_io.h"
 #include "platform/gdi/surface.h"
+#include "platform/user/masked_pictures.h"
 #include "platform/user/paint_api.h"
 #include "platform/user/screen_image.h"
 #include "platform/user/user.h"
@@ -184,7 +185,7 @@ int luaScreenshot(lua_State* L)
     HWND h = findArg(L, q);
     if (!h)
         return pushFailure(L, kNoSuchWindow);
-    auto surface = platform::user::snapshotWindow(h);
+    auto surface = platform::user::maskedPictureOfWindow(h);
     if (!surface)
         return pushFailure(L, kNoSuchWindow);
     if (!platform::gdi::writePng(*surface, file->string(), &error))
@@ -202,7 +203,7 @@ int luaDesktopScreenshot(lua_State* L)
     if (!file)
         return pushFailure(L, error);
     platform::gdi::Surface screen(platform::user::kScreenWidth, platform::user::kScreenHeight);
-    platform::user::composeScreen(LuaHost::of(L).machine(), screen);
+    platform::user::composeMaskedScreen(LuaHost::of(L).machine(), screen);
     if (!platform::gdi::writePng(screen, file->string(), &error))
         return pushFailure(L, "cannot write " + path + ": " + error);
     lua_pushboolean(L, 1);

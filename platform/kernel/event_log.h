@@ -28,6 +28,10 @@ public:
     // is recorded with asterisks in its place. A program that learns a
     // secret names it here before the events that carry it are recorded.
     void addSecret(const std::string& secret);
+    // `text` with every secret named so far in asterisks: for everything
+    // that leaves the machine (reports, answers to scripts, saved pictures).
+    std::string masked(std::string text) const;
+    bool hasSecrets() const { return !secrets_.empty(); }
     void record(LoggedEvent e);
     const std::vector<LoggedEvent>& events() const { return events_; }
     std::vector<LoggedEvent> ofKind(const std::string& kind) const
@@ -41,7 +45,6 @@ public:
     void clear() { events_.clear(); }
 
 private:
-    std::string masked(std::string text) const;
 
     std::vector<LoggedEvent> events_;
     std::vector<std::string> secrets_;
