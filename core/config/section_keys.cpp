@@ -29,4 +29,21 @@ std::vector<std::string> readKeyNames(const char* section, const char* file, int
     return splitKeyList(list.data(), static_cast<int>(list.size()));
 }
 
+std::vector<std::string> readAllKeyNames(const char* section, const char* file)
+{
+    constexpr std::size_t kFirstListBytes = 1024;
+    constexpr std::size_t kMostListBytes = 1024 * 1024;
+    std::vector<char> list(kFirstListBytes, '\0');
+    for (;;) {
+        const int length =
+            GetPrivateProfileString(section, nullptr, "", list.data(), static_cast<int>(list.size()), file);
+        if (length <= 0)
+            return {};
+        // A list that does not fit comes back cut, with the length size-2.
+        if (static_cast<std::size_t>(length) + 2 < list.size() || list.size() >= kMostListBytes)
+            return splitKeyList(list.data(), static_cast<int>(list.size()));
+        list.assign(list.size() * 2, '\0');
+    }
+}
+
 }  // namespace core::config

@@ -28,6 +28,14 @@ inline constexpr std::size_t kExpectedHeaderBytes = 81;
 
 enum class PendingTransaction { Command, Request };
 
+// A whole-document citation check runs services one after another with
+// nobody watching: a service that finds nothing leaves its screen unshown
+// and says so here.
+struct UnattendedCheck {
+    bool running = false;
+    bool serviceFoundNothing = false;
+};
+
 struct LibraryState : platform::ModuleInstance {
     HINSTANCE module = 0;  // the library's own instance, for its resources
 
@@ -55,6 +63,7 @@ struct LibraryState : platform::ModuleInstance {
     char expectedHeader[kExpectedHeaderBytes] = {};
     bool ownProgressWindow = true;
     bool operationStarted = false;
+    UnattendedCheck unattendedCheck;
 
     // A copy of the session's progress window that survives the record.
     HWND progressWindow = 0;

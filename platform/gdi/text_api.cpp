@@ -105,11 +105,8 @@ void drawRun(Canvas& canvas, RealizedFont& font, int x, int top, const GlyphRun&
         if (ch == '\t' && run.skipTabs)
             continue;
         const auto& g = font.glyph(ch);
-        int gx = x + run.offsets[i] + g.left, gy = baseline - g.top;
-        for (int yy = 0; yy < g.height; ++yy)
-            for (int xx = 0; xx < g.width; ++xx)
-                if (g.ink[static_cast<size_t>(yy) * g.width + xx])
-                    canvas.plot(gx + xx, gy + yy, color, R2_COPYPEN);
+        if (!g.ink.empty())
+            canvas.paintMask(x + run.offsets[i] + g.left, baseline - g.top, g.width, g.height, g.ink.data(), color);
         if (run.underlined && (*run.underlined)[i]) {
             int under = baseline + font.underlineOffset();
             canvas.fill({x + run.offsets[i], under, x + run.offsets[i] + g.advance, under + font.underlineThickness()},

@@ -74,22 +74,10 @@ WindowTable::WindowTable(Machine& machine) : machine_(machine)
     d->cls = desktopClass;
     d->style = WS_VISIBLE | WS_CLIPCHILDREN;
     desktop_ = d->handle;
-    windows_[desktop_] = std::move(d);
+    store(desktop_, std::move(d));
 }
 
 WindowTable::~WindowTable() = default;
-
-Window* WindowTable::find(HWND h)
-{
-    auto it = windows_.find(h);
-    return it == windows_.end() ? nullptr : it->second.get();
-}
-
-const Window* WindowTable::find(HWND h) const
-{
-    auto it = windows_.find(h);
-    return it == windows_.end() ? nullptr : it->second.get();
-}
 
 Window& WindowTable::add(std::unique_ptr<Window> w, bool atTop)
 {
@@ -97,7 +85,7 @@ Window& WindowTable::add(std::unique_ptr<Window> w, bool atTop)
     HWND h = w->handle;
     HWND parent = w->parent ? w->parent : desktop_;
     Window& ref = *w;
-    windows_[h] = std::move(w);
+    store(h, std::move(w));
     auto& siblings = find(parent)->children;
     if (atTop)
         siblings.insert(siblings.begin(), h);
@@ -116,16 +104,26 @@ void WindowTable::unlink(Window& w)
         std::erase(p->children, w.handle);
 }
 
+void WindowTable::store(HWND h, std::unique_ptr<Window> w)
+{
+    if (h >= windows_.size())
+        windows_.resize(static_cast<size_t>(h) + 1);
+    if (!windows_[h])
+        ++liveWindows_;
+    windows_[h] = std::move(w);
+}
+
 void WindowTable::remove(HWND h)
 {
-    auto it = windows_.find(h);
-    if (it == windows_.end() || h == desktop_)
+    Window* found = find(h);
+    if (!found || h == desktop_)
         return;
-    Window& w = *it->second;
+    Window& w = *found;
     unlink(w);
     if (w.cls)
         --w.cls->liveWindows;
-    windows_.erase(it);
+    windows_[h].reset();
+    --liveWindows_;
     machine_.handles().release(h);
     machine_.accounting().remove(Counted::Window);
 }

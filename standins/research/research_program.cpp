@@ -1,4 +1,5 @@
 #include "standins/research/research_program.h"
+#include "standins/research/corpus_generator.h"
 
 #include "standins/research/control.h"
 #include "standins/research/dde_server.h"
@@ -44,6 +45,18 @@ HDDEDATA clientCallback(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, 
 }
 
 // The program's message loop; DDE callbacks run inside its GetMessage.
+// A DOS text file's line ends.
+std::string crLf(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 void runMessageLoop()
 {
     MSG msg;
@@ -127,6 +140,15 @@ platform::Manifest researchClientManifest()
         .module(kProgramPath, researchClientImage())
         .module(kIdListPath, idListImage())
         .text(kClientIniPath, "[Current USP Settings]\r\nValidation=0\r\n");
+    return m;
+}
+
+platform::Manifest sampleDataManifest()
+{
+    platform::Manifest m;
+    m.text(kLargeCorpusPath, generatedCorpusText())
+        .directory(kSampleBriefFolder)
+        .text(kSampleBriefPath, crLf(sampleBriefText()));
     return m;
 }
 

@@ -1,5 +1,6 @@
 #include "standins/wordproc/word_processor.h"
 
+#include "standins/wordproc/clipboard_text.h"
 #include "standins/wordproc/macro_dialog.h"
 #include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/quira_menu.h"
@@ -58,23 +59,6 @@ std::string fileNameOf(const std::string& dosPath)
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return name;
 }
-
-// The clipboard, open for one reading and closed again whatever happens.
-class OpenedClipboard {
-public:
-    explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
-    ~OpenedClipboard()
-    {
-        if (open_)
-            CloseClipboard();
-    }
-    OpenedClipboard(const OpenedClipboard&) = delete;
-    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
-    bool open() const { return open_; }
-
-private:
-    bool open_;
-};
 
 }  // namespace
 
@@ -140,19 +124,9 @@ void WordProcessor::insert(const std::string& text)
 std::string WordProcessor::paste()
 {
     std::string text;
-    {
-        OpenedClipboard clipboard(window_);
-        if (!clipboard.open())
-            return "the clipboard is open in another program";
-        HANDLE data = GetClipboardData(CF_TEXT);
-        if (!data)
-            return "the clipboard holds no text";
-        const char* p = static_cast<const char*>(GlobalLock(data));
-        if (!p)
-            return "the clipboard's text cannot be read";
-        text = p;
-        GlobalUnlock(data);
-    }
+    std::string failure = readClipboardText(window_, text);
+    if (!failure.empty())
+        return failure;
     insert(text);
     return {};
 }

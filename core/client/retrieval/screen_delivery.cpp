@@ -185,21 +185,15 @@ bool ScreenText::removeFirstLine()
     return true;
 }
 
-bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
+bool readScreenText(LibraryState& state, SessionRecord& session, ScreenText& text)
 {
     ServiceFlow& flow = *session.flow;
     const ServiceConstants* service = serviceConstants(session.functionCode);
     if (!service)
         return false;
-    ScreenBlock block;
-    if (!block.text()) {
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
-        return false;
-    }
     char endText[kTemplateBytes];
     loadText(state.module, service->endTextId, endText, sizeof endText);
     LineFilter filter(state.module, session.functionCode, flow, state.expectedHeader);
-    ScreenText text(block.text(), kScreenBlockBytes);
 
     for (int n = firstLineToRead(session, *service); n <= client::kScreenLines && !flow.endReached; ++n) {
         char line[kScreenLineBytes];
@@ -216,14 +210,31 @@ bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
     if (hasRunningHeader(session.functionCode) && !checkRunningHeader(state, session, text))
         return false;
     text.finish();
-    if (!handToClipboard(block))
-        return false;
+    return true;
+}
 
+void markScreenDelivered(ServiceFlow& flow)
+{
     ++flow.screensDone;
     if (flow.screensDone == flow.screenCount)
         flow.endReached = 1;
     if (flow.endReached)
         flow.documentComplete = 1;
+}
+
+bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
+{
+    if (!serviceConstants(session.functionCode))
+        return false;
+    ScreenBlock block;
+    if (!block.text()) {
+        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        return false;
+    }
+    ScreenText text(block.text(), kScreenBlockBytes);
+    if (!readScreenText(state, session, text) || !handToClipboard(block))
+        return false;
+    markScreenDelivered(*session.flow);
     return true;
 }
 

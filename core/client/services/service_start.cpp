@@ -46,12 +46,12 @@ private:
 
 }  // namespace
 
-bool startService(LibraryState& state, SessionRecord& session)
+bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOnStep)
 {
     BusyResearchDialog busy(state, session);
     if (!prepareServiceFlow(state, session))
         return false;
-    if (!signOn(state, session))
+    if (signOnStep == SignOnStep::Run && !signOn(state, session))
         return false;
     ServiceFlow& flow = *session.flow;
     if (!sendCitation(state, session)) {

@@ -3,7 +3,9 @@
 #include "core/delivery/download/application_dde.h"
 #include "core/delivery/download/temporary_names.h"
 #include "platform/shell/commdlg.h"
+#include "platform/kernel/files.h"
 #include "platform/shell/file_filter.h"
+#include "platform/user/dialogs/dialog_api.h"
 
 namespace core::delivery {
 
@@ -14,6 +16,23 @@ constexpr const char kWordExtension[] = ".DOC";
 
 bool isFolio(int16_t appType) { return appType == 1 || appType == 8; }
 bool isWord(int16_t appType) { return appType == 2 || appType == 6; }
+
+bool fileExists(const std::string& path)
+{
+    OFSTRUCT of{};
+    return OpenFile(path.c_str(), &of, OF_EXIST) != HFILE_ERROR;
+}
+
+// The Save As dialog asked about the name as typed; the extension added
+// afterwards names another file, which is asked about in the dialog's own
+// words.
+bool mayReplace(HWND owner, const std::string& title, const std::string& target)
+{
+    if (!fileExists(target))
+        return true;
+    const std::string question = target + " already exists.\nDo you want to replace it?";
+    return MessageBox(owner, question.c_str(), title.c_str(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
 
 }  // namespace
 
@@ -65,13 +84,20 @@ bool chooseTarget(LibraryState& state, int16_t appType, HWND owner, DeliveryItem
     ofn.lpstrInitialDir = initial.empty() ? nullptr : initial.c_str();
     ofn.lpstrTitle = title.c_str();
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
-    if (!GetSaveFileName(&ofn))
-        return false;
-    std::string target = file;
-    if (isWord(appType) && target.find('.') == std::string::npos)
-        target += kWordExtension;
-    item.setTargetPath(std::move(target));
-    return true;
+    // No to replacing the file a Word name really names offers the dialog
+    // again, as the dialog itself does.
+    for (;;) {
+        if (!GetSaveFileName(&ofn))
+            return false;
+        std::string target = file;
+        if (isWord(appType) && target.find('.') == std::string::npos) {
+            target += kWordExtension;
+            if (!mayReplace(owner, title, target))
+                continue;
+        }
+        item.setTargetPath(std::move(target));
+        return true;
+    }
 }
 
 }  // namespace core::delivery

@@ -1,5 +1,6 @@
 #include "core/dialogs/research/query_translation.h"
 
+#include "core/config/folio_queries.h"
 #include "core/dialogs/research/research_controls.h"
 #include "core/dialogs/research/research_dialog.h"
 #include "core/session/status_display.h"
@@ -19,9 +20,6 @@ namespace core::research {
 namespace {
 
 constexpr char kQueryFile[] = "quira-vk.ini";
-constexpr char kQuerySectionPrefix[] = "Folio Query/";
-constexpr char kPathKey[] = "~~~path~~~";
-constexpr int kKeyNamesBytes = 1024;
 constexpr int kPathBytes = 1024;
 constexpr UINT kWindowsDirectoryBytes = 134;
 constexpr size_t kResultBytes = 128;
@@ -29,13 +27,6 @@ constexpr char kOpenTag[] = "<search>";
 constexpr char kCloseTag[] = "</search>";
 constexpr size_t kAfterOpenTag = 10;  // the tag and its CR LF
 constexpr size_t kBeforeCloseTag = 2;  // the CR LF before the closing tag
-
-bool sameWithoutCase(const std::string& a, const char* b)
-{
-    return a.size() == std::strlen(b) && std::equal(a.begin(), a.end(), b, [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 bool fileExists(const std::string& path)
 {
@@ -85,22 +76,17 @@ UpdateRequest splitUpdateRequest(const char* requestText)
 RecordedQueries readRecordedQueries(const std::string& title)
 {
     RecordedQueries r;
-    const std::string section = kQuerySectionPrefix + title;
-    std::vector<char> keys(kKeyNamesBytes, '\0');
-    GetPrivateProfileString(section.c_str(), nullptr, "", keys.data(), kKeyNamesBytes, kQueryFile);
-    for (const char* key = keys.data(); *key && key < keys.data() + kKeyNamesBytes; key += std::strlen(key) + 1) {
-        std::string query = key;
-        if (sameWithoutCase(query, kPathKey))
-            continue;
-        std::replace(query.begin(), query.end(), '`', '[');
-        r.queries.push_back(query);
-    }
+    const std::string section = config::kFolioQuerySectionPrefix + title;
+    // Read whole: ten long queries do not fit a fixed list, and the newest
+    // are the last.
+    for (const std::string& key : config::readFolioQueryKeys(section, kQueryFile))
+        r.queries.push_back(config::decodeFolioQuery(key));
     char windows[kWindowsDirectoryBytes] = {};
     GetWindowsDirectory(windows, sizeof windows);
     r.inputPath = std::string(windows) + "\\quira-vk.txt";
     r.tablePath = std::string(windows) + "\\translat.xlt";
     std::vector<char> path(kPathBytes, '\0');
-    GetPrivateProfileString(section.c_str(), kPathKey, "", path.data(), kPathBytes, kQueryFile);
+    GetPrivateProfileString(section.c_str(), config::kFolioQueryPathKey, "", path.data(), kPathBytes, kQueryFile);
     std::string own = path.data();
     if (own.size() > 4) {
         own.replace(own.size() - 3, 3, "xlt");
