@@ -1,7 +1,8 @@
 -- Check every citation of the active document: the shipped macro.
 --
 -- Runs inside Word (tessaline run macros/check_all_citations.lua [CLIENT
--- [REPORT [OPTIONS]]]). It hands the selected text, or the whole document
+-- [REPORT [OPTIONS]]]; in Word it is the macro QCHECKALL of the
+-- QUIRA-MERVA menu, "Check All Citations..."). It hands the selected text, or the whole document
 -- when nothing is selected, to QUIRACHECKCITATIONS with Word's window and
 -- the client (by default the client of the last research started, as the
 -- research dialog keeps it in QUIRA-VK.INI). The core library finds the
