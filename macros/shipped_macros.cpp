@@ -15,7 +15,7 @@ const std::vector<ShippedMacro>& wordTemplateMacros()
         {"QSEARCH", kResearchMacroText},
         {"QOPTIONS", kOptionsMacroText},
         {"QABOUT", kAboutMacroText},
-        {"QCHECKALL", kCheckAllCitationsMacroText},
+        {"QCHKALL", kCheckAllCitationsMacroText},
     };
     return shipped;
 }

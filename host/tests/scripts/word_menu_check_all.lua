@@ -1,6 +1,6 @@
 -- A person with the sample brief open in Word selects its argument and
 -- chooses QUIRA-MERVA > Check All Citations...: Word runs the template's
--- macro QCHECKALL, which checks the citations of the selection only, with
+-- macro QCHKALL, which checks the citations of the selection only, with
 -- the last client; the person names the report's file in the Save As
 -- dialog, and the report opens in Word with its HTML page beside it.
 -- expect stdout: check all citations: every citation was checked; the report is in a new document
@@ -24,7 +24,7 @@ User(function()
   Send("^{HOME}")
   Send("{RIGHT " .. (from - 1) .. "}")
   Send("+{RIGHT " .. (to - from) .. "}")
-  WinMenuSelectItem(word, "QUIRA-&MERVA", "Check &All Citations...")
+  WinMenuSelectItem(word, "QUIRA-&MERVA", "C&heck All Citations...")
   local save = assert(WinWait("Enter Filename for Citation check", nil, 300))
   ControlSetText(save, 1152, "C:\\DOCS\\SECTC.DOC")
   ControlClick(save, 1)
