@@ -83,6 +83,7 @@ int runResearchSession(const std::filesystem::path& out)
     RunOptions options;
     options.root = root.string();
     options.transcript = (out / "transcript.txt").string();
+    options.output = std::filesystem::absolute(out).string();
     options.args = {std::filesystem::absolute(out).string(), (root / "c").string(), std::string(kCitationCheckMacroText)};
     int status =
         runScriptText(options, "research_session.lua", std::string(kDemoResearchSession), std::cout, std::cerr);

@@ -113,7 +113,7 @@ const platform::Image& researchClientImage()
         i.makeInstance = [] { return std::make_unique<ProgramState>(); };
         i.winMain = researchClientMain;
         i.resourceScript = kStandinResearchResourceScript;
-        i.resourceFile = "download_dialog.rc";
+        i.resourceFile = "research_client.rc";
         return i;
     }();
     return image;

@@ -71,6 +71,9 @@ LRESULT mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PASTE:
         word->paste();
         return 0;
+    case WM_COPY:
+        word->copy();
+        return 0;
     case WM_DESTROY:
         word->setWindow(0);
         PostQuitMessage(0);
