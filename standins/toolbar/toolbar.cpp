@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kCoreLibraryFile = "QUIRA-VK.DLL";
 constexpr const char* kHelpFile = "quira-vk.hlp";
 constexpr const char* kResearchClientClass = "QuiraFrame";
-constexpr int kButtonWidth = 64;
+constexpr int kButtonWidth = 84;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 4;
 // A request is at most what the core library's texts hold.
@@ -194,13 +194,22 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
     if (!RegisterClass(&wc))
         return 1;
     constexpr int count = static_cast<int>(std::size(kButtons));
-    constexpr int width = count * (kButtonWidth + kButtonGap) + kButtonGap + 8;
-    constexpr int height = kButtonHeight + 2 * kButtonGap + 24;
+    // The row of buttons, and around it the caption and the thin border.
+    const int width = count * (kButtonWidth + kButtonGap) + kButtonGap + 2 * GetSystemMetrics(SM_CXBORDER);
+    const int height = kButtonHeight + 2 * kButtonGap + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYBORDER);
     // Floating at the bottom of the screen, clear of the programs' windows.
     HWND window = CreateWindow(kToolbarClass, kToolbarTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
                                GetSystemMetrics(SM_CYSCREEN) - height, width, height, 0, 0, instance, nullptr);
     if (!window)
         return 1;
+    // The client area holds the row exactly, whatever the frame takes.
+    RECT client, frame;
+    GetClientRect(window, &client);
+    GetWindowRect(window, &frame);
+    const int wantWidth = count * (kButtonWidth + kButtonGap) + kButtonGap, wantHeight = kButtonHeight + 2 * kButtonGap;
+    const int frameWidth = frame.right - frame.left + wantWidth - client.right;
+    const int frameHeight = frame.bottom - frame.top + wantHeight - client.bottom;
+    MoveWindow(window, 0, GetSystemMetrics(SM_CYSCREEN) - frameHeight, frameWidth, frameHeight, FALSE);
     Toolbar bar{instance, window, 0, 0};
     SetWindowLong(window, 0, reinterpret_cast<LONG_PTR>(&bar));
     for (int i = 0; i < count; ++i)
