@@ -5,9 +5,14 @@
 -- screen with QUIRADATA. It prints what the retrieval cost per delivered
 -- screen beside the protocol's minimum.
 --
---   tessaline run bench/retrieval.lua DOCS SCREENS
+--   tessaline run bench/retrieval.lua DOCS SCREENS [never-busy]
+--
+-- never-busy: the service answers every command at once, so the client is
+-- never BUSY and the library needs no status poll beyond the first.
 
 local docs, screens = tonumber(arg[1] or "100"), tonumber(arg[2] or "100")
+local neverBusy = arg[3] == "never-busy"
+if arg[3] and not neverBusy then error("the third argument is never-busy or nothing, not " .. arg[3], 0) end
 local refsPerScreen = 17  -- RUZARUV'U shows 17 references on each page
 local cite = "1 BEN 1"
 
@@ -25,6 +30,7 @@ assert(FileWrite("C:\\BENCH.TXT", table.concat(lines, "\r\n") .. "\r\n"))
 lines = nil
 assert(Quira.LoadCorpus("C:\\BENCH.TXT"))
 Quira.SetLogonId("QMV100A")
+if neverBusy then Quira.SetAnswerTime(0) end
 
 local done = false
 User(function()

@@ -31,6 +31,15 @@ void checkOutput(const std::string& path)
         crt::remove(path.c_str());
 }
 
+// Two names of one file (a link, or one folder on two drives): writing the
+// output would destroy the input while it is read.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct crt::_stat first, second;
+    return crt::_stat(a.c_str(), &first) == 0 && crt::_stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // The prepared input is read in binary: its line reader applies the DOS
 // text rules itself (LineReader::Reading::DosText).
 crt::UniqueFile openPrepared(const std::string& path)
@@ -50,7 +59,7 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
         return kInputNameEmpty;
     if (output.empty())
         return kOutputNameEmpty;
-    if (input == output)
+    if (input == output || sameFile(input, output))
         return kSameName;
     if (input.size() > kLongestName)
         return kCannotOpen;
@@ -64,7 +73,10 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
         if (!in)
             return kCannotOpen;
         checkOutput(output);
-        if (hasEarlyEmptyLine(in.get())) {
+        bool earlyEmptyLine = hasEarlyEmptyLine(in.get());
+        if (crt::ferror(in.get()))
+            return kCannotOpen;
+        if (earlyEmptyLine) {
             if (settings.dropRunningHeads) {
                 copy.start(input, output);
                 prepassOnCopy = collectRunningHeadsWhileCopying(copy, heads);

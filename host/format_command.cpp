@@ -2,6 +2,7 @@
 
 #include "formatter/quirafmt.h"
 #include "formatter/result_codes.h"
+#include "host/host_file.h"
 #include "platform/kernel/dos.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/machine.h"
@@ -107,6 +108,17 @@ void addFormatCommand(CLI::App& app, int& exitStatus)
     sub->add_option("INPUT", request->input, "the downloaded text file")->required();
     sub->add_option("OUTPUT", request->output, "the file to write")->required();
     sub->callback([request, &exitStatus] {
+        // What the drive would refuse anyway, said in the host's terms.
+        if (auto why = notARegularFile(request->input, true)) {
+            std::cerr << "tessaline format: " << *why << "\n";
+            exitStatus = formatter::kCannotOpen;
+            return;
+        }
+        if (auto why = notARegularFile(request->output, true)) {
+            std::cerr << "tessaline format: " << *why << "\n";
+            exitStatus = formatter::kOutputUnusable;
+            return;
+        }
         try {
             int16_t code = formatHostFile(*request);
             if (code != formatter::kSuccess)

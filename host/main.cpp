@@ -20,7 +20,8 @@ constexpr const char* kRunFooter =
     "  0  the script ran to its end\n"
     "  1  a script error (message and traceback on standard error)\n"
     "  2  a usage error\n"
-    "  3  a deadlock or the virtual time ceiling (with the machine's report)";
+    "  3  a deadlock, 10 idle virtual minutes, the virtual time ceiling or the --timeout\n"
+    "     limit of real time (with the machine's report)";
 
 void addRunCommand(CLI::App& app, host::RunOptions& run)
 {
@@ -32,8 +33,17 @@ void addRunCommand(CLI::App& app, host::RunOptions& run)
     cmd->add_flag("--keep", run.keep, "Keep the temporary drive folder");
     cmd->add_flag("--bare", run.bare, "Start without the default installation");
     cmd->add_option("--transcript", run.transcript, "Write the research client's transcript to FILE");
+    cmd->add_option("--events", run.events, "Write the machine's event log to FILE as it grows");
     cmd->add_option("--shots", run.shots, "Save a PNG of each dialog when it first shows");
+    cmd->add_option("--out", run.output,
+                    "The folder Screenshot and DesktopScreenshot write in, and only in (default: the script's folder)");
     cmd->add_option("--date", run.date, "The machine's clock of day, \"YYYY-MM-DD HH:MM:SS\"");
+    cmd->add_flag("--strict", run.strict, "A failed step raises its reason (Opt(\"StepFailure\", \"raise\"))");
+    cmd->add_option("--in", run.in, "The program the macro runs in (default word6)")
+        ->check(CLI::IsMember(host::hostProgramNames()));
+    cmd->add_option("--timeout", run.timeoutSeconds,
+                    "Stop the run after SECONDS of real time with the machine's report (exit 3)")
+        ->capture_default_str();
     cmd->footer(kRunFooter);
     cmd->prefix_command(false);
     cmd->positionals_at_end(true);

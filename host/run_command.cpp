@@ -3,16 +3,23 @@
 #include "host/clock_text.h"
 #include "host/default_installation.h"
 #include "host/dialog_shots.h"
+#include "host/idle_watchdog.h"
+#include "host/host_file.h"
 #include "host/lua/lua_host.h"
+#include "host/processor_macro_host.h"
 #include "host/word_macro_host.h"
 
 #include "standins/research/control.h"
+#include "standins/wordproc/macro_processors.h"
+#include "standins/wordproc/processor_windows.h"
 #include "standins/wordproc/word_control.h"
+#include "standins/wordproc/wordproc_program.h"
 
 #include "platform/kernel/errors.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,44 +29,130 @@ namespace host {
 
 namespace {
 
+// A program a macro can run in: Word (6.0 or 2.0), or one of the programs
+// of macro_processors.h.
+struct HostProgram {
+    const char* name;
+    const char* wordPath;  // Word's program file; null for the others
+    const standin::wordproc::MacroProcessorKind* processor;
+};
+
+const std::vector<HostProgram>& hostPrograms()
+{
+    using namespace standin::wordproc;
+    static const std::vector<HostProgram> programs = {
+        {"word6", kProgramPath, nullptr},
+        {"word2", kWord2ProgramPath, nullptr},
+        {"wordperfect60", nullptr, &wordPerfect60()},
+        {"wordperfect61", nullptr, &wordPerfect61()},
+        {"wordperfect52", nullptr, &wordPerfect52()},
+        {"amipro", nullptr, &amiPro()},
+    };
+    return programs;
+}
+
+const HostProgram* hostProgramNamed(const std::string& name)
+{
+    for (const HostProgram& p : hostPrograms())
+        if (name == p.name)
+            return &p;
+    return nullptr;
+}
+
+// Starts the program and runs `macro` inside its task; "" or why not.
+std::string runInProgram(platform::Machine& machine, const HostProgram& program, LuaHost& lua,
+                         WordMacroHost& word, std::optional<ProcessorMacroHost>& processor,
+                         const std::function<void()>& macro)
+{
+    if (program.wordPath) {
+        auto& control = standin::wordproc::WordControl::of(machine);
+        std::string failure = control.start(SW_SHOWNORMAL, program.wordPath);
+        if (!failure.empty())
+            return failure;
+        lua.macroHost = &word;
+        // The macro runs inside Word, as a WordBasic macro does.
+        if (!control.inWord([&](standin::wordproc::WordProcessor&) { macro(); }, "the macro in Word"))
+            return "Word ended before the macro could run";
+        return {};
+    }
+    const auto& kind = *program.processor;
+    UINT started = WinExec(kind.programPath, SW_SHOWNORMAL);
+    if (started < 32)
+        return "cannot start " + std::string(kind.programPath) + " (error " + std::to_string(started) + ")";
+    auto& programs = standin::wordproc::MacroProcessors::of(machine);
+    processor.emplace(machine, kind.moduleName);
+    lua.macroHost = &*processor;
+    if (!programs.inProgram(kind.moduleName, [&](standin::wordproc::ProcessorWindows&) { macro(); },
+                            std::string("the macro in ") + kind.moduleName))
+        return std::string(kind.moduleName) + " ended before the macro could run";
+    return {};
+}
+
+constexpr double kLongestTimeoutSeconds = 7 * 24 * 3600;  // a week
+
 // The script's name as its messages show it: the file name without folders.
 std::string chunkNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 }  // namespace
 
+const std::vector<std::string>& hostProgramNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const HostProgram& p : hostPrograms())
+            n.push_back(p.name);
+        return n;
+    }();
+    return names;
+}
+
 int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
-    std::ifstream in(options.script, std::ios::binary);
-    if (!in) {
-        err << "tessaline run: cannot read " << options.script << "\n";
+    std::string why;
+    auto text = readRegularFile(options.script, why);
+    if (!text) {
+        err << "tessaline run: " << why << "\n";
         return kRunUsage;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return runScriptText(options, chunkNameOf(options.script), text.str(), out, err);
+    if (options.output.empty()) {
+        RunOptions inScriptFolder = options;
+        std::error_code ec;
+        inScriptFolder.output = std::filesystem::absolute(options.script, ec).parent_path().string();
+        return runScriptText(inScriptFolder, chunkNameOf(options.script), *text, out, err);
+    }
+    return runScriptText(options, chunkNameOf(options.script), *text, out, err);
 }
 
 int runScriptText(const RunOptions& options, const std::string& name, const std::string& text, std::ostream& out,
                   std::ostream& err)
 {
+    const HostProgram* program = hostProgramNamed(options.in);
+    if (!program) {
+        err << "tessaline run: --in names no program the macro can run in: " << options.in << "\n";
+        return kRunUsage;
+    }
+    if (!(options.timeoutSeconds > 0) || options.timeoutSeconds > kLongestTimeoutSeconds) {
+        err << "tessaline run: --timeout is a number of seconds above 0, at most " << kLongestTimeoutSeconds << "\n";
+        return kRunUsage;
+    }
     std::optional<int64_t> date;
     if (options.date) {
         date = parseClockText(*options.date);
         if (!date) {
-            err << "tessaline run: --date must read \"YYYY-MM-DD HH:MM:SS\"\n";
+            err << "tessaline run: --date \"" << *options.date
+                << "\" is not a date and time \"YYYY-MM-DD HH:MM:SS\"\n";
             return kRunUsage;
         }
     }
     std::vector<LuaHost::Chunk> preludes;
     for (const std::string& path : options.preludes) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            err << "tessaline run: cannot read the prelude " << path << "\n";
+        std::string why;
+        auto prelude = readRegularFile(path, why);
+        if (!prelude) {
+            err << "tessaline run: the prelude: " << why << "\n";
             return kRunUsage;
         }
-        std::stringstream prelude;
-        prelude << in.rdbuf();
-        preludes.push_back({chunkNameOf(path), prelude.str()});
+        preludes.push_back({chunkNameOf(path), *prelude});
     }
     // The transcript file is opened first, so a path that cannot be
     // written is a usage error before anything runs.
@@ -71,7 +164,19 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             return kRunUsage;
         }
     }
+    std::ofstream events;
+    if (!options.events.empty()) {
+        events.open(options.events, std::ios::binary | std::ios::trunc);
+        if (!events) {
+            err << "tessaline run: cannot write the events " << options.events << "\n";
+            return kRunUsage;
+        }
+    }
 
+    if (!options.output.empty() && !std::filesystem::is_directory(options.output)) {
+        err << "tessaline run: --out " << options.output << " is not a folder\n";
+        return kRunUsage;
+    }
     if (!options.shots.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.shots, ec);
@@ -89,12 +194,27 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         platform::install(machine, defaultManifest());
     if (date)
         machine.clock().setTimeOfDay(*date);
+    machine.scheduler().setWallClockLimit(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(options.timeoutSeconds)));
+
+    // The records keep a bounded window in memory; the files get them whole.
+    auto& research = standin::research::ResearchClientControl::of(machine);
+    if (transcript.is_open())
+        research.transcriptLog().setSink([&transcript](const std::string& line) { transcript << line; });
+    if (events.is_open())
+        machine.events().setSink(
+            [&events](const platform::LoggedEvent& e) { events << platform::eventLine(e) << "\n"; });
 
     WordMacroHost word(machine);
+    std::optional<ProcessorMacroHost> processor;
     int exit = kRunOk;
     {
         LuaHost lua(machine);
+        IdleWatchdog watchdog(
+            machine, [&lua] { return lua.usersDone(); }, [&lua] { return lua.lastFailedStep; });
         lua.write = [&out](const std::string& s) { out << s << std::flush; };
+        lua.outputFolder = options.output.empty() ? std::filesystem::path(".") : std::filesystem::path(options.output);
+        lua.stepFailureRaises = options.strict;
         bool ok = false;
         std::string startFailure;
         auto runMacro = [&] { ok = lua.runMain(name, text, options.args, preludes); };
@@ -107,14 +227,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
                     runMacro();
                     return;
                 }
-                auto& control = standin::wordproc::WordControl::of(machine);
-                startFailure = control.start(SW_SHOWNORMAL);
-                if (!startFailure.empty())
-                    return;
-                lua.macroHost = &word;
-                // The macro runs inside Word, as a WordBasic macro does.
-                if (!control.inWord([&](standin::wordproc::WordProcessor&) { runMacro(); }, "the macro in WINWORD"))
-                    startFailure = "Word ended before the macro could run";
+                startFailure = runInProgram(machine, *program, lua, word, processor, runMacro);
             });
             if (!startFailure.empty()) {
                 err << "tessaline run: " << startFailure << "\n";
@@ -138,8 +251,18 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         if (!shots.lastError().empty())
             err << "tessaline run: " << shots.lastError() << "\n";
     }
+    machine.events().setSink(nullptr);
+    if (events.is_open()) {
+        events.close();
+        if (!events) {
+            err << "tessaline run: cannot write the events " << options.events << "\n";
+            if (exit == kRunOk)
+                exit = kRunScriptError;
+        }
+    }
+    research.transcriptLog().flush();
+    research.transcriptLog().setSink(nullptr);
     if (transcript.is_open()) {
-        transcript << standin::research::ResearchClientControl::of(machine).transcriptText();
         transcript.close();
         if (!transcript) {
             err << "tessaline run: cannot write the transcript " << options.transcript << "\n";

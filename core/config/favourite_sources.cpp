@@ -26,10 +26,16 @@ std::string storedFavourite(const std::string& shown) { return replaceFirstAfter
 
 bool isFileKey(const std::string& key)
 {
-    if (key.size() < 4)
+    constexpr std::size_t kPrefixLength = 4;
+    if (key.size() <= kPrefixLength)
         return false;
-    const std::string prefix = key.substr(0, 4);
-    return lstrcmpi(prefix.c_str(), "File") == 0;
+    const std::string prefix = key.substr(0, kPrefixLength);
+    if (lstrcmpi(prefix.c_str(), "File") != 0)
+        return false;
+    for (std::size_t i = kPrefixLength; i < key.size(); ++i)
+        if (key[i] < '0' || key[i] > '9')
+            return false;
+    return true;
 }
 
 std::vector<std::string> readListEntries(const char* section, const char* file)

@@ -5,8 +5,9 @@
 // description. Shown in a list, the first "@" that is not the first
 // character becomes a tab, so the description stands in a second column;
 // saved, the first tab that is not the first character becomes "@" again.
-// Keys beginning with "File" (any case), left by older installations, carry
-// the source in their value instead, and an empty value shows nothing.
+// Keys "File" (any case) followed by digits, left by older installations,
+// carry the source in their value instead, and an empty value shows
+// nothing; a library whose name begins with FILE is an ordinary key.
 //
 // The same entry rules hold for every section the list filler reads (the
 // source catalogue's sections too), so readListEntries takes any section.
@@ -26,8 +27,8 @@ inline constexpr int kFileEntryValueSize = 140;
 // An entry as a list shows it / as a key stores it.
 std::string shownFavourite(const std::string& stored);
 std::string storedFavourite(const std::string& shown);
-// True for keys whose first four characters are "File" without regard to
-// case.
+// True for keys that are "File", without regard to case, followed by one
+// or more digits and nothing else.
 bool isFileKey(const std::string& key);
 
 // The entries of a section in key order, as a list shows them.

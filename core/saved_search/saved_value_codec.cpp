@@ -33,6 +33,6 @@ bool isListedValue(std::string_view stored)
     return stored.size() > kSkippedValueMaxChars;
 }
 
-bool mayBeCutByRead(std::string_view stored) { return stored.size() >= kSavedValueReadChars; }
+bool mayBeCutByRead(std::string_view stored) { return stored.size() + 1 >= kSavedValueMostBytes; }
 
 }  // namespace core::saved

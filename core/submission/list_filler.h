@@ -3,7 +3,7 @@
 // catalogue's sections).
 //
 // The entry rules are the favourite sources' (favourite_sources.h): a key
-// is shown by its name, a key beginning with "File" by its value, and the
+// is shown by its name, an old "File" and digits key by its value, and the
 // first "@" after the start becomes a tab. A sorted control orders the
 // entries itself; any other shows them in the section's key order.
 #pragma once

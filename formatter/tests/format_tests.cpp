@@ -143,8 +143,19 @@ TEST(FormatResultCodes, EachFailureGivesItsCode)
         {"empty input name", "x", with(plain, [](FormatArgs& a) { a.input = ""; }), nullptr, kInputNameEmpty},
         {"empty output name", "x", with(plain, [](FormatArgs& a) { a.output = ""; }), nullptr, kOutputNameEmpty},
         {"same name twice", "x", with(plain, [](FormatArgs& a) { a.output = a.input; }), nullptr, kSameName},
-        {"two spellings of one file are not detected", "x" + kCrLf,
-         with(plain, [](FormatArgs& a) { a.output = "c:\\work\\..\\WORK\\IN.TXT"; }), nullptr, kSuccess},
+        {"two spellings of one file", "x" + kCrLf,
+         with(plain, [](FormatArgs& a) { a.output = "c:\\work\\..\\WORK\\IN.TXT"; }), nullptr, kSameName},
+        {"a hard link to the input", "x" + kCrLf, with(plain, [](FormatArgs& a) { a.output = "C:\\WORK\\LINK.TXT"; }),
+         [](FormatterMachine& fm) { fm.link("C:\\WORK\\IN.TXT", "C:\\WORK\\LINK.TXT", false); }, kSameName},
+        {"a symbolic link to the input", "x" + kCrLf,
+         with(plain, [](FormatArgs& a) { a.output = "C:\\WORK\\LINK.TXT"; }),
+         [](FormatterMachine& fm) { fm.link("C:\\WORK\\IN.TXT", "C:\\WORK\\LINK.TXT", true); }, kSameName},
+        {"the input's first read fails", noEmptyLine, plain,
+         [](FormatterMachine& fm) { fm.machine.faults().failFileRead(1); }, kCannotOpen},
+        {"a read of the input fails in the pass", noEmptyLine, plain,
+         [](FormatterMachine& fm) { fm.machine.faults().failFileRead(2); }, kCannotOpen, true},
+        {"a read of the input fails while it is copied", kFirstPage, plain,
+         [](FormatterMachine& fm) { fm.machine.faults().failFileRead(2); }, kCannotOpen},
         {"missing input", "", plain, nullptr, kCannotOpen},
         {"input name over 79 characters", "x", with(plain, [&](FormatArgs& a) { a.input = longName; }),
          [&](FormatterMachine& fm) { fm.put(longName, "x"); }, kCannotOpen},
@@ -186,10 +197,50 @@ TEST(FormatResultCodes, EachFailureGivesItsCode)
         EXPECT_EQ(fm.leftoverCopies("C:\\TEMP"), 0) << "the copy goes whatever the result";
         EXPECT_EQ(fm.machine.accounting().live(platform::Counted::File), 0);
         EXPECT_EQ(fm.machine.accounting().live(platform::Counted::Global), 0);
+        if (row.expected == kSameName && !row.input.empty()) {
+            EXPECT_EQ(fm.get(plain.input), row.input) << "the input is kept";
+        }
         if (row.expected != kSuccess && !row.passOpenedOutput && row.args.output == plain.output) {
             EXPECT_FALSE(fm.exists(plain.output)) << "the start check deletes the output it created";
         }
     }
+}
+
+// The input named again under another spelling is the same file: the run
+// would empty it, so it is refused and the input stays as it was. The
+// input has no early empty line, so no copy would protect it.
+TEST(FormatResultCodes, AnotherSpellingOfTheInputIsTheSameName)
+{
+    const std::string input = "OPINION: one line" + kCrLf + "and another" + kCrLf;
+    struct Row {
+        const char* inputName;
+        const char* outputName;
+    };
+    const Row rows[] = {
+        {"C:\\WORK\\IN.TXT", "c:\\work\\in.txt"},
+        {"C:\\WORK\\IN.TXT", "C:\\WORK\\.\\IN.TXT"},
+        {"C:\\WORK\\IN.TXT", "c:\\work\\..\\WORK\\IN.TXT"},
+        {"C:\\WORK\\IN.TXT", "C:/WORK/IN.TXT"},
+        {"WORK\\IN.TXT", "C:\\WORK\\IN.TXT"},  // relative to the task's directory, the root
+        {"C:\\WORK\\IN.TXT", "\\WORK\\IN.TXT"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.inputName) + " and " + row.outputName);
+        FormatterMachine fm;
+        fm.put("C:\\WORK\\IN.TXT", input);
+        FormatArgs args;
+        args.input = row.inputName;
+        args.output = row.outputName;
+        EXPECT_EQ(fm.format(args), kSameName);
+        EXPECT_EQ(fm.get("C:\\WORK\\IN.TXT"), input);
+    }
+    // Two files whose names differ only in the folder are two files.
+    FormatterMachine fm;
+    fm.put("C:\\WORK\\IN.TXT", input);
+    FormatArgs args;
+    args.output = "C:\\WORK\\OUT\\IN.TXT";
+    fm.put("C:\\WORK\\OUT\\KEEP.TXT", "");
+    EXPECT_EQ(fm.format(args), kSuccess);
 }
 
 TEST(FormatResultCodes, AnOutputThatCannotBeOpenedForThePassGives4)

@@ -48,6 +48,16 @@ public:
         std::filesystem::create_directories(host.parent_path());
         std::ofstream(host, std::ios::binary) << bytes;
     }
+    // A second name for a file on the drive.
+    void link(const std::string& dosPath, const std::string& linkPath, bool symbolic)
+    {
+        auto target = *machine.dos().hostPath(machine.dos().fullPath(dosPath));
+        auto link = *machine.dos().hostPath(machine.dos().fullPath(linkPath));
+        if (symbolic)
+            std::filesystem::create_symlink(target, link);
+        else
+            std::filesystem::create_hard_link(target, link);
+    }
     std::string get(const std::string& dosPath)
     {
         std::ifstream in(*machine.dos().hostPath(dosPath), std::ios::binary);

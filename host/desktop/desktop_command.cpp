@@ -127,7 +127,7 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
             WallPacer pacer(
                 options.speed, machine.clock().elapsed(), [] { return WallPacer::Clock::now(); },
                 [](WallPacer::Clock::time_point until) { std::this_thread::sleep_until(until); });
-            machine.scheduler().setPacer([&pacer](uint64_t target) { pacer.paceTo(target); });
+            machine.scheduler().onIdle([&pacer](uint64_t, uint64_t due) { pacer.paceTo(due); });
             if (!scriptText.empty())
                 machine.startTask("script", [&] {
                     std::string name = options.script.substr(options.script.find_last_of('/') + 1);
@@ -150,7 +150,7 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
                     if (std::string why = saveDocuments(machine, options.documentsAtExit); !why.empty())
                         failure = why;
             });
-            machine.scheduler().setPacer(nullptr);
+            machine.scheduler().onIdle(nullptr);
             if (recorder)
                 recorder->finish();
         });

@@ -2,6 +2,8 @@
 // in: MacroWindow() and Doc.* on its active document. A script run
 // without a host program (tessaline run --bare) has neither.
 //
+// MacroVariable(name) reads a macro variable of the program (WordPerfect's,
+// set through SHWIN20.DLL).
 // Doc.Selection() is the selected text, "" when nothing is selected.
 // Doc.Save(path) saves to a DOS path; Doc.Save() is the program's own File
 // Save, which asks for a new document's name in the Save As dialog (and
@@ -60,6 +62,16 @@ int luaDocSelection(lua_State* L)
     return 1;
 }
 
+int luaMacroVariable(lua_State* L)
+{
+    std::string name = argString(L, 1, "MacroVariable"), value;
+    std::string failure = hostProgram(L, "MacroVariable").variable(name, value);
+    if (!failure.empty())
+        return pushFailure(L, failure);
+    lua_pushlstring(L, value.data(), value.size());
+    return 1;
+}
+
 int luaDocInsert(lua_State* L)
 {
     std::string text = argString(L, 1, "Doc.Insert");
@@ -80,6 +92,7 @@ int luaDocSave(lua_State* L)
 void installDocumentBindings(lua_State* L)
 {
     setGlobalBinding(L, "MacroWindow", luaMacroWindow);
+    setGlobalBinding(L, "MacroVariable", luaMacroVariable);
     lua_createtable(L, 0, 6);
     setBinding(L, "Text", luaDocText);
     setBinding(L, "Selection", luaDocSelection);

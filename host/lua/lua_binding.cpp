@@ -5,6 +5,7 @@
 #include "platform/kernel/task.h"
 
 #include <cstring>
+#include <string>
 
 namespace host {
 
@@ -16,7 +17,19 @@ int trampoline(lua_State* L)
     char message[2048];
     message[0] = '\0';
     try {
-        return fn(L);
+        int results = fn(L);
+        // An answer of nil and a reason is a failed step: the host keeps the
+        // last one for its reports and, when asked to, raises it.
+        if (results != 2 || !lua_isnil(L, -2) || lua_type(L, -1) != LUA_TSTRING)
+            return results;
+        LuaHost& host = LuaHost::of(L);
+        std::string step = host.bindingName(fn, L) + ": " + lua_tostring(L, -1);
+        host.lastFailedStep = step;
+        if (!host.stepFailureRaises)
+            return results;
+        lua_pop(L, 2);
+        std::strncpy(message, step.c_str(), sizeof message - 1);
+        message[sizeof message - 1] = '\0';
     } catch (const platform::TaskTerminated&) {
         // The machine is stopping this task: unwind the Lua stack with an
         // ordinary error, never a C++ exception through Lua's C frames, and
@@ -26,6 +39,7 @@ int trampoline(lua_State* L)
     } catch (const std::exception& e) {
         std::strncpy(message, e.what(), sizeof message - 1);
         message[sizeof message - 1] = '\0';
+        LuaHost::of(L).lastFailedStep = message;
     } catch (...) {
         std::strncpy(message, "unknown C++ exception", sizeof message - 1);
     }

@@ -1,6 +1,7 @@
 #include "host/lua/lua_host.h"
 
 #include "host/lua/lua_binding.h"
+#include "host/lua/name_suggestion.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -18,12 +19,84 @@ namespace {
 
 const char kHostKey = 'H';
 
+// The functions a script can call by name: the globals and, as
+// "Table.Name", the functions of the global tables.
+std::vector<std::string> callableNames(lua_State* L)
+{
+    std::vector<std::string> names;
+    lua_pushglobaltable(L);
+    lua_pushnil(L);
+    while (lua_next(L, -2) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING) {
+            std::string name = lua_tostring(L, -2);
+            if (lua_isfunction(L, -1))
+                names.push_back(name);
+            else if (lua_istable(L, -1) && name != "_G") {
+                lua_pushnil(L);
+                while (lua_next(L, -2) != 0) {
+                    if (lua_type(L, -2) == LUA_TSTRING && lua_isfunction(L, -1))
+                        names.push_back(name + "." + lua_tostring(L, -2));
+                    lua_pop(L, 1);
+                }
+            }
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return names;
+}
+
+// A call of a name nothing defines gets the nearest known name:
+// "attempt to call a nil value (global 'ControlClik'); did you mean
+// ControlClick?".
+std::string withSuggestion(lua_State* L, const std::string& message)
+{
+    for (const char* kind : {"global", "field", "method"}) {
+        std::string marker = std::string("attempt to call a nil value (") + kind + " '";
+        size_t at = message.find(marker);
+        if (at == std::string::npos)
+            continue;
+        size_t start = at + marker.size();
+        size_t end = message.find("')", start);
+        if (end == std::string::npos)
+            return message;
+        std::string wrong = message.substr(start, end - start);
+        std::vector<std::string> known;
+        for (std::string& name : callableNames(L)) {
+            size_t dot = name.find('.');
+            // A global's typo is matched with globals, a field's with fields.
+            if ((std::string(kind) == "global") == (dot == std::string::npos))
+                known.push_back(std::move(name));
+        }
+        if (std::string(kind) != "global") {
+            // Compare the field's own name; suggest it with its table.
+            std::vector<std::string> fields;
+            for (const auto& name : known)
+                fields.push_back(name.substr(name.find('.') + 1));
+            auto best = closestName(wrong, fields);
+            if (!best)
+                return message;
+            for (const auto& name : known)
+                if (name.substr(name.find('.') + 1) == *best)
+                    return message.substr(0, end + 2) + "; did you mean " + name + "?" + message.substr(end + 2);
+            return message;
+        }
+        auto best = closestName(wrong, known);
+        if (!best)
+            return message.substr(0, end + 2) + "; no function of that name (host/API.md lists them)" +
+                   message.substr(end + 2);
+        return message.substr(0, end + 2) + "; did you mean " + *best + "?" + message.substr(end + 2);
+    }
+    return message;
+}
+
 int traceback(lua_State* L)
 {
     const char* msg = lua_tostring(L, 1);
     if (!msg)
         msg = luaL_tolstring(L, 1, nullptr);
-    luaL_traceback(L, L, msg, 1);
+    std::string message = withSuggestion(L, msg);
+    luaL_traceback(L, L, message.c_str(), 1);
     return 1;
 }
 
@@ -40,6 +113,18 @@ int protectedCall(lua_State* T, int nargs, int nresults)
 
 // Set on a thread whose task the machine stops: raises at every instruction.
 void stoppingHook(lua_State* L, lua_Debug*) { luaL_error(L, "%s", kTaskStopped); }
+
+// Set on the state (and so inherited by every thread made from it): Lua
+// code that never waits is still held to the run's limit of real time.
+constexpr int kInstructionsPerTimeCheck = 100000;
+void timeLimitHook(lua_State* L, lua_Debug*)
+{
+    LuaHost& host = LuaHost::of(L);
+    if (!host.machine().scheduler().wallClockLimitPassed())
+        return;
+    host.unwindTask(L);
+    luaL_error(L, "%s", kTaskStopped);
+}
 
 bool taskStopping()
 {
@@ -67,10 +152,12 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     lua_pushlightuserdata(L_, this);
     lua_rawsetp(L_, LUA_REGISTRYINDEX, &kHostKey);
     openSafeLibraries();
+    lua_sethook(L_, timeLimitHook, LUA_MASKCOUNT, kInstructionsPerTimeCheck);
     installMachineBindings(L_);
     installDeclareBindings(L_);
     installWindowBindings(L_);
     installControlBindings(L_);
+    installWindowInfoBindings(L_);
     installInputBindings(L_);
     installClipboardBindings(L_);
     installDocumentBindings(L_);
@@ -79,6 +166,48 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     installFolioBindings(L_);
     installMenuBindings(L_);
     installMacroLanguage(*this);
+    nameBindings();
+}
+
+void LuaHost::nameBindings()
+{
+    // A binding is a C closure whose first upvalue is its function.
+    auto record = [this](const std::string& name) {
+        if (lua_iscfunction(L_, -1) && lua_getupvalue(L_, -1, 1)) {
+            if (lua_islightuserdata(L_, -1))
+                bindingNames_.emplace(lua_touserdata(L_, -1), name);
+            lua_pop(L_, 1);
+        }
+    };
+    lua_pushglobaltable(L_);
+    lua_pushnil(L_);
+    while (lua_next(L_, -2) != 0) {
+        if (lua_type(L_, -2) == LUA_TSTRING) {
+            std::string name = lua_tostring(L_, -2);
+            record(name);
+            if (lua_istable(L_, -1) && name != "_G") {
+                lua_pushnil(L_);
+                while (lua_next(L_, -2) != 0) {
+                    if (lua_type(L_, -2) == LUA_TSTRING)
+                        record(name + "." + lua_tostring(L_, -2));
+                    lua_pop(L_, 1);
+                }
+            }
+        }
+        lua_pop(L_, 1);
+    }
+    lua_pop(L_, 1);
+}
+
+std::string LuaHost::bindingName(int (*fn)(lua_State*), lua_State* L) const
+{
+    auto it = bindingNames_.find(reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(fn)));
+    if (it != bindingNames_.end())
+        return it->second;
+    lua_Debug ar;
+    if (lua_getstack(L, 0, &ar) && lua_getinfo(L, "n", &ar) && ar.name)
+        return ar.name;
+    return "a step";
 }
 
 LuaHost::~LuaHost()

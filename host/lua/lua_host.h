@@ -17,6 +17,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -61,12 +62,27 @@ public:
     using Installer = std::function<void(lua_State*)>;
     void install(const Installer& installer) { installer(L_); }
 
+    // The host folder Screenshot and DesktopScreenshot write in (and only
+    // in); relative paths are taken there.
+    std::filesystem::path outputFolder = ".";
+
     // Output of Print and ConsoleWrite.
     std::function<void(const std::string&)> write;
 
     // Options set with Opt().
     double winWaitTimeoutSeconds = 30;
     int winTitleMatchMode = 1;
+    // Opt("StepFailure", "raise") or --strict: a step that would answer nil
+    // and its reason raises that reason instead.
+    bool stepFailureRaises = false;
+
+    // The last step that failed ("ControlClick: no such control 5"), raised
+    // or answered, for the reports of a run that ends without finishing.
+    std::string lastFailedStep;
+
+    // The name a binding was registered under ("WinWait", "Doc.Save"); for
+    // a function made at run time (a Declare'd export), what Lua calls it.
+    std::string bindingName(int (*fn)(lua_State*), lua_State* L) const;
 
     // The program the macro runs in (MacroWindow, Doc.*); null without one.
     MacroHost* macroHost = nullptr;
@@ -97,6 +113,9 @@ public:
 
 private:
     void openSafeLibraries();
+    // Records the names of the bindings the families registered.
+    void nameBindings();
+    std::map<void*, std::string> bindingNames_;
     void recordError(const std::string& message);
     // Runs the function and arguments on top of T as the calling task's Lua
     // code; false on a Lua error (recorded). Throws TaskTerminated when the
@@ -125,6 +144,8 @@ void installDeclareBindings(lua_State* L);
 void installWindowBindings(lua_State* L);
 // Control*;
 void installControlBindings(lua_State* L);
+// WinInfo, the window-info step;
+void installWindowInfoBindings(lua_State* L);
 // Send, MouseClick, MsgBoxAnswer;
 void installInputBindings(lua_State* L);
 // ClipGet, ClipPut;

@@ -43,7 +43,10 @@ int luaTimerInit(lua_State* L)
 int luaTimerDiff(lua_State* L)
 {
     int64_t start = argInteger(L, 1, "TimerDiff");
-    lua_pushinteger(L, static_cast<lua_Integer>(static_cast<int64_t>(machineOf(L).clock().elapsed()) - start));
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(static_cast<int64_t>(machineOf(L).clock().elapsed()), start, &difference))
+        throw ScriptError("TimerDiff: " + std::to_string(start) + " is not a time TimerInit answered");
+    lua_pushinteger(L, static_cast<lua_Integer>(difference));
     return 1;
 }
 
@@ -52,7 +55,7 @@ int luaSetClock(lua_State* L)
     std::string text = argString(L, 1, "SetClock");
     auto t = parseClockText(text);
     if (!t)
-        throw ScriptError("SetClock: \"" + text + "\" is not YYYY-MM-DD HH:MM:SS");
+        throw ScriptError("SetClock: \"" + text + "\" is not a date and time YYYY-MM-DD HH:MM:SS");
     machineOf(L).clock().setTimeOfDay(*t);
     return 0;
 }
@@ -217,7 +220,7 @@ int luaEvents(lua_State* L)
 {
     auto kind = optString(L, 1, "Events");
     auto& log = machineOf(L).events();
-    auto events = kind ? log.ofKind(*kind) : log.events();
+    auto events = kind ? log.ofKind(*kind) : std::vector<platform::LoggedEvent>(log.events().begin(), log.events().end());
     lua_createtable(L, static_cast<int>(events.size()), 0);
     int i = 0;
     for (auto& e : events) {
@@ -230,6 +233,8 @@ int luaEvents(lua_State* L)
         }
         lua_rawseti(L, -2, ++i);
     }
+    lua_pushinteger(L, static_cast<lua_Integer>(log.dropped()));
+    lua_setfield(L, -2, "dropped");
     return 1;
 }
 
@@ -296,8 +301,16 @@ int luaOpt(lua_State* L)
                 throw ScriptError("Opt: WinTitleMatchMode is 1 or 2");
             host.winTitleMatchMode = static_cast<int>(mode);
         }
+    } else if (name == "StepFailure") {
+        lua_pushstring(L, host.stepFailureRaises ? "raise" : "answer");
+        if (set) {
+            std::string mode = argString(L, 2, "Opt");
+            if (mode != "raise" && mode != "answer")
+                throw ScriptError("Opt: StepFailure is \"raise\" or \"answer\"");
+            host.stepFailureRaises = mode == "raise";
+        }
     } else {
-        throw ScriptError("Opt: unknown option " + name);
+        throw ScriptError("Opt: unknown option " + name + " (WinWaitTimeout, WinTitleMatchMode, StepFailure)");
     }
     return 1;
 }

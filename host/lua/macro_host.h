@@ -28,6 +28,12 @@ public:
     // To a DOS path; without one, the program's own File Save (a new
     // document asks for its name in the Save As dialog).
     virtual std::string save(const std::optional<std::string>& dosPath) = 0;
+    // A macro variable of the program (WordPerfect's, which SHWIN20.DLL
+    // sets): "" with the value in `value`, or why there is none.
+    virtual std::string variable(const std::string& name, std::string& value)
+    {
+        return "this program has no macro variables";
+    }
 };
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include "host/lua/lua_host.h"
 
 #include "standins/research/control.h"
+#include "standins/research/corpus_generator.h"
 
 #include <cstring>
 
@@ -228,6 +229,19 @@ int luaSetLatency(lua_State* L)
     return 0;
 }
 
+int luaSetAnswerTime(lua_State* L)
+{
+    if (lua_isnoneornil(L, 1)) {
+        control(L).setAnswerTime(std::nullopt);
+        return 0;
+    }
+    int64_t ms = argInteger(L, 1, "Quira.SetAnswerTime");
+    if (ms < 0 || ms > 24 * 3600 * 1000)
+        throw ScriptError("Quira.SetAnswerTime: an answer time is 0 to 86400000 ms, or nil");
+    control(L).setAnswerTime(static_cast<uint32_t>(ms));
+    return 0;
+}
+
 int luaLoadCorpus(lua_State* L)
 {
     std::string path = argString(L, 1, "Quira.LoadCorpus");
@@ -287,8 +301,14 @@ int luaTranscript(lua_State* L)
         lua_pushboolean(L, e.scripted);
         lua_setfield(L, -2, "scripted");
         setText(L, "text", e.text());
+        lua_pushinteger(L, static_cast<lua_Integer>(e.count));
+        lua_setfield(L, -2, "count");
+        lua_pushinteger(L, static_cast<lua_Integer>(e.lastTimeMs));
+        lua_setfield(L, -2, "last");
         lua_rawseti(L, -2, ++i);
     }
+    lua_pushinteger(L, static_cast<lua_Integer>(control(L).transcriptLog().dropped()));
+    lua_setfield(L, -2, "dropped");
     return 1;
 }
 
@@ -305,6 +325,26 @@ int luaOpenDownloadDialog(lua_State* L)
     return 1;
 }
 
+// The larger sample service's corpus text, for a script to write and load:
+// Quira.GenerateCorpus([seed [, cases]]).
+constexpr int64_t kMaxGeneratedCases = 20000;
+
+int luaGenerateCorpus(lua_State* L)
+{
+    standin::research::CorpusSize size;
+    if (auto seed = optInteger(L, 1, "Quira.GenerateCorpus"))
+        size.seed = static_cast<uint32_t>(*seed);
+    if (auto cases = optInteger(L, 2, "Quira.GenerateCorpus")) {
+        if (*cases < 0 || *cases > kMaxGeneratedCases)
+            throw ScriptError("Quira.GenerateCorpus: the number of cases must be from 0 to " +
+                              std::to_string(kMaxGeneratedCases));
+        size.cases = static_cast<int>(*cases);
+    }
+    const std::string text = standin::research::generatedCorpusText(size);
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
 }  // namespace
 
 void installQuiraBindings(lua_State* L)
@@ -316,7 +356,9 @@ void installQuiraBindings(lua_State* L)
     setBinding(L, "Status", luaStatus);
     setBinding(L, "Handle", luaHandle);
     setBinding(L, "SetLatency", luaSetLatency);
+    setBinding(L, "SetAnswerTime", luaSetAnswerTime);
     setBinding(L, "LoadCorpus", luaLoadCorpus);
+    setBinding(L, "GenerateCorpus", luaGenerateCorpus);
     setBinding(L, "SetLogonId", luaSetLogonId);
     setBinding(L, "Transcript", luaTranscript);
     setBinding(L, "ClearTranscript", luaClearTranscript);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
+#include <sys/stat.h>
 #include <random>
 #include <sstream>
 
@@ -92,4 +94,69 @@ TEST(FormatCommand, ResultCodesComeBackAsTheyAre)
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "nodir")) << "a missing folder is not made";
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.txt")) << "failed start checks leave no output";
+}
+
+namespace {
+
+// `tessaline format` as the command line runs it: its exit status and what
+// it said on standard error.
+int formatCommand(const std::vector<std::string>& words, std::string& said)
+{
+    CLI::App app;
+    int exitStatus = -1;
+    addFormatCommand(app, exitStatus);
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
+    reversed.push_back("format");
+    std::stringstream captured;
+    std::streambuf* old = std::cerr.rdbuf(captured.rdbuf());
+    app.parse(reversed);
+    std::cerr.rdbuf(old);
+    said = captured.str();
+    return exitStatus;
+}
+
+}  // namespace
+
+TEST(FormatCommand, RefusesOutputsThatAreTheInputAndInputsThatAreNoFiles)
+{
+    HostFolder folder;
+    const std::string text = "OPINION: the ferry rule.\r\n";
+    auto input = folder.path() / "in.txt";
+    std::ofstream(input, std::ios::binary) << text;
+    std::filesystem::create_symlink(input, folder.path() / "soft.txt");
+    std::filesystem::create_hard_link(input, folder.path() / "hard.txt");
+    std::filesystem::create_directories(folder.path() / "other");
+    std::filesystem::create_symlink(input, folder.path() / "other" / "far.txt");
+    auto fifo = folder.path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Row {
+        const char* what;
+        std::string input;
+        std::string output;
+        int expected;
+        const char* said;
+    };
+    const Row rows[] = {
+        {"a symbolic link to the input", input.string(), (folder.path() / "soft.txt").string(), formatter::kSameName,
+         "same file"},
+        {"a hard link to the input", input.string(), (folder.path() / "hard.txt").string(), formatter::kSameName,
+         "same file"},
+        {"a link in another folder", input.string(), (folder.path() / "other" / "far.txt").string(),
+         formatter::kSameName, "same file"},
+        {"a FIFO as input", fifo.string(), (folder.path() / "out.txt").string(), formatter::kCannotOpen,
+         "is not a regular file"},
+        {"/dev/zero as input", "/dev/zero", (folder.path() / "out.txt").string(), formatter::kCannotOpen,
+         "is not a regular file"},
+        {"a folder as input", folder.path().string(), (folder.path() / "out.txt").string(), formatter::kCannotOpen,
+         "is a folder"},
+        {"a FIFO as output", input.string(), fifo.string(), formatter::kOutputUnusable, "is not a regular file"},
+        {"/dev/null as output", input.string(), "/dev/null", formatter::kOutputUnusable, "is not a regular file"},
+    };
+    for (const Row& row : rows) {
+        std::string said;
+        EXPECT_EQ(formatCommand({row.input, row.output}, said), row.expected) << row.what;
+        EXPECT_NE(said.find(row.said), std::string::npos) << row.what << ": " << said;
+        EXPECT_EQ(readFile(input), text) << row.what << ": the input is kept";
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.txt"));
 }

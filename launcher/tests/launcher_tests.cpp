@@ -96,7 +96,9 @@ Opened launch(const char* commandLine, const char* folioTitle, HWND* folioOut = 
         machine.scheduler().wait(platform::TaskState::Event, "the launcher ends",
                                  [] { return GetModuleHandle(launcher::kModuleName) == 0; });
         platform::user::pumpUntilEnded({user});
-        EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0) << "the core library stayed loaded";
+        // The toolbar holds the core library while it runs (it registered its
+        // window there); the launcher's own load is gone.
+        EXPECT_EQ(GetModuleUsage(GetModuleHandle("QUIRA-VK")), 1) << "the launcher left the core library loaded";
         if (folio)
             DestroyWindow(folio);
     });
@@ -139,4 +141,19 @@ TEST(Launcher, ARequestWithoutViewsFallsBackToTheToolbar)
     const Opened o = launch("123 NVR 456", "", nullptr, &toolbar);
     EXPECT_EQ(o.callerTitle, ".");
     EXPECT_EQ(o.owner, toolbar);
+}
+
+// A request that begins with a saved search's kind letter is a request
+// like any other; only a text in the saved-search form is replayed.
+TEST(Launcher, ARequestBeginningWithAKindLetterIsNoSavedSearch)
+{
+    struct Row {
+        const char* request;
+        const char* shown;  // as the session normalises it
+    };
+    for (const Row& r : {Row{"Corrin v Dale", "CORRIN V DALE"}, Row{"Bellamy v Orrin", "BELLAMY V ORRIN"},
+                         Row{"Fenwick Estate", "FENWICK ESTATE"}, Row{"Xander Mills", "XANDER MILLS"}}) {
+        const Opened o = launch(r.request, "");
+        EXPECT_EQ(o.request, r.shown) << "the request reached the citation field";
+    }
 }

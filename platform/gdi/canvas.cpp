@@ -24,8 +24,15 @@ void Canvas::fill(const Box& box, const Paint& paint, int rop2)
     if (!paint.paints())
         return;
     if (paint.kind == Paint::Kind::Solid && rop2 == 13) {
-        COLORREF c = paint.solid;
-        forEach(box, [&](int x, int y) { surface_.put(x, y, c); });
+        // The common case, a copy of one colour, goes a row at a time.
+        const COLORREF c = surface_.store(paint.solid);
+        for (const Box& clipBox : clip_.boxes()) {
+            Box b = clipBox.intersect(box);
+            if (b.empty())
+                continue;
+            for (int y = b.top; y < b.bottom; ++y)
+                std::fill_n(surface_.row(y) + b.left, b.right - b.left, c);
+        }
         return;
     }
     forEach(box, [&](int x, int y) {
@@ -33,6 +40,24 @@ void Canvas::fill(const Box& box, const Paint& paint, int rop2)
         if (paint.colorAt(x, y, c))
             surface_.put(x, y, applyRop2(rop2, c, surface_.at(x, y)));
     });
+}
+
+void Canvas::paintMask(int x, int y, int width, int height, const uint8_t* mask, COLORREF c)
+{
+    const COLORREF stored = surface_.store(c);
+    const Box whole{x, y, x + width, y + height};
+    for (const Box& clipBox : clip_.boxes()) {
+        Box b = clipBox.intersect(whole);
+        if (b.empty())
+            continue;
+        for (int py = b.top; py < b.bottom; ++py) {
+            const uint8_t* ink = mask + static_cast<size_t>(py - y) * width;
+            COLORREF* out = surface_.row(py);
+            for (int px = b.left; px < b.right; ++px)
+                if (ink[px - x])
+                    out[px] = stored;
+        }
+    }
 }
 
 namespace {

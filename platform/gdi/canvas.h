@@ -70,6 +70,10 @@ public:
 
     void plot(int x, int y, COLORREF c, int rop2);
     void fill(const Box& box, const Paint& paint, int rop2);
+    // Copies colour c onto the pixels of a width x height mask whose top
+    // left lies at (x, y), where the mask holds a non-zero byte (a glyph's
+    // ink); clipped as every drawing is.
+    void paintMask(int x, int y, int width, int height, const uint8_t* mask, COLORREF c);
 
 private:
     Surface& surface_;

@@ -41,7 +41,8 @@ public:
     }
 
     void fill(COLORREF c);
-    // A row of pixels, for copying whole spans (callers clip first).
+    // A row of pixels, for copying or drawing whole spans (callers clip
+    // first); what goes in must be a stored colour (see store).
     COLORREF* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
     const COLORREF* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
     // Copies `from` with its top-left at (x, y), cut at this surface's edges.

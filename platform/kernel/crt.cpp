@@ -414,6 +414,22 @@ bool unwritable(const char* path)
 
 }  // namespace
 
+int _stat(const char* path, struct _stat* info)
+{
+    if (!path || !*path || !info)
+        return -1;
+    std::string full = dos().fullPath(path);
+    auto host = full.empty() ? std::nullopt : dos().hostPath(full);
+    struct ::stat st {};
+    if (!host || ::stat(host->c_str(), &st) != 0)
+        return -1;
+    info->st_dev = static_cast<uint64_t>(st.st_dev);
+    info->st_ino = static_cast<uint64_t>(st.st_ino);
+    info->st_size = static_cast<long>(st.st_size);
+    info->directory = S_ISDIR(st.st_mode);
+    return 0;
+}
+
 FILE* fopen(const char* path, const char* mode)
 {
     if (!path || !mode || !*path)

@@ -43,6 +43,19 @@ int _rmdir(const char* path);
 int _chdir(const char* path);
 char* _getcwd(char* buffer, int size);
 int _access(const char* path, int mode);  // 0 exists, 2 writable, 4 readable
+
+// What _stat tells of a file. The DOS runtime's st_dev is the drive and its
+// st_ino always 0; ours are the host file's device and inode, so two names
+// of one file (a link, another drive mapping the same folder) are seen to
+// be one.
+struct _stat {
+    uint64_t st_dev = 0;
+    uint64_t st_ino = 0;
+    long st_size = 0;
+    bool directory = false;
+};
+// 0 and `info` filled, or -1 when there is no such file or directory.
+int _stat(const char* path, struct _stat* info);
 const char* getenv(const char* name);     // a copy owned by the task, valid until the next call
 // A unique name in the directory of TMP (else TEMP, else the current
 // directory); into buffer (kTmpNameSize bytes) or a task-owned buffer.

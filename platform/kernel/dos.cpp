@@ -249,11 +249,21 @@ HFILE Dos::open(const std::string& full, bool read, bool write, bool create, boo
         flags |= O_CREAT;
     if (truncate)
         flags |= O_TRUNC;
-    int fd = ::open(host->c_str(), flags | O_CLOEXEC, 0644);
+    // Without blocking, so a FIFO on the host cannot hold the machine in
+    // open(); a DOS drive holds nothing but files, so anything else (a FIFO,
+    // a device such as /dev/zero) is refused.
+    int fd = ::open(host->c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         error = (errno == ENOENT) ? kDosFileNotFound : kDosAccessDenied;
         return HFILE_ERROR;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = kDosAccessDenied;
+        return HFILE_ERROR;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (files_.size() >= 250) {
         ::close(fd);
         error = kDosTooManyOpenFiles;

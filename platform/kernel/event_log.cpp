@@ -33,7 +33,22 @@ void EventLog::record(LoggedEvent e)
     if (!secrets_.empty())
         for (auto& field : e.fields)
             field.second = masked(std::move(field.second));
+    ++recorded_;
+    if (sink_)
+        sink_(e);
     events_.push_back(std::move(e));
+    if (events_.size() > kCapacity) {
+        events_.pop_front();
+        ++dropped_;
+    }
+}
+
+std::string eventLine(const LoggedEvent& e)
+{
+    std::string line = e.kind;
+    for (auto& [k, v] : e.fields)
+        line += " " + k + "=\"" + v + "\"";
+    return line;
 }
 
 }  // namespace platform

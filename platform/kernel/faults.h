@@ -30,6 +30,16 @@ public:
         return --writeCountdown_ == 0;
     }
 
+    // The n-th file read (_lread, and so every C runtime fill) from now
+    // fails, as on a bad sector.
+    void failFileRead(int n) { readCountdown_ = n; }
+    bool takeFileRead()
+    {
+        if (readCountdown_ <= 0)
+            return false;
+        return --readCountdown_ == 0;
+    }
+
     // A DOS path (normalised, upper case) that refuses to be written or created.
     void makeUnwritable(const std::string& normalisedPath) { unwritable_.insert(normalisedPath); }
     void makeWritable(const std::string& normalisedPath) { unwritable_.erase(normalisedPath); }
@@ -44,6 +54,7 @@ public:
 private:
     int globalCountdown_ = 0;
     int writeCountdown_ = 0;
+    int readCountdown_ = 0;
     std::set<std::string> unwritable_;
 };
 

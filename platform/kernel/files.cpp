@@ -90,7 +90,7 @@ HFILE _lcreat(LPCSTR path, int attribute)
 UINT _lread(HFILE h, void* buffer, UINT bytes)
 {
     auto* f = dos().file(h);
-    if (!f)
+    if (!f || Machine::current().faults().takeFileRead())
         return static_cast<UINT>(HFILE_ERROR);
     ssize_t n = ::read(f->fd, buffer, bytes);
     return n < 0 ? static_cast<UINT>(HFILE_ERROR) : static_cast<UINT>(n);

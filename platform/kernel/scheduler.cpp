@@ -32,8 +32,8 @@ Task& Scheduler::spawn(HTASK handle, std::string name, std::function<void()> ent
 {
     auto task = std::make_unique<Task>(machine_, handle, std::move(name), std::move(entry));
     Task* t = task.get();
+    t->context_ = std::make_unique<TaskContext>(&Scheduler::startTask, t);
     tasks_.push_back(std::move(task));
-    t->thread_ = std::thread([this, t] { threadMain(t); });
     return *t;
 }
 
@@ -44,9 +44,8 @@ void Scheduler::run(HTASK handle, std::string name, std::function<void()> entry)
     stopError_ = nullptr;
     mainFinished_ = false;
     main_ = &spawn(handle, std::move(name), std::move(entry));
-    Task* first = pickNext(nullptr);
-    handTo(first);
-    host_.acquire();
+    // Returns once a task hands the baton back to the owning thread.
+    handTo(pickNext(nullptr));
     current_ = nullptr;
     main_ = nullptr;
     reap(nullptr);
@@ -54,10 +53,15 @@ void Scheduler::run(HTASK handle, std::string name, std::function<void()> entry)
         std::rethrow_exception(std::exchange(stopError_, nullptr));
 }
 
-void Scheduler::threadMain(Task* t)
+void Scheduler::startTask(void* task)
 {
-    t->baton_.acquire();
-    Task::running_ = t;
+    Task* t = static_cast<Task*>(task);
+    t->context_->started();
+    t->machine_.scheduler().taskMain(t);
+}
+
+void Scheduler::taskMain(Task* t)
+{
     if (!t->terminating_) {
         try {
             t->entry_();
@@ -78,7 +82,6 @@ void Scheduler::threadMain(Task* t)
         stop(std::current_exception());
     }
     finish(t);
-    Task::running_ = nullptr;
 }
 
 void Scheduler::stop(std::exception_ptr error)
@@ -102,18 +105,27 @@ void Scheduler::finish(Task* t)
     t->data_.clear();
     if (t == main_)
         mainFinished_ = true;
-    handTo(t->terminating_ ? nullptr : pickNext(t));
+    Task* next = t->terminating_ ? nullptr : pickNext(t);
+    current_ = next;
+    if (next)
+        next->state_ = TaskState::Running;
+    Task::running_ = next;
+    // The stack is left for good; the next hand-over unmaps it.
+    TaskContext::switchForGood(*t->context_, next ? *next->context_ : host_);
 }
 
 void Scheduler::handTo(Task* next)
 {
+    Task* self = Task::running_;
     current_ = next;
-    if (next) {
+    if (next)
         next->state_ = TaskState::Running;
-        next->baton_.release();
-    } else {
-        host_.release();
-    }
+    if (next == self)
+        return;
+    Task::running_ = next;
+    TaskContext::switchTo(self ? *self->context_ : host_, next ? *next->context_ : host_);
+    // Back on this stack: whoever switched here handed the baton to us.
+    Task::running_ = self;
 }
 
 bool Scheduler::runnable(Task* t) const
@@ -128,7 +140,7 @@ bool Scheduler::runnable(Task* t) const
             return true;
         if (t->deadline_ && machine_.clock().elapsed() >= *t->deadline_)
             return true;
-        return t->ready_ && t->ready_();
+        return t->ready_ && *t->ready_ && (*t->ready_)();
     default:
         return false;
     }
@@ -136,20 +148,16 @@ bool Scheduler::runnable(Task* t) const
 
 void Scheduler::reap(const Task* keep)
 {
-    // A finished task other than the one handing over has already given the
-    // baton away: its thread only returns, so the join is short.
+    // A finished task other than the one handing over has left its stack
+    // for good, so the stack can go.
     auto gone = [&](const std::unique_ptr<Task>& t) {
         return t->state_ == TaskState::Finished && t.get() != keep && t.get() != current_;
     };
     if (std::none_of(tasks_.begin(), tasks_.end(), gone))
         return;
-    for (auto& t : tasks_) {
-        if (!gone(t))
-            continue;
-        if (t->thread_.joinable())
-            t->thread_.join();
-        machine_.handles().release(t->handle_);
-    }
+    for (auto& t : tasks_)
+        if (gone(t))
+            machine_.handles().release(t->handle_);
     std::erase_if(tasks_, gone);
 }
 
@@ -197,7 +205,7 @@ Task* Scheduler::pickNext(Task* from)
                     stop(std::make_exception_ptr(DeadlockError(report("virtual time ceiling reached while polling"))));
                     return nullptr;
                 }
-                if (!advance(target))
+                if (!idleAllows(target) || !advance(target))
                     return nullptr;
             }
             for (auto& t : tasks_)
@@ -214,9 +222,26 @@ Task* Scheduler::pickNext(Task* from)
             stop(std::make_exception_ptr(DeadlockError(report("virtual time ceiling reached"))));
             return nullptr;
         }
-        if (!advance(std::max(*due, clock.elapsed())))
+        if (!idleAllows(*due) || !advance(std::max(*due, clock.elapsed())))
             return nullptr;
     }
+}
+
+bool Scheduler::idleAllows(uint64_t target)
+{
+    if (!idleCheck)
+        return true;
+    std::string headline;
+    try {
+        headline = idleCheck(target);
+    } catch (...) {
+        stop(std::current_exception());
+        return false;
+    }
+    if (headline.empty())
+        return true;
+    stop(std::make_exception_ptr(DeadlockError(report(headline))));
+    return false;
 }
 
 bool Scheduler::advance(uint64_t target)
@@ -224,8 +249,8 @@ bool Scheduler::advance(uint64_t target)
     // Scheduled callbacks run here, in whichever task is choosing; an
     // exception from one stops the run rather than unwinding a bystander.
     try {
-        if (pacer_ && target > machine_.clock().elapsed())
-            pacer_(target);
+        if (idle_ && target > clock_.elapsed())
+            idle_(clock_.elapsed(), target);
         machine_.clock().advanceTo(target);
         return true;
     } catch (...) {
@@ -245,6 +270,16 @@ void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> rea
         if (std::uncaught_exceptions() == 0)
             throw TaskTerminated{};
         return;
+    }
+    // Reading the clock at every wait would cost a busy pump more than the wait.
+    constexpr unsigned kWaitsPerWallCheck = 64;
+    if (wallDeadline_ && ++waitsSinceWallCheck_ >= kWaitsPerWallCheck) {
+        waitsSinceWallCheck_ = 0;
+        if (wallClockLimitPassed()) {
+            // The run is over: hand the baton back to the host at once.
+            block(self, kind, what, ready, deadline);
+            return;
+        }
     }
     if (kind == TaskState::Message || kind == TaskState::Poll)
         self->startedReading_ = true;
@@ -271,17 +306,10 @@ bool Scheduler::block(Task* self, TaskState kind, const std::string& what, const
 {
     self->state_ = kind;
     self->what_ = what;
-    self->ready_ = ready;
+    self->ready_ = &ready;
     self->deadline_ = deadline;
 
-    Task* next = pickNext(self);
-    if (next != self) {
-        handTo(next);
-        self->baton_.acquire();
-    } else {
-        self->state_ = TaskState::Running;
-    }
-    Task::running_ = self;
+    handTo(pickNext(self));
     self->ready_ = nullptr;
     self->deadline_.reset();
     self->what_.clear();
@@ -375,18 +403,17 @@ void Scheduler::terminateAll()
 {
     if (Task::running_)
         return;  // only the owning thread may stop the machine
-    for (auto& t : tasks_) {
+    // By index: a task unwinding may still start another, which is then
+    // stopped in turn.
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        Task* t = tasks_[i].get();
         if (t->state_ != TaskState::Finished) {
             t->terminating_ = true;
-            current_ = t.get();
-            t->baton_.release();
-            host_.acquire();
+            handTo(t);
         }
     }
-    for (auto& t : tasks_)
-        if (t->thread_.joinable())
-            t->thread_.join();
     current_ = nullptr;
+    reap(nullptr);
 }
 
 std::vector<Task*> Scheduler::tasks() const

@@ -18,6 +18,18 @@
 // When every task waits and nothing is due, the run stops with a deadlock
 // report; the same happens when the virtual time of a run passes its ceiling.
 //
+// How tasks are carried: each task has a stack of its own (task_context.h),
+// and all of a machine's tasks run on the one OS thread that called run().
+// Handing the baton over is a switch of stacks in user space, a few saved
+// registers, where it used to wake another OS thread through a semaphore;
+// a DDE transaction, which hands the baton to the server and back, costs
+// two such switches and no system call. The Win16 model is unchanged by it:
+// a task still runs straight until it waits, only one runs at a time, the
+// order is the fixed one above, and code may wait deep inside a modal loop
+// or a Lua coroutine of its task. The owning thread is a context of its
+// own: run() switches from it to the first task and returns when a task
+// hands the baton back (the main task ended, or the run stopped).
+//
 // A task that ends is dropped at the next hand-over: its thread is joined
 // and its handle goes back to the machine, so a long run of sessions keeps
 // neither threads nor records of the programs and users that came and went.
@@ -28,11 +40,11 @@
 #include "platform/kernel/clock.h"
 #include "platform/kernel/task.h"
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <semaphore>
 #include <string>
 #include <vector>
 
@@ -101,34 +113,55 @@ public:
     Task* current() const { return current_; }
 
     uint64_t ceilingMs = 24ull * 3600 * 1000;
+    // Asked before the clock moves to `target` because every task waits: a
+    // headline stops the run with that report (a host's idle watchdog);
+    // an empty answer lets time move.
+    std::function<std::string(uint64_t target)> idleCheck;
+
+    // A limit of real time for the run (scheduler_wall_clock.cpp): a task
+    // that never waits costs no virtual time, so only the wall clock ends
+    // it. Checked at every wait and by wallClockLimitPassed(), which code
+    // that runs long without waiting (a script interpreter) calls now and
+    // then. Once passed, the run stops with the machine's report; true from
+    // then on.
+    void setWallClockLimit(std::chrono::steady_clock::duration limit);
+    bool wallClockLimitPassed();
+    // Where the wall clock is read; a test gives its own.
+    std::function<std::chrono::steady_clock::time_point()> wallClock = [] { return std::chrono::steady_clock::now(); };
+
+    // Idling: called when no task can run and virtual time is about to
+    // jump from `now` to `due` (both in the clock's elapsed terms), in
+    // whichever task is choosing the next. Nothing runs meanwhile, so a
+    // live desktop may sleep here to pace virtual time to the wall clock;
+    // it must not wait on the machine.
+    void onIdle(std::function<void(uint64_t now, uint64_t due)> fn) { idle_ = std::move(fn); }
 
     // Listeners run in a finishing task before it goes (windows destroyed,
     // modules freed). They must not wait.
     void onTaskExit(std::function<void(Task&)> fn) { exitListeners_.push_back(std::move(fn)); }
     // What the deadlock report lists besides the tasks (the open windows).
     void setReportExtra(std::function<std::string()> fn) { reportExtra_ = std::move(fn); }
-    // Called with the target before the clock moves forward (every task
-    // waits): an interactive host sleeps there until the wall clock reaches
-    // that virtual time, so the machine idles without spinning. It must
-    // not wait on the machine.
-    void setPacer(std::function<void(uint64_t target)> fn) { pacer_ = std::move(fn); }
 
     std::string report(const std::string& headline) const;
 
 private:
-    void threadMain(Task* task);
-    void finish(Task* task);
+    static void startTask(void* task);
+    [[noreturn]] void taskMain(Task* task);
+    [[noreturn]] void finish(Task* task);
     // The next task to get the baton, or null to hand it to the host.
     Task* pickNext(Task* from);
     // Drops the tasks that ended, except `keep` (the one handing over).
     void reap(const Task* keep);
     bool runnable(Task* t) const;
     bool advance(uint64_t target);
+    bool idleAllows(uint64_t target);  // false: idleCheck stopped the run
     bool pollChangesNothing(const Task* self) const;
     // One hand-over of the baton; false when the wait must end now.
     bool block(Task* self, TaskState kind, const std::string& what, const std::function<bool()>& ready,
                std::optional<uint64_t> deadline);
-    void handTo(Task* next);  // releases next (or the host)
+    // Gives the baton to next (null: the owning thread) and switches to its
+    // stack; returns when the baton comes back to the caller.
+    void handTo(Task* next);
     void stop(std::exception_ptr error);
 
     Machine& machine_;
@@ -138,10 +171,14 @@ private:
     Task* main_ = nullptr;
     bool mainFinished_ = false;
     std::exception_ptr stopError_;
-    std::binary_semaphore host_{0};
+    TaskContext host_;  // the owning thread's own stack
     std::vector<std::function<void(Task&)>> exitListeners_;
     std::function<std::string()> reportExtra_;
-    std::function<void(uint64_t)> pacer_;
+    std::function<void(uint64_t, uint64_t)> idle_;
+    std::optional<std::chrono::steady_clock::time_point> wallDeadline_;
+    std::chrono::steady_clock::duration wallLimit_{};
+    unsigned waitsSinceWallCheck_ = 0;
+    bool wallLimitPassed_ = false;
 };
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 // A task: one running program, or the user of a script, with its own stack.
 //
-// Each task runs on an OS thread of its own, but only the task holding the
-// machine's baton runs; it gives the baton away only at the points where a
-// Win16 task yields (see scheduler.h). Code in a task is therefore written
+// Each task has a stack of its own (a TaskContext) and all of a machine's
+// tasks run on the thread that owns the machine; only the task holding the
+// baton runs, and it gives the baton away only at the points where a Win16
+// task yields (see scheduler.h). Code in a task is therefore written
 // straight, as on Windows 3.1, and may block deep inside a modal loop.
 #pragma once
 
+#include "platform/kernel/task_context.h"
 #include "platform/kernel/type_key.h"
 #include "platform/kernel/types.h"
 
@@ -13,9 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <semaphore>
 #include <string>
-#include <thread>
 
 namespace platform {
 
@@ -49,6 +49,8 @@ public:
     // True once the task first waited for messages (WinExec returns then).
     bool startedReading() const { return startedReading_; }
     const std::string& waitingFor() const { return what_; }
+    // When the task's wait ends by itself, in the clock's elapsed terms.
+    std::optional<uint64_t> waitDeadline() const { return deadline_; }
 
     // Per-task state of other platform layers (its message queue, its
     // current directory...), made on first use and gone with the task.
@@ -68,23 +70,24 @@ public:
         return static_cast<T*>(data_.find(typeKey<T>()));
     }
 
-    // The task now running on this thread, or null on a thread outside the
-    // machine. Inline: every platform function asks for it first.
+    // The task now running on this thread, or null outside the machine's
+    // tasks (the owning thread between runs, another thread). Inline: every
+    // platform function asks for it first.
     static Task* current() { return running_; }
 
 private:
     friend class Scheduler;
-    // Set by the scheduler when a task's thread takes the baton.
+    // Set by the scheduler at each switch of stacks.
     static inline thread_local Task* running_ = nullptr;
     Machine& machine_;
     HTASK handle_;
     std::string name_;
     std::function<void()> entry_;
-    std::thread thread_;
-    std::binary_semaphore baton_{0};
+    std::unique_ptr<TaskContext> context_;
     TaskState state_ = TaskState::Ready;
     std::string what_;
-    std::function<bool()> ready_;
+    // The waiting task's condition, which lives on its stack during the wait.
+    const std::function<bool()>* ready_ = nullptr;
     std::optional<uint64_t> deadline_;
     bool observedClock_ = false;
     bool startedReading_ = false;

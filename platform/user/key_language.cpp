@@ -38,6 +38,9 @@ void typeCharacter(std::vector<KeyStroke>& out, char c, bool shiftHeld)
         out.push_back({VK_SHIFT, true, 0});
 }
 
+// Reads item after item without recursion: a modifier waiting for its item
+// and an open group are frames on an explicit stack, so any depth of
+// nesting costs heap, not the task's stack.
 class Parser {
 public:
     explicit Parser(const std::string& text) : text_(text) {}
@@ -45,45 +48,75 @@ public:
     std::vector<KeyStroke> all()
     {
         while (pos_ < text_.size())
-            item(false);
+            step();
+        // Modifiers are only left waiting inside a group (one at the end of
+        // the text is pressed and released at once).
+        if (!open_.empty())
+            fail("\"(\" without its \")\"", groupStarts_.back());
         return std::move(out_);
     }
 
 private:
+    static constexpr BYTE kGroup = 0;  // a frame that waits for its ")"
+
     [[noreturn]] void fail(const std::string& why, size_t at) const
     {
-        throw KeyLanguageError("keys \"" + text_ + "\": " + why + " at position " + std::to_string(at + 1));
+        constexpr size_t kShownKeys = 60;
+        std::string shown = text_.size() > kShownKeys ? text_.substr(0, kShownKeys) + "..." : text_;
+        throw KeyLanguageError("keys \"" + shown + "\": " + why + " at position " + std::to_string(at + 1));
     }
 
-    // One item: a modifier with its item, a group, a braced key or a character.
-    void item(bool shiftHeld)
+    bool shiftHeld() const { return shiftsHeld_ > 0; }
+
+    // One character's worth: a modifier, a group's start or end, a braced
+    // key or a character.
+    void step()
     {
         size_t at = pos_;
+        if (!open_.empty() && open_.back() == kGroup && text_[pos_] == ')') {
+            ++pos_;
+            open_.pop_back();
+            groupStarts_.pop_back();
+            completeItem();
+            return;
+        }
         char c = text_[pos_++];
         BYTE modifier = c == '+' ? VK_SHIFT : c == '^' ? VK_CONTROL : c == '%' ? VK_MENU : 0;
         if (modifier) {
             if (pos_ >= text_.size()) {
                 // A modifier with nothing after it is pressed and released.
                 press(out_, modifier);
+                completeItem();
                 return;
             }
             out_.push_back({modifier, false, 0});
-            item(shiftHeld || modifier == VK_SHIFT);
-            out_.push_back({modifier, true, 0});
+            open_.push_back(modifier);
+            if (modifier == VK_SHIFT)
+                ++shiftsHeld_;
             return;
         }
         switch (c) {
-        case '~': press(out_, VK_RETURN); return;
+        case '~': press(out_, VK_RETURN); break;
         case '(':
-            while (pos_ < text_.size() && text_[pos_] != ')')
-                item(shiftHeld);
-            if (pos_ >= text_.size())
-                fail("\"(\" without its \")\"", at);
-            ++pos_;
+            open_.push_back(kGroup);
+            groupStarts_.push_back(at);
             return;
         case ')': fail("\")\" without its \"(\"", at);
-        case '{': braced(at, shiftHeld); return;
-        default: typeCharacter(out_, c, shiftHeld); return;
+        case '{': braced(at, shiftHeld()); break;
+        default: typeCharacter(out_, c, shiftHeld()); break;
+        }
+        completeItem();
+    }
+
+    // An item ended: each modifier waiting for it is released, innermost
+    // first, up to the nearest open group.
+    void completeItem()
+    {
+        while (!open_.empty() && open_.back() != kGroup) {
+            out_.push_back({open_.back(), true, 0});
+            if (open_.back() == VK_SHIFT)
+                --shiftsHeld_;
+            open_.pop_back();
         }
     }
 
@@ -129,6 +162,9 @@ private:
     const std::string& text_;
     size_t pos_ = 0;
     std::vector<KeyStroke> out_;
+    std::vector<BYTE> open_;          // waiting modifiers and groups, innermost last
+    std::vector<size_t> groupStarts_;  // where each open group began
+    int shiftsHeld_ = 0;
 };
 
 }  // namespace

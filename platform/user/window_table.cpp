@@ -1,5 +1,6 @@
 #include "platform/user/window_table.h"
 
+#include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/modules.h"
 
@@ -73,22 +74,10 @@ WindowTable::WindowTable(Machine& machine) : machine_(machine)
     d->cls = desktopClass;
     d->style = WS_VISIBLE | WS_CLIPCHILDREN;
     desktop_ = d->handle;
-    windows_[desktop_] = std::move(d);
+    store(desktop_, std::move(d));
 }
 
 WindowTable::~WindowTable() = default;
-
-Window* WindowTable::find(HWND h)
-{
-    auto it = windows_.find(h);
-    return it == windows_.end() ? nullptr : it->second.get();
-}
-
-const Window* WindowTable::find(HWND h) const
-{
-    auto it = windows_.find(h);
-    return it == windows_.end() ? nullptr : it->second.get();
-}
 
 Window& WindowTable::add(std::unique_ptr<Window> w, bool atTop)
 {
@@ -96,7 +85,7 @@ Window& WindowTable::add(std::unique_ptr<Window> w, bool atTop)
     HWND h = w->handle;
     HWND parent = w->parent ? w->parent : desktop_;
     Window& ref = *w;
-    windows_[h] = std::move(w);
+    store(h, std::move(w));
     auto& siblings = find(parent)->children;
     if (atTop)
         siblings.insert(siblings.begin(), h);
@@ -115,16 +104,26 @@ void WindowTable::unlink(Window& w)
         std::erase(p->children, w.handle);
 }
 
+void WindowTable::store(HWND h, std::unique_ptr<Window> w)
+{
+    if (h >= windows_.size())
+        windows_.resize(static_cast<size_t>(h) + 1);
+    if (!windows_[h])
+        ++liveWindows_;
+    windows_[h] = std::move(w);
+}
+
 void WindowTable::remove(HWND h)
 {
-    auto it = windows_.find(h);
-    if (it == windows_.end() || h == desktop_)
+    Window* found = find(h);
+    if (!found || h == desktop_)
         return;
-    Window& w = *it->second;
+    Window& w = *found;
     unlink(w);
     if (w.cls)
         --w.cls->liveWindows;
-    windows_.erase(it);
+    windows_[h].reset();
+    --liveWindows_;
     machine_.handles().release(h);
     machine_.accounting().remove(Counted::Window);
 }
@@ -284,6 +283,15 @@ void WindowTable::removeClassesOf(HINSTANCE instance)
     std::erase_if(classes_, [&](const std::shared_ptr<WindowClass>& c) { return !c->system && c->instance == instance; });
 }
 
+std::string WindowTable::reportedText(const Window& w) const
+{
+    // A report leaves the machine: no secret the machine knows, and no
+    // edit's text, which may be a logon ID typed and not yet sent anywhere.
+    if (w.cls && ansi::equalsNoCase(w.cls->name, "Edit"))
+        return std::string(w.text.size(), '*');
+    return machine_.events().masked(w.text);
+}
+
 std::string WindowTable::describe() const
 {
     std::ostringstream out;
@@ -297,7 +305,7 @@ std::string WindowTable::describe() const
         for (const Window* p = w; p && p->parent; p = find(p->parent))
             ++depth;
         out << "  " << std::string(static_cast<size_t>(depth) * 2, ' ') << "0x" << std::hex << h << std::dec << " ["
-            << (w->cls ? w->cls->name : std::string("?")) << "] \"" << w->text << "\"";
+            << (w->cls ? w->cls->name : std::string("?")) << "] \"" << reportedText(*w) << "\"";
         if (w->parent)
             out << " id " << w->id;
         if (Task* t = machine_.scheduler().find(w->task))

@@ -101,8 +101,9 @@ public:
     explicit WindowTable(Machine& machine);
     ~WindowTable();
 
-    Window* find(HWND h);
-    const Window* find(HWND h) const;
+    // Inline and by index: every message and every control asks for its window.
+    Window* find(HWND h) { return h < windows_.size() ? windows_[h].get() : nullptr; }
+    const Window* find(HWND h) const { return h < windows_.size() ? windows_[h].get() : nullptr; }
     Window& desktop() { return *find(desktop_); }
     HWND desktopHandle() const { return desktop_; }
 
@@ -116,7 +117,7 @@ public:
     void placeAfter(HWND h, HWND after);
 
     // True while the desktop is the only window of the machine.
-    bool onlyDesktop() const { return windows_.size() == 1; }
+    bool onlyDesktop() const { return liveWindows_ == 1; }
     // Top-level windows, from the top.
     const std::vector<HWND>& topLevel() const;
     std::vector<HWND> childrenOf(HWND h) const;
@@ -136,16 +137,22 @@ public:
     void removeClassesOf(HINSTANCE instance);
 
     // The open windows, one a line, for failure messages and deadlock reports.
+    // No secret is listed: an edit's text shows only as its length in
+    // asterisks, other texts with the machine's secrets masked.
     std::string describe() const;
 
 private:
+    std::string reportedText(const Window& w) const;
     bool sameModule(HINSTANCE a, HINSTANCE b) const;
     bool instanceLive(HINSTANCE h) const;
     void unlink(Window& w);
+    void store(HWND h, std::unique_ptr<Window> w);
 
     Machine& machine_;
     HWND desktop_ = 0;
-    std::map<HWND, std::unique_ptr<Window>> windows_;
+    // By handle number (16 bits, so the table stays small).
+    std::vector<std::unique_ptr<Window>> windows_;
+    size_t liveWindows_ = 0;
     std::vector<std::shared_ptr<WindowClass>> classes_;
     ATOM nextAtom_ = 0xC000;
 };

@@ -145,11 +145,19 @@ bool ResearchClientControl::openDownloadDialog()
     return window_ && PostMessage(window_, WM_COMMAND, kDownloadToFileCommand, 0);
 }
 
+void ResearchClientControl::setAnswerTime(std::optional<uint32_t> ms)
+{
+    answerTimeMs_ = ms;
+    if (running_)
+        running_->setAnswerTime(ms);
+}
+
 void ResearchClientControl::attach(ResearchClient* client, HWND window)
 {
     running_ = client;
     window_ = window;
     client->setTimeoutMinutes(now(), timeoutMinutes_);
+    client->setAnswerTime(answerTimeMs_);
     if (startScreen_)
         client->setScreen(now(), *startScreen_);
     if (startStatus_)

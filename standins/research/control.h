@@ -9,6 +9,7 @@
 //   Quira.Handle{...}       handle(handlers)
 //   Quira.NoAnswer          RequestReply::noAnswer(), CommandReply::noAnswer()
 //   Quira.SetLatency(ms)    setLatency(ms)
+//   Quira.SetAnswerTime(ms) setAnswerTime(ms)
 //   Quira.RefuseLibrary(n)  refuseLibrary(name)
 //   Quira.LoadCorpus(path)  loadCorpus(dosPath)
 //   Quira.SetLogonId(id)    setLogonId(id)        (failIdList for a failing idlist.dll)
@@ -95,6 +96,8 @@ public:
     const Handlers& handlers() const { return handlers_; }
     void setLatency(uint32_t ms) { latencyMs_ = ms; }
     uint32_t latency() const { return latencyMs_; }
+    // See ResearchClient::setAnswerTime.
+    void setAnswerTime(std::optional<uint32_t> ms);
 
     // Reads a corpus from a DOS path of the machine (or from text); on an
     // error the corpus in use stays and the error text is returned.
@@ -115,7 +118,7 @@ public:
     unsigned timeoutMinutes() const { return timeoutMinutes_; }
     void setTimeoutMinutes(unsigned minutes);
 
-    const std::vector<TranscriptEntry>& transcript() const { return transcript_.entries(); }
+    const std::deque<TranscriptEntry>& transcript() const { return transcript_.entries(); }
     std::string transcriptText() const { return transcript_.text(); }
     Transcript& transcriptLog() { return transcript_; }
 
@@ -152,6 +155,7 @@ private:
     ServiceMemory memory_;
     Handlers handlers_;
     uint32_t latencyMs_ = kDefaultLatencyMs;
+    std::optional<uint32_t> answerTimeMs_;
     std::string logonId_;
     bool idListFails_ = false;
     unsigned timeoutMinutes_ = kDefaultTimeoutMinutes;

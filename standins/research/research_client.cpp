@@ -102,8 +102,10 @@ void ResearchClient::setTimeoutMinutes(uint64_t now, unsigned minutes)
     timeoutMinutes_ = minutes;
 }
 
-void ResearchClient::answerLater(uint64_t now, const Response& response)
+void ResearchClient::answerLater(uint64_t now, Response response)
 {
+    if (answerTimeMs_)
+        response.costMs = *answerTimeMs_;
     // Commands typed while an answer is still coming extend that answer.
     if (!steps_.empty() && steps_.back().status == Status::Ready) {
         steps_.back().at += response.costMs;

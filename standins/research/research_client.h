@@ -57,6 +57,10 @@ public:
 
     unsigned timeoutMinutes() const { return timeoutMinutes_; }
     void setTimeoutMinutes(uint64_t now, unsigned minutes);
+    // How long the service takes over every command's answer from now on,
+    // instead of each command's own time; 0 answers at once, so a command
+    // leaves the client READY. Nothing: each command's own time again.
+    void setAnswerTime(std::optional<uint32_t> ms) { answerTimeMs_ = ms; }
 
     Outcome signOn(uint64_t now, const std::string& logonId, const std::string& client);
     Outcome signOff(uint64_t now);
@@ -76,7 +80,7 @@ private:
         std::optional<std::vector<std::string>> screen;
     };
     void catchUp(uint64_t now);
-    void answerLater(uint64_t now, const Response& response);
+    void answerLater(uint64_t now, Response response);
     void show(const Screen& screen) { shown_ = screen.lines(); }
     bool signingOff() const;
 
@@ -86,6 +90,7 @@ private:
     std::deque<Step> steps_;
     uint64_t idleSince_ = 0;
     unsigned timeoutMinutes_ = kDefaultTimeoutMinutes;
+    std::optional<uint32_t> answerTimeMs_;
 };
 
 }  // namespace standin::research

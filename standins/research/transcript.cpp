@@ -37,7 +37,34 @@ void Transcript::add(TranscriptEntry e)
     e.item = mask(e.item);
     e.data = mask(e.data);
     e.answer = mask(e.answer);
+    e.lastTimeMs = e.timeMs;
+    if (!entries_.empty() && entries_.back().sameAs(e)) {
+        entries_.back().count += e.count;
+        entries_.back().lastTimeMs = e.timeMs;
+        pending_ = true;
+        return;
+    }
+    flush();
+    ++recorded_;
     entries_.push_back(std::move(e));
+    pending_ = true;
+    if (entries_.size() > kCapacity) {
+        entries_.pop_front();
+        ++dropped_;
+    }
+}
+
+void Transcript::flush()
+{
+    if (pending_ && sink_ && !entries_.empty())
+        sink_(entries_.back().text() + "\n");
+    pending_ = false;
+}
+
+bool TranscriptEntry::sameAs(const TranscriptEntry& o) const
+{
+    return kind == o.kind && topic == o.topic && item == o.item && data == o.data && outcome == o.outcome &&
+           answer == o.answer && scripted == o.scripted;
 }
 
 std::string TranscriptEntry::text() const
@@ -54,12 +81,16 @@ std::string TranscriptEntry::text() const
         line += " \"" + answer + "\"";
     if (scripted)
         line += " (scripted)";
+    if (count > 1)
+        line += " (" + std::to_string(count) + " times, the last at " + std::to_string(lastTimeMs) + " ms)";
     return line;
 }
 
 std::string Transcript::text() const
 {
     std::string out;
+    if (dropped_)
+        out += "(" + std::to_string(dropped_) + " earlier entries dropped from memory; --transcript FILE keeps all)\n";
     for (auto& e : entries_)
         out += e.text() + "\n";
     return out;

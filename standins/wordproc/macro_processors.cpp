@@ -2,6 +2,7 @@
 
 #include "standins/common/dde_service.h"
 
+#include "standins/wordproc/processor_windows.h"
 #include "standins/wordproc/word_dde.h"
 
 #include "platform/ddeml/ddeml.h"
@@ -10,6 +11,7 @@
 #include "platform/kernel/machine.h"
 #include "platform/kernel/task.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -148,8 +150,37 @@ MacroProcessorRun* MacroProcessors::lastRun(const std::string& module)
 
 MacroProcessorRun& MacroProcessors::startRun(const std::string& module, uint64_t at)
 {
-    runs_.push_back({module, at, 0, true, {}});
+    runs_.push_back({module, at, 0, 0, true, {}});
     return runs_.back();
+}
+
+ProcessorWindows* MacroProcessors::windowsOf(HTASK task) const
+{
+    const auto it = windows_.find(task);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+bool MacroProcessors::inProgram(const std::string& module, const std::function<void(ProcessorWindows&)>& fn,
+                                const std::string& what)
+{
+    const MacroProcessorRun* run = lastRun(module);
+    platform::Task* task = run && run->running ? machine_.scheduler().find(run->task) : nullptr;
+    if (!task)
+        return false;
+    HTASK handle = run->task;
+    bool ran = false;
+    // The windows are looked up again on the program's stack: it may have
+    // ended while the work waited.
+    bool reached = machine_.scheduler().callIn(
+        *task,
+        [&] {
+            if (ProcessorWindows* w = windowsOf(handle)) {
+                fn(*w);
+                ran = true;
+            }
+        },
+        what);
+    return reached && ran;
 }
 
 MacroProcessorServer* MacroProcessors::serverOf(HTASK task) const
@@ -217,6 +248,9 @@ private:
         doc.markSaved();
         if (MacroProcessorRun* run = record_.lastRun(kind_.moduleName))
             run->documents.push_back(std::move(doc));
+        if (platform::Task* task = platform::Task::current())
+            if (ProcessorWindows* windows = record_.windowsOf(task->handle()))
+                windows->opened();
         return {};
     }
 
@@ -235,15 +269,6 @@ HDDEDATA processorDdeCallback(UINT type, UINT, HCONV, HSZ hsz1, HSZ hsz2, HDDEDA
     return server ? server->onCallback(type, hsz1, hsz2, data) : 0;
 }
 
-LRESULT processorWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
 int processorMain(const MacroProcessorKind& kind, HINSTANCE instance, int show)
 {
     platform::Machine& m = platform::Machine::current();
@@ -252,22 +277,10 @@ int processorMain(const MacroProcessorKind& kind, HINSTANCE instance, int show)
         SetActiveWindow(last->window);
         return 0;  // one copy at a time
     }
-    WNDCLASS wc{};
-    if (!GetClassInfo(instance, kind.windowClass, &wc)) {
-        wc.lpfnWndProc = processorWindowProc;
-        wc.hInstance = instance;
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = kind.windowClass;
-        if (!RegisterClass(&wc))
-            return 1;
-    }
-    const HWND window = CreateWindow(kind.windowClass, kind.title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                     CW_USEDEFAULT, 640, 480, 0, 0, instance, nullptr);
-    if (!window)
-        return 1;
-    MacroProcessorRun& run = record.startRun(kind.moduleName, m.clock().elapsed());
-    run.window = window;
     const HTASK task = platform::Task::current()->handle();
+    ProcessorWindows windows(kind, record);
+    MacroProcessorRun& run = record.startRun(kind.moduleName, m.clock().elapsed());
+    run.task = task;
     struct Ended {
         MacroProcessors& record;
         const char* module;
@@ -280,23 +293,17 @@ int processorMain(const MacroProcessorKind& kind, HINSTANCE instance, int show)
         }
     } ended{record, kind.moduleName, task};
     MacroProcessorServer server(kind, record);
-    record.attach(task, &server);
+    record.attach(task, &server, &windows);
+    if (!windows.create(instance, show))
+        return 1;
+    run.window = windows.frame();
     server.start(processorDdeCallback);
-    ShowWindow(window, show);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return platform::user::runMessageLoop();
 }
 
 platform::Image imageFor(const MacroProcessorKind& kind)
 {
-    platform::Image i;
-    i.name = kind.imageName;
-    i.moduleName = kind.moduleName;
-    i.kind = platform::ImageKind::Program;
+    platform::Image i = platform::programImage(kind.imageName, kind.moduleName);
     i.winMain = [&kind](HINSTANCE instance, HINSTANCE, LPSTR, int show) { return processorMain(kind, instance, show); };
     return i;
 }

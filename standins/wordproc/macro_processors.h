@@ -11,10 +11,13 @@
 //   Ami Pro 3.0           "AMIPRO" / "System"
 //                         [FileOpen("C:\A.SAM",5,"ASCII")]
 //
-// Opening reads the file into a new document. Every execute is recorded,
-// with the virtual time it arrived, in the machine's MacroProcessors
-// record, which outlives the programs so tests can read it afterwards.
-// Nothing else of these programs is there: no typing, no menus, no macros.
+// Opening reads the file into a new document, which the program's window
+// shows (processor_windows.h: a frame and a document window that takes
+// typing and paste). Every execute is recorded, with the virtual time it
+// arrived, in the machine's MacroProcessors record, which outlives the
+// programs so tests can read it afterwards. A macro runs inside a running
+// program through inProgram, as the Lua host runs `tessaline run --in`.
+// Not there: menus, several document windows, saving.
 #pragma once
 
 #include "standins/wordproc/document.h"
@@ -24,6 +27,8 @@
 #include "platform/kernel/types.h"
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +40,7 @@ class Machine;
 namespace standin::wordproc {
 
 class MacroProcessorServer;
+class ProcessorWindows;
 
 enum class CommandForm { Bracketed, WordPerfect };
 
@@ -80,6 +86,7 @@ struct MacroProcessorRun {
     std::string module;
     uint64_t startedAt = 0;
     HWND window = 0;
+    HTASK task = 0;
     bool running = false;
     std::vector<Document> documents;  // the files opened, in order
 };
@@ -87,7 +94,7 @@ struct MacroProcessorRun {
 // What the programs did on one machine.
 class MacroProcessors {
 public:
-    explicit MacroProcessors(platform::Machine&) {}
+    explicit MacroProcessors(platform::Machine& machine) : machine_(machine) {}
     static MacroProcessors& of(platform::Machine& machine);
 
     const std::vector<MacroExecute>& executes() const { return executes_; }
@@ -95,17 +102,36 @@ public:
     const MacroProcessorRun* lastRun(const std::string& module) const;
     MacroProcessorRun* lastRun(const std::string& module);
 
+    // Runs `fn` on the running program's stack with its windows, as a
+    // macro runs inside the program (at once from its own task, else while
+    // the caller waits). False when the program does not run or ended
+    // before `fn` could run.
+    bool inProgram(const std::string& module, const std::function<void(ProcessorWindows&)>& fn,
+                   const std::string& what);
+
     // For the programs.
     MacroProcessorRun& startRun(const std::string& module, uint64_t at);
     void record(MacroExecute e) { executes_.push_back(std::move(e)); }
-    void attach(HTASK task, MacroProcessorServer* server) { servers_[task] = server; }
-    void detach(HTASK task) { servers_.erase(task); }
+    void attach(HTASK task, MacroProcessorServer* server, ProcessorWindows* windows)
+    {
+        servers_[task] = server;
+        windows_[task] = windows;
+    }
+    void detach(HTASK task)
+    {
+        servers_.erase(task);
+        windows_.erase(task);
+    }
     MacroProcessorServer* serverOf(HTASK task) const;
+    ProcessorWindows* windowsOf(HTASK task) const;
 
 private:
+    platform::Machine& machine_;
     std::vector<MacroExecute> executes_;
-    std::vector<MacroProcessorRun> runs_;
+    // A deque, so a run's record stays where it is while others start.
+    std::deque<MacroProcessorRun> runs_;
     std::map<HTASK, MacroProcessorServer*> servers_;
+    std::map<HTASK, ProcessorWindows*> windows_;
 };
 
 }  // namespace standin::wordproc

@@ -10,15 +10,17 @@ namespace standin::wordproc {
 
 WordControl& WordControl::of(platform::Machine& machine) { return machine.service<WordControl>(); }
 
-std::string WordControl::start(int show)
+std::string WordControl::start(int show) { return start(show, kProgramPath); }
+
+std::string WordControl::start(int show, const std::string& programPath)
 {
     if (running())
         return {};
-    UINT result = WinExec(kProgramPath, static_cast<UINT>(show));
+    UINT result = WinExec(programPath.c_str(), static_cast<UINT>(show));
     if (result < 32)
-        return "cannot start " + std::string(kProgramPath) + " (error " + std::to_string(result) + ")";
+        return "cannot start " + programPath + " (error " + std::to_string(result) + ")";
     if (!running())
-        return std::string(kProgramPath) + " ended as it started";
+        return programPath + " ended as it started";
     return {};
 }
 

@@ -36,6 +36,8 @@ public:
     // "" once Word reads its messages, or why it could not start. From a
     // task of the machine.
     std::string start(int show);
+    // The same from another program file of Word (Word 2.0's MSWORD.EXE).
+    std::string start(int show, const std::string& programPath);
 
     bool running() const { return processor_ != nullptr; }
     HWND window() const { return window_; }

@@ -1,5 +1,6 @@
 #include "standins/wordproc/word_processor.h"
 
+#include "standins/wordproc/clipboard_text.h"
 #include "standins/wordproc/macro_dialog.h"
 #include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/quira_menu.h"
@@ -58,23 +59,6 @@ std::string fileNameOf(const std::string& dosPath)
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return name;
 }
-
-// The clipboard, open for one reading and closed again whatever happens.
-class OpenedClipboard {
-public:
-    explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
-    ~OpenedClipboard()
-    {
-        if (open_)
-            CloseClipboard();
-    }
-    OpenedClipboard(const OpenedClipboard&) = delete;
-    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
-    bool open() const { return open_; }
-
-private:
-    bool open_;
-};
 
 }  // namespace
 
@@ -140,19 +124,9 @@ void WordProcessor::insert(const std::string& text)
 std::string WordProcessor::paste()
 {
     std::string text;
-    {
-        OpenedClipboard clipboard(window_);
-        if (!clipboard.open())
-            return "the clipboard is open in another program";
-        HANDLE data = GetClipboardData(CF_TEXT);
-        if (!data)
-            return "the clipboard holds no text";
-        const char* p = static_cast<const char*>(GlobalLock(data));
-        if (!p)
-            return "the clipboard's text cannot be read";
-        text = p;
-        GlobalUnlock(data);
-    }
+    std::string failure = readClipboardText(window_, text);
+    if (!failure.empty())
+        return failure;
     insert(text);
     return {};
 }
@@ -271,25 +245,7 @@ std::string WordProcessor::copy()
     Document& doc = active();
     if (!doc.hasSelection())
         return "nothing is selected";
-    std::string text = doc.selectedText();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
-    if (!block)
-        return "no memory for the clipboard";
-    char* p = static_cast<char*>(GlobalLock(block));
-    std::copy(text.begin(), text.end(), p);
-    p[text.size()] = '\0';
-    GlobalUnlock(block);
-    OpenedClipboard clipboard(window_);
-    if (!clipboard.open()) {
-        GlobalFree(block);
-        return "the clipboard is open in another program";
-    }
-    EmptyClipboard();
-    if (!SetClipboardData(CF_TEXT, block)) {
-        GlobalFree(block);
-        return "the clipboard refused the text";
-    }
-    return {};
+    return writeClipboardText(window_, doc.selectedText());
 }
 
 std::string WordProcessor::cut()

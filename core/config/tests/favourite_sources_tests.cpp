@@ -53,14 +53,17 @@ TEST(FavouriteEntries, DescriptionsBecomeASecondColumnAndBack)
     EXPECT_EQ(storedFavourite("\tLIB;FILE\tNotes"), "\tLIB;FILE@Notes") << "a tab in front stays";
 }
 
-TEST(FavouriteEntries, FileKeysAreRecognisedByTheirFirstFourLetters)
+TEST(FavouriteEntries, FileKeysAreFileFollowedByDigits)
 {
     struct Row {
         const char* key;
         bool fileKey;
     };
-    const Row rows[] = {{"File1", true},   {"FILE", true}, {"file27", true}, {"Filed;CASES", true},
-                        {"Fil", false},    {"ARDLAW;FILE", false}, {"", false}};
+    // A library whose name begins with FILE is a favourite like any other.
+    const Row rows[] = {{"File1", true},         {"file27", true},       {"FILE125", true},
+                        {"FILE", false},         {"Filed;CASES", false}, {"FILES;ALL", false},
+                        {"File1;CASES", false},  {"File2x", false},      {"Fil", false},
+                        {"ARDLAW;FILE", false},  {"", false}};
     for (const auto& row : rows)
         EXPECT_EQ(isFileKey(row.key), row.fileKey) << row.key;
 }
@@ -73,11 +76,12 @@ TEST(FavouriteSources, ReadTheKeysOrTheValuesOfFileKeys)
         WritePrivateProfileString(kFavouritesSection, "File1", "NVRLAW;CASES@All of Northvale", kConfigFile);
         WritePrivateProfileString(kFavouritesSection, "FILE2", "", kConfigFile);
         WritePrivateProfileString(kFavouritesSection, "NEWS;WIRE", "", kConfigFile);
+        WritePrivateProfileString(kFavouritesSection, "FILES;ALL@Every filing", "", kConfigFile);
         const std::string longValue = "CODES;" + std::string(200, 'X');
         WritePrivateProfileString(kFavouritesSection, "file3", longValue.c_str(), kConfigFile);
 
         const Entries expected{"ARDLAW;CASES\tArdenian court cases", "NVRLAW;CASES\tAll of Northvale", "NEWS;WIRE",
-                               longValue.substr(0, kFileEntryValueSize - 1)};
+                               "FILES;ALL\tEvery filing", longValue.substr(0, kFileEntryValueSize - 1)};
         EXPECT_EQ(readFavouriteSources(kConfigFile), expected);
         EXPECT_TRUE(readFavouriteSources("C:\\NOWHERE\\NONE.INI").empty());
     });

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace core::keys {
 
@@ -74,66 +75,84 @@ bool keyForName(std::string_view name, uint16_t& key, bool& shift)
     return name.size() == 1 && keyForCharacter(name[0], key, shift);
 }
 
+// Reads item after item without recursion: a modifier or a group that
+// waits for what it applies to is a frame on an explicit stack, so any
+// depth of nesting costs heap, not the task's stack.
 class Parser {
 public:
     Parser(std::string_view text, KeyList& list) : text_(text), list_(list) {}
 
     SendKeysResult all()
     {
-        while (pos_ < text_.size())
-            if (SendKeysResult r = item(); r != kKeysPlayed)
+        for (;;) {
+            if (pos_ == text_.size()) {
+                // Modifiers still waiting get nothing and are released; a
+                // group still open is not closed.
+                if (SendKeysResult r = completeItem(); r != kKeysPlayed)
+                    return r;
+                return open_.empty() ? kKeysPlayed : kGroupNotClosed;
+            }
+            if (SendKeysResult r = step(); r != kKeysPlayed)
                 return r;
-        return kKeysPlayed;
+        }
     }
 
 private:
-    // One item; at the end of the text, or at the ")" that closes a group,
-    // there is none and nothing is read.
-    SendKeysResult item()
+    static constexpr uint16_t kGroup = 0;  // a frame that waits for its ")"
+
+    // Reads one character's worth and completes what it finishes.
+    SendKeysResult step()
     {
-        if (pos_ == text_.size() || (depth_ > 0 && text_[pos_] == ')'))
-            return kKeysPlayed;
+        if (groupsOpen_ > 0 && text_[pos_] == ')') {
+            // Modifiers waiting inside the group get nothing, then the group ends.
+            if (SendKeysResult r = completeItem(); r != kKeysPlayed)
+                return r;
+            ++pos_;
+            open_.pop_back();
+            --groupsOpen_;
+            return completeItem();
+        }
         char c = text_[pos_++];
         switch (c) {
-        case '+': return held(kShiftKey);
-        case '^': return held(kCtrlKey);
-        case '%': return held(kAltKey);
-        case '(': return group();
-        case '~': return append(kEnterKey);
-        case '{': return braces();
+        case '+': return hold(kShiftKey);
+        case '^': return hold(kCtrlKey);
+        case '%': return hold(kAltKey);
+        case '(':
+            open_.push_back(kGroup);
+            ++groupsOpen_;
+            return kKeysPlayed;
+        case '~': return completed(append(kEnterKey));
+        case '{': return completed(braces());
         default: {
             uint16_t key = 0;
             bool shift = false;
             if (!keyForCharacter(c, key, shift))
                 return kUnknownKeyName;
-            return keyTimes(key, shift, 1);
+            return completed(keyTimes(key, shift, 1));
         }
         }
     }
 
-    SendKeysResult held(uint16_t modifier)
+    SendKeysResult hold(uint16_t modifier)
     {
         if (SendKeysResult r = append(modifier); r != kKeysPlayed)
             return r;
-        if (SendKeysResult r = item(); r != kKeysPlayed)
-            return r;
-        return append(modifier);
+        open_.push_back(modifier);
+        return kKeysPlayed;
     }
 
-    SendKeysResult group()
+    SendKeysResult completed(SendKeysResult r) { return r == kKeysPlayed ? completeItem() : r; }
+
+    // An item ended: each modifier waiting for it is released, innermost
+    // first, up to the nearest open group.
+    SendKeysResult completeItem()
     {
-        ++depth_;
-        for (;;) {
-            if (pos_ == text_.size())
-                return kGroupNotClosed;
-            if (text_[pos_] == ')') {
-                ++pos_;
-                --depth_;
-                return kKeysPlayed;
-            }
-            if (SendKeysResult r = item(); r != kKeysPlayed)
+        while (!open_.empty() && open_.back() != kGroup) {
+            if (SendKeysResult r = append(open_.back()); r != kKeysPlayed)
                 return r;
+            open_.pop_back();
         }
+        return kKeysPlayed;
     }
 
     // After the "{".
@@ -196,7 +215,8 @@ private:
     std::string_view text_;
     KeyList& list_;
     std::size_t pos_ = 0;
-    int depth_ = 0;  // open groups
+    std::vector<uint16_t> open_;  // waiting modifiers and groups, innermost last
+    std::size_t groupsOpen_ = 0;
 };
 
 }  // namespace

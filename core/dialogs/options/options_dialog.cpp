@@ -144,7 +144,7 @@ void OptionsDialog::initialiseSaveDownload()
     // rows without a name are never offered.
     const HWND apps = item(id::kDownloadApp);
     for (const auto& row : state_.applications.rows())
-        if (row.type != static_cast<int16_t>(config::AppType::None) && !row.name.empty())
+        if (row.type != config::numberOf(config::AppType::None) && !row.name.empty())
             SendMessage(apps, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name.c_str()));
     const int count = static_cast<int>(SendMessage(apps, CB_GETCOUNT, 0, 0));
     if (count > 0)
@@ -290,7 +290,9 @@ bool OptionsDialog::numberInRange(int edit, int lowest, int highest, int page)
 
 void OptionsDialog::onOK()
 {
-    const std::string mask = controlText(hwnd(), id::kMask, kMaskLimit);
+    // Read whole: a stored mask longer than the edit takes is shown whole,
+    // and the length rule must see all of it.
+    const std::string mask = controlText(hwnd(), id::kMask, kMaskReadLength);
     selectiveDisplay_ = controlText(hwnd(), id::kSelectiveDisplay, kSelectionTextLength);
     if (checkClientMask(state_, mask.c_str(), true) != -1) {
         SetFocus(item(id::kMask));
@@ -309,7 +311,7 @@ void OptionsDialog::writePreferences()
     const HWND self = hwnd();
     config::ConfigSnapshot& running = state_.settings;
 
-    const std::string mask = controlText(self, id::kMask, kMaskLimit);
+    const std::string mask = controlText(self, id::kMask, kMaskReadLength);
     config::writeOptionText(config::kClientIdMaskKey, mask.c_str(), file_);
     running.clientIdMask = mask;
     int16_t searchType = 0;

@@ -1,6 +1,7 @@
 #include "core/dialogs/research/opening_mode.h"
 
 #include "core/saved_search/saved_kind.h"
+#include "core/saved_search/saved_search_parse.h"
 
 namespace core::research {
 
@@ -48,13 +49,15 @@ OpeningChoice chooseOpening(int16_t openingArgument, int16_t defaultTab, const c
         choice.initialFunction = SearchFunction::Boolean;
         break;
     case 7:
+        // Only a text in the saved-search form is replayed; any other (a
+        // request such as "Corrin v Dale") opens as any other value would.
         // The letters the system writes choose the page. The run-at-once
         // letters ("H", "I", "J", "K", "U") open on DefaultTab's page and are
         // replayed all the same: applying the search then switches to its
-        // page. A text that is no saved search opens as any other value
-        // would.
-        if (requestText && (pageOfSavedSearch(requestText[0], choice.initialFunction) ||
-                            saved::readKindLetter(requestText[0]))) {
+        // page.
+        if (requestText && saved::parseSavedSearch(std::string(saved::kCallerSearchName), requestText,
+                                                   saved::SavedTextOrigin::CallerText)) {
+            pageOfSavedSearch(requestText[0], choice.initialFunction);
             choice.openSavedSearches = true;
             choice.replayMode = true;
         }

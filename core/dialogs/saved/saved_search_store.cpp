@@ -29,9 +29,9 @@ SavedSearchStore::Names SavedSearchStore::names() const
 
 std::string SavedSearchStore::storedValue(const std::string& name) const
 {
-    char value[kSavedValueReadChars + 1] = {};
-    GetPrivateProfileString(kSection, name.c_str(), "", value, sizeof value, file_);
-    return value;
+    // The system itself writes values longer than the first read (a long
+    // PROSA request), so the value is read whole.
+    return config::readWholeValue(kSection, name.c_str(), file_, kSavedValueReadChars + 1, kSavedValueMostBytes);
 }
 
 bool SavedSearchStore::has(const std::string& name) const

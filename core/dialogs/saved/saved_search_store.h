@@ -22,7 +22,7 @@ public:
     };
     Names names() const;
 
-    // The stored (still encoded) value, read with at most 383 characters.
+    // The stored (still encoded) value, read whole.
     std::string storedValue(const std::string& name) const;
     // Whether an entry of that name is there: its value read with at most
     // 63 characters is not empty.

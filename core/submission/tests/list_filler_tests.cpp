@@ -108,11 +108,12 @@ TEST_F(ListFillerTest, EntriesFollowTheKeyRulesInFileOrder)
         writeKeys({{"ARDLAW;CASES@Ardenian court cases", ""},
                    {"File1", "NVRLAW;CASES@All of Northvale"},
                    {"FILE2", ""},                // an empty value adds nothing
-                   {"fIlEs and more", "ARDLAW;CODE"},  // any key whose first four letters are "file"
+                   {"fIlE3", "ARDLAW;CODE"},     // "file" and digits, in any case
+                   {"FILES;ALL", ""},            // a library named FILES... is shown by its name
                    {"@LIB;FILE", ""},            // an "@" in front stays
                    {"NEWS;WIRE", ""}});
         const Entries expected{"ARDLAW;CASES\tArdenian court cases", "NVRLAW;CASES\tAll of Northvale", "ARDLAW;CODE",
-                               "@LIB;FILE", "NEWS;WIRE"};
+                               "FILES;ALL", "@LIB;FILE", "NEWS;WIRE"};
 
         const HWND list = control("ListBox", LBS_USETABSTOPS | WS_VSCROLL);
         ASSERT_TRUE(fillListFromSection(list, kSection, kFile));

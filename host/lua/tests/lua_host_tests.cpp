@@ -166,3 +166,41 @@ TEST(LuaHost, MachineFunctionsReachFilesProfilesAndTheEnvironment)
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.output, "30\td\n1\tTimeout\t30\ntrue\t6\tnil\tcannot open C:\\NONE.TXT\nx\n0\t0\n");
 }
+
+TEST(LuaHost, ACallOfAnUnknownNameSuggestsTheNearestRegisteredOne)
+{
+    struct Case {
+        const char* script;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ControlClik(1, 1)", "(global 'ControlClik'); did you mean ControlClick?"},
+        {"winwait('x')", "(global 'winwait'); did you mean WinWait?"},
+        {"Doc.Savee('C:\\\\X.DOC')", "(field 'Savee'); did you mean Doc.Save?"},
+        {"Quira.Trasncript()", "(field 'Trasncript'); did you mean Quira.Transcript?"},
+        {"Frobnicate()", "(global 'Frobnicate'); no function of that name (host/API.md lists them)"},
+    };
+    for (const Case& c : cases) {
+        ScriptRun r = runScript(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.script << " gave: " << r.error;
+    }
+}
+
+TEST(LuaHost, AFailedStepAnswersNilAndItsReasonOrRaisesWhenAsked)
+{
+    ScriptRun r = runScript(R"(
+        Print(FreeLibrary("NOSUCH.DLL"))
+        Print(Opt("StepFailure", "raise"))
+        Print(pcall(FreeLibrary, "NOSUCH.DLL"))
+        Print(Opt("StepFailure", "answer"))
+        Print(pcall(Opt, "StepFailure", "sometimes"))
+    )");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.output,
+              "nil\tlibrary NOSUCH.DLL was not declared\n"
+              "answer\n"
+              "false\ttest.lua:4: FreeLibrary: library NOSUCH.DLL was not declared\n"
+              "raise\n"
+              "false\ttest.lua:6: Opt: StepFailure is \"raise\" or \"answer\"\n");
+}

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace platform;
 using platform::testing::hostRead;
@@ -183,4 +184,21 @@ TEST_F(Files, DirectorySearchListsMatchingFiles)
         EXPECT_NE(_dos_findfirst("C:\\TEMP\\*.XYZ", _A_NORMAL, &found), 0u);
         EXPECT_EQ(_dos_findfirst("C:\\NONE\\*.*", _A_NORMAL, &found), static_cast<unsigned>(kDosPathNotFound));
     });
+}
+
+TEST_F(Files, OnlyRegularFilesOpenSoAFifoOrDeviceCannotHoldTheMachine)
+{
+    auto fifo = m.root() / "c" / "TEMP" / "PIPE";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    m.dos().mapDrive('D', "/dev");
+    m.run("main", [&] {
+        for (const char* path : {"C:\\TEMP\\PIPE", "D:\\ZERO", "D:\\NULL"}) {
+            OFSTRUCT of{};
+            EXPECT_EQ(OpenFile(path, &of, OF_READ), HFILE_ERROR) << path;
+            EXPECT_EQ(of.nErrCode, kDosAccessDenied) << path;
+            EXPECT_EQ(OpenFile(path, &of, OF_WRITE), HFILE_ERROR) << path;
+            EXPECT_EQ(_lopen(path, READ), HFILE_ERROR) << path;
+        }
+    });
+    EXPECT_EQ(m.accounting().live(Counted::File), 0);
 }

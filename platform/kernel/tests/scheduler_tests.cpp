@@ -35,6 +35,22 @@ TEST(Scheduler, SixtySecondWaitCostsNoRealTime)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+TEST(Scheduler, IdlingIsAnnouncedBeforeEachJumpOfTime)
+{
+    Machine m;
+    std::vector<std::pair<uint64_t, uint64_t>> idles;
+    m.scheduler().onIdle([&](uint64_t now, uint64_t due) { idles.emplace_back(now, due); });
+    m.run("main", [&] {
+        bool answered = false;
+        m.startTask("peer", [&] {
+            m.scheduler().wait(TaskState::Event, "pause", [] { return false; }, m.clock().elapsed() + 250);
+            answered = true;
+        });
+        m.scheduler().wait(TaskState::Event, "answer", [&] { return answered; }, m.clock().elapsed() + 60000);
+    });
+    EXPECT_EQ(idles, (std::vector<std::pair<uint64_t, uint64_t>>{{0, 250}})) << "the answer came before its time-out";
+}
+
 TEST(Scheduler, PollingLoopWithItsOwnDeadlineSeesTimePass)
 {
     Machine m;

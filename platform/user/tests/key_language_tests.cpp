@@ -78,6 +78,8 @@ TEST(KeyLanguage, MistakesAreNamed)
         {"{TAB", "\"{\" without its \"}\""},
         {"(ab", "\"(\" without its \")\""},
         {"a)", "\")\" without its \"(\""},
+        {"+(a", "\"(\" without its \")\" at position 2"},
+        {"(+)", "\")\" without its \"(\" at position 3"},
     };
     for (const Row& r : rows) {
         try {
@@ -88,6 +90,16 @@ TEST(KeyLanguage, MistakesAreNamed)
                 << "keys \"" << r.keys << "\": expected " << r.message << ", got " << e.what();
         }
     }
+}
+
+TEST(KeyLanguage, DeepNestingIsReadWithoutExhaustingTheStack)
+{
+    std::string plusses(40000, '+');
+    EXPECT_EQ(parseKeys(plusses).size(), 2u * plusses.size()) << "each Shift pressed and released";
+    std::string deep = std::string(200000, '(') + "+{x}" + std::string(200000, ')');
+    EXPECT_EQ(render(parseKeys(deep)), "Shift+ X+ X- Shift-");
+    EXPECT_THROW(parseKeys(std::string(400000, '(')), KeyLanguageError);
+    EXPECT_THROW(parseKeys(std::string(400000, '%') + ")"), KeyLanguageError);
 }
 
 TEST(KeyLanguage, TextIsTypedLiterally)

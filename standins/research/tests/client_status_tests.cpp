@@ -53,6 +53,22 @@ TEST_F(ClientStatus, ACommandIsBusyUntilItsAnswerShows)
     expectTimeline({{t + 2699, Status::Busy}, {t + 2700, Status::Ready}});
 }
 
+TEST_F(ClientStatus, AFixedAnswerTimeReplacesEachCommandsOwn)
+{
+    client.signOn(0, "QMV100A", "HLC-01");
+    const uint64_t t = 10000;
+    client.setAnswerTime(0);
+    ASSERT_TRUE(client.type(t, {".cl", "ARDLAW"}).accepted);
+    EXPECT_EQ(client.status(t), Status::Ready) << "answered at once: never BUSY";
+    EXPECT_EQ(line(t, 3), "FILES - PAGE 1 OF 1");
+    client.setAnswerTime(50);
+    client.type(t + 100, {"CASES"});
+    expectTimeline({{t + 149, Status::Busy}, {t + 150, Status::Ready}});
+    client.setAnswerTime(std::nullopt);
+    client.type(t + 200, {".ns"});
+    EXPECT_EQ(client.status(t + 250), Status::Busy) << "each command's own time again";
+}
+
 TEST_F(ClientStatus, SignOffPassesThroughBusy)
 {
     client.signOn(0, "QMV100A", "HLC-01");

@@ -1,12 +1,14 @@
 // The WordPerfect and Ami Pro stand-ins: their commands, and files opened
 // through their DDE services from another program.
 #include "standins/wordproc/macro_processors.h"
+#include "standins/wordproc/processor_windows.h"
 
 #include "platform/ddeml/ddeml.h"
 #include "platform/kernel/crt.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/leftovers.h"
+#include "platform/user/scripted_user.h"
 #include "platform/user/user.h"
 
 #include <gtest/gtest.h>
@@ -132,5 +134,50 @@ TEST_F(MacroProcessorPrograms, EachRunsUnderItsModuleAndOpensFilesThroughItsServ
             close(row.kind);
             EXPECT_FALSE(record().lastRun(row.kind.moduleName)->running);
         }
+    });
+}
+
+TEST_F(MacroProcessorPrograms, APersonTypesAndPastesIntoTheDocumentWindowAndAnOpenedFileShows)
+{
+    m.run("main", [&] {
+        {
+            crt::UniqueFile f(crt::fopen("C:\\TEMP\\IN.TXT", "wb"));
+            crt::fputs("opened\r\n", f.get());
+        }
+        for (const MacroProcessorKind* kind : {&wordPerfect60(), &wordPerfect61(), &wordPerfect52(), &amiPro()}) {
+            SCOPED_TRACE(kind->moduleName);
+            ASSERT_TRUE(OpenClipboard(0));
+            EmptyClipboard();
+            HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 8);
+            std::strcpy(static_cast<char*>(GlobalLock(h)), "pasted");
+            GlobalUnlock(h);
+            SetClipboardData(CF_TEXT, h);
+            CloseClipboard();
+            ASSERT_GT(WinExec(kind->programPath, SW_SHOWNORMAL), 31u);
+            HWND frame = FindWindow(kind->windowClass, nullptr);
+            HTASK user = platform::user::startUser(m, [&](platform::user::ScriptedUser& u) {
+                                 u.waitActive(platform::user::WindowQuery::parse(std::string("[CLASS:") +
+                                                                                kind->windowClass + "]"));
+                                 u.type("ab\n");
+                                 u.send("{LEFT}+{LEFT}^v");
+                             }).handle();
+            platform::user::pumpUntilEnded({user});
+            std::string typed, shown;
+            ASSERT_TRUE(record().inProgram(kind->moduleName, [&](ProcessorWindows& w) { typed = w.active().text(); },
+                                           "read"));
+            EXPECT_EQ(typed, "apasted\r\n") << "the selected b gave way to the paste";
+            EXPECT_EQ(GetParent(GetFocus()), frame) << "the keys reach the document window";
+
+            std::string command = kind->form == CommandForm::WordPerfect
+                                      ? "FileOpen(Filename:\"C:\\TEMP\\IN.TXT\";AutoDetect:Yes!)"
+                                      : "[FileOpen(\"C:\\TEMP\\IN.TXT\",5,\"ASCII\")]";
+            EXPECT_EQ(execute(kind->service, kind->topic, {command}), std::vector<bool>{true});
+            record().inProgram(kind->moduleName, [&](ProcessorWindows& w) { shown = w.active().text(); }, "read");
+            EXPECT_EQ(shown, "opened\r\n") << "the opened file is the document shown";
+            close(*kind);
+        }
+        ASSERT_TRUE(OpenClipboard(0));
+        EmptyClipboard();
+        CloseClipboard();
     });
 }

@@ -84,11 +84,25 @@ TEST(KeyLanguage, ErrorsEndTheParse)
         {"{a 2048}", kKeysPlayed},
         {"{a 2049}", kTooManyKeys},
         {"{a 99999999999999999999}", kTooManyKeys},
+        // Nesting deeper than any stack: an answer, not a crash.
+        {std::string(400000, '('), kGroupNotClosed},
+        {std::string(400000, '+'), kTooManyKeys},
+        {std::string(400000, '^') + "(", kTooManyKeys},
     };
     for (const Row& r : rows) {
         KeyList list;
         EXPECT_EQ(parseKeyText(r.text.c_str(), list), r.result) << r.text.substr(0, 40);
     }
+}
+
+TEST(KeyLanguage, DeepNestingKeepsItsMeaning)
+{
+    KeyList list;
+    ASSERT_EQ(parseKeyText((std::string(300000, '(') + "a" + std::string(300000, ')')).c_str(), list), kKeysPlayed);
+    EXPECT_EQ(keysOf(list), std::vector<uint16_t>{'A'});
+    ASSERT_EQ(parseKeyText((std::string(1000, '%') + "(" + std::string(1000, '(') + ")").c_str(), list), kGroupNotClosed);
+    ASSERT_EQ(parseKeyText((std::string(1000, '(') + "+" + std::string(1000, ')')).c_str(), list), kKeysPlayed);
+    EXPECT_EQ(keysOf(list), (std::vector<uint16_t>{S, S}));
 }
 
 TEST(KeyLanguage, ANewTextEmptiesTheListFirst)

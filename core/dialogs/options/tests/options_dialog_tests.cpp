@@ -218,6 +218,37 @@ TEST(OptionsDialog, ABrokenMaskShowsItsRuleAndKeepsTheFocusOnTheMask)
     EXPECT_EQ(focus, id::kMask);
 }
 
+// A stored mask longer than the edit takes is shown whole; OK refuses it by
+// the length rule, which has no message, and writes nothing.
+TEST(OptionsDialog, AStoredMaskTooLongIsRefusedWithoutAMessage)
+{
+    QuiraVkMachine m;
+    const std::string tooLong(40, 'A');
+    std::string shown;
+    int focus = 0;
+    bool openAfterOk = false;
+    const auto run = runOptions(
+        m,
+        [&](ScriptedUser& u, DialogSteps& steps, HWND d) {
+            shown = steps.text(d, id::kMask);
+            steps.click(d, IDOK);
+            u.sleep(1000);
+            openAfterOk = IsWindow(d) && IsWindowVisible(d);
+            focus = steps.focusedControl(d);
+            steps.click(d, IDCANCEL);
+        },
+        [&] { setOption("ClientIDMask", tooLong.c_str()); });
+    EXPECT_EQ(run.result, kOptionsCancelled);
+    EXPECT_EQ(shown, tooLong);
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(focus, id::kMask);
+    EXPECT_TRUE(m.machine.events().ofKind("msgbox").empty());
+    m.run([&](const LoadedLibrary&) {
+        EXPECT_EQ(option("ClientIDMask"), tooLong);
+        EXPECT_EQ(option("Timeout"), "(missing)") << "OK wrote the preferences";
+    });
+}
+
 TEST(OptionsDialog, TheArrowsStepTheNumbersWithinTheirRanges)
 {
     struct Row {

@@ -28,15 +28,22 @@ TEST(OpeningMode, TheLowFourBitsChooseThePageAndTheModes)
         {0x18, 0, "", SearchFunction::Get, false, false, false, false},  // high bits do not count
         {5, 4, "", SearchFunction::Quiracite, false, true, false, true},
         {6, 0, "", SearchFunction::Boolean, true, false, false, false},
-        {7, 0, "X|SMITH|...", SearchFunction::Quiracite, false, true, true, false},
-        {7, 0, "b|...", SearchFunction::Boolean, false, true, true, false},
-        {7, 0, "c|...", SearchFunction::Citation, false, true, true, false},
-        {7, 1, "F|...", SearchFunction::Prosa, false, true, true, false},
+        // Only a text in the saved-search form is replayed.
+        {7, 0, "X|d|c|LIB;F|0;;|1|cit|", SearchFunction::Quiracite, false, true, true, false},
+        {7, 0, "b|d|c|LIB;F|-1;;|-1|", SearchFunction::Boolean, false, true, true, false},
+        {7, 0, "c|d|c|cit|8|sel", SearchFunction::Citation, false, true, true, false},
+        {7, 1, "F|d|c|LIB;F|4;1994;|5|duty||0", SearchFunction::Prosa, false, true, true, false},
         {7, 3, "Q|...", SearchFunction::Prosa, false, false, false, false},  // no saved search: DefaultTab
+        // A request that merely begins with a kind letter opens as any other.
+        {7, 3, "Corrin v Dale", SearchFunction::Prosa, false, false, false, false},
+        {7, 0, "BREACH W/5 CONTRACT", SearchFunction::Citation, false, false, false, false},
+        {7, 2, "F|...", SearchFunction::Boolean, false, false, false, false},
+        {7, 1, "X", SearchFunction::Get, false, false, false, false},
         // Run-at-once letters replay on DefaultTab's page.
-        {7, 0, "I|SMITH|...", SearchFunction::Citation, false, true, true, false},
-        {7, 3, "u|...", SearchFunction::Prosa, false, true, true, false},
-        {7, 4, "H|...", SearchFunction::Quiracite, false, true, true, false},
+        {7, 0, "I|FEB 01 1996|ACME|ARDLAW;CASES|1;1990;|2|CONTRACT W/5 BREACH", SearchFunction::Citation, false, true,
+         true, false},
+        {7, 3, "u|FEB 01 1996|ACME|ARDLAW;CASES|0;;|2|FOLIO QUERY", SearchFunction::Prosa, false, true, true, false},
+        {7, 4, "H|...", SearchFunction::Quiracite, false, false, false, false},
         {7, 2, nullptr, SearchFunction::Boolean, false, false, false, false},
         {0, 1, "", SearchFunction::Get, false, false, false, false},
         {9, 4, "", SearchFunction::Quiracite, false, false, false, false},
@@ -77,7 +84,7 @@ TEST(TargetRules, TheCallersNameSuggestsTheTarget)
         {nullptr, true, 5},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(appTypeFromCallerTitle(row.title, row.hasWordPerfect60), row.type)
+        EXPECT_EQ(config::numberOf(appTypeFromCallerTitle(row.title, row.hasWordPerfect60)), row.type)
             << (row.title ? row.title : "null") << (row.hasWordPerfect60 ? "" : " (no WordPerfect 6.0 row)");
 }
 
@@ -89,7 +96,7 @@ TEST(TargetRules, AnEmptyTableShowsOneLabelForTheType)
         {5, "None - Stay in QUIRA"},
     };
     for (const auto& [type, label] : rows)
-        EXPECT_STREQ(fallbackTargetLabel(type), label) << "type " << type;
+        EXPECT_STREQ(fallbackTargetLabel(config::appTypeOf(type)), label) << "type " << type;
 }
 
 namespace {
@@ -138,7 +145,9 @@ TEST(TargetRules, EachTargetOffersItsDownloadChoices)
          "new-o append-o insert-o signoff+x close+x "},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(describe(choicesForTarget(row.type, row.openingType, row.before, row.folio)), row.expected)
+        EXPECT_EQ(describe(choicesForTarget(config::appTypeOf(row.type), config::appTypeOf(row.openingType), row.before,
+                                            row.folio)),
+                  row.expected)
             << row.what;
 }
 

@@ -37,8 +37,8 @@ std::vector<std::string> listLines(ScriptedUser& u, DialogSteps& steps)
 
 TEST_F(SavedStepsTest, SpoiltSavedValuesAreDeletedOnlyWhenSurelyBroken)
 {
-    // A PROSA search whose request alone fills the read: the value is
-    // whole in the file, only the read cuts it.
+    // A PROSA search whose request alone is longer than the first read: the
+    // value is whole in the file and read whole.
     const std::string longProsa =
         "F|Feb 02 1996|ACME|NVRLAW;CASES|0;;|5|" + std::string(ids::kSavedValueReadChars, 'd') + "|leash|40";
     const std::string longBoolean = "B|Feb 03 1996|ACME|ARDLAW;CASES|0;;|1|" + std::string(500, 'w');
@@ -54,7 +54,7 @@ TEST_F(SavedStepsTest, SpoiltSavedValuesAreDeletedOnlyWhenSurelyBroken)
         {"cut in the source", "B|Feb 01 1996|ACME|ARDLAW;CA", false, nullptr},
         {"cut before the flags", "C|Feb 04 1996|ACME|14 ARC 201|", false, nullptr},
         {"control characters", "B|\x01\x02\x03|\x1b\x1b|\x7f|\x05;\x06;|\x07|\x08", false, nullptr},
-        {"cut by the read", longProsa, true, nullptr},
+        {"longer than the first read", longProsa, true, "longer than the first read\tFeb 02 1996"},
         {"a long request", longBoolean, true, "a long request\tFeb 03 1996"},
         {"good", kBoolean, true, "good\tFeb 01 1996"},
         {std::string(200, 'n'), kBoolean, true, nullptr},
