@@ -1,5 +1,6 @@
 #include "core/document_check/check_export.h"
 
+#include "core/client/retrieval/retrieval_progress.h"
 #include "core/client/retrieval/wrap_up.h"
 #include "core/client/signon/sign_on.h"
 #include "core/delivery/download/delivery_item.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr UINT kHeadlineString = 4001;
 constexpr UINT kNoCitationsString = 4002;
 constexpr UINT kReportNameString = 4003;
+constexpr UINT kHtmlUnwritableString = 4004;
 constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
 constexpr const char kHtmlExtension[] = ".HTM";
@@ -150,19 +152,6 @@ private:
     LibraryState& state_;
 };
 
-// Messages that waited, the progress window's first, so its Cancel and
-// Esc take effect between two checks.
-void dispatchPending(SessionRecord& session)
-{
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (session.progressWindow != 0 && IsDialogMessage(session.progressWindow, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
 class DocumentCheck {
 public:
     DocumentCheck(LibraryState& state, HWND caller, int16_t options, const CheckSettings& settings,
@@ -262,7 +251,7 @@ int16_t DocumentCheck::checkAll()
     progress.headline(1, static_cast<int>(count));
     int16_t result = kCheckDone;
     for (std::size_t i = 0; i < count; ++i) {
-        dispatchPending(session());
+        dispatchPendingMessages(session());
         if (state_.cancelRequested) {
             result = kCheckCancelled;
             break;
@@ -308,11 +297,21 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
         item->setTargetPath(reportPath);
     else if (!chooseTarget(state_, appType, caller_, *item))
         return kCheckCancelled;
-    if (!writeFile(htmlPathBeside(item->targetPath()), reportHtml(report_)))
-        return kCheckFailed;
+    const std::string htmlPath = htmlPathBeside(item->targetPath());
     DeliveryList list;
     list.add(std::move(item));
-    return deliverToWordProcessor(state_, *target, list) == 0 ? kCheckDone : kCheckFailed;
+    // The delivery says itself why a document could not be written.
+    if (deliverToWordProcessor(state_, *target, list) != 0)
+        return kCheckFailed;
+    if (!writeFile(htmlPath, reportHtml(report_))) {
+        char text[kTextBytes];
+        char format[kTextBytes];
+        LoadString(state_.module, kHtmlUnwritableString, format, sizeof format);
+        formatText(text, sizeof text, format, htmlPath.c_str());
+        showMessage(state_, caller_, text, kErrorBoxCaption, MB_OK | MB_ICONHAND);
+        return kCheckFailed;
+    }
+    return kCheckDone;
 }
 
 int16_t DocumentCheck::run(const std::string& title, const char* client, const char* reportPath)

@@ -22,19 +22,6 @@ namespace {
 constexpr uint16_t kServiceOrder[] = {kRiruViva, kRuzaruvu, kQuirasee, kQuirastat};
 constexpr int16_t kScreenAlreadyShown = 2;
 
-// Every waiting message, dialog messages to the progress window, so that
-// its Cancel takes effect before the screen is read.
-void dispatchPending(SessionRecord& session)
-{
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (session.progressWindow != 0 && IsDialogMessage(session.progressWindow, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
 class Retrieval {
 public:
     Retrieval(LibraryState& state, SessionRecord& session) : state_(state), session_(session) {}
@@ -137,7 +124,7 @@ int16_t Retrieval::run()
 // meanwhile; the answer says whether it starts a document.
 int16_t Retrieval::deliver()
 {
-    dispatchPending(session_);
+    dispatchPendingMessages(session_);
     if (state_.cancelRequested)
         return kDataCancelled;
     if (!readAndDeliverScreen(state_, session_))
