@@ -1,13 +1,12 @@
 #include "core/document_check/check_export.h"
 
-#include "core/client/retrieval/retrieval_progress.h"
 #include "core/client/retrieval/wrap_up.h"
 #include "core/client/signon/sign_on.h"
 #include "core/delivery/download/delivery_item.h"
 #include "core/delivery/download/target_choice.h"
 #include "core/delivery/download/temporary_names.h"
 #include "core/delivery/download/word_processor_delivery.h"
-#include "core/client/signon/blank_trim.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "core/dialogs/checks/check_strings.h"
 #include "core/dialogs/checks/research_checks.h"
 #include "core/config/config_files.h"
@@ -29,6 +28,7 @@
 #include "platform/kernel/resources_api.h"
 #include "platform/kernel/tasks_api.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <ctime>
@@ -45,7 +45,6 @@ constexpr UINT kHtmlUnwritableString = 4004;
 constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
 constexpr const char kHtmlExtension[] = ".HTM";
-constexpr int16_t kWordPerfect60 = 3;
 
 std::string resourceText(LibraryState& state, UINT id)
 {
@@ -152,6 +151,13 @@ private:
     LibraryState& state_;
 };
 
+// Messages that waited, the progress window's first, so its Cancel and
+// Esc take effect between two checks.
+void dispatchPending(const SessionRecord& session)
+{
+    platform::user::MessagePump().dispatchWaiting(session.progressWindow);
+}
+
 class DocumentCheck {
 public:
     DocumentCheck(LibraryState& state, HWND caller, int16_t options, const CheckSettings& settings,
@@ -187,7 +193,7 @@ bool DocumentCheck::clientAccepted()
     SessionRecord& s = session();
     char client[kTextBytes];
     copyText(client, s.clientText ? s.clientText : "", sizeof client);
-    trimBlanks(client);
+    platform::ansi::trimInPlace(client);
     if (!replaceSessionText(s, SessionText::Client, client)) {
         showError(state_, caller_, strings::kOutOfMemory);
         return false;
@@ -251,7 +257,7 @@ int16_t DocumentCheck::checkAll()
     progress.headline(1, static_cast<int>(count));
     int16_t result = kCheckDone;
     for (std::size_t i = 0; i < count; ++i) {
-        dispatchPendingMessages(session());
+        dispatchPending(session());
         if (state_.cancelRequested) {
             result = kCheckCancelled;
             break;
@@ -285,7 +291,7 @@ int16_t DocumentCheck::checkAll()
 int16_t DocumentCheck::deliverReport(const char* reportPath)
 {
     using namespace delivery;
-    const int16_t appType = session().appType;
+    const config::AppType appType = session().appType;
     const WordProcessorTarget* target = wordProcessorTarget(appType);
     auto item = std::make_unique<DeliveryItem>(resourceText(state_, kReportNameString), newTemporaryPath(state_));
     if (!item->made() || !item->append(reportDocumentText(report_))) {
@@ -321,9 +327,10 @@ int16_t DocumentCheck::run(const std::string& title, const char* client, const c
     if (!clientAccepted())
         return kCheckNotSignedOn;
     const config::ApplicationTable& table = state_.applications;
-    int16_t appType = research::appTypeFromCallerTitle(title.c_str(), table.rowByType(kWordPerfect60) != nullptr);
+    config::AppType appType =
+        research::appTypeFromCallerTitle(title.c_str(), table.rowByType(config::AppType::WordPerfect60) != nullptr);
     if (!delivery::wordProcessorTarget(appType))
-        appType = static_cast<int16_t>(config::AppType::Word6);
+        appType = config::AppType::Word6;
     session().appType = appType;
 
     report_.checkedAt = clockText();

@@ -13,6 +13,7 @@
 #include "core/session/error_box.h"
 #include "core/session/session_entry.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 namespace core {
@@ -21,6 +22,13 @@ namespace {
 
 constexpr uint16_t kServiceOrder[] = {kRiruViva, kRuzaruvu, kQuirasee, kQuirastat};
 constexpr int16_t kScreenAlreadyShown = 2;
+
+// Every waiting message, dialog messages to the progress window, so that
+// its Cancel takes effect before the screen is read.
+void dispatchPending(const SessionRecord& session)
+{
+    platform::user::MessagePump().dispatchWaiting(session.progressWindow);
+}
 
 class Retrieval {
 public:
@@ -124,7 +132,7 @@ int16_t Retrieval::run()
 // meanwhile; the answer says whether it starts a document.
 int16_t Retrieval::deliver()
 {
-    dispatchPendingMessages(session_);
+    dispatchPending(session_);
     if (state_.cancelRequested)
         return kDataCancelled;
     if (!readAndDeliverScreen(state_, session_))

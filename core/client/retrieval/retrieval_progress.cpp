@@ -4,8 +4,6 @@
 #include "core/client/services/service_texts.h"
 #include "core/session/monitor/activity_monitor.h"
 #include "core/session/progress_window.h"
-#include "platform/user/dialogs/dialog_api.h"
-#include "platform/user/user.h"
 
 namespace core {
 
@@ -23,17 +21,6 @@ bool openRetrievalProgress(LibraryState& state, SessionRecord& session)
         showStatusLine(state, session);
     }
     return true;
-}
-
-void dispatchPendingMessages(SessionRecord& session)
-{
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (session.progressWindow != 0 && IsDialogMessage(session.progressWindow, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
 }
 
 }  // namespace core

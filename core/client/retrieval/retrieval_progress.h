@@ -11,8 +11,4 @@ namespace core {
 // Nothing when the session already has one. False when it cannot be made.
 bool openRetrievalProgress(LibraryState& state, SessionRecord& session);
 
-// Every waiting message, dialog messages to the progress window, so that
-// its Cancel and Esc take effect before the next step.
-void dispatchPendingMessages(SessionRecord& session);
-
 }  // namespace core
