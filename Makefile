@@ -29,6 +29,7 @@ bench: build
 	@bench/run.sh $(BUILD)
 	@bench/retrieval.sh $(BUILD)
 	@bench/records_memory.sh $(BUILD)
+	@bench/check_citations.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -12,6 +12,8 @@
 extern const std::string_view kSampleDownload;
 extern const std::string_view kDemoResearchSession;
 extern const std::string_view kCitationCheckMacroText;
+extern const std::string_view kDemoBriefCheck;
+extern const std::string_view kCheckAllCitationsMacroText;
 
 namespace host {
 
@@ -115,12 +117,42 @@ int runResearchSession(const std::filesystem::path& out, const DemoChoice& choic
     RunOptions options;
     options.root = root.string();
     options.transcript = (out / "transcript.txt").string();
+    options.output = std::filesystem::absolute(out).string();
     options.args = {std::filesystem::absolute(out).string(), (root / "c").string(), std::string(kCitationCheckMacroText),
                     choice.citation, choice.client, corpusText, logonId, boolean};
     int status =
         runScriptText(options, "research_session.lua", std::string(kDemoResearchSession), std::cout, std::cerr);
     if (status != kRunOk)
         return status == kRunUsage ? kDemoUsage : kDemoFailure;
+    std::cout << "  transcript:  " << options.transcript << " (logon IDs masked)\n\n";
+    return 0;
+}
+
+// The sample brief checked whole with the shipped macro, on a machine of
+// its own kept in DIR/brief-machine; the report's HTML page is copied out
+// beside the pictures.
+int runBriefCheck(const std::filesystem::path& out)
+{
+    std::cout << "3. Every citation of the sample brief checked from Word with the shipped macro\n"
+                 "   (macros/check_all_citations.lua) against the larger sample service.\n";
+    std::filesystem::path root = std::filesystem::absolute(out / "brief-machine");
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    RunOptions options;
+    options.root = root.string();
+    options.transcript = (out / "brief-transcript.txt").string();
+    options.args = {std::filesystem::absolute(out).string(), (root / "c").string(),
+                    std::string(kCheckAllCitationsMacroText)};
+    if (runScriptText(options, "brief_check.lua", std::string(kDemoBriefCheck), std::cout, std::cerr) != kRunOk)
+        return kDemoFailure;
+    const std::filesystem::path html = out / "citation-check.htm";
+    std::filesystem::copy_file(root / "c" / "DEMO" / "BRIEFCHK.HTM", html,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::cerr << "tessaline demo: the check's HTML report was not written: " << ec.message() << "\n";
+        return kDemoFailure;
+    }
+    std::cout << "  HTML report: " << html.string() << "\n";
     std::cout << "  transcript:  " << options.transcript << " (logon IDs masked)\n\n";
     return 0;
 }
@@ -132,7 +164,14 @@ int runDemo(const std::filesystem::path& out, const DemoChoice& choice)
     std::filesystem::create_directories(out, ec);
     int status = runFormatterRoad(out);
     int session = runResearchSession(out, choice);
-    return session == 0 ? status : session;
+    if (session != 0)
+        return session;
+    // The brief's check is of the larger sample service, not of the user's corpus.
+    if (!choice.corpus.empty()) {
+        std::cout << "3. The check of the sample brief is of the sample service: left out with --corpus.\n";
+        return status;
+    }
+    return runBriefCheck(out) == 0 ? status : kDemoFailure;
 }
 
 }  // namespace
@@ -141,7 +180,7 @@ void addDemoCommand(CLI::App& app, int& exitStatus)
 {
     auto out = std::make_shared<std::string>("demo-out");
     auto choice = std::make_shared<DemoChoice>();
-    CLI::App* sub = app.add_subcommand("demo", "Run the demo: the formatter, a citation check and a Boolean search from Word");
+    CLI::App* sub = app.add_subcommand("demo", "Run the demo: the formatter, a citation check and a Boolean search from Word, and a whole brief checked");
     sub->add_option("--out", *out, "folder for what the demo writes")->capture_default_str();
     sub->add_option("--citation", choice->citation, "the citation the citation check looks up")->capture_default_str();
     sub->add_option("--client", choice->client, "the client ID the research is billed to")->capture_default_str();

@@ -41,6 +41,8 @@ void addRunCommand(CLI::App& app, host::RunOptions& run)
     cmd->add_option("--transcript", run.transcript, "Write the research client's transcript to FILE");
     cmd->add_option("--events", run.events, "Write the machine's event log to FILE as it grows");
     cmd->add_option("--shots", run.shots, "Save a PNG of each dialog when it first shows");
+    cmd->add_option("--out", run.output,
+                    "The folder Screenshot and DesktopScreenshot write in, and only in (default: the script's folder)");
     cmd->add_option("--date", run.date, "The machine's clock of day, \"YYYY-MM-DD HH:MM:SS\"");
     cmd->add_flag("--strict", run.strict, "A failed step raises its reason (Opt(\"StepFailure\", \"raise\"))");
     cmd->add_option("--in", run.in, "The program the macro runs in (default word6)")

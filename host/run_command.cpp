@@ -125,6 +125,12 @@ int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
         err << "tessaline run: " << why << "\n";
         return kRunUsage;
     }
+    if (options.output.empty()) {
+        RunOptions inScriptFolder = options;
+        std::error_code ec;
+        inScriptFolder.output = std::filesystem::absolute(options.script, ec).parent_path().string();
+        return runScriptText(inScriptFolder, chunkNameOf(options.script), *text, out, err);
+    }
     return runScriptText(options, chunkNameOf(options.script), *text, out, err);
 }
 
@@ -178,6 +184,10 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         }
     }
 
+    if (!options.output.empty() && !std::filesystem::is_directory(options.output)) {
+        err << "tessaline run: --out " << options.output << " is not a folder\n";
+        return kRunUsage;
+    }
     if (!options.shots.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.shots, ec);
@@ -214,6 +224,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         IdleWatchdog watchdog(
             machine, [&lua] { return lua.usersDone(); }, [&lua] { return lua.lastFailedStep; });
         lua.write = [&out](const std::string& s) { out << s << std::flush; };
+        lua.outputFolder = options.output.empty() ? std::filesystem::path(".") : std::filesystem::path(options.output);
         lua.stepFailureRaises = options.strict;
         bool ok = false;
         std::string startFailure;

@@ -15,6 +15,9 @@ constexpr char kGraveAccent = '`';
 std::string encodeFolioQuery(std::string_view query)
 {
     std::string key;
+    // The profile file drops a key's leading blanks, so a ";" after them
+    // would start the line as well.
+    const std::size_t firstNonBlank = query.find_first_not_of(" \t");
     for (std::size_t i = 0; i < query.size(); ++i) {
         const char c = query[i];
         switch (c) {
@@ -23,8 +26,8 @@ std::string encodeFolioQuery(std::string_view query)
         case kEscape: key += "~~"; break;
         case kGraveAccent: key += "~`"; break;
         case ';':
-            // Only a first character makes a comment line.
-            key += i == 0 ? "~;" : ";";
+            // Only the line's first character makes a comment line.
+            key += i == firstNonBlank ? "~;" : ";";
             break;
         default: key += c; break;
         }

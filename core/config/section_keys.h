@@ -18,4 +18,9 @@ std::vector<std::string> readKeyNames(const char* section, const char* file, int
 // until it fits (up to a bound no profile file of ours comes near).
 std::vector<std::string> readAllKeyNames(const char* section, const char* file);
 
+// A key's whole value: read first in `firstBytes`, then again in larger
+// buffers until it fits, up to `mostBytes` with the terminator.
+std::string readWholeValue(const char* section, const char* key, const char* file, std::size_t firstBytes,
+                           std::size_t mostBytes);
+
 }  // namespace core::config

@@ -17,6 +17,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -60,6 +61,10 @@ public:
     // families register themselves here as they are linked in).
     using Installer = std::function<void(lua_State*)>;
     void install(const Installer& installer) { installer(L_); }
+
+    // The host folder Screenshot and DesktopScreenshot write in (and only
+    // in); relative paths are taken there.
+    std::filesystem::path outputFolder = ".";
 
     // Output of Print and ConsoleWrite.
     std::function<void(const std::string&)> write;

@@ -5,10 +5,12 @@
 #include "host/lua/control_query.h"
 #include "host/lua/lua_binding.h"
 #include "host/lua/lua_host.h"
+#include "host/lua/output_folder.h"
 #include "host/lua/user_support.h"
 
 #include "platform/gdi/png_io.h"
 #include "platform/gdi/surface.h"
+#include "platform/user/masked_pictures.h"
 #include "platform/user/paint_api.h"
 #include "platform/user/screen_image.h"
 #include "platform/user/user.h"
@@ -302,14 +304,17 @@ int luaScreenshot(lua_State* L)
 {
     WindowQuery q = windowArg(L, 1, "Screenshot");
     std::string path = argString(L, 2, "Screenshot");
+    std::string error;
+    auto file = pathInOutputFolder(LuaHost::of(L).outputFolder, path, error);
+    if (!file)
+        return pushFailure(L, error);
     HWND h = findArg(L, q);
     if (!h)
         return pushFailure(L, kNoSuchWindow);
-    auto surface = platform::user::snapshotWindow(h);
+    auto surface = platform::user::maskedPictureOfWindow(h);
     if (!surface)
         return pushFailure(L, kNoSuchWindow);
-    std::string error;
-    if (!platform::gdi::writePng(*surface, path, &error))
+    if (!platform::gdi::writePng(*surface, file->string(), &error))
         return pushFailure(L, "cannot write " + path + ": " + error);
     lua_pushboolean(L, 1);
     return 1;
@@ -319,10 +324,13 @@ int luaScreenshot(lua_State* L)
 int luaDesktopScreenshot(lua_State* L)
 {
     std::string path = argString(L, 1, "DesktopScreenshot");
-    platform::gdi::Surface screen(platform::user::kScreenWidth, platform::user::kScreenHeight);
-    platform::user::composeScreen(LuaHost::of(L).machine(), screen);
     std::string error;
-    if (!platform::gdi::writePng(screen, path, &error))
+    auto file = pathInOutputFolder(LuaHost::of(L).outputFolder, path, error);
+    if (!file)
+        return pushFailure(L, error);
+    platform::gdi::Surface screen(platform::user::kScreenWidth, platform::user::kScreenHeight);
+    platform::user::composeMaskedScreen(LuaHost::of(L).machine(), screen);
+    if (!platform::gdi::writePng(screen, file->string(), &error))
         return pushFailure(L, "cannot write " + path + ": " + error);
     lua_pushboolean(L, 1);
     return 1;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 480;
+constexpr unsigned char kCtrlC = 0x03;
 constexpr unsigned char kCtrlV = 0x16;
 
 std::string documentClassOf(const MacroProcessorKind& kind) { return std::string(kind.windowClass) + "Document"; }
@@ -125,6 +126,14 @@ std::string ProcessorWindows::paste()
     return failure;
 }
 
+std::string ProcessorWindows::copy()
+{
+    Document& doc = active();
+    if (!doc.hasSelection())
+        return "nothing is selected";
+    return writeClipboardText(frame_, doc.selectedText());
+}
+
 void ProcessorWindows::newDocument()
 {
     if (MacroProcessorRun* r = run())
@@ -159,6 +168,7 @@ LRESULT ProcessorWindows::onFrameMessage(HWND hwnd, UINT message, WPARAM wParam,
         if (document_)
             SetFocus(document_);
         return 0;
+    case WM_COPY: copy(); return 0;
     case WM_DESTROY:
         frame_ = document_ = 0;
         PostQuitMessage(0);
@@ -176,6 +186,8 @@ LRESULT ProcessorWindows::onDocumentMessage(HWND hwnd, UINT message, WPARAM wPar
     case WM_CHAR:
         if (wParam == kCtrlV)
             paste();
+        else if (wParam == kCtrlC)
+            copy();
         else if (view_.onCharacter(doc, static_cast<unsigned char>(wParam)))
             changed();
         return 0;
@@ -188,6 +200,7 @@ LRESULT ProcessorWindows::onDocumentMessage(HWND hwnd, UINT message, WPARAM wPar
         return 0;
     }
     case WM_PASTE: paste(); return 0;
+    case WM_COPY: copy(); return 0;
     case WM_VSCROLL:
         if (view_.onScroll(doc, static_cast<WORD>(wParam), static_cast<int16_t>(LOWORD(lParam))))
             InvalidateRect(hwnd, nullptr, TRUE);

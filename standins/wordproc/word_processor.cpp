@@ -245,25 +245,7 @@ std::string WordProcessor::copy()
     Document& doc = active();
     if (!doc.hasSelection())
         return "nothing is selected";
-    std::string text = doc.selectedText();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
-    if (!block)
-        return "no memory for the clipboard";
-    char* p = static_cast<char*>(GlobalLock(block));
-    std::copy(text.begin(), text.end(), p);
-    p[text.size()] = '\0';
-    GlobalUnlock(block);
-    OpenedClipboard clipboard(window_);
-    if (!clipboard.open()) {
-        GlobalFree(block);
-        return "the clipboard is open in another program";
-    }
-    EmptyClipboard();
-    if (!SetClipboardData(CF_TEXT, block)) {
-        GlobalFree(block);
-        return "the clipboard refused the text";
-    }
-    return {};
+    return writeClipboardText(window_, doc.selectedText());
 }
 
 std::string WordProcessor::cut()

@@ -24,6 +24,7 @@ TEST(FolioQueryKeys, EveryQueryReadsBackAsTyped)
         {"[Field Year=1994]", "`Field Year~e1994]"},
         {";comment-looking", "~;comment-looking"},
         {"a;b", "a;b"},
+        {"  ;after blanks", "  ~;after blanks"},
         {"near~3 `quoted`", "near~~3 ~`quoted~`"},
         {"~~~Path~~~", "~~~~~~Path~~~~~~"},
         {"", ""},
