@@ -11,6 +11,8 @@
 extern const std::string_view kSampleDownload;
 extern const std::string_view kDemoResearchSession;
 extern const std::string_view kCitationCheckMacroText;
+extern const std::string_view kDemoBriefCheck;
+extern const std::string_view kCheckAllCitationsMacroText;
 
 namespace host {
 
@@ -91,6 +93,35 @@ int runResearchSession(const std::filesystem::path& out)
     return 0;
 }
 
+// The sample brief checked whole with the shipped macro, on a machine of
+// its own kept in DIR/brief-machine; the report's HTML page is copied out
+// beside the pictures.
+int runBriefCheck(const std::filesystem::path& out)
+{
+    std::cout << "3. Every citation of the sample brief checked from Word with the shipped macro\n"
+                 "   (macros/check_all_citations.lua) against the larger sample service.\n";
+    std::filesystem::path root = std::filesystem::absolute(out / "brief-machine");
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+    RunOptions options;
+    options.root = root.string();
+    options.transcript = (out / "brief-transcript.txt").string();
+    options.args = {std::filesystem::absolute(out).string(), (root / "c").string(),
+                    std::string(kCheckAllCitationsMacroText)};
+    if (runScriptText(options, "brief_check.lua", std::string(kDemoBriefCheck), std::cout, std::cerr) != kRunOk)
+        return kDemoFailure;
+    const std::filesystem::path html = out / "citation-check.htm";
+    std::filesystem::copy_file(root / "c" / "DEMO" / "BRIEFCHK.HTM", html,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::cerr << "tessaline demo: the check's HTML report was not written: " << ec.message() << "\n";
+        return kDemoFailure;
+    }
+    std::cout << "  HTML report: " << html.string() << "\n";
+    std::cout << "  transcript:  " << options.transcript << " (logon IDs masked)\n\n";
+    return 0;
+}
+
 int runDemo(const std::filesystem::path& out)
 {
     std::cout << "Tessaline demo.\n\n";
@@ -98,6 +129,7 @@ int runDemo(const std::filesystem::path& out)
     std::filesystem::create_directories(out, ec);
     int status = runFormatterRoad(out);
     status = runResearchSession(out) == 0 ? status : kDemoFailure;
+    status = runBriefCheck(out) == 0 ? status : kDemoFailure;
     return status;
 }
 
@@ -106,7 +138,7 @@ int runDemo(const std::filesystem::path& out)
 void addDemoCommand(CLI::App& app, int& exitStatus)
 {
     auto out = std::make_shared<std::string>("demo-out");
-    CLI::App* sub = app.add_subcommand("demo", "Run the demo: the formatter, a citation check and a Boolean search from Word");
+    CLI::App* sub = app.add_subcommand("demo", "Run the demo: the formatter, a citation check and a Boolean search from Word, and a whole brief checked");
     sub->add_option("--out", *out, "folder for what the demo writes")->capture_default_str();
     sub->callback([out, &exitStatus] {
         try {

@@ -1,14 +1,15 @@
 -- Check every citation of the active document: the shipped macro.
 --
 -- Runs inside Word (tessaline run macros/check_all_citations.lua [CLIENT
--- [REPORT [OPTIONS]]]). It hands the selected text, or the whole document
--- when nothing is selected, to QUIRACHECKCITATIONS with Word's window and
--- the client (by default the client of the last research started, as the
--- research dialog keeps it in QUIRA-VK.INI). The core library finds the
--- citations, checks each one in the research client, and delivers the
--- report as a new Word document (REPORT, or a file the user names when it
--- is empty) and as an HTML file beside it. OPTIONS 1 (the default) asks
--- QUIRASEE for each case name, 0 does not.
+-- [REPORT [OPTIONS]]]; in Word it is the macro QCHKALL of the QUIRA-MERVA
+-- menu, "Check All Citations..."). It hands the selected text, or the
+-- whole document when nothing is selected, to QUIRACHECKCITATIONS with
+-- Word's window and the client (by default the client of the last
+-- research started, as the research dialog keeps it in QUIRA-VK.INI). The
+-- core library finds the citations, checks each one in the research
+-- client, and delivers the report as a new Word document (REPORT, or a
+-- file the user names when it is empty) and as an HTML file beside it.
+-- OPTIONS 1 (the default) asks QUIRASEE for each case name, 0 does not.
 --
 -- Without the core library QUIRA-VK on the machine it stops at once with an
 -- error that says so.

@@ -5,6 +5,7 @@ extern const std::string_view kResearchMacroText;
 extern const std::string_view kOptionsMacroText;
 extern const std::string_view kAboutMacroText;
 extern const std::string_view kDownloadToAppMacroText;
+extern const std::string_view kCheckAllCitationsMacroText;
 
 namespace macros {
 
@@ -16,6 +17,7 @@ const std::vector<ShippedMacro>& wordTemplateMacros()
         {"QOPTIONS", kOptionsMacroText},
         {"QABOUT", kAboutMacroText},
         {"QDOWNLD", kDownloadToAppMacroText},
+        {"QCHKALL", kCheckAllCitationsMacroText},
     };
     return shipped;
 }

@@ -8,6 +8,7 @@
 #include "core/client/services/service_strings.h"
 #include "core/resources/string_ids.h"
 #include "core/session/error_box.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/user/user.h"
 
 namespace core::check {
@@ -73,10 +74,9 @@ AuthorityOutcome failure(LibraryState& state)
 
 }  // namespace
 
-std::string caseNameFromLine(std::string line)
+std::string caseNameFromLine(std::string_view screenLine)
 {
-    line.erase(0, line.find_first_not_of(' '));
-    line.erase(line.find_last_not_of(' ') + 1);
+    std::string line(platform::ansi::trimmed(screenLine));
     const std::size_t comma = line.rfind(", ");
     if (comma != std::string::npos && comma + 2 < line.size() && line[comma + 2] >= '0' && line[comma + 2] <= '9')
         line.resize(comma);

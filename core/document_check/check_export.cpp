@@ -6,7 +6,7 @@
 #include "core/delivery/download/target_choice.h"
 #include "core/delivery/download/temporary_names.h"
 #include "core/delivery/download/word_processor_delivery.h"
-#include "core/client/signon/blank_trim.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "core/dialogs/checks/check_strings.h"
 #include "core/dialogs/checks/research_checks.h"
 #include "core/config/config_files.h"
@@ -28,6 +28,7 @@
 #include "platform/kernel/resources_api.h"
 #include "platform/kernel/tasks_api.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <ctime>
@@ -43,7 +44,6 @@ constexpr UINT kReportNameString = 4003;
 constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
 constexpr const char kHtmlExtension[] = ".HTM";
-constexpr int16_t kWordPerfect60 = 3;
 
 std::string resourceText(LibraryState& state, UINT id)
 {
@@ -152,15 +152,9 @@ private:
 
 // Messages that waited, the progress window's first, so its Cancel and
 // Esc take effect between two checks.
-void dispatchPending(SessionRecord& session)
+void dispatchPending(const SessionRecord& session)
 {
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (session.progressWindow != 0 && IsDialogMessage(session.progressWindow, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    platform::user::MessagePump().dispatchWaiting(session.progressWindow);
 }
 
 class DocumentCheck {
@@ -198,7 +192,7 @@ bool DocumentCheck::clientAccepted()
     SessionRecord& s = session();
     char client[kTextBytes];
     copyText(client, s.clientText ? s.clientText : "", sizeof client);
-    trimBlanks(client);
+    platform::ansi::trimInPlace(client);
     if (!replaceSessionText(s, SessionText::Client, client)) {
         showError(state_, caller_, strings::kOutOfMemory);
         return false;
@@ -296,7 +290,7 @@ int16_t DocumentCheck::checkAll()
 int16_t DocumentCheck::deliverReport(const char* reportPath)
 {
     using namespace delivery;
-    const int16_t appType = session().appType;
+    const config::AppType appType = session().appType;
     const WordProcessorTarget* target = wordProcessorTarget(appType);
     auto item = std::make_unique<DeliveryItem>(resourceText(state_, kReportNameString), newTemporaryPath(state_));
     if (!item->made() || !item->append(reportDocumentText(report_))) {
@@ -322,9 +316,10 @@ int16_t DocumentCheck::run(const std::string& title, const char* client, const c
     if (!clientAccepted())
         return kCheckNotSignedOn;
     const config::ApplicationTable& table = state_.applications;
-    int16_t appType = research::appTypeFromCallerTitle(title.c_str(), table.rowByType(kWordPerfect60) != nullptr);
+    config::AppType appType =
+        research::appTypeFromCallerTitle(title.c_str(), table.rowByType(config::AppType::WordPerfect60) != nullptr);
     if (!delivery::wordProcessorTarget(appType))
-        appType = static_cast<int16_t>(config::AppType::Word6);
+        appType = config::AppType::Word6;
     session().appType = appType;
 
     report_.checkedAt = clockText();

@@ -12,6 +12,7 @@
 #include "core/delivery/macro_functions/macro_function_state.h"
 #include "core/delivery/wordperfect/macro_variables.h"
 #include "core/config/application_table.h"
+#include "core/config/config_files.h"
 #include "core/config/config_snapshot.h"
 #include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/session_record.h"
@@ -132,5 +133,12 @@ struct LibraryState : platform::ModuleInstance {
 
 // The state of the loaded library, for the code running in it.
 LibraryState& libraryState();
+
+// The configuration file a session reads and writes: the one it loaded its
+// settings from, QUIRA-VK.INI before any session did.
+inline const char* configurationFile(const LibraryState& state)
+{
+    return state.configFile ? state.configFile : config::kConfigFile;
+}
 
 }  // namespace core

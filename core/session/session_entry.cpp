@@ -160,7 +160,7 @@ int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* reque
         return kDialogFailed;
     int16_t result = runResearchDialog(state, startMode);
     if (result == kCitationReady && state.session.exists() &&
-        state.session.record->appType == static_cast<int16_t>(config::AppType::None)) {
+        state.session.record->appType == config::AppType::None) {
         QUIRAAPPACTIVATE(kResearchClientTitle, kMaximiseAction);
         result = kContinueInClient;
     }
@@ -300,7 +300,7 @@ extern "C" int16_t QUIRAENDSESSION()
 extern "C" int16_t QUIRAGETAPPTYPE()
 {
     SessionRecord* session = libraryState().session.record;
-    return session ? session->appType : 0;
+    return session ? config::numberOf(session->appType) : int16_t{0};
 }
 
 extern "C" HWND QUIRASETOWNERWINDOW(HWND window)

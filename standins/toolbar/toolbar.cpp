@@ -6,6 +6,7 @@
 #include "platform/kernel/modules.h"
 #include "platform/shell/winhelp.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <string>
@@ -219,11 +220,7 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
     registerWithCoreLibrary(bar);
     ShowWindow(window, show);
     startResearchClient(instance);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    platform::user::runMessageLoop();
     if (bar.core)
         FreeLibrary(bar.core);
     return 0;
@@ -233,10 +230,7 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
 const platform::Image& toolbarImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = kModuleName;
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage(kModuleName, kModuleName);
         i.winMain = toolbarMain;
         return i;
     }();
@@ -245,9 +239,7 @@ const platform::Image& toolbarImage()
 
 platform::Manifest toolbarManifest()
 {
-    platform::Manifest m;
-    m.module(kProgramPath, toolbarImage());
-    return m;
+    return platform::moduleManifest(kProgramPath, toolbarImage());
 }
 
 }  // namespace standin::toolbar

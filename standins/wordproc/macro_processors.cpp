@@ -12,6 +12,7 @@
 #include "platform/kernel/machine.h"
 #include "platform/kernel/task.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -287,20 +288,12 @@ int processorMain(const MacroProcessorKind& kind, HINSTANCE instance, int show)
         return 1;
     run.window = windows.frame();
     server.start(processorDdeCallback);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return platform::user::runMessageLoop();
 }
 
 platform::Image imageFor(const MacroProcessorKind& kind)
 {
-    platform::Image i;
-    i.name = kind.imageName;
-    i.moduleName = kind.moduleName;
-    i.kind = platform::ImageKind::Program;
+    platform::Image i = platform::programImage(kind.imageName, kind.moduleName);
     i.winMain = [&kind](HINSTANCE instance, HINSTANCE, LPSTR, int show) { return processorMain(kind, instance, show); };
     return i;
 }

@@ -14,6 +14,7 @@ std::span<const QuiraMenuItem> quiraMenuItems()
         {"QUIRACI&TE...", "QSEARCH", {"4"}},
         {"Search &List...", "QSEARCH", {"5"}},
         {"&Download to Application...", "QDOWNLD", {}},
+        {"C&heck All Citations...", "QCHKALL", {}},
         {"-", nullptr, {}},
         {"&Options...", "QOPTIONS", {}},
         {"&About...", "QABOUT", {}},

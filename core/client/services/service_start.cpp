@@ -59,7 +59,7 @@ bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOn
             showError(state, GetActiveWindow(), strings::kCommunicationError, flow.titleStringId);
         return false;
     }
-    if (session.appType == static_cast<int16_t>(config::AppType::None))
+    if (session.appType == config::AppType::None)
         return true;
     if (!countDocuments(state, session))
         return false;

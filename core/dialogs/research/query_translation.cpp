@@ -9,6 +9,7 @@
 #include "platform/kernel/files.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -34,30 +35,17 @@ bool fileExists(const std::string& path)
     return OpenFile(path.c_str(), &of, OF_EXIST) != HFILE_ERROR;
 }
 
-// One pending message of the calling task, if there is one.
-void dispatchOneMessage()
-{
-    MSG msg;
-    if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
-        return;
-    if (msg.message == WM_QUIT) {  // the caller's own loop ends on it
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return;
-    }
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-}
-
 // Waits with the messages flowing until `done` holds; false when it still
 // does not after the patience.
 template <typename Done>
 bool waitDispatching(Done done)
 {
     const DWORD start = GetTickCount();
+    platform::user::MessagePump pump;
     while (!done()) {
         if (GetTickCount() - start >= kTranslatorPatienceMs)
             return false;
-        dispatchOneMessage();
+        pump.dispatchOne();
     }
     return true;
 }

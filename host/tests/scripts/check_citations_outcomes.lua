@@ -2,8 +2,10 @@
 -- document whose citation the service does not know (reported, not fatal,
 -- no message window), a sign-on the research client refuses (the
 -- sign-on's message, no report), a client that does not fit the client ID
--- mask (its message, nothing sent), and a text without citations (a
--- message, nothing started). Each leaves nothing of the session behind.
+-- mask (its message, nothing sent), a text without citations (a message,
+-- nothing started); and the settings of [CheckCitations]: a reporter list
+-- without ARD finds no ARD citation, other negative codes count other
+-- references. Each leaves nothing of the session behind.
 -- run options: --prelude @HERE@/lib/retrieval_session.lua
 -- expect stdout: check citations outcomes: ok
 
@@ -24,10 +26,17 @@ local cases = {
    boxes = {"QUIRA-MERVA: Format of Client:\nACME-1\ndoes not match client ID mask:\nNNNN"}, commands = ""},
   {what = "no citation", text = "The brief cites 14 ARC 201 and nothing else.", result = 4, answer = "OK",
    boxes = {"QUIRA-MERVA: No citations were found in the document."}, commands = ""},
+  {what = "reporters without ARD", text = "See 214 ARD 771.", settings = {Reporters = "NVR, ARD APP"}, result = 4,
+   answer = "OK", boxes = {"QUIRA-MERVA: No citations were found in the document."}, commands = ""},
+  {what = "other negative codes", text = "See 220 ARD 301.", settings = {NegativeCodes = "f,zz,d"}, result = 1,
+   boxes = {}, report = "1. 220 ARD 301  [NEGATIVE TREATMENT]\r\n    Citing references: 2; negative: f 1\r\n",
+   commands = "[SIGNON(*******,ACME-1)] [EXECUTE(.cl)] [EXECUTE(.ss;.es;.RUZ 220 ARD 301)] [EXECUTE(P)] [EXECUTE(.fp)] [SIGNOFF()]"},
 }
 
 for _, case in ipairs(cases) do
   IniWrite("QUIRA-VK.INI", "OPTIONS", "ClientIDMask", case.mask or "")
+  IniDelete("QUIRA-VK.INI", "CheckCitations")
+  for key, value in pairs(case.settings or {}) do IniWrite("QUIRA-VK.INI", "CheckCitations", key, value) end
   FileDelete("C:\\TEMP\\CHECK.DOC")
   FileDelete("C:\\TEMP\\CHECK.HTM")
   if case.refuse then
@@ -60,4 +69,24 @@ for _, case in ipairs(cases) do
   end
   -- A refused sign-on leaves the client offline; the next case signs on again.
 end
+-- An account that sees the preferred pricing menu after signing on: the
+-- user picks the second option once, in the one sign-on of the check.
+Quira.SetLogonId("QMV200B")
+IniDelete("QUIRA-VK.INI", "CheckCitations")
+User(function()
+  local pricing = assert(WinWait("[DIALOG:1100]", nil, 60))
+  ControlCommand(pricing, 1101, "SetCurrentSelection", 1)
+  ControlClick(pricing, 1)
+end)
+Quira.ClearTranscript()
+ClearEvents()
+local priced = Call("QUIRA-VK.DLL", "QUIRACHECKCITATIONS", MacroWindow(), "See 220 ARD 301 and 214 ARD 771.", "ACME-1", 0,
+                    "C:\\TEMP\\CHECK.DOC")
+while not UserDone() do Sleep(100) end
+expect(priced, 1, "with the pricing menu: QUIRACHECKCITATIONS")
+local sent = commands()
+expect(count(sent, "[SIGNON(*******,ACME-1)]"), 1, "with the pricing menu: sign-ons")
+expect(count(sent, "[EXECUTE(2)]"), 1, "with the pricing menu: the option chosen")
+expect(count(sent, "[EXECUTE(.ss;.es;.RUZ 214 ARD 771)]"), 1, "with the pricing menu: the second authority")
+expect(#messageBoxes(), 0, "with the pricing menu: message boxes")
 Print("check citations outcomes: ok")
