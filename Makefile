@@ -28,6 +28,7 @@ demo: build
 bench: build
 	@bench/run.sh $(BUILD)
 	@bench/retrieval.sh $(BUILD)
+	@bench/records_memory.sh $(BUILD)
 	@bench/check_citations.sh $(BUILD)
 
 clean:
