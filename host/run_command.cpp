@@ -19,7 +19,9 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -108,6 +110,15 @@ const std::vector<std::string>& hostProgramNames()
 
 int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
+    if (options.script == "-") {
+        std::stringstream text;
+        text << std::cin.rdbuf();
+        if (std::cin.bad()) {
+            err << "tessaline run: cannot read the script from standard input\n";
+            return kRunUsage;
+        }
+        return runScriptText(options, "stdin", text.str(), out, err);
+    }
     std::string why;
     auto text = readRegularFile(options.script, why);
     if (!text) {
@@ -160,7 +171,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     if (!options.transcript.empty()) {
         transcript.open(options.transcript, std::ios::binary | std::ios::trunc);
         if (!transcript) {
-            err << "tessaline run: cannot write the transcript " << options.transcript << "\n";
+            err << "tessaline run: cannot write the transcript " << options.transcript << ": " << std::strerror(errno) << "\n";
             return kRunUsage;
         }
     }
@@ -168,7 +179,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     if (!options.events.empty()) {
         events.open(options.events, std::ios::binary | std::ios::trunc);
         if (!events) {
-            err << "tessaline run: cannot write the events " << options.events << "\n";
+            err << "tessaline run: cannot write the events " << options.events << ": " << std::strerror(errno) << "\n";
             return kRunUsage;
         }
     }
@@ -218,6 +229,15 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         bool ok = false;
         std::string startFailure;
         auto runMacro = [&] { ok = lua.runMain(name, text, options.args, preludes); };
+        // A macro that Word's or another program's own menu starts acts on
+        // that program.
+        lua.macroHostOfTask = [&](HTASK task) -> MacroHost* {
+            if (platform::Task* w = standin::wordproc::WordControl::of(machine).task(); w && w->handle() == task)
+                return &word;
+            if (processor && processor->task() == task)
+                return &*processor;
+            return nullptr;
+        };
         try {
             machine.run("tessaline", [&] {
                 if (!options.shots.empty() && !DialogShots::of(machine).start(options.shots))

@@ -41,6 +41,7 @@ namespace {
 constexpr UINT kHeadlineString = 4001;
 constexpr UINT kNoCitationsString = 4002;
 constexpr UINT kReportNameString = 4003;
+constexpr UINT kHtmlUnwritableString = 4004;
 constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
 constexpr const char kHtmlExtension[] = ".HTM";
@@ -302,11 +303,21 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
         item->setTargetPath(reportPath);
     else if (!chooseTarget(state_, appType, caller_, *item))
         return kCheckCancelled;
-    if (!writeFile(htmlPathBeside(item->targetPath()), reportHtml(report_)))
-        return kCheckFailed;
+    const std::string htmlPath = htmlPathBeside(item->targetPath());
     DeliveryList list;
     list.add(std::move(item));
-    return deliverToWordProcessor(state_, *target, list) == 0 ? kCheckDone : kCheckFailed;
+    // The delivery says itself why a document could not be written.
+    if (deliverToWordProcessor(state_, *target, list) != 0)
+        return kCheckFailed;
+    if (!writeFile(htmlPath, reportHtml(report_))) {
+        char text[kTextBytes];
+        char format[kTextBytes];
+        LoadString(state_.module, kHtmlUnwritableString, format, sizeof format);
+        formatText(text, sizeof text, format, htmlPath.c_str());
+        showMessage(state_, caller_, text, kErrorBoxCaption, MB_OK | MB_ICONHAND);
+        return kCheckFailed;
+    }
+    return kCheckDone;
 }
 
 int16_t DocumentCheck::run(const std::string& title, const char* client, const char* reportPath)

@@ -2,6 +2,7 @@
 
 #include "standins/common/dde_service.h"
 
+#include "standins/wordproc/document_file.h"
 #include "standins/wordproc/processor_windows.h"
 #include "standins/wordproc/word_dde.h"
 
@@ -38,14 +39,6 @@ constexpr MacroProcessorKind kWordPerfect52{"WPWINFIL",    "WPWINFIL", "C:\\WPWI
 constexpr MacroProcessorKind kAmiPro{"AMIPROUI", "AMIPROUI", "C:\\AMIPRO", "C:\\AMIPRO\\AMIPRO.EXE", "AmiProWndA",
                                      "Ami Pro - [Untitled]", "AMIPRO", "System", CommandForm::Bracketed};
 
-std::string fileNameOf(const std::string& dosPath)
-{
-    const size_t slash = dosPath.find_last_of("\\/:");
-    std::string name = slash == std::string::npos ? dosPath : dosPath.substr(slash + 1);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
-}
 
 // WordPerfect's form: Name(Param:"text";Param:Value!) statements, one after
 // the other.
@@ -234,13 +227,10 @@ private:
             return "unknown command " + st.command;
         if (st.fileName.empty())
             return "FileOpen without a file name";
-        crt::UniqueFile f(crt::fopen(st.fileName.c_str(), "rb"));
-        if (!f)
-            return "cannot open " + st.fileName;
         std::string text;
-        char buffer[512];
-        for (size_t n; (n = crt::fread(buffer, 1, sizeof buffer, f.get())) > 0;)
-            text.append(buffer, n);
+        std::string failure = readTextFile(st.fileName, text);
+        if (!failure.empty())
+            return failure;
         Document doc(fileNameOf(st.fileName));
         doc.insert(text);
         doc.moveDocumentStart();

@@ -1,10 +1,10 @@
 #include "standins/wordproc/processor_windows.h"
 
 #include "standins/wordproc/clipboard_text.h"
+#include "standins/wordproc/document_file.h"
 #include "standins/wordproc/macro_processors.h"
 
 #include "platform/gdi/gdi.h"
-#include "platform/kernel/crt.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/task.h"
 #include "platform/user/user.h"
@@ -144,14 +144,9 @@ void ProcessorWindows::newDocument()
 std::string ProcessorWindows::save(const std::string& dosPath)
 {
     Document& doc = active();
-    crt::UniqueFile f(crt::fopen(dosPath.c_str(), "wb"));
-    if (!f)
-        return "cannot write " + dosPath;
-    const std::string& text = doc.text();
-    bool ok = crt::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
-    ok = crt::fclose(f.release()) == 0 && ok;
-    if (!ok)
-        return "cannot write " + dosPath;
+    std::string failure = writeTextFile(dosPath, doc.text());
+    if (!failure.empty())
+        return failure;
     doc.setPath(dosPath);
     doc.markSaved();
     return {};
