@@ -27,13 +27,13 @@ HWND sessionOwner(LibraryState& state, HWND active)
 
 int16_t startClient(LibraryState& state, HWND active)
 {
-    state.clientRunning = false;
+    state.link.clientRunning = false;
     if (state.session.exists()) {
         char opening[kTextBytes] = {};
         LoadString(state.module, strings::kOpeningClient, opening, sizeof opening);
         showStatus(state, opening, 0, Beep::No);
     }
-    std::string path = state.applications.pathByType(client::kProgramAppType).substr(0, client::kProgramPathChars);
+    std::string path = state.config.applications.pathByType(client::kProgramAppType).substr(0, client::kProgramPathChars);
     path += client::kStartArgument;
     bool started = !path.empty() && WinExec(path.c_str(), SW_SHOWMINIMIZED) > 32;
     const DWORD startMs = GetTickCount();
@@ -52,7 +52,7 @@ int16_t startClient(LibraryState& state, HWND active)
         showError(state, sessionOwner(state, active), strings::kClientStartFailed);
         return 0;
     }
-    state.clientRunning = true;
+    state.link.clientRunning = true;
     if (state.session.exists())
         disconnect(state, *state.session.record);
     uninitialiseDde(state);
@@ -72,7 +72,7 @@ extern "C" int16_t QUIRALOADQUIRA()
     if (GetModuleHandle(client::kModuleName) != 0) {
         ShowWindow(clientWindow(), SW_SHOWMINNOACTIVE);
         SetActiveWindow(active);
-        state.clientRunning = true;
+        state.link.clientRunning = true;
         return 1;
     }
     return startClient(state, active);

@@ -29,11 +29,11 @@ Start startFor(LibraryState& state, SessionRecord& session, uint16_t service, co
     session.functionCode = static_cast<int16_t>(service);
     session.serviceMask = service;
     session.selectiveDisplay = FALSE;
-    state.ruzaruvuFoundNothing = false;
-    state.unattendedCheck.serviceFoundNothing = false;
+    state.link.ruzaruvuFoundNothing = false;
+    state.link.unattendedCheck.serviceFoundNothing = false;
     if (startService(state, session, SignOnStep::AlreadyOnline))
         return Start::Started;
-    if (!state.cancelRequested && state.unattendedCheck.serviceFoundNothing)
+    if (!state.call.cancelRequested && state.link.unattendedCheck.serviceFoundNothing)
         return Start::FoundNothing;
     return Start::Failed;
 }
@@ -55,7 +55,7 @@ bool readEveryScreen(LibraryState& state, SessionRecord& session, RuzaruvuTally&
                 (!moveToNextDocument(state, session) || !readScreenCount(state, session)))
                 return false;
         }
-        if (!pageForward(state, session, kind) || state.cancelRequested)
+        if (!pageForward(state, session, kind) || state.call.cancelRequested)
             return false;
         char buffer[kScreenBlockBytes];
         ScreenText text(buffer, sizeof buffer);
@@ -69,7 +69,7 @@ bool readEveryScreen(LibraryState& state, SessionRecord& session, RuzaruvuTally&
 
 AuthorityOutcome failure(LibraryState& state)
 {
-    return state.cancelRequested ? AuthorityOutcome::Cancelled : AuthorityOutcome::Failed;
+    return state.call.cancelRequested ? AuthorityOutcome::Cancelled : AuthorityOutcome::Failed;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ AuthorityResult checkAuthority(LibraryState& state, SessionRecord& session, cons
         return result;
     }
     if (history == Start::Started && !readEveryScreen(state, session, result.tally)) {
-        if (!state.cancelRequested)
+        if (!state.call.cancelRequested)
             showError(state, GetActiveWindow(), strings::kCommunicationError, session.flow->titleStringId);
         result.outcome = failure(state);
         return result;

@@ -141,8 +141,8 @@ private:
 // Nobody watches the services of the check.
 class Unattended {
 public:
-    explicit Unattended(LibraryState& state) : state_(state) { state_.unattendedCheck.running = true; }
-    ~Unattended() { state_.unattendedCheck = {}; }
+    explicit Unattended(LibraryState& state) : state_(state) { state_.link.unattendedCheck.running = true; }
+    ~Unattended() { state_.link.unattendedCheck = {}; }
     Unattended(const Unattended&) = delete;
     Unattended& operator=(const Unattended&) = delete;
 
@@ -187,7 +187,7 @@ private:
 
 bool DocumentCheck::clientAccepted()
 {
-    if (state_.settings.validationMode != 0)
+    if (state_.config.settings.validationMode != 0)
         return true;
     SessionRecord& s = session();
     char client[kTextBytes];
@@ -202,7 +202,7 @@ bool DocumentCheck::clientAccepted()
         return false;
     }
     char mask[kTextBytes];
-    copyText(mask, state_.settings.clientIdMask.c_str(), sizeof mask);
+    copyText(mask, state_.config.settings.clientIdMask.c_str(), sizeof mask);
     return matchClient(state_, client, mask) == -1;
 }
 
@@ -257,7 +257,7 @@ int16_t DocumentCheck::checkAll()
     int16_t result = kCheckDone;
     for (std::size_t i = 0; i < count; ++i) {
         dispatchPending(session());
-        if (state_.cancelRequested) {
+        if (state_.call.cancelRequested) {
             result = kCheckCancelled;
             break;
         }
@@ -280,7 +280,7 @@ int16_t DocumentCheck::checkAll()
     report_.ending = result == kCheckCancelled ? Report::Ending::Cancelled
                      : result == kCheckFailed  ? Report::Ending::Failed
                                                : Report::Ending::Complete;
-    state_.cancelRequested = false;
+    state_.call.cancelRequested = false;
     session().signOffWhenDone = settings_.signOffWhenDone;
     session().closeClientWhenDone = settings_.closeClientWhenDone;
     wrapUpRetrieval(state_, session());
@@ -315,7 +315,7 @@ int16_t DocumentCheck::run(const std::string& title, const char* client, const c
         return kCheckFailed;
     if (!clientAccepted())
         return kCheckNotSignedOn;
-    const config::ApplicationTable& table = state_.applications;
+    const config::ApplicationTable& table = state_.config.applications;
     config::AppType appType =
         research::appTypeFromCallerTitle(title.c_str(), table.rowByType(config::AppType::WordPerfect60) != nullptr);
     if (!delivery::wordProcessorTarget(appType))

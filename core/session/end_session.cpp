@@ -17,12 +17,12 @@ void destroyProgressWindow(LibraryState& state)
             DestroyWindow(session->progressWindow);
         session->progressWindow = 0;
     }
-    state.progressWindow = 0;
+    state.call.progressWindow = 0;
 }
 
 void endSession(LibraryState& state, EndingBy by)
 {
-    if (state.busy)
+    if (state.call.busy)
         return;
     if (by == EndingBy::Call)
         stopSessionClock(state);
@@ -30,7 +30,7 @@ void endSession(LibraryState& state, EndingBy by)
         return;
     removeInputHooks(state);
     destroyProgressWindow(state);
-    if (state.logonIdTemporary)
+    if (state.link.logonIdTemporary)
         clearLogonId(state, *state.session.record);
     disconnect(state, *state.session.record);
     uninitialiseDde(state);

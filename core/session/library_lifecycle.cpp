@@ -37,12 +37,12 @@ void registerTabControls(HINSTANCE instance)
 BOOL startLibrary(LibraryState& state, HINSTANCE instance)
 {
     state.module = instance;
-    if (config::loadApplicationTable(state.applications, config::kConfigFile) == config::ApplicationsLoad::NoSection)
+    if (config::loadApplicationTable(state.config.applications, config::kConfigFile) == config::ApplicationsLoad::NoSection)
         showMessage(state, 0, config::kNoApplicationsWarning, config::kNoApplicationsCaption,
                     MB_OK | MB_ICONASTERISK);
-    state.toolbarWindow = 0;
+    state.outside.toolbarWindow = 0;
     for (int i = 0; i < kDialogBitmapCount; ++i)
-        state.bitmaps[static_cast<size_t>(i)] =
+        state.dialogs.bitmaps[static_cast<size_t>(i)] =
             LoadBitmap(instance, MAKEINTRESOURCE(static_cast<WORD>(kFirstDialogBitmap + i)));
     Ctl3dRegister(instance);
     registerTabControls(instance);
@@ -58,8 +58,8 @@ void stopLibrary(LibraryState& state)
     stopSessionClock(state);
     // The file list is shareable memory of the library's, so nothing else
     // frees it.
-    macro::releaseMacroFunctions(state.macroFunctions);
-    for (HBITMAP& bitmap : state.bitmaps) {
+    macro::releaseMacroFunctions(state.delivery.macroFunctions);
+    for (HBITMAP& bitmap : state.dialogs.bitmaps) {
         if (bitmap != 0)
             DeleteObject(bitmap);
         bitmap = 0;

@@ -35,7 +35,7 @@ HWND findDialog(const char* title) { return FindWindow(kDialogClass, title); }
 
 bool mustRefuse(LibraryState& state)
 {
-    if (state.busy) {
+    if (state.call.busy) {
         const HWND researchDialog = findDialog(kResearchDialogTitle);
         if (researchDialog != 0 && IsWindowEnabled(researchDialog))
             SetActiveWindow(researchDialog);
@@ -62,7 +62,7 @@ bool prepareSessionRecord(LibraryState& state, HWND caller, const char* request,
     // The client validation program supplies the client when the research
     // client says so; the file is the one the previous session's settings
     // named (none before the first session).
-    if (config::readValidationMode(state.settings.clientIniPath.c_str()) == 0)
+    if (config::readValidationMode(state.config.settings.clientIniPath.c_str()) == 0)
         if (!replaceSessionText(session, SessionText::Client, client))
             return false;
     return replaceSessionText(session, SessionText::CallerTitle, callerTitle);
@@ -71,9 +71,9 @@ bool prepareSessionRecord(LibraryState& state, HWND caller, const char* request,
 void loadSettingsForSession(LibraryState& state)
 {
     state.session.record->pendingError[0] = '\0';
-    state.logonId[0] = '\0';
-    state.configFile = config::kConfigFile;
-    config::loadSessionSettings(state.settings, state.module, state.configFile);
+    state.link.logonId[0] = '\0';
+    state.config.file = config::kConfigFile;
+    config::loadSessionSettings(state.config.settings, state.module, state.config.file);
 }
 
 // False when a replacement text cannot be stored.
@@ -106,7 +106,7 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
         return false;
     }
     if (GetModuleHandle(kResearchClientModule) != 0)
-        state.clientRunning = true;
+        state.link.clientRunning = true;
     loadSettingsForSession(state);
     if (!normaliseSessionRequest(state)) {
         showError(state, GetActiveWindow(), strings::kOutOfMemory);
@@ -118,15 +118,15 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
     }
     // A research client that is already running: the conversation is made
     // sure of now, and its status tells whether it is signed on.
-    if (state.clientRunning) {
+    if (state.link.clientRunning) {
         SessionRecord& session = *state.session.record;
         if (!checkLink(state, session))
             return false;
         const UINT status = pollStatus(state, session);
-        state.signedOn = status != 0 && status != client::kStatusOffline;
+        state.link.signedOn = status != 0 && status != client::kStatusOffline;
     }
     startSessionClock(state);
-    state.ruzaruvuFoundNothing = false;
+    state.link.ruzaruvuFoundNothing = false;
     return true;
 }
 
@@ -134,21 +134,21 @@ bool refusesNewSession(LibraryState& state) { return mustRefuse(state); }
 
 void beginSessionCall(LibraryState& state, const char* callerTitle)
 {
-    state.busy = true;
-    state.callerTitle = callerTitle;
-    state.cancelRequested = false;
-    state.clientRunning = false;
-    state.signedOn = false;
+    state.call.busy = true;
+    state.call.callerTitle = callerTitle;
+    state.call.cancelRequested = false;
+    state.link.clientRunning = false;
+    state.link.signedOn = false;
     // A reused session keeps the mark of the logon ID it wrote into the
     // client, so that its end empties it there, however it ends.
     if (!state.session.exists())
-        state.logonIdTemporary = false;
+        state.link.logonIdTemporary = false;
 }
 
 void finishSessionCall(LibraryState& state)
 {
-    state.callerTitle = nullptr;
-    state.busy = false;
+    state.call.callerTitle = nullptr;
+    state.call.busy = false;
 }
 
 namespace {
@@ -167,11 +167,11 @@ int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* reque
     return result;
 }
 
-void answer(LibraryState& state, const char* text) { copyText(state.infoResult, text, sizeof state.infoResult); }
+void answer(LibraryState& state, const char* text) { copyText(state.call.infoResult, text, sizeof state.call.infoResult); }
 
 void answerNumber(LibraryState& state, int number)
 {
-    formatText(state.infoResult, sizeof state.infoResult, "%d", number);
+    formatText(state.call.infoResult, sizeof state.call.infoResult, "%d", number);
 }
 
 // The answers that need the session's retrieval state.
@@ -240,37 +240,37 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
         return kDataWrongCaller;
     // A QUIRADATA inside a running QUIRADIALOG or QUIRADATA leaves the
     // guard to the outermost call.
-    const bool outerBusy = state.busy;
-    state.busy = true;
+    const bool outerBusy = state.call.busy;
+    state.call.busy = true;
     int16_t result = kDataFailed;
     if (session->functionCode == 0 || session->functionCode > kQuirastat)
         result = kDataNothingMore;
-    else if (state.cancelRequested)
+    else if (state.call.cancelRequested)
         result = kDataCancelled;
     else
         result = retrieveScreen(state, *session);
     if (result < 3 && result != kDataWrongCaller)
         destroyProgressWindow(state);
-    state.busy = outerBusy;
+    state.call.busy = outerBusy;
     return result;
 }
 
 extern "C" const char* QUIRAINFO(HWND callerWindow, int16_t typeNumber)
 {
     LibraryState& state = libraryState();
-    state.infoResult[0] = '\0';
+    state.call.infoResult[0] = '\0';
     const auto type = static_cast<InfoType>(typeNumber);
     if (type == InfoType::Version) {
         answer(state, kVersion);
-        return state.infoResult;
+        return state.call.infoResult;
     }
     if (type == InfoType::VersionText) {
-        formatText(state.infoResult, sizeof state.infoResult, kVersionTemplate, kVersion);
-        return state.infoResult;
+        formatText(state.call.infoResult, sizeof state.call.infoResult, kVersionTemplate, kVersion);
+        return state.call.infoResult;
     }
     SessionRecord* session = state.session.record;
     if (!session || callerWindow != session->callerWindow)
-        return state.infoResult;
+        return state.call.infoResult;
     switch (type) {
     case InfoType::EndSession:
         endSession(state);
@@ -282,13 +282,13 @@ extern "C" const char* QUIRAINFO(HWND callerWindow, int16_t typeNumber)
         answer(state, session->clientText);
         break;
     case InfoType::ClientIniPath:
-        answer(state, state.settings.clientIniPath.c_str());
+        answer(state, state.config.settings.clientIniPath.c_str());
         break;
     default:
         answerAboutRetrieval(state, *session, type);
         break;
     }
-    return state.infoResult;
+    return state.call.infoResult;
 }
 
 extern "C" int16_t QUIRAENDSESSION()

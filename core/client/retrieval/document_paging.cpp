@@ -21,7 +21,7 @@ bool moveToNextDocument(LibraryState& state, SessionRecord& session)
 {
     ServiceFlow& flow = *session.flow;
     if (session.functionCode == kRuzaruvu) {
-        formatResource(state.module, state.expectedHeader, sizeof state.expectedHeader, strings::kDocumentHeader,
+        formatResource(state.module, state.link.expectedHeader, sizeof state.link.expectedHeader, strings::kDocumentHeader,
                        flow.currentDocument);
         if (flow.nextAlreadyShown) {
             flow.nextAlreadyShown = 0;

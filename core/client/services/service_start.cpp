@@ -55,7 +55,7 @@ bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOn
         return false;
     ServiceFlow& flow = *session.flow;
     if (!sendCitation(state, session)) {
-        if (!state.cancelRequested)
+        if (!state.call.cancelRequested)
             showError(state, GetActiveWindow(), strings::kCommunicationError, flow.titleStringId);
         return false;
     }
@@ -67,7 +67,7 @@ bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOn
     if (!readScreenCount(state, session))
         return false;
     if (session.functionCode == kRuzaruvu)
-        loadText(state.module, strings::kFirstDocumentHeader, state.expectedHeader, sizeof state.expectedHeader);
+        loadText(state.module, strings::kFirstDocumentHeader, state.link.expectedHeader, sizeof state.link.expectedHeader);
     flow.documentComplete = 1;
     setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title), 1, 1,
                   flow.screenCount);

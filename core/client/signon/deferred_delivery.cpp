@@ -83,7 +83,7 @@ bool checkDeferredDelivery(LibraryState& state, SessionRecord& session)
             return false;
         if (!waitForReadyWithin(state, session, kDeliveryReadyWaitSeconds))
             return false;
-        state.clientByExecute = true;
+        state.link.clientByExecute = true;
         return true;
     }
     char word[client::kScreenColumns + 1];

@@ -32,7 +32,7 @@ std::string nextSerialName(LibraryState& state, const std::string& directory)
     // Every number is tried at most once; the serial goes on from where it
     // stopped, as it would in a long session.
     for (unsigned tries = 0; tries < 0x10000u; ++tries) {
-        const uint16_t serial = state.temporarySerial++;
+        const uint16_t serial = state.delivery.temporarySerial++;
         std::string name = "\\" + std::to_string(serial);
         if (crt::_access((directory + name).c_str(), 0) != 0)
             return name;

@@ -122,7 +122,7 @@ void pauseThroughDialogHookLibrary(int16_t quarters)
 int16_t deliverToWordProcessor(LibraryState& state, const WordProcessorTarget& target, const DeliveryList& list)
 {
     if (GetModuleHandle(target.moduleName) == 0) {
-        const std::string path = state.applications.pathByType(target.programType);
+        const std::string path = state.config.applications.pathByType(target.programType);
         if (path.empty())
             return kNoProgram;
         if (WinExec(path.c_str(), SW_SHOWMAXIMIZED) < 32)

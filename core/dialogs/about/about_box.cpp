@@ -40,7 +40,7 @@ int16_t DQUIRAABOUT()
 LRESULT HELPHOOKDLG(int16_t code, WPARAM wParam, LPARAM lParam)
 {
     if (code < 0)
-        return CallNextHookEx(core::libraryState().helpHook, code, wParam, lParam);
+        return CallNextHookEx(core::libraryState().dialogs.helpHook, code, wParam, lParam);
     const auto* msg = reinterpret_cast<const MSG*>(lParam);
     if (code == MSGF_DIALOGBOX && msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1) {
         PostMessage(GetParent(msg->hwnd), WM_COMMAND, kHelpButton, 0);
@@ -58,22 +58,22 @@ void showAboutBox(LibraryState& state, HWND owner)
 
 void installHelpHook(LibraryState& state)
 {
-    if (state.helpHook != 0)
+    if (state.dialogs.helpHook != 0)
         return;
     // Found by name the way the hook's callers know it, so the hook is the
     // library's exported procedure and not a copy of it.
     const auto proc = reinterpret_cast<HOOKPROC>(GetProcAddress(state.module, "HelpHookDlg"));
     if (!proc)
         return;
-    state.helpHook = SetWindowsHookEx(WH_MSGFILTER, proc, GetModuleHandle("QUIRA-VK"), GetCurrentTask());
+    state.dialogs.helpHook = SetWindowsHookEx(WH_MSGFILTER, proc, GetModuleHandle("QUIRA-VK"), GetCurrentTask());
 }
 
 void removeHelpHook(LibraryState& state)
 {
-    if (state.helpHook == 0)
+    if (state.dialogs.helpHook == 0)
         return;
-    UnhookWindowsHookEx(state.helpHook);
-    state.helpHook = 0;
+    UnhookWindowsHookEx(state.dialogs.helpHook);
+    state.dialogs.helpHook = 0;
 }
 
 void showHelpContext(LibraryState&, HWND window, DWORD context)

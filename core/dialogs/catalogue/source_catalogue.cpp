@@ -10,7 +10,7 @@ int chooseSource(LibraryState& state, HWND owner, const std::string& title, std:
 {
     // F1 presses Help here too. The research dialog's hook serves while it
     // runs; opened from anywhere else, the catalogue brings its own.
-    const bool ownHelpHook = state.helpHook == 0;
+    const bool ownHelpHook = state.dialogs.helpHook == 0;
     if (ownHelpHook)
         installHelpHook(state);
     int answer = -1;

@@ -104,7 +104,7 @@ bool citationFieldChecks(LibraryState& state, HWND dialog, SessionRecord& sessio
 bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
 {
     // The research client asks for the client itself.
-    if (state.settings.validationMode != 0)
+    if (state.config.settings.validationMode != 0)
         return true;
     char client[kTextBytes];
     readField(dialog, kClientControl, client);
@@ -120,7 +120,7 @@ bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
     }
     // A mask too long to be one is still shown whole in the message.
     char mask[kTextBytes];
-    copyText(mask, state.settings.clientIdMask.c_str(), sizeof mask);
+    copyText(mask, state.config.settings.clientIdMask.c_str(), sizeof mask);
     if (matchClient(state, client, mask) != -1) {
         focusControl(dialog, kClientControl);
         return false;

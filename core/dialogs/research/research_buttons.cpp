@@ -71,7 +71,7 @@ void ResearchDialog::onDefine()
     if (defineRuzaruvuSelection(state_, hwnd(), selection) != 1)
         return;
     setText(id::kSelectionText, selection);
-    state_.settings.ruzaruvuSelection = std::string(selection).substr(0, kSelectionBytes - 1);
+    state_.config.settings.ruzaruvuSelection = std::string(selection).substr(0, kSelectionBytes - 1);
 }
 
 void ResearchDialog::onConnectors()

@@ -125,11 +125,11 @@ void ResearchDialog::runRetrieve()
     if (!citationFieldChecks(state_, hwnd(), session_))
         return;
     const char* file = configurationFile(state_);
-    config::writeOptionText(config::kRuzaruvuLastOptionsKey, state_.settings.ruzaruvuSelection.c_str(), file);
+    config::writeOptionText(config::kRuzaruvuLastOptionsKey, state_.config.settings.ruzaruvuSelection.c_str(), file);
     if (!replayMode_ && !runSaveSearchStep(state_, session_, hwnd(), current_))
         return;
     writeLastClient();
-    state_.operationStarted = true;
+    state_.call.operationStarted = true;
     const int result = startCitationRetrieval(state_, session_);
     if (result == kRetrievalReady)
         config::writeFolioInsert(checked(id::kInsertAtCursor), file);

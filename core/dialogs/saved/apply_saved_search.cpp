@@ -76,7 +76,7 @@ void applyCitation(LibraryState& state, HWND dialog, const CCitationObj& search)
         setChecked(dialog, rc::kQuirastat, true);
     } else {
         setControlText(dialog, rc::kSelectionText, fields.selectiveDisplay);
-        state.settings.ruzaruvuSelection = fields.selectiveDisplay.substr(0, config::kRuzaruvuOptionsLength);
+        state.config.settings.ruzaruvuSelection = fields.selectiveDisplay.substr(0, config::kRuzaruvuOptionsLength);
         setChecked(dialog, rc::kSelectiveDisplay, (fields.flags & kSelectiveDisplayBit) != 0);
         setChecked(dialog, rc::kRiruViva, (fields.flags & kRiruVivaBit) != 0);
         setChecked(dialog, rc::kRuzaruvu, (fields.flags & kRuzaruvuBit) != 0);

@@ -16,7 +16,7 @@ SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session,
     setup.file = savedSearchFile(state);
     if (replay)
         setup.callerText = session.requestText ? session.requestText : "";
-    setup.clientFromValidation = config::readValidationMode(state.settings.clientIniPath.c_str()) != 0;
+    setup.clientFromValidation = config::readValidationMode(state.config.settings.clientIniPath.c_str()) != 0;
 
     const saved::SearchChoice choice = saved::runSelectSearchDialog(state, researchDialog, setup);
     if (!choice.search) {

@@ -41,14 +41,14 @@ void unhook(HHOOK& hook)
 
 void startAnimation(LibraryState& state)
 {
-    state.animating = true;
-    state.clockTicks = 0;
+    state.monitor.animating = true;
+    state.monitor.clockTicks = 0;
 }
 
 // The busy icons blink while any of the monitor's hooks is installed.
 void updateAnimation(LibraryState& state)
 {
-    state.animating = state.keyboardHook != 0 || state.mouseHook != 0 || state.escHook != 0;
+    state.monitor.animating = state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0 || state.monitor.escHook != 0;
 }
 
 }  // namespace
@@ -57,9 +57,9 @@ void installInputHooks(LibraryState& state, SessionRecord& session)
 {
     if (inputHooksInstalled(state) || session.dialogWindow == 0)
         return;
-    state.keyboardHook = installHook(state, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
-    state.mouseHook = installHook(state, WH_MOUSE, kMouseHookExport, session.dialogWindow);
-    if (state.keyboardHook == 0 || state.mouseHook == 0) {
+    state.monitor.keyboardHook = installHook(state, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
+    state.monitor.mouseHook = installHook(state, WH_MOUSE, kMouseHookExport, session.dialogWindow);
+    if (state.monitor.keyboardHook == 0 || state.monitor.mouseHook == 0) {
         // Half a block would leave the user typing into a task that ignores
         // the mouse, or the reverse: both or neither.
         removeInputHooks(state);
@@ -70,25 +70,25 @@ void installInputHooks(LibraryState& state, SessionRecord& session)
 
 void removeInputHooks(LibraryState& state)
 {
-    unhook(state.keyboardHook);
-    unhook(state.mouseHook);
+    unhook(state.monitor.keyboardHook);
+    unhook(state.monitor.mouseHook);
     updateAnimation(state);
 }
 
-bool inputHooksInstalled(const LibraryState& state) { return state.keyboardHook != 0 || state.mouseHook != 0; }
+bool inputHooksInstalled(const LibraryState& state) { return state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0; }
 
 void installEscHook(LibraryState& state, SessionRecord& session)
 {
-    if (state.escHook != 0 || session.progressWindow == 0)
+    if (state.monitor.escHook != 0 || session.progressWindow == 0)
         return;
-    state.escHook = installHook(state, WH_KEYBOARD, kEscHookExport, session.progressWindow);
-    if (state.escHook != 0)
+    state.monitor.escHook = installHook(state, WH_KEYBOARD, kEscHookExport, session.progressWindow);
+    if (state.monitor.escHook != 0)
         startAnimation(state);
 }
 
 void removeEscHook(LibraryState& state)
 {
-    unhook(state.escHook);
+    unhook(state.monitor.escHook);
     updateAnimation(state);
 }
 
@@ -97,14 +97,14 @@ void removeEscHook(LibraryState& state)
 extern "C" LRESULT QUIRAKEYHOOKPROC(int16_t code, WPARAM virtualKey, LPARAM keyFlags)
 {
     if (code < 0)
-        return CallNextHookEx(core::libraryState().keyboardHook, code, virtualKey, keyFlags);
+        return CallNextHookEx(core::libraryState().monitor.keyboardHook, code, virtualKey, keyFlags);
     return 1;
 }
 
 extern "C" LRESULT QUIRAMOUSEHOOKPROC(int16_t code, WPARAM mouseMessage, LPARAM mouseHookStruct)
 {
     if (code < 0)
-        return CallNextHookEx(core::libraryState().mouseHook, code, mouseMessage, mouseHookStruct);
+        return CallNextHookEx(core::libraryState().monitor.mouseHook, code, mouseMessage, mouseHookStruct);
     SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
     return 1;
 }
@@ -113,12 +113,12 @@ extern "C" LRESULT QUIRASTATKEYHOOKPROC(int16_t code, WPARAM virtualKey, LPARAM 
 {
     core::LibraryState& state = core::libraryState();
     if (code < 0)
-        return CallNextHookEx(state.escHook, code, virtualKey, keyFlags);
+        return CallNextHookEx(state.monitor.escHook, code, virtualKey, keyFlags);
     if (virtualKey != core::kEscKey)
         return 0;
     // One press is one Cancel: the release, and a look at the queue that
     // leaves the key in it, are swallowed without a second command.
-    if (code == HC_ACTION && (keyFlags & core::kKeyReleaseFlag) == 0 && state.progressWindow != 0)
-        PostMessage(state.progressWindow, WM_COMMAND, kProgressCancelButton, 0);
+    if (code == HC_ACTION && (keyFlags & core::kKeyReleaseFlag) == 0 && state.call.progressWindow != 0)
+        PostMessage(state.call.progressWindow, WM_COMMAND, kProgressCancelButton, 0);
     return 1;
 }

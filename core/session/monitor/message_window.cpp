@@ -149,12 +149,12 @@ void runMessageLoop(HWND window)
 
 void showMessageWindow(LibraryState& state, SessionRecord& session)
 {
-    if (state.cancelRequested)
+    if (state.call.cancelRequested)
         return;
     // A check of a whole document runs without anyone to close the window:
     // what the service did not find goes into the check's report instead.
-    if (state.unattendedCheck.running) {
-        state.unattendedCheck.serviceFoundNothing = true;
+    if (state.link.unattendedCheck.running) {
+        state.link.unattendedCheck.serviceFoundNothing = true;
         return;
     }
     const bool ownerIsDialog = session.dialogWindow != 0 && IsWindow(session.dialogWindow);

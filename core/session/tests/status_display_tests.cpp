@@ -99,8 +99,8 @@ TEST(StatusPanel, ShowsWhetherTheResearchClientIsOpenAndOnline)
         EXPECT_EQ(controlText(dialog, kClientOpenControl), "");
         state.session.record->dialogWindow = dialog;
         for (const auto& row : rows) {
-            state.clientRunning = row.running;
-            state.signedOn = row.signedOn;
+            state.link.clientRunning = row.running;
+            state.link.signedOn = row.signedOn;
             refreshStatusPanel(state);
             EXPECT_EQ(controlText(dialog, kClientOpenControl), row.open) << row.running << row.signedOn;
             EXPECT_EQ(controlText(dialog, kClientOnlineControl), row.online) << row.running << row.signedOn;

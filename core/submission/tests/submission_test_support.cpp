@@ -130,7 +130,7 @@ void SubmissionMachine::withOnlineSession(const std::function<void(LibraryState&
         const std::string signOn = std::string("[SIGNON(") + kOnlineLogonId + "," + kOnlineClient + ")]";
         copyText(session.command, signOn.c_str(), kCommandBytes);
         ASSERT_NE(execute(state, session, ExecuteMode::WaitForReady), 0);
-        state.signedOn = true;
+        state.link.signedOn = true;
         transcriptMark_ = client().transcript().size();
         eventMark_ = m.machine.events().events().size();
 

@@ -151,7 +151,7 @@ TEST_F(DeliveryParts, TheToolbarIsShownOnlyWhileItsProgramRuns)
         const HWND toolbar = makeCallerWindow("QUIRA-MERVA Office");
         ShowWindow(toolbar, SW_HIDE);
         EXPECT_EQ(lib.proc<RegisterProc>("QUIRAREGISTERTOOLBAR")(toolbar), 1);
-        EXPECT_EQ(lib.state().toolbarWindow, toolbar);
+        EXPECT_EQ(lib.state().outside.toolbarWindow, toolbar);
         EXPECT_EQ(lib.proc<ShowProc>("QUIRASHOWTOOLBAR")(SW_SHOWNORMAL), 0) << "no QUIRABAR module is loaded";
         EXPECT_FALSE(IsWindowVisible(toolbar));
         platform::Manifest bar;

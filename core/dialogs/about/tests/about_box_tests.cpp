@@ -128,12 +128,12 @@ TEST(HelpHook, F1PressesHelpInTheDialogsOfTheTaskWhileInstalled)
 
         pressF1InConnectors();  // no hook: F1 is an ordinary key
         installHelpHook(state);
-        first = state.helpHook;
+        first = state.dialogs.helpHook;
         installHelpHook(state);
-        second = state.helpHook;
+        second = state.dialogs.helpHook;
         pressF1InConnectors();
         removeHelpHook(state);
-        EXPECT_EQ(state.helpHook, 0u);
+        EXPECT_EQ(state.dialogs.helpHook, 0u);
         pressF1InConnectors();
         removeHelpHook(state);  // twice is harmless
         DestroyWindow(caller);
