@@ -27,16 +27,16 @@ uint32_t nowSeconds() { return GetTickCount() / 1000; }
 DWORD textLength(const char* text) { return static_cast<DWORD>(std::strlen(text) + 1); }
 
 // The first 31 characters of the last answer.
-void answerPrefix(const LibraryState& state, char (&prefix)[32])
+void answerPrefix(const ClientLinkState& link, char (&prefix)[32])
 {
-    copyText(prefix, state.link.lastAnswer, sizeof prefix);
+    copyText(prefix, link.lastAnswer, sizeof prefix);
 }
 
 }  // namespace
 
-void dispatchOneMessage(const LibraryState& state, platform::user::MessagePump& pump)
+void dispatchOneMessage(const SessionSlot& slot, platform::user::MessagePump& pump)
 {
-    const SessionRecord* session = state.session.record;
+    const SessionRecord* session = slot.record;
     pump.dispatchOne(session ? session->dialogWindow : 0);
 }
 
@@ -65,7 +65,7 @@ bool connect(LibraryState& state, SessionRecord& session)
         platform::user::MessagePump pump;
         while (GetModuleHandle(client::kModuleName) != 0 &&
                GetTickCount() - closedAt < kClientWindowWaitSeconds * 1000)
-            dispatchOneMessage(state, pump);
+            dispatchOneMessage(state.session, pump);
     }
     if (QUIRALOADQUIRA() == 0)
         return false;
@@ -108,7 +108,7 @@ bool request(LibraryState& state, SessionRecord& session, const char* item, HDDE
                 session.transactionState = TransactionState::TimedOut;
                 break;
             }
-            dispatchOneMessage(state, pump);
+            dispatchOneMessage(state.session, pump);
         }
     }
     state.link.pendingTransaction = PendingTransaction::Command;
@@ -163,7 +163,7 @@ UINT pollStatus(LibraryState& state, SessionRecord& session)
     if (marker == 0 && !request(state, session, client::kStatusItem, &marker))
         return client::kNoStatus;
     char prefix[32];
-    answerPrefix(state, prefix);
+    answerPrefix(state.link, prefix);
     for (UINT id = client::kStatusReady; id <= client::kStatusTimeout; ++id)
         if (equalsResourceText(state.module, prefix, id))
             return id;
@@ -209,7 +209,7 @@ bool syncTimeout(LibraryState& state, SessionRecord& session)
     if (!request(state, session, client::kTimeoutItem))
         return false;
     char prefix[32];
-    answerPrefix(state, prefix);
+    answerPrefix(state.link, prefix);
     // A number too large for an int must not wrap round to the setting:
     // strtol holds it at its limit instead.
     if (std::strtol(prefix, nullptr, 10) == static_cast<long>(state.config.settings.timeoutMinutes))
@@ -235,7 +235,7 @@ bool checkLink(LibraryState& state, SessionRecord& session)
                     syncTimeout(state, session);
                     linked = true;
                 } else {
-                    disconnect(state, session);
+                    disconnect(state.link, session);
                     linked = connect(state, session) && syncTimeout(state, session);
                 }
             }

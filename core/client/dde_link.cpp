@@ -4,30 +4,30 @@
 
 namespace core {
 
-bool initialiseDde(LibraryState& state)
+bool initialiseDde(ClientLinkState& link)
 {
-    if (state.link.ddeInstance != 0)
+    if (link.ddeInstance != 0)
         return true;
     DWORD instance = 0;
     if (DdeInitialize(&instance, &QUIRADDECALLBACK, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR)
         return false;
-    state.link.ddeInstance = instance;
+    link.ddeInstance = instance;
     return true;
 }
 
-void uninitialiseDde(LibraryState& state)
+void uninitialiseDde(ClientLinkState& link)
 {
-    if (state.link.ddeInstance != 0)
-        DdeUninitialize(state.link.ddeInstance);
-    state.link.ddeInstance = 0;
+    if (link.ddeInstance != 0)
+        DdeUninitialize(link.ddeInstance);
+    link.ddeInstance = 0;
 }
 
-void disconnect(LibraryState& state, SessionRecord& session)
+void disconnect(ClientLinkState& link, SessionRecord& session)
 {
     if (session.serviceNameHandle != 0)
-        DdeFreeStringHandle(state.link.ddeInstance, session.serviceNameHandle);
+        DdeFreeStringHandle(link.ddeInstance, session.serviceNameHandle);
     if (session.topicNameHandle != 0)
-        DdeFreeStringHandle(state.link.ddeInstance, session.topicNameHandle);
+        DdeFreeStringHandle(link.ddeInstance, session.topicNameHandle);
     session.serviceNameHandle = 0;
     session.topicNameHandle = 0;
     if (session.conversation != 0)

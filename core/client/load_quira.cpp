@@ -20,9 +20,9 @@ namespace {
 
 HWND clientWindow() { return FindWindow(client::kWindowClass, client::kWindowTitle); }
 
-HWND sessionOwner(LibraryState& state, HWND active)
+HWND sessionOwner(SessionSlot& slot, HWND active)
 {
-    return active != 0 ? active : (state.session.exists() ? state.session.record->callerWindow : 0);
+    return active != 0 ? active : (slot.exists() ? slot.record->callerWindow : 0);
 }
 
 int16_t startClient(LibraryState& state, HWND active)
@@ -44,19 +44,19 @@ int16_t startClient(LibraryState& state, HWND active)
                 started = false;
                 break;
             }
-            dispatchOneMessage(state, pump);
+            dispatchOneMessage(state.session, pump);
         }
     }
     if (!started) {
         SetActiveWindow(active);
-        showError(state, sessionOwner(state, active), strings::kClientStartFailed);
+        showError(state, sessionOwner(state.session, active), strings::kClientStartFailed);
         return 0;
     }
     state.link.clientRunning = true;
     if (state.session.exists())
-        disconnect(state, *state.session.record);
-    uninitialiseDde(state);
-    initialiseDde(state);
+        disconnect(state.link, *state.session.record);
+    uninitialiseDde(state.link);
+    initialiseDde(state.link);
     SetActiveWindow(active);
     return 1;
 }

@@ -67,9 +67,9 @@ bool readEveryScreen(LibraryState& state, SessionRecord& session, RuzaruvuTally&
     return true;
 }
 
-AuthorityOutcome failure(LibraryState& state)
+AuthorityOutcome failure(RunningCall& call)
 {
-    return state.call.cancelRequested ? AuthorityOutcome::Cancelled : AuthorityOutcome::Failed;
+    return call.cancelRequested ? AuthorityOutcome::Cancelled : AuthorityOutcome::Failed;
 }
 
 }  // namespace
@@ -89,20 +89,20 @@ AuthorityResult checkAuthority(LibraryState& state, SessionRecord& session, cons
     AuthorityResult result;
     const Start history = startFor(state, session, kRuzaruvu, citation);
     if (history == Start::Failed) {
-        result.outcome = failure(state);
+        result.outcome = failure(state.call);
         return result;
     }
     if (history == Start::Started && !readEveryScreen(state, session, result.tally)) {
         if (!state.call.cancelRequested)
             showError(state, GetActiveWindow(), strings::kCommunicationError, session.flow->titleStringId);
-        result.outcome = failure(state);
+        result.outcome = failure(state.call);
         return result;
     }
     bool known = history == Start::Started;
     if (wantCaseName || !known) {
         const Start name = startFor(state, session, kQuirasee, citation);
         if (name == Start::Failed) {
-            result.outcome = failure(state);
+            result.outcome = failure(state.call);
             return result;
         }
         if (name == Start::Started) {

@@ -45,10 +45,10 @@ constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
 constexpr const char kHtmlExtension[] = ".HTM";
 
-std::string resourceText(LibraryState& state, UINT id)
+std::string resourceText(HINSTANCE module, UINT id)
 {
     char text[kTextBytes];
-    LoadString(state.module, id, text, sizeof text);
+    LoadString(module, id, text, sizeof text);
     return text;
 }
 
@@ -59,7 +59,7 @@ std::string codeName(LibraryState& state, const std::string& code)
     auto nameIn = [&](const auto& codes, UINT first) -> std::string {
         for (std::size_t i = 0; i < codes.size(); ++i)
             if (code == codes[i]) {
-                std::string entry = resourceText(state, first + static_cast<UINT>(i));
+                std::string entry = resourceText(state.module, first + static_cast<UINT>(i));
                 return entry.substr(0, entry.rfind(" - "));
             }
         return {};
@@ -292,7 +292,7 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
     using namespace delivery;
     const config::AppType appType = session().appType;
     const WordProcessorTarget* target = wordProcessorTarget(appType);
-    auto item = std::make_unique<DeliveryItem>(resourceText(state_, kReportNameString), newTemporaryPath(state_));
+    auto item = std::make_unique<DeliveryItem>(resourceText(state_.module, kReportNameString), newTemporaryPath(state_));
     if (!item->made() || !item->append(reportDocumentText(report_))) {
         showError(state_, caller_, strings::kOutOfMemory);
         return kCheckFailed;
@@ -306,7 +306,7 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
         return kCheckFailed;
     DeliveryList list;
     list.add(std::move(item));
-    return deliverToWordProcessor(state_, *target, list) == 0 ? kCheckDone : kCheckFailed;
+    return deliverToWordProcessor(state_.config, *target, list) == 0 ? kCheckDone : kCheckFailed;
 }
 
 int16_t DocumentCheck::run(const std::string& title, const char* client, const char* reportPath)
@@ -363,7 +363,7 @@ extern "C" int16_t QUIRACHECKCITATIONS(HWND callerWindow, const char* documentTe
     const std::string title = callerTitleOf(callerWindow);
     beginSessionCall(state, title.c_str());
     const int16_t result = DocumentCheck(state, callerWindow, options, settings, scan).run(title, clientText, reportPath);
-    finishSessionCall(state);
+    finishSessionCall(state.call);
     endSession(state);
     return result;
 }

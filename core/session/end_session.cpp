@@ -25,15 +25,15 @@ void endSession(LibraryState& state, EndingBy by)
     if (state.call.busy)
         return;
     if (by == EndingBy::Call)
-        stopSessionClock(state);
+        stopSessionClock(state.monitor);
     if (!state.session.exists())
         return;
     removeInputHooks(state);
     destroyProgressWindow(state);
     if (state.link.logonIdTemporary)
         clearLogonId(state, *state.session.record);
-    disconnect(state, *state.session.record);
-    uninitialiseDde(state);
+    disconnect(state.link, *state.session.record);
+    uninitialiseDde(state.link);
     freeSession(state.session);
 }
 

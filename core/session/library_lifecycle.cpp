@@ -55,7 +55,7 @@ void stopLibrary(LibraryState& state)
     // Ending the session at the exit leaves the periodic timer, but its
     // procedure is this library's: once the library is gone a tick would
     // call into nothing, so the timer goes here, with the library.
-    stopSessionClock(state);
+    stopSessionClock(state.monitor);
     // The file list is shareable memory of the library's, so nothing else
     // frees it.
     macro::releaseMacroFunctions(state.delivery.macroFunctions);

@@ -22,11 +22,11 @@ bool startSessionClock(LibraryState& state)
     return state.monitor.clockTimer != 0;
 }
 
-void stopSessionClock(LibraryState& state)
+void stopSessionClock(MonitorState& monitor)
 {
-    if (state.monitor.clockTimer != 0)
-        KillTimer(0, state.monitor.clockTimer);
-    state.monitor.clockTimer = 0;
+    if (monitor.clockTimer != 0)
+        KillTimer(0, monitor.clockTimer);
+    monitor.clockTimer = 0;
 }
 
 }  // namespace core

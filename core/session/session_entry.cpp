@@ -33,9 +33,9 @@ constexpr const char kMaximiseAction[] = "X";
 // which no research may start.
 HWND findDialog(const char* title) { return FindWindow(kDialogClass, title); }
 
-bool mustRefuse(LibraryState& state)
+bool mustRefuse(RunningCall& call)
 {
-    if (state.call.busy) {
+    if (call.busy) {
         const HWND researchDialog = findDialog(kResearchDialogTitle);
         if (researchDialog != 0 && IsWindowEnabled(researchDialog))
             SetActiveWindow(researchDialog);
@@ -112,7 +112,7 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
         showError(state, GetActiveWindow(), strings::kOutOfMemory);
         return false;
     }
-    if (!initialiseDde(state)) {
+    if (!initialiseDde(state.link)) {
         showError(state, GetActiveWindow(), strings::kDdeUnavailable);
         return false;
     }
@@ -130,7 +130,7 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
     return true;
 }
 
-bool refusesNewSession(LibraryState& state) { return mustRefuse(state); }
+bool refusesNewSession(LibraryState& state) { return mustRefuse(state.call); }
 
 void beginSessionCall(LibraryState& state, const char* callerTitle)
 {
@@ -145,10 +145,10 @@ void beginSessionCall(LibraryState& state, const char* callerTitle)
         state.link.logonIdTemporary = false;
 }
 
-void finishSessionCall(LibraryState& state)
+void finishSessionCall(RunningCall& call)
 {
-    state.call.callerTitle = nullptr;
-    state.call.busy = false;
+    call.callerTitle = nullptr;
+    call.busy = false;
 }
 
 namespace {
@@ -169,9 +169,9 @@ int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* reque
 
 void answer(LibraryState& state, const char* text) { copyText(state.call.infoResult, text, sizeof state.call.infoResult); }
 
-void answerNumber(LibraryState& state, int number)
+void answerNumber(RunningCall& call, int number)
 {
-    formatText(state.call.infoResult, sizeof state.call.infoResult, "%d", number);
+    formatText(call.infoResult, sizeof call.infoResult, "%d", number);
 }
 
 // The answers that need the session's retrieval state.
@@ -182,17 +182,17 @@ void answerAboutRetrieval(LibraryState& state, const SessionRecord& session, Inf
     const ServiceFlow& flow = *session.flow;
     switch (type) {
     case InfoType::DocumentsFound:
-        answerNumber(state, flow.documentsFound);
+        answerNumber(state.call, flow.documentsFound);
         break;
     case InfoType::CurrentDocument:
         // Before the first document is opened, the first is the one to come.
-        answerNumber(state, flow.currentDocument == 0 && flow.documentsFound > 0 ? 1 : flow.currentDocument);
+        answerNumber(state.call, flow.currentDocument == 0 && flow.documentsFound > 0 ? 1 : flow.currentDocument);
         break;
     case InfoType::ScreenCount:
-        answerNumber(state, flow.screenCount);
+        answerNumber(state.call, flow.screenCount);
         break;
     case InfoType::CurrentScreen:
-        answerNumber(state, std::min<int>(flow.screensDone + 1, flow.screenCount));
+        answerNumber(state.call, std::min<int>(flow.screensDone + 1, flow.screenCount));
         break;
     case InfoType::ServiceName:
         answer(state, flow.displayName);
@@ -218,13 +218,13 @@ extern "C" int16_t QUIRADIALOG(HWND callerWindow, const char* requestText, const
                                const char* callerTitle, const char*, int16_t startMode, int16_t, int16_t)
 {
     LibraryState& state = libraryState();
-    if (mustRefuse(state))
+    if (mustRefuse(state.call))
         return kDialogRefused;
     beginSessionCall(state, callerTitle);
 
     const int16_t result = prepareAndRunSession(state, callerWindow, requestText, clientText, callerTitle, startMode);
 
-    finishSessionCall(state);
+    finishSessionCall(state.call);
     if (result != kCitationReady)
         endSession(state);
     return result;

@@ -28,7 +28,7 @@ void wrapUpRetrieval(LibraryState& state, SessionRecord& session)
     if (state.link.logonIdTemporary)
         clearLogonId(state, session);
     if (session.closeClientWhenDone) {
-        disconnect(state, session);
+        disconnect(state.link, session);
         QUIRAAPPACTIVATE(client::kWindowTitle, kCloseAction);
         session.closeClientWhenDone = FALSE;
     }

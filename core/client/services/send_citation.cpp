@@ -14,7 +14,7 @@ constexpr const char kEllipsis[] = "...";
 
 }  // namespace
 
-void makeServiceTitle(LibraryState& state, SessionRecord& session)
+void makeServiceTitle(HINSTANCE module, SessionRecord& session)
 {
     const char* request = session.requestText ? session.requestText : "";
     char shown[kTextBytes];
@@ -24,13 +24,13 @@ void makeServiceTitle(LibraryState& state, SessionRecord& session)
     } else {
         copyText(shown, request, sizeof shown);
     }
-    formatResource(state.module, session.texts->title, sizeof session.texts->title, strings::kServiceTitle,
+    formatResource(module, session.texts->title, sizeof session.texts->title, strings::kServiceTitle,
                    session.flow->displayName, static_cast<const char*>(shown));
 }
 
 bool sendCitation(LibraryState& state, SessionRecord& session)
 {
-    makeServiceTitle(state, session);
+    makeServiceTitle(state.module, session);
     setStatusLine(state, session, strings::kPerformingSearch, static_cast<const char*>(session.texts->title));
     showStatusLine(state, session);
 

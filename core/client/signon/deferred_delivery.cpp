@@ -69,7 +69,7 @@ bool waitForReadyWithin(LibraryState& state, SessionRecord& session, uint32_t bo
             return false;
         if (GetTickCount() - start > boundSeconds * 1000)
             return false;
-        dispatchOneMessage(state, pump);
+        dispatchOneMessage(state.session, pump);
     }
 }
 

@@ -58,7 +58,7 @@ bool obtainLogonId(LibraryState& state, SessionRecord& session)
     if (!readStoredLogonId(programPath.c_str(), GetActiveWindow(), id))
         return false;
     if (id[0] == '\0') {
-        if (!askLogonId(state, GetActiveWindow(), id))
+        if (!askLogonId(state.module, GetActiveWindow(), id))
             return false;
         if (!setLogonIdIntoClient(state, session, id)) {
             // An ID the client did not take is not kept for the next try.

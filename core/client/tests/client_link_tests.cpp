@@ -20,13 +20,13 @@ TEST(DdeInstance, IsMadeOnceAndCountedUntilItGoes)
     m.run([&](const LoadedLibrary& lib) {
         LibraryState& state = lib.state();
         const int before = m.machine.accounting().live(platform::Counted::DdeInstance);
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         const DWORD instance = state.link.ddeInstance;
         EXPECT_NE(instance, 0u);
-        ASSERT_TRUE(initialiseDde(state)) << "a second session start keeps the instance";
+        ASSERT_TRUE(initialiseDde(state.link)) << "a second session start keeps the instance";
         EXPECT_EQ(state.link.ddeInstance, instance);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::DdeInstance), before + 1);
-        uninitialiseDde(state);
+        uninitialiseDde(state.link);
         EXPECT_EQ(state.link.ddeInstance, 0u);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::DdeInstance), before);
     });
@@ -53,7 +53,7 @@ TEST(DdeCallback, TakesTheAnswerOfThePendingRequest)
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         for (const auto& row : rows) {
             std::strcpy(state.link.lastAnswer, "before");
             state.link.pendingTransaction = row.pending;
@@ -73,7 +73,7 @@ TEST(DdeCallback, TakesTheAnswerOfThePendingRequest)
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::DataHandle), 0) << "an answer was not freed";
         // Everything else is answered 0 and changes nothing.
         EXPECT_EQ(QUIRADDECALLBACK(XTYP_DISCONNECT, 0, 0, 0, 0, 0, 0, 0), 0u);
-        uninitialiseDde(state);
+        uninitialiseDde(state.link);
         freeSession(state.session);
         DestroyWindow(caller);
     });

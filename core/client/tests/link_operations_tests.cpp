@@ -50,15 +50,15 @@ protected:
             LibraryState& state = lib.state();
             const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
             ASSERT_TRUE(createSessionRecord(state.session, caller));
-            ASSERT_TRUE(initialiseDde(state));
+            ASSERT_TRUE(initialiseDde(state.link));
             ASSERT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 1);
             EXPECT_TRUE(state.link.clientRunning);
             SessionRecord& session = *state.session.record;
             ASSERT_TRUE(connect(state, session));
             body(state, session);
             m.finishUsers();
-            disconnect(state, session);
-            uninitialiseDde(state);
+            disconnect(state.link, session);
+            uninitialiseDde(state.link);
             m.closeResearchClient(lib);
             freeSession(state.session);
             DestroyWindow(caller);
@@ -236,7 +236,7 @@ TEST_F(ClientLink, ALateAnswerDoesNotReachTheNextRequest)
         const DWORD start = GetTickCount();
         platform::user::MessagePump pump;
         while (GetTickCount() - start < 20000)
-            dispatchOneMessage(state, pump);
+            dispatchOneMessage(state.session, pump);
         client().setLatency(standin::research::kDefaultLatencyMs);
         Handlers handlers;
         handlers.request = [](const std::string& item) {
@@ -275,7 +275,7 @@ TEST(ClientLinkStart, AClientThatCannotStartIsReported)
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         SetActiveWindow(caller);
         auto& seen = m.answerBoxes(3);
         EXPECT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 0);
@@ -287,7 +287,7 @@ TEST(ClientLinkStart, AClientThatCannotStartIsReported)
         EXPECT_EQ(seen[1].text, "Unable to start QUIRA-MERVA research software.") << "the link check starts it again";
         EXPECT_EQ(seen[2].text, "Unable to initiate DDE link with QUIRA-MERVA research software.");
         EXPECT_EQ(GetActiveWindow(), caller);
-        uninitialiseDde(state);
+        uninitialiseDde(state.link);
         freeSession(state.session);
         DestroyWindow(caller);
         EXPECT_EQ(m.resources(), before);
@@ -407,7 +407,7 @@ TEST(ClientLinkRestart, AnsweredNoFailsConnectAndTheLinkCheck)
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         SessionRecord& session = *state.session.record;
         ASSERT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 1);
         std::vector<platform::user::MessageBoxSeen> seen;
@@ -428,8 +428,8 @@ TEST(ClientLinkRestart, AnsweredNoFailsConnectAndTheLinkCheck)
         EXPECT_EQ(seen[1].text, question) << "the link check connects and asks again";
         EXPECT_EQ(seen[2].text, "Unable to initiate DDE link with QUIRA-MERVA research software.");
         EXPECT_TRUE(GetModuleHandle(client::kModuleName) != 0) << "No leaves the client alone";
-        disconnect(state, session);
-        uninitialiseDde(state);
+        disconnect(state.link, session);
+        uninitialiseDde(state.link);
         m.closeResearchClient(lib);
         freeSession(state.session);
         DestroyWindow(caller);
@@ -447,11 +447,11 @@ void withMuteClient(QuiraVkMachine& m, const std::function<void(const LoadedLibr
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         body(lib, state, *state.session.record);
         m.finishUsers();
-        disconnect(state, *state.session.record);
-        uninitialiseDde(state);
+        disconnect(state.link, *state.session.record);
+        uninitialiseDde(state.link);
         if (GetModuleHandle(client::kModuleName) != 0)
             m.closeResearchClient(lib);
         freeSession(state.session);
@@ -558,13 +558,13 @@ TEST_F(ClientLink, EverySixthTickPollsTheStatusAndNoticesASignOff)
         const DWORD start = GetTickCount();
         platform::user::MessagePump pump;
         while (GetTickCount() - start < 5 * kSessionClockPeriodMs + 500)
-            dispatchOneMessage(state, pump);
+            dispatchOneMessage(state.session, pump);
         EXPECT_EQ(polls, 0) << "five ticks poll nothing";
         EXPECT_TRUE(state.link.signedOn);
         while (GetTickCount() - start < 6 * kSessionClockPeriodMs + 500)
-            dispatchOneMessage(state, pump);
+            dispatchOneMessage(state.session, pump);
         EXPECT_EQ(polls, 1) << "the sixth tick polls once";
         EXPECT_FALSE(state.link.signedOn) << "an OFFLINE client is no longer signed on";
-        stopSessionClock(state);
+        stopSessionClock(state.monitor);
     });
 }

@@ -31,9 +31,9 @@ extern "C" int16_t QUIRADOWNLOADTOAPP(HWND)
     if (result != kDeliveryFailed && result != kDelivered) {
         const config::AppType appType = state.session.record ? state.session.record->appType : config::AppType{};
         if (const WordProcessorTarget* target = wordProcessorTarget(appType)) {
-            result = deliverToWordProcessor(state, *target, list);
+            result = deliverToWordProcessor(state.config, *target, list);
         } else if (config::isFolioViews(appType)) {
-            result = deliverToFolio(state, appType, list);
+            result = deliverToFolio(state.config, appType, list);
         } else if (appType == config::AppType::None) {
             if (const HWND client = FindWindow(client::kWindowClass, nullptr))
                 ShowWindow(client, SW_SHOWMAXIMIZED);

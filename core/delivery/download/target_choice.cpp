@@ -61,7 +61,7 @@ bool chooseTarget(LibraryState& state, config::AppType appType, HWND owner, Deli
         return false;
     const std::string directory = downloadDirectory();
     if (config::isFolioViews(appType)) {
-        const std::string name = nextSerialName(state, directory);
+        const std::string name = nextSerialName(state.delivery, directory);
         if (name.empty())
             return false;
         item.setTargetPath(directory + name);

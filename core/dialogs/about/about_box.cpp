@@ -33,7 +33,7 @@ BOOL aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 
 int16_t DQUIRAABOUT()
 {
-    core::showAboutBox(core::libraryState(), GetActiveWindow());
+    core::showAboutBox(core::libraryState().module, GetActiveWindow());
     return 0;
 }
 
@@ -51,9 +51,9 @@ LRESULT HELPHOOKDLG(int16_t code, WPARAM wParam, LPARAM lParam)
 
 namespace core {
 
-void showAboutBox(LibraryState& state, HWND owner)
+void showAboutBox(HINSTANCE module, HWND owner)
 {
-    DialogBoxParam(state.module, MAKEINTRESOURCE(kAboutDialog), owner, &aboutDialogProc, 0);
+    DialogBoxParam(module, MAKEINTRESOURCE(kAboutDialog), owner, &aboutDialogProc, 0);
 }
 
 void installHelpHook(LibraryState& state)
@@ -68,12 +68,12 @@ void installHelpHook(LibraryState& state)
     state.dialogs.helpHook = SetWindowsHookEx(WH_MSGFILTER, proc, GetModuleHandle("QUIRA-VK"), GetCurrentTask());
 }
 
-void removeHelpHook(LibraryState& state)
+void removeHelpHook(DialogsState& dialogs)
 {
-    if (state.dialogs.helpHook == 0)
+    if (dialogs.helpHook == 0)
         return;
-    UnhookWindowsHookEx(state.dialogs.helpHook);
-    state.dialogs.helpHook = 0;
+    UnhookWindowsHookEx(dialogs.helpHook);
+    dialogs.helpHook = 0;
 }
 
 void showHelpContext(LibraryState&, HWND window, DWORD context)

@@ -21,7 +21,7 @@ int chooseSource(LibraryState& state, HWND owner, const std::string& title, std:
             source = dialog.source();
     }
     if (ownHelpHook)
-        removeHelpHook(state);
+        removeHelpHook(state.dialogs);
     return answer == IDOK || answer == -1 ? answer : IDCANCEL;
 }
 

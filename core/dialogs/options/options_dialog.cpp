@@ -241,7 +241,7 @@ void OptionsDialog::onDefine()
 {
     char selection[kSelectionBytes] = {};
     std::strncpy(selection, selectiveDisplay_.c_str(), kSelectionBytes - 1);
-    if (defineRuzaruvuSelection(state_, hwnd(), selection) != IDOK)
+    if (defineRuzaruvuSelection(state_.module, hwnd(), selection) != IDOK)
         return;
     selectiveDisplay_ = selection;
     SetDlgItemText(hwnd(), id::kSelectiveDisplay, selection);

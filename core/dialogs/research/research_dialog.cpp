@@ -59,7 +59,7 @@ int16_t openResearchDialog(LibraryState& state, SessionRecord& session, int16_t 
         ResearchDialog dialog(state, session, opening);
         installHelpHook(state);
         result = dialog.doModal();
-        removeHelpHook(state);
+        removeHelpHook(state.dialogs);
     }
     session.dialogWindow = 0;
     FreeLibrary(microScroll);

@@ -16,14 +16,14 @@ constexpr WPARAM kEscKey = 27;
 // Bit 31 of a keyboard hook's flags: the key is being released.
 constexpr LPARAM kKeyReleaseFlag = static_cast<LPARAM>(0x80000000u);
 
-HOOKPROC exportedHookProc(const LibraryState& state, const char* name)
+HOOKPROC exportedHookProc(HINSTANCE module, const char* name)
 {
-    return reinterpret_cast<HOOKPROC>(GetProcAddress(state.module, name));
+    return reinterpret_cast<HOOKPROC>(GetProcAddress(module, name));
 }
 
 HHOOK installHook(const LibraryState& state, int type, const char* procName, HWND window)
 {
-    const HOOKPROC proc = exportedHookProc(state, procName);
+    const HOOKPROC proc = exportedHookProc(state.module, procName);
     const HTASK task = window != 0 && IsWindow(window) ? GetWindowTask(window) : 0;
     if (!proc || task == 0)
         return 0;
@@ -39,16 +39,16 @@ void unhook(HHOOK& hook)
     hook = 0;
 }
 
-void startAnimation(LibraryState& state)
+void startAnimation(MonitorState& monitor)
 {
-    state.monitor.animating = true;
-    state.monitor.clockTicks = 0;
+    monitor.animating = true;
+    monitor.clockTicks = 0;
 }
 
 // The busy icons blink while any of the monitor's hooks is installed.
-void updateAnimation(LibraryState& state)
+void updateAnimation(MonitorState& monitor)
 {
-    state.monitor.animating = state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0 || state.monitor.escHook != 0;
+    monitor.animating = monitor.keyboardHook != 0 || monitor.mouseHook != 0 || monitor.escHook != 0;
 }
 
 }  // namespace
@@ -65,14 +65,14 @@ void installInputHooks(LibraryState& state, SessionRecord& session)
         removeInputHooks(state);
         return;
     }
-    startAnimation(state);
+    startAnimation(state.monitor);
 }
 
 void removeInputHooks(LibraryState& state)
 {
     unhook(state.monitor.keyboardHook);
     unhook(state.monitor.mouseHook);
-    updateAnimation(state);
+    updateAnimation(state.monitor);
 }
 
 bool inputHooksInstalled(const LibraryState& state) { return state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0; }
@@ -83,13 +83,13 @@ void installEscHook(LibraryState& state, SessionRecord& session)
         return;
     state.monitor.escHook = installHook(state, WH_KEYBOARD, kEscHookExport, session.progressWindow);
     if (state.monitor.escHook != 0)
-        startAnimation(state);
+        startAnimation(state.monitor);
 }
 
 void removeEscHook(LibraryState& state)
 {
     unhook(state.monitor.escHook);
-    updateAnimation(state);
+    updateAnimation(state.monitor);
 }
 
 }  // namespace core

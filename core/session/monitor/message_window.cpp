@@ -24,9 +24,9 @@ constexpr WPARAM kEscKey = 27;
 constexpr WPARAM kSpaceKey = 32;
 
 template <typename Proc>
-Proc exportedProc(const LibraryState& state, const char* name)
+Proc exportedProc(HINSTANCE module, const char* name)
 {
-    return reinterpret_cast<Proc>(GetProcAddress(state.module, name));
+    return reinterpret_cast<Proc>(GetProcAddress(module, name));
 }
 
 // The zero-filled block the screen text is built in, locked while it lives.
@@ -85,7 +85,7 @@ LRESULT onCreate(HWND window, const CREATESTRUCT& create)
     const HWND ok = CreateWindow("button", kOkButtonText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                                  button.x, button.y, button.width, button.height, window,
                                  static_cast<HMENU>(IDOK), state.module, nullptr);
-    const WNDPROC editProc = exportedProc<WNDPROC>(state, kEditProcExport);
+    const WNDPROC editProc = exportedProc<WNDPROC>(state.module, kEditProcExport);
     if (edit == 0 || ok == 0 || !editProc)
         return -1;
     const LONG_PTR previous = SetWindowLong(edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
@@ -106,7 +106,7 @@ bool registerMessageWindowClass(const LibraryState& state)
     if (GetClassInfo(state.module, kMessageWindowClass, &wc))
         return true;
     wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = exportedProc<WNDPROC>(state, kWindowProcExport);
+    wc.lpfnWndProc = exportedProc<WNDPROC>(state.module, kWindowProcExport);
     wc.cbWndExtra = kWindowExtraBytes;
     wc.hInstance = state.module;
     wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));

@@ -71,7 +71,7 @@ TEST(LibraryStop, EndsAnOpenSessionAndStopsItsTimer)
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         ASSERT_TRUE(createSessionTexts(*state.session.record));
         ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Request, "214 ARD 771"));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         ASSERT_TRUE(startSessionClock(state));
         FreeLibrary(library);
         EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0);

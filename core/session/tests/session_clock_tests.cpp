@@ -51,7 +51,7 @@ TEST(SessionClock, EverySixthTickNoticesAResearchClientThatIsGone)
         pumpFor(7 * kSessionClockPeriodMs);
         EXPECT_TRUE(state.link.clientRunning);
 
-        stopSessionClock(state);
+        stopSessionClock(state.monitor);
         EXPECT_EQ(state.monitor.clockTimer, 0);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Timer), timersBefore);
         freeSession(state.session);

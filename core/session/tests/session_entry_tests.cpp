@@ -25,7 +25,7 @@ void openSessionAsAfterRetrievalStart(LibraryState& state, HWND caller, const ch
     ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Request, request));
     ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Client, client));
     ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::CallerTitle, "Microsoft Word"));
-    ASSERT_TRUE(initialiseDde(state));
+    ASSERT_TRUE(initialiseDde(state.link));
     ASSERT_TRUE(startSessionClock(state));
 }
 

@@ -123,7 +123,7 @@ void SubmissionMachine::withOnlineSession(const std::function<void(LibraryState&
         ASSERT_NE(session.searchBlock, nullptr);
         fillBlock(session, BlockValues{});
 
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         ASSERT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 1);
         ASSERT_TRUE(connect(state, session));
         // Online the way the sign-on leaves the client: signed on, the client entered.
@@ -137,8 +137,8 @@ void SubmissionMachine::withOnlineSession(const std::function<void(LibraryState&
         body(state, session);
 
         m.finishUsers();
-        disconnect(state, session);
-        uninitialiseDde(state);
+        disconnect(state.link, session);
+        uninitialiseDde(state.link);
         m.closeResearchClient(lib);
         freeSession(state.session);
         DestroyWindow(caller);

@@ -237,7 +237,7 @@ private:
         state.config.settings.riruVivaOutline = request.riruVivaOutline;
         state.config.settings.ruzaruvuSelection = request.ruzaruvuSelection;
         state.config.settings.pageThreshold = request.pageThreshold;
-        if (!initialiseDde(state))
+        if (!initialiseDde(state.link))
             return false;
         session.serviceMask = request.services;
         session.functionCode = static_cast<int16_t>(lowestService(request.services));

@@ -136,7 +136,7 @@ TEST_F(LogonId, AnIdTypedForAReusedSessionIsEmptiedWhenALaterDialogEndsIt)
         // What a citation check that ended in result 4 leaves: a session
         // signed on with the ID the user typed.
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         SessionRecord& session = *state.session.record;
         ASSERT_TRUE(checkLink(state, session));
         enterIds({id}, boxes, focus);

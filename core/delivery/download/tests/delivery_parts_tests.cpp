@@ -128,7 +128,7 @@ TEST_F(DeliveryParts, AFailedCopyStopsTheItemsWithItsMessage)
         }
         auto& boxes = m.answerBoxes(1);
         m.machine.faults().failFileWrite(1);
-        EXPECT_EQ(deliverToWordProcessor(lib.state(), *wordProcessorTarget(config::AppType::Word6), list), kCopyFailed);
+        EXPECT_EQ(deliverToWordProcessor(lib.state().config, *wordProcessorTarget(config::AppType::Word6), list), kCopyFailed);
         m.finishUsers();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Unable to copy tempory file to specified path.");

@@ -132,10 +132,10 @@ TEST(HelpHook, F1PressesHelpInTheDialogsOfTheTaskWhileInstalled)
         installHelpHook(state);
         second = state.dialogs.helpHook;
         pressF1InConnectors();
-        removeHelpHook(state);
+        removeHelpHook(state.dialogs);
         EXPECT_EQ(state.dialogs.helpHook, 0u);
         pressF1InConnectors();
-        removeHelpHook(state);  // twice is harmless
+        removeHelpHook(state.dialogs);  // twice is harmless
         DestroyWindow(caller);
     });
     EXPECT_NE(first, 0u);

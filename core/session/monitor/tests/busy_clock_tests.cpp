@@ -95,7 +95,7 @@ TEST(BusyIcons, EverySessionStartsTheAnimationAfresh)
         EXPECT_FALSE(state.monitor.animating) << "no hook is installed";
         EXPECT_FALSE(state.monitor.blinkPhase);
         EXPECT_EQ(state.monitor.clockTicks, 0);
-        stopSessionClock(state);
+        stopSessionClock(state.monitor);
     });
 }
 
@@ -163,6 +163,6 @@ TEST_F(MonitorWithClient, ATickDuringTheStatusPollsWaitStartsNoSecondPoll)
         EXPECT_EQ(polls, 2);
         EXPECT_FALSE(state.link.signedOn);
         EXPECT_FALSE(state.monitor.clockTickRunning);
-        stopSessionClock(state);
+        stopSessionClock(state.monitor);
     });
 }
