@@ -54,12 +54,12 @@ std::string resourceText(HINSTANCE module, UINT id)
 
 // The display definition's list entry of a code ("Overruled - o") gives
 // its name.
-std::string codeName(LibraryState& state, const std::string& code)
+std::string codeName(HINSTANCE module, const std::string& code)
 {
     auto nameIn = [&](const auto& codes, UINT first) -> std::string {
         for (std::size_t i = 0; i < codes.size(); ++i)
             if (code == codes[i]) {
-                std::string entry = resourceText(state.module, first + static_cast<UINT>(i));
+                std::string entry = resourceText(module, first + static_cast<UINT>(i));
                 return entry.substr(0, entry.rfind(" - "));
             }
         return {};
@@ -292,7 +292,7 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
     using namespace delivery;
     const config::AppType appType = session().appType;
     const WordProcessorTarget* target = wordProcessorTarget(appType);
-    auto item = std::make_unique<DeliveryItem>(resourceText(state_.module, kReportNameString), newTemporaryPath(state_));
+    auto item = std::make_unique<DeliveryItem>(resourceText(state_.module, kReportNameString), newTemporaryPath(state_.delivery));
     if (!item->made() || !item->append(reportDocumentText(report_))) {
         showError(state_, caller_, strings::kOutOfMemory);
         return kCheckFailed;
@@ -300,7 +300,7 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
     item->closeFile();
     if (reportPath && reportPath[0] != '\0')
         item->setTargetPath(reportPath);
-    else if (!chooseTarget(state_, appType, caller_, *item))
+    else if (!chooseTarget(state_.delivery, appType, caller_, *item))
         return kCheckCancelled;
     if (!writeFile(htmlPathBeside(item->targetPath()), reportHtml(report_)))
         return kCheckFailed;
@@ -327,7 +327,7 @@ int16_t DocumentCheck::run(const std::string& title, const char* client, const c
     report_.authorities = static_cast<int>(scan_.authorities.size());
     report_.unresolved = scan_.unresolved;
     for (const auto& code : settings_.negativeCodes)
-        report_.negativeCodes.push_back({code, codeName(state_, code)});
+        report_.negativeCodes.push_back({code, codeName(state_.module, code)});
 
     Unattended unattended(state_);
     const int16_t checked = checkAll();

@@ -11,7 +11,7 @@ namespace core {
 void destroyProgressWindow(LibraryState& state)
 {
     // Esc is the caller's own key again once there is no window to cancel.
-    removeEscHook(state);
+    removeEscHook(state.monitor);
     if (SessionRecord* session = state.session.record) {
         if (session->progressWindow != 0 && IsWindow(session->progressWindow))
             DestroyWindow(session->progressWindow);
@@ -28,7 +28,7 @@ void endSession(LibraryState& state, EndingBy by)
         stopSessionClock(state.monitor);
     if (!state.session.exists())
         return;
-    removeInputHooks(state);
+    removeInputHooks(state.monitor);
     destroyProgressWindow(state);
     if (state.link.logonIdTemporary)
         clearLogonId(state, *state.session.record);

@@ -17,7 +17,7 @@ ClientDrivingScope::ClientDrivingScope(LibraryState& state, SessionRecord& sessi
 
 ClientDrivingScope::~ClientDrivingScope()
 {
-    removeInputHooks(state_);
+    removeInputHooks(state_.monitor);
     SetCursor(previousCursor_);
 }
 

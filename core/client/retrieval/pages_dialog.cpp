@@ -159,7 +159,7 @@ int showDialog(LibraryState& state, SessionRecord& session, PagesDialogData& dat
 {
     const bool escHooked = session.progressWindow != 0;
     if (escHooked)
-        removeEscHook(state);
+        removeEscHook(state.monitor);
     const int result = DialogBoxParam(state.module, MAKEINTRESOURCE(kPagesDialog), session.callerWindow,
                                       &QUIRAPAGESDLGBOX, reinterpret_cast<LPARAM>(&data));
     if (escHooked && session.progressWindow != 0) {

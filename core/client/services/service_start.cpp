@@ -32,7 +32,7 @@ public:
     {
         if (!active_)
             return;
-        removeInputHooks(state_);
+        removeInputHooks(state_.monitor);
         SetCursor(previousCursor_);
     }
     BusyResearchDialog(const BusyResearchDialog&) = delete;

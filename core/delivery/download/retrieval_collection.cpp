@@ -46,7 +46,7 @@ std::string documentName(const SessionRecord& session)
 // the file cannot be made.
 std::unique_ptr<DeliveryItem> newItem(LibraryState& state, std::string name)
 {
-    const std::string path = newTemporaryPath(state);
+    const std::string path = newTemporaryPath(state.delivery);
     auto item = path.empty() ? nullptr : std::make_unique<DeliveryItem>(std::move(name), path);
     if (!item || !item->made()) {
         showDeliveryMessage(kTemporaryFileMessage);
@@ -78,7 +78,7 @@ int16_t collectRetrieval(LibraryState& state, DeliveryList& list)
             auto item = newItem(state, documentName(*session));
             if (!item)
                 return kDataFailed;
-            if (!chooseTarget(state, session->appType, caller, *item))
+            if (!chooseTarget(state.delivery, session->appType, caller, *item))
                 return kDataCancelled;  // the item goes, and its file with it
             list.add(std::move(item));
             if (SessionRecord* still = state.session.record)

@@ -40,10 +40,10 @@ std::string nextSerialName(DeliveryState& delivery, const std::string& directory
     return {};
 }
 
-std::string newTemporaryPath(LibraryState& state)
+std::string newTemporaryPath(DeliveryState& delivery)
 {
     const std::string directory = temporaryDirectory();
-    const std::string name = nextSerialName(state.delivery, directory);
+    const std::string name = nextSerialName(delivery, directory);
     return name.empty() ? std::string() : directory + name;
 }
 

@@ -19,6 +19,6 @@ std::string temporaryDirectory();
 std::string nextSerialName(DeliveryState& delivery, const std::string& directory);
 
 // A new temporary file's full path; empty when none can be named.
-std::string newTemporaryPath(LibraryState& state);
+std::string newTemporaryPath(DeliveryState& delivery);
 
 }  // namespace core::delivery

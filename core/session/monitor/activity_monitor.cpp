@@ -21,13 +21,13 @@ HOOKPROC exportedHookProc(HINSTANCE module, const char* name)
     return reinterpret_cast<HOOKPROC>(GetProcAddress(module, name));
 }
 
-HHOOK installHook(const LibraryState& state, int type, const char* procName, HWND window)
+HHOOK installHook(HINSTANCE module, int type, const char* procName, HWND window)
 {
-    const HOOKPROC proc = exportedHookProc(state.module, procName);
+    const HOOKPROC proc = exportedHookProc(module, procName);
     const HTASK task = window != 0 && IsWindow(window) ? GetWindowTask(window) : 0;
     if (!proc || task == 0)
         return 0;
-    return SetWindowsHookEx(type, proc, state.module, task);
+    return SetWindowsHookEx(type, proc, module, task);
 }
 
 void unhook(HHOOK& hook)
@@ -57,22 +57,22 @@ void installInputHooks(LibraryState& state, SessionRecord& session)
 {
     if (inputHooksInstalled(state) || session.dialogWindow == 0)
         return;
-    state.monitor.keyboardHook = installHook(state, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
-    state.monitor.mouseHook = installHook(state, WH_MOUSE, kMouseHookExport, session.dialogWindow);
+    state.monitor.keyboardHook = installHook(state.module, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
+    state.monitor.mouseHook = installHook(state.module, WH_MOUSE, kMouseHookExport, session.dialogWindow);
     if (state.monitor.keyboardHook == 0 || state.monitor.mouseHook == 0) {
         // Half a block would leave the user typing into a task that ignores
         // the mouse, or the reverse: both or neither.
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         return;
     }
     startAnimation(state.monitor);
 }
 
-void removeInputHooks(LibraryState& state)
+void removeInputHooks(MonitorState& monitor)
 {
-    unhook(state.monitor.keyboardHook);
-    unhook(state.monitor.mouseHook);
-    updateAnimation(state.monitor);
+    unhook(monitor.keyboardHook);
+    unhook(monitor.mouseHook);
+    updateAnimation(monitor);
 }
 
 bool inputHooksInstalled(const LibraryState& state) { return state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0; }
@@ -81,15 +81,15 @@ void installEscHook(LibraryState& state, SessionRecord& session)
 {
     if (state.monitor.escHook != 0 || session.progressWindow == 0)
         return;
-    state.monitor.escHook = installHook(state, WH_KEYBOARD, kEscHookExport, session.progressWindow);
+    state.monitor.escHook = installHook(state.module, WH_KEYBOARD, kEscHookExport, session.progressWindow);
     if (state.monitor.escHook != 0)
         startAnimation(state.monitor);
 }
 
-void removeEscHook(LibraryState& state)
+void removeEscHook(MonitorState& monitor)
 {
-    unhook(state.monitor.escHook);
-    updateAnimation(state.monitor);
+    unhook(monitor.escHook);
+    updateAnimation(monitor);
 }
 
 }  // namespace core

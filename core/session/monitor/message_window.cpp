@@ -100,15 +100,15 @@ void onSize(HWND window, int width, int height)
     place(GetDlgItem(window, IDOK), messageButtonPlacement(width, height));
 }
 
-bool registerMessageWindowClass(const LibraryState& state)
+bool registerMessageWindowClass(HINSTANCE module)
 {
     WNDCLASS wc{};
-    if (GetClassInfo(state.module, kMessageWindowClass, &wc))
+    if (GetClassInfo(module, kMessageWindowClass, &wc))
         return true;
     wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = exportedProc<WNDPROC>(state.module, kWindowProcExport);
+    wc.lpfnWndProc = exportedProc<WNDPROC>(module, kWindowProcExport);
     wc.cbWndExtra = kWindowExtraBytes;
-    wc.hInstance = state.module;
+    wc.hInstance = module;
     wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = kMessageWindowClass;
@@ -159,7 +159,7 @@ void showMessageWindow(LibraryState& state, SessionRecord& session)
     }
     const bool ownerIsDialog = session.dialogWindow != 0 && IsWindow(session.dialogWindow);
     const HWND owner = ownerIsDialog ? session.dialogWindow : session.callerWindow;
-    if (!registerMessageWindowClass(state))
+    if (!registerMessageWindowClass(state.module))
         return;
     const Placement at = messageWindowPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     const char* title = session.flow ? session.flow->displayName : "";
@@ -175,7 +175,7 @@ void showMessageWindow(LibraryState& state, SessionRecord& session)
     // and comes back only where it was.
     const bool hooked = ownerIsDialog && inputHooksInstalled(state);
     if (hooked)
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
     ShowWindow(window, SW_SHOWNORMAL);
     trimSystemMenu(window);
     EnableWindow(owner, FALSE);

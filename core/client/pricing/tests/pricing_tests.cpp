@@ -209,7 +209,7 @@ TEST_F(Pricing, TheInputHooksAreOffWhileTheUserChoosesAndBackAfterwards)
         EXPECT_EQ(owner, researchDialog);
         EXPECT_TRUE(inputHooksInstalled(state));
         EXPECT_EQ(commands(), std::vector<std::string>{"[EXECUTE(1)]"}) << "the first option is selected at the start";
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         session.dialogWindow = 0;
         DestroyWindow(researchDialog);
     });

@@ -258,7 +258,7 @@ TEST_F(LogonId, TheInputHooksAreOffWhileTheUserTypesAndBackAfterwards)
         m.finishUsers();
         EXPECT_FALSE(hookedWhileOpen);
         EXPECT_TRUE(inputHooksInstalled(state)) << "the research dialog's task is blocked again";
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         session.dialogWindow = 0;
         DestroyWindow(researchDialog);
     });

@@ -80,20 +80,20 @@ TEST_F(DeliveryParts, TemporaryFilesAreNumberedFrom2InTheDirectoryOfTmpOrTempOrW
         LibraryState& state = lib.state();
         auto& dos = m.machine.dos();
         dos.setenv("TMP", "C:\\TEMP");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\TEMP\\2");
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\TEMP\\2");
         {
             crt::UniqueFile taken(crt::fopen("C:\\TEMP\\3", "wb"));
         }
-        EXPECT_EQ(newTemporaryPath(state), "C:\\TEMP\\4") << "a number whose file exists is passed over";
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\TEMP\\4") << "a number whose file exists is passed over";
         dos.setenv("TMP", "C:\\TEMP\\");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\TEMP\\\\5") << "nothing is added or taken away";
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\TEMP\\\\5") << "nothing is added or taken away";
         dos.setenv("TMP", "C:\\NOWHERE");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\WINDOWS\\6") << "a directory that does not exist";
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\WINDOWS\\6") << "a directory that does not exist";
         dos.unsetenv("TMP");
         dos.setenv("TEMP", "C:\\TEMP");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\TEMP\\7");
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\TEMP\\7");
         dos.unsetenv("TEMP");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\WINDOWS\\8");
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\WINDOWS\\8");
         crt::remove("C:\\TEMP\\3");
 
         // An item owns its file from its making to its end.
@@ -119,7 +119,7 @@ TEST_F(DeliveryParts, AFailedCopyStopsTheItemsWithItsMessage)
         const auto before = m.resources();
         DeliveryList list;
         for (const char* target : {"C:\\TEMP\\ONE.DOC", "C:\\TEMP\\TWO.DOC"}) {
-            auto item = std::make_unique<DeliveryItem>("doc", newTemporaryPath(lib.state()));
+            auto item = std::make_unique<DeliveryItem>("doc", newTemporaryPath(lib.state().delivery));
             item->append("text of ");
             item->append(target);
             item->closeFile();

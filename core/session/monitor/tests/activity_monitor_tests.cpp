@@ -104,7 +104,7 @@ TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
         finishInput(m);
         EXPECT_EQ(dialog.text(), "");
 
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         EXPECT_FALSE(inputHooksInstalled(state));
         EXPECT_FALSE(state.monitor.animating);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
@@ -175,7 +175,7 @@ TEST(EscHook, EscInTheProgressWindowCancelsLikeItsButton)
         EXPECT_TRUE(IsWindow(progress)) << "the retrieval closes the window, not the key";
 
         // Without the hook the window takes Esc as a plain key.
-        removeEscHook(state);
+        removeEscHook(state.monitor);
         state.call.cancelRequested = false;
         m.user([&](ScriptedUser& user, DialogSteps&) { user.send("{ESC}"); });
         finishInput(m);

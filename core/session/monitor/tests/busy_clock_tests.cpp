@@ -65,7 +65,7 @@ TEST(BusyIcons, TheResearchDialogShowsTheHourglassAndKeepsAboutThenTheProgressWi
             EXPECT_EQ(GetCursor(), hourglass) << "tick " << tick;
             EXPECT_TRUE(controlShown(dialog, kResearchAboutButton)) << "tick " << tick;
         }
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         SetCursor(arrow);
         pumpFor(state, 2 * kSessionClockPeriodMs);
         EXPECT_EQ(GetCursor(), arrow) << "the hourglass goes with the hooks";

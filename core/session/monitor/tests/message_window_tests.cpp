@@ -134,7 +134,7 @@ TEST_F(MessageWindow, ShowsTheScreenUpToTheHelpLineModalToTheResearchDialog)
         EXPECT_TRUE(inputHooksInstalled(state)) << "its task is blocked again";
         EXPECT_EQ(FindWindow(kMessageWindowClass, nullptr), 0);
 
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         session.dialogWindow = 0;
         session.flow = nullptr;
         DestroyWindow(dialog);
