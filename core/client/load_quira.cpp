@@ -31,7 +31,7 @@ int16_t startClient(LibraryState& state, HWND active)
     if (state.session.exists()) {
         char opening[kTextBytes] = {};
         LoadString(state.module, strings::kOpeningClient, opening, sizeof opening);
-        showStatus(state, opening, 0, Beep::No);
+        showStatus(state.module, state.session, opening, 0, Beep::No);
     }
     std::string path = state.config.applications.pathByType(client::kProgramAppType).substr(0, client::kProgramPathChars);
     path += client::kStartArgument;

@@ -42,7 +42,7 @@ bool openProgressWindow(LibraryState& state, WORD dialogTemplate)
     session->progressWindow = window;
     state.call.progressWindow = window;
     // Esc cancels for as long as the window stands.
-    installEscHook(state, *session);
+    installEscHook(state.module, state.monitor, *session);
     return true;
 }
 

@@ -77,14 +77,14 @@ void loadSettingsForSession(LibraryState& state)
 }
 
 // False when a replacement text cannot be stored.
-bool normaliseSessionRequest(LibraryState& state)
+bool normaliseSessionRequest(HINSTANCE module, SessionSlot& slot)
 {
-    SessionRecord& session = *state.session.record;
+    SessionRecord& session = *slot.record;
     const RequestOutcome outcome = normaliseRequestText(session.requestText);
     if (outcome == RequestOutcome::Kept)
         return true;
     char replacement[kTextBytes];
-    LoadString(state.module, replacementStringId(outcome), replacement, sizeof replacement);
+    LoadString(module, replacementStringId(outcome), replacement, sizeof replacement);
     return replaceSessionText(session, SessionText::Request, replacement);
 }
 
@@ -108,7 +108,7 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
     if (GetModuleHandle(kResearchClientModule) != 0)
         state.link.clientRunning = true;
     loadSettingsForSession(state);
-    if (!normaliseSessionRequest(state)) {
+    if (!normaliseSessionRequest(state.module, state.session)) {
         showError(state, GetActiveWindow(), strings::kOutOfMemory);
         return false;
     }

@@ -26,9 +26,9 @@ void setControlText(HWND window, int control, const char* text) { SetWindowText(
 
 }  // namespace
 
-void showStatus(LibraryState& state, char* text, UINT stringId, Beep beep)
+void showStatus(HINSTANCE module, SessionSlot& slot, char* text, UINT stringId, Beep beep)
 {
-    SessionRecord* session = state.session.record;
+    SessionRecord* session = slot.record;
     if (!session)
         return;
     const HWND target = session->dialogWindow ? session->dialogWindow : session->progressWindow;
@@ -43,7 +43,7 @@ void showStatus(LibraryState& state, char* text, UINT stringId, Beep beep)
         return;
     }
     char loaded[kTextBytes];
-    LoadString(state.module, stringId, loaded, sizeof loaded);
+    LoadString(module, stringId, loaded, sizeof loaded);
     setControlText(target, kStatusLineControl, loaded);
 }
 

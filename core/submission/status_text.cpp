@@ -17,7 +17,7 @@ void showSubmissionStatus(LibraryState& state, SessionRecord& session, UINT temp
     if (session.searchBlock)
         copyText(typeName, session.searchBlock->typeName, search::kTypeNameBytes);
     formatText(session.texts->statusLine, kTextBytes, format, static_cast<const char*>(typeName));
-    showStatus(state, session.texts->statusLine, 0, Beep::No);
+    showStatus(state.module, state.session, session.texts->statusLine, 0, Beep::No);
 }
 
 void extendSubmissionStatus(LibraryState& state, SessionRecord& session, const char* more)
@@ -25,7 +25,7 @@ void extendSubmissionStatus(LibraryState& state, SessionRecord& session, const c
     if (session.texts == nullptr)
         return;
     appendText(session.texts->statusLine, more, kTextBytes);
-    showStatus(state, session.texts->statusLine, 0, Beep::No);
+    showStatus(state.module, state.session, session.texts->statusLine, 0, Beep::No);
 }
 
 }  // namespace core

@@ -164,7 +164,7 @@ int showDialog(LibraryState& state, SessionRecord& session, PagesDialogData& dat
                                       &QUIRAPAGESDLGBOX, reinterpret_cast<LPARAM>(&data));
     if (escHooked && session.progressWindow != 0) {
         SetActiveWindow(session.progressWindow);
-        installEscHook(state, session);
+        installEscHook(state.module, state.monitor, session);
     }
     return result;
 }

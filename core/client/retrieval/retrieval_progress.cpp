@@ -13,7 +13,7 @@ bool openRetrievalProgress(LibraryState& state, SessionRecord& session)
         return true;
     if (!openProgressWindow(state))
         return false;
-    installEscHook(state, session);
+    installEscHook(state.module, state.monitor, session);
     if (session.flow && session.texts) {
         const ServiceFlow& flow = *session.flow;
         setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),

@@ -23,7 +23,7 @@ int loadText(HINSTANCE module, UINT id, char* dest, int size)
 
 void showStatusLine(LibraryState& state, SessionRecord& session)
 {
-    showStatus(state, session.texts->statusLine, 0, Beep::No);
+    showStatus(state.module, state.session, session.texts->statusLine, 0, Beep::No);
 }
 
 void advanceStatusLine(LibraryState& state, SessionRecord& session)

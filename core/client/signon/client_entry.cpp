@@ -29,7 +29,7 @@ bool giveClient(LibraryState& state, SessionRecord& session)
         return false;
     if (lstrcmpi(state.link.lastAnswer, clientOf(session)) == 0 && !state.link.clientByExecute)
         return true;
-    showStatus(state, nullptr, strings::kEnteringClient, Beep::No);
+    showStatus(state.module, state.session, nullptr, strings::kEnteringClient, Beep::No);
     if (!executeLoaded(state, session, strings::kEndSearchCommand))
         return false;
     char format[kTextBytes] = {};

@@ -53,10 +53,10 @@ bool signOff(LibraryState& state, SessionRecord& session)
         state.link.signedOn = false;
         return true;
     }
-    showStatus(state, nullptr, strings::kLoggingOff, Beep::No);
+    showStatus(state.module, state.session, nullptr, strings::kLoggingOff, Beep::No);
     const DWORD sentAt = GetTickCount();
     if (sendLoaded(state, session, strings::kSignOffCommand) && waitUntilOffline(state, session, sentAt)) {
-        showStatus(state, nullptr, strings::kLoggedOff, Beep::No);
+        showStatus(state.module, state.session, nullptr, strings::kLoggedOff, Beep::No);
         state.link.signedOn = false;
         return true;
     }

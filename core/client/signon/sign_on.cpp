@@ -39,7 +39,7 @@ bool bringOnline(LibraryState& state, SessionRecord& session)
 {
     if (!sendSignOn(state, session))
         return false;
-    showStatus(state, nullptr, strings::kConnected, Beep::No);
+    showStatus(state.module, state.session, nullptr, strings::kConnected, Beep::No);
     state.link.signedOn = true;
     if (!checkDeferredDelivery(state, session))
         return false;
@@ -72,7 +72,7 @@ bool signOn(LibraryState& state, SessionRecord& session)
     if (alreadyOnline) {
         state.link.signedOn = true;
     } else {
-        showStatus(state, nullptr, strings::kConnecting, Beep::No);
+        showStatus(state.module, state.session, nullptr, strings::kConnecting, Beep::No);
         if (!obtainLogonId(state, session)) {
             returnFocus(state, session);
             return false;

@@ -56,16 +56,16 @@ void showAboutBox(HINSTANCE module, HWND owner)
     DialogBoxParam(module, MAKEINTRESOURCE(kAboutDialog), owner, &aboutDialogProc, 0);
 }
 
-void installHelpHook(LibraryState& state)
+void installHelpHook(HINSTANCE module, DialogsState& dialogs)
 {
-    if (state.dialogs.helpHook != 0)
+    if (dialogs.helpHook != 0)
         return;
     // Found by name the way the hook's callers know it, so the hook is the
     // library's exported procedure and not a copy of it.
-    const auto proc = reinterpret_cast<HOOKPROC>(GetProcAddress(state.module, "HelpHookDlg"));
+    const auto proc = reinterpret_cast<HOOKPROC>(GetProcAddress(module, "HelpHookDlg"));
     if (!proc)
         return;
-    state.dialogs.helpHook = SetWindowsHookEx(WH_MSGFILTER, proc, GetModuleHandle("QUIRA-VK"), GetCurrentTask());
+    dialogs.helpHook = SetWindowsHookEx(WH_MSGFILTER, proc, GetModuleHandle("QUIRA-VK"), GetCurrentTask());
 }
 
 void removeHelpHook(DialogsState& dialogs)

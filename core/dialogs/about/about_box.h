@@ -48,7 +48,7 @@ void showAboutBox(HINSTANCE module, HWND owner);
 
 // The message-filter hook for the current task; nothing when one is
 // installed already.
-void installHelpHook(LibraryState& state);
+void installHelpHook(HINSTANCE module, DialogsState& dialogs);
 void removeHelpHook(DialogsState& dialogs);
 
 // WinHelp with the library's help file and `context`.

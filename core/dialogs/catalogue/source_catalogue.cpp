@@ -12,7 +12,7 @@ int chooseSource(LibraryState& state, HWND owner, const std::string& title, std:
     // runs; opened from anywhere else, the catalogue brings its own.
     const bool ownHelpHook = state.dialogs.helpHook == 0;
     if (ownHelpHook)
-        installHelpHook(state);
+        installHelpHook(state.module, state.dialogs);
     int answer = -1;
     {
         SourceCatalogueDialog dialog(state, owner, title, source);

@@ -114,7 +114,7 @@ bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
         return false;
     }
     if (client[0] == '\0') {
-        showStatus(state, nullptr, strings::kClientMissing, Beep::Yes);
+        showStatus(state.module, state.session, nullptr, strings::kClientMissing, Beep::Yes);
         focusControl(dialog, kClientControl);
         return false;
     }
@@ -141,7 +141,7 @@ bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, S
             invalid = true;
         }
         if (invalid) {
-            showStatus(state, nullptr, search ? strings::kSearchRequestMissing : strings::kInvalidCitation,
+            showStatus(state.module, state.session, nullptr, search ? strings::kSearchRequestMissing : strings::kInvalidCitation,
                        Beep::Yes);
             focusControl(dialog, controlId);
             return false;

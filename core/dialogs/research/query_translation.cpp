@@ -176,10 +176,10 @@ void ResearchDialog::translateSelectedQuery()
         stored = translation && !translation->empty() ? *translation : kNotAvailable;
     }
     if (stored == kNotAvailable) {
-        showStatus(state_, nullptr, kTranslationNotAvailable, Beep::Yes);
+        showStatus(state_.module, state_.session, nullptr, kTranslationNotAvailable, Beep::Yes);
         setText(id::kBooleanRequest, "");
     } else {
-        showStatus(state_, nullptr, kProductStatus, Beep::No);
+        showStatus(state_.module, state_.session, nullptr, kProductStatus, Beep::No);
         setText(id::kBooleanRequest, stored);
     }
     recomputeRunButtons();

@@ -57,7 +57,7 @@ int16_t openResearchDialog(LibraryState& state, SessionRecord& session, int16_t 
     int result = kResultSearchFailed;
     {
         ResearchDialog dialog(state, session, opening);
-        installHelpHook(state);
+        installHelpHook(state.module, state.dialogs);
         result = dialog.doModal();
         removeHelpHook(state.dialogs);
     }

@@ -197,7 +197,7 @@ bool ResearchDialog::composeRequest(search::SearchKind kind)
         return true;
     if (const auto& notice = result.notice) {
         if (notice->place == search::NoticePlace::StatusLine)
-            showStatus(state_, nullptr, notice->messageId, Beep::Yes);
+            showStatus(state_.module, state_.session, nullptr, notice->messageId, Beep::Yes);
         else
             showError(state_, hwnd(), notice->messageId);
         if (notice->focusControl != search::kNoFocusChange)

@@ -185,16 +185,16 @@ void recomputeRunButtons(HWND dialog, core::SearchFunction function)
                   client && source && hasText(dialog, rc::kQuiraciteCitation));
 }
 
-void applySavedSearch(LibraryState& state, HWND dialog, const SearchChoice& choice, bool refillViews)
+void applySavedSearch(HINSTANCE module, config::ConfigState& config, HWND dialog, const SearchChoice& choice, bool refillViews)
 {
     if (!choice.search)
         return;
     if (isControlEnabled(dialog, rc::kClient))
         setControlText(dialog, rc::kClient, choice.client);
     if (choice.search->kind() == SavedKind::Citation)
-        applyCitation(state.config, dialog, static_cast<const CCitationObj&>(*choice.search));
+        applyCitation(config, dialog, static_cast<const CCitationObj&>(*choice.search));
     else
-        applySourceSearch(state.module, dialog, static_cast<const CSourceSearchObj&>(*choice.search), choice.source,
+        applySourceSearch(module, dialog, static_cast<const CSourceSearchObj&>(*choice.search), choice.source,
                           refillViews);
     recomputeRunButtons(dialog, functionOf(*choice.search));
 }

@@ -24,7 +24,7 @@ SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session,
             EndDialog(researchDialog, 0);
         return SearchListOutcome::Nothing;
     }
-    saved::applySavedSearch(state, researchDialog, choice, replay || closeOnNothing);
+    saved::applySavedSearch(state.module, state.config, researchDialog, choice, replay || closeOnNothing);
     if (!choice.marks.runAtOnce)
         return SearchListOutcome::Applied;
     if (choice.marks.update)

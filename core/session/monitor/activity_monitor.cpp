@@ -77,13 +77,13 @@ void removeInputHooks(MonitorState& monitor)
 
 bool inputHooksInstalled(const LibraryState& state) { return state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0; }
 
-void installEscHook(LibraryState& state, SessionRecord& session)
+void installEscHook(HINSTANCE module, MonitorState& monitor, SessionRecord& session)
 {
-    if (state.monitor.escHook != 0 || session.progressWindow == 0)
+    if (monitor.escHook != 0 || session.progressWindow == 0)
         return;
-    state.monitor.escHook = installHook(state.module, WH_KEYBOARD, kEscHookExport, session.progressWindow);
-    if (state.monitor.escHook != 0)
-        startAnimation(state.monitor);
+    monitor.escHook = installHook(module, WH_KEYBOARD, kEscHookExport, session.progressWindow);
+    if (monitor.escHook != 0)
+        startAnimation(monitor);
 }
 
 void removeEscHook(MonitorState& monitor)

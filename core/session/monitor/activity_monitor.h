@@ -38,7 +38,7 @@ bool inputHooksInstalled(const LibraryState& state);
 // The Esc hook for the task that owns the progress window; sets the
 // animation flag and restarts the tick count. Nothing when it is installed
 // already or there is no progress window.
-void installEscHook(LibraryState& state, SessionRecord& session);
+void installEscHook(HINSTANCE module, MonitorState& monitor, SessionRecord& session);
 void removeEscHook(MonitorState& monitor);
 
 }  // namespace core

@@ -127,9 +127,9 @@ TEST(HelpHook, F1PressesHelpInTheDialogsOfTheTaskWhileInstalled)
         };
 
         pressF1InConnectors();  // no hook: F1 is an ordinary key
-        installHelpHook(state);
+        installHelpHook(state.module, state.dialogs);
         first = state.dialogs.helpHook;
-        installHelpHook(state);
+        installHelpHook(state.module, state.dialogs);
         second = state.dialogs.helpHook;
         pressF1InConnectors();
         removeHelpHook(state.dialogs);

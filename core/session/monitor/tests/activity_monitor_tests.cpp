@@ -181,7 +181,7 @@ TEST(EscHook, EscInTheProgressWindowCancelsLikeItsButton)
         finishInput(m);
         EXPECT_FALSE(state.call.cancelRequested);
 
-        installEscHook(state, *state.session.record);
+        installEscHook(state.module, state.monitor, *state.session.record);
         ASSERT_NE(state.monitor.escHook, 0u);
         destroyProgressWindow(state);
         EXPECT_EQ(state.monitor.escHook, 0u) << "no Esc hook outlives its window";
