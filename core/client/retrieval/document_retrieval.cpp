@@ -94,7 +94,7 @@ int16_t Retrieval::run()
                 session_.texts->description[0] = '\0';
                 setStatusLine(state_, session_, strings::kRetrievingDocument,
                               static_cast<const char*>(session_.texts->title), f.currentDocument, f.documentsFound);
-                showStatusLine(state_, session_);
+                showStatusLine(state_.module, state_.session, session_);
                 if (!moveToNextDocument(state_, session_) || !readScreenCount(state_, session_))
                     return kDataFailed;
                 f.appendMode = 1;
@@ -110,7 +110,7 @@ int16_t Retrieval::run()
             }
         }
         if (continuing) {
-            showStatusLine(state_, session_);
+            showStatusLine(state_.module, state_.session, session_);
             // The running-header check already showed the third screen.
             if (hasRunningHeader(session_.functionCode) && flow().screensDone == kScreenAlreadyShown)
                 return deliver();

@@ -18,7 +18,7 @@ bool openRetrievalProgress(LibraryState& state, SessionRecord& session)
         const ServiceFlow& flow = *session.flow;
         setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                       flow.currentDocument, flow.screensDone + 1, flow.screenCount);
-        showStatusLine(state, session);
+        showStatusLine(state.module, state.session, session);
     }
     return true;
 }

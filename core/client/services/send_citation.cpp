@@ -32,7 +32,7 @@ bool sendCitation(LibraryState& state, SessionRecord& session)
 {
     makeServiceTitle(state.module, session);
     setStatusLine(state, session, strings::kPerformingSearch, static_cast<const char*>(session.texts->title));
-    showStatusLine(state, session);
+    showStatusLine(state.module, state.session, session);
 
     if (!sendCommand(state, session, strings::kLibraryMenuCommand))
         return false;
