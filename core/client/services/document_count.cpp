@@ -67,7 +67,7 @@ int countRuzaruvu(Counter& c)
 {
     SessionRecord& session = c.session();
     if (session.selectiveDisplay) {
-        advanceStatusLine(c.state(), session);
+        advanceStatusLine(c.state().module, c.state().session, session);
         if (!sendCommand(c.state(), session, kSelectiveDisplayCommand, c.state().config.settings.ruzaruvuSelection.c_str()))
             return 0;
     }

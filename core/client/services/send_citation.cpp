@@ -42,7 +42,7 @@ bool sendCitation(LibraryState& state, SessionRecord& session)
     formatResource(state.module, session.command, sizeof session.command, command,
                    static_cast<const char*>(session.flow->commandKeyword),
                    static_cast<const char*>(session.requestText));
-    advanceStatusLine(state, session);
+    advanceStatusLine(state.module, state.session, session);
     return executeAndWait(state, session);
 }
 

@@ -63,7 +63,7 @@ bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOn
         return true;
     if (!countDocuments(state, session))
         return false;
-    advanceStatusLine(state, session);
+    advanceStatusLine(state.module, state.session, session);
     if (!readScreenCount(state, session))
         return false;
     if (session.functionCode == kRuzaruvu)

@@ -26,10 +26,10 @@ void showStatusLine(HINSTANCE module, SessionSlot& slot, SessionRecord& session)
     showStatus(module, slot, session.texts->statusLine, 0, Beep::No);
 }
 
-void advanceStatusLine(LibraryState& state, SessionRecord& session)
+void advanceStatusLine(HINSTANCE module, SessionSlot& slot, SessionRecord& session)
 {
     appendText(session.texts->statusLine, kStepDots, sizeof session.texts->statusLine);
-    showStatusLine(state.module, state.session, session);
+    showStatusLine(module, slot, session);
 }
 
 bool executeAndWait(LibraryState& state, SessionRecord& session)

@@ -32,7 +32,7 @@ void setStatusLine(LibraryState& state, SessionRecord& session, UINT id, const A
 
 void showStatusLine(HINSTANCE module, SessionSlot& slot, SessionRecord& session);
 // ".." after the status line, then shown: the flow has moved a step on.
-void advanceStatusLine(LibraryState& state, SessionRecord& session);
+void advanceStatusLine(HINSTANCE module, SessionSlot& slot, SessionRecord& session);
 
 // Executes the session's command buffer and waits for READY.
 bool executeAndWait(LibraryState& state, SessionRecord& session);
