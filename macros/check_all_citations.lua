@@ -34,7 +34,7 @@ if text == "" then text = Doc.Text() end
 local result = QUIRACHECKCITATIONS(MacroWindow(), text, client, options, report)
 local meaning = {
   [-1] = "the check failed (what was checked before is in the report)",
-  [0] = "the check was cancelled; the report lists what was checked",
+  [0] = "the check was cancelled (the report, if a file was named for it, lists what was checked)",
   [1] = "every citation was checked; the report is in a new document",
   [2] = "another research session is running",
   [3] = "the client was refused or the sign-on failed; no report",

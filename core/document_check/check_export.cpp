@@ -41,9 +41,9 @@ namespace {
 constexpr UINT kHeadlineString = 4001;
 constexpr UINT kNoCitationsString = 4002;
 constexpr UINT kReportNameString = 4003;
+constexpr UINT kHtmlUnwritableString = 4004;
 constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
-constexpr const char kHtmlExtension[] = ".HTM";
 
 std::string resourceText(HINSTANCE module, UINT id)
 {
@@ -80,22 +80,6 @@ std::string clockText()
     std::snprintf(text, sizeof text, "%s %d, %d %02d:%02d", kMonths[t.tm_mon], t.tm_mday, t.tm_year + 1900, t.tm_hour,
                   t.tm_min);
     return text;
-}
-
-// The report's HTML file: the document's path with ".HTM" for its
-// extension.
-std::string htmlPathBeside(const std::string& documentPath)
-{
-    const std::size_t slash = documentPath.find_last_of("\\:");
-    const std::size_t dot = documentPath.rfind('.');
-    std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                           ? documentPath.substr(0, dot)
-                           : documentPath;
-    std::string html = base + kHtmlExtension;
-    // A report document named .HTM keeps its name; the page gets one more letter.
-    if (platform::ansi::equalsNoCase(html, documentPath))
-        html += "L";
-    return html;
 }
 
 bool writeFile(const std::string& path, const std::string& text)
@@ -302,11 +286,21 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
         item->setTargetPath(reportPath);
     else if (!chooseTarget(state_.delivery, appType, caller_, *item))
         return kCheckCancelled;
-    if (!writeFile(htmlPathBeside(item->targetPath()), reportHtml(report_)))
-        return kCheckFailed;
+    const std::string htmlPath = reportHtmlPath(item->targetPath());
     DeliveryList list;
     list.add(std::move(item));
-    return deliverToWordProcessor(state_.config, *target, list) == 0 ? kCheckDone : kCheckFailed;
+    // The delivery says itself why a document could not be written.
+    if (deliverToWordProcessor(state_.config, *target, list) != 0)
+        return kCheckFailed;
+    if (!writeFile(htmlPath, reportHtml(report_))) {
+        char text[kTextBytes];
+        char format[kTextBytes];
+        LoadString(state_.module, kHtmlUnwritableString, format, sizeof format);
+        formatText(text, sizeof text, format, htmlPath.c_str());
+        showMessage(state_, caller_, text, kErrorBoxCaption, MB_OK | MB_ICONHAND);
+        return kCheckFailed;
+    }
+    return kCheckDone;
 }
 
 int16_t DocumentCheck::run(const std::string& title, const char* client, const char* reportPath)

@@ -26,6 +26,11 @@ local cases = {
    boxes = {"QUIRA-MERVA: Format of Client:\nACME-1\ndoes not match client ID mask:\nNNNN"}, commands = ""},
   {what = "no citation", text = "The brief cites 14 ARC 201 and nothing else.", result = 4, answer = "OK",
    boxes = {"QUIRA-MERVA: No citations were found in the document."}, commands = ""},
+  {what = "a report folder that does not exist", text = "See 220 ARD 301.", report = false,
+   path = "C:\\NOWHERE\\CHECK.DOC", result = -1, answer = "OK",
+   boxes = {"QUIRA-VK.DLL: Unable to open C:\\NOWHERE\\CHECK.DOC.\n"},
+   commands = "[SIGNON(*******,ACME-1)] [EXECUTE(.cl)] [EXECUTE(.ss;.es;.RUZ 220 ARD 301)] [EXECUTE(P)] " ..
+              "[EXECUTE(.fp)] [SIGNOFF()]"},
   {what = "reporters without ARD", text = "See 214 ARD 771.", settings = {Reporters = "NVR, ARD APP"}, result = 4,
    answer = "OK", boxes = {"QUIRA-MERVA: No citations were found in the document."}, commands = ""},
   {what = "other negative codes", text = "See 220 ARD 301.", settings = {NegativeCodes = "f,zz,d"}, result = 1,
@@ -45,7 +50,8 @@ for _, case in ipairs(cases) do
   if case.answer then User(function() MsgBoxAnswer(case.answer, 60) end) end
   Quira.ClearTranscript()
   ClearEvents()
-  local result = Call("QUIRA-VK.DLL", "QUIRACHECKCITATIONS", MacroWindow(), case.text, "ACME-1", 0, "C:\\TEMP\\CHECK.DOC")
+  local result = Call("QUIRA-VK.DLL", "QUIRACHECKCITATIONS", MacroWindow(), case.text, "ACME-1", 0,
+                      case.path or "C:\\TEMP\\CHECK.DOC")
   while not UserDone() do Sleep(100) end
   Quira.Handle{}
   expect(result, case.result, case.what .. ": QUIRACHECKCITATIONS")
@@ -65,7 +71,7 @@ for _, case in ipairs(cases) do
   end
   local now = Resources()
   for kind, n in pairs(before) do
-    if kind ~= "window" then expect(now[kind], n, case.what .. ": live " .. kind) end
+    expect(now[kind], n, case.what .. ": live " .. kind)
   end
   -- A refused sign-on leaves the client offline; the next case signs on again.
 end
