@@ -56,6 +56,10 @@ void HostDirectoryCache::list(const std::filesystem::path& folder, const Stamp& 
 
 std::optional<std::string> HostDirectoryCache::find(const std::filesystem::path& folder, const std::string& name)
 {
+    // The usual case costs one look: the host spells the name as asked.
+    struct stat st {};
+    if (::stat((folder / name).c_str(), &st) == 0)
+        return name;
     std::optional<Stamp> stamp = stampOf(folder);
     if (!stamp) {
         folders_.erase(folder.native());

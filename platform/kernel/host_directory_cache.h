@@ -2,7 +2,8 @@
 // regard to case: listing a folder for every component of every path (each
 // profile read walks C:\WINDOWS) cost more than the read itself.
 //
-// A listing stays in use while the folder's identity and change times are
+// A name the host spells as asked is taken at once. Otherwise a folder's
+// listing is used; a listing stays in use while the folder's identity and change times are
 // those seen when it was made, and only once the clock the file system
 // stamps changes with had moved past the folder's last change when it was
 // made: a change in the same tick could otherwise leave the times as they
