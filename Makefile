@@ -25,9 +25,10 @@ test: build
 demo: build
 	$(BUILD)/host/tessaline demo --out demo-out
 
+# Not part of test: every speed and memory target, one table, non-zero exit
+# when one is missed.
 bench: build
-	@bench/run.sh $(BUILD)
-	@bench/retrieval.sh $(BUILD)
+	@bench/bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

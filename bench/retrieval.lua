@@ -1,18 +1,22 @@
 -- A long citation retrieval against the research client stand-in, for the
--- retrieval benchmark (bench/retrieval.sh): RUZARUV'U reports DOCS documents
+-- retrieval benchmark (bench/bench.sh): RUZARUV'U reports DOCS documents
 -- of SCREENS screens each on one citation; a user starts the check in the
 -- research dialog and takes every document whole, and the macro pulls every
 -- screen with QUIRADATA. It prints what the retrieval cost per delivered
 -- screen beside the protocol's minimum.
 --
---   tessaline run bench/retrieval.lua DOCS SCREENS [never-busy]
+--   tessaline run bench/retrieval.lua DOCS SCREENS [never-busy | corpus-only]
 --
 -- never-busy: the service answers every command at once, so the client is
 -- never BUSY and the library needs no status poll beyond the first.
+-- corpus-only: the corpus is made and loaded, and nothing retrieved (what
+-- the run's memory holds before the retrieval).
 
 local docs, screens = tonumber(arg[1] or "100"), tonumber(arg[2] or "100")
-local neverBusy = arg[3] == "never-busy"
-if arg[3] and not neverBusy then error("the third argument is never-busy or nothing, not " .. arg[3], 0) end
+local mode = arg[3]
+if mode and mode ~= "never-busy" and mode ~= "corpus-only" then
+  error("the third argument is never-busy, corpus-only or nothing, not " .. mode, 0)
+end
 local refsPerScreen = 17  -- RUZARUV'U shows 17 references on each page
 local cite = "1 BEN 1"
 
@@ -30,7 +34,11 @@ assert(FileWrite("C:\\BENCH.TXT", table.concat(lines, "\r\n") .. "\r\n"))
 lines = nil
 assert(Quira.LoadCorpus("C:\\BENCH.TXT"))
 Quira.SetLogonId("QMV100A")
-if neverBusy then Quira.SetAnswerTime(0) end
+if mode == "corpus-only" then
+  Print(string.format("retrieval: the corpus of %d documents of %d screens, nothing retrieved", docs, screens))
+  return
+end
+if mode == "never-busy" then Quira.SetAnswerTime(0) end
 
 local done = false
 User(function()
