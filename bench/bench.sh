@@ -49,16 +49,17 @@ peakOf() { /usr/bin/time -f '%M %c %w' -o "$work/time.txt" "$@" >/dev/null 2>&1;
 
 echo "bench: retrieval" >&2
 total=$((docs * screens))
-few=$((docs / 10))
 retrieval="$tessaline run $here/retrieval.lua"
 shipped=$(timeRun retrieval "$retrieval $docs $screens")
 busyless=$(timeRun retrieval-never-busy "$retrieval $docs $screens never-busy")
 $retrieval "$docs" "$screens" > "$work/retrieval.out"
 perScreen=$(awk '/^per screen: [0-9.]+ DDE/ {print $3}' "$work/retrieval.out")
-read -r rssMany involuntary voluntary < <(peakOf $retrieval "$docs" "$screens")
-read -r rssFew _ _ < <(peakOf $retrieval "$few" "$screens")
-read -r corpusMany _ _ < <(peakOf $retrieval "$docs" "$screens" corpus-only)
-read -r corpusFew _ _ < <(peakOf $retrieval "$few" "$screens" corpus-only)
+read -r _ involuntary voluntary < <(peakOf $retrieval "$docs" "$screens")
+# Memory: one corpus, a short and a long run that keep their records (the
+# event log and the transcript bound themselves), so only what the run
+# itself accumulates differs.
+read -r rssShort _ _ < <(peakOf $retrieval "$docs" "$screens" keep-records stop=100)
+read -r rssLong _ _ < <(peakOf $retrieval "$docs" "$screens" keep-records "stop=$total")
 us=$(awk -v s="$shipped" -v n="$total" 'BEGIN{printf "%.0f", 1e6 * s / n}')
 row "retrieval: wall time a screen (us)" "$us" "-" "-" "<= 200" "$(check "$us" "<=" 200)"
 us=$(awk -v s="$busyless" -v n="$total" 'BEGIN{printf "%.0f", 1e6 * s / n}')
@@ -69,10 +70,8 @@ if [ "$total" -eq 10000 ]; then
 fi
 cs=$(awk -v a="$involuntary" -v b="$voluntary" -v t="$perScreen" -v n="$total" 'BEGIN{printf "%.3f", (a + b) / (t * n)}')
 row "retrieval: OS context switches a DDE transaction" "$cs" "-" "-" "<= 3" "$(check "$cs" "<=" 3)"
-ownMany=$((rssMany - corpusMany)); ownFew=$((rssFew - corpusFew))
-[ "$ownFew" -gt 0 ] || ownFew=1
-ratio=$(awk -v a="$ownMany" -v b="$ownFew" 'BEGIN{printf "%.2f", a / b}')
-row "retrieval: memory above the corpus, $total screens (KiB)" "$ownMany" "$ownFew ($((few * screens)) screens)" "$ratio" "flat: <= 1.10" "$(check "$ratio" "<=" 1.10)"
+ratio=$(awk -v a="$rssLong" -v b="$rssShort" 'BEGIN{printf "%.2f", a / b}')
+row "retrieval: peak memory, $total screens, records kept (KiB)" "$rssLong" "100 screens: $rssShort" "$ratio" "flat: <= 1.10" "$(check "$ratio" "<=" 1.10)"
 
 echo "bench: micro benchmarks" >&2
 input="$work/download-${megabytes}mb.txt"
@@ -136,6 +135,11 @@ read -r rssSmall _ _ < <(peakOf "$tessaline" format --layout 3 --drop-running-he
 ratio=$(awk -v a="$rssBig" -v b="$rssSmall" 'BEGIN{printf "%.2f", a / b}')
 row "formatter peak memory, $megabytes MB (KiB)" "$rssBig" "10 MB: $rssSmall" "$ratio" "flat: <= 1.10" "$(check "$ratio" "<=" 1.10)"
 rm -f "$out"
+
+echo "bench: whole-document check" >&2
+"$here/check_citations.sh" "$build" > "$work/check.out"
+perAuthority=$(sed -n 's/.*wall clock: .* s (\([0-9.]*\) ms an authority).*/\1/p' "$work/check.out")
+row "whole-document check, 200 citations: wall time an authority (ms)" "$perAuthority" "-" "-" "-" "-"
 
 echo "bench: test suite" >&2
 suite=$(timeRun ctest "ctest --test-dir $build -j $(nproc)")

@@ -24,6 +24,15 @@ size_t lastBreakingBlank(std::string_view text, size_t width)
     return blank ? static_cast<size_t>(static_cast<const char*>(blank) - text.data()) : std::string_view::npos;
 }
 
+// A text entry right after a table row left open starts a line of its own
+// (the next row, an empty entry or an empty output line end the row
+// themselves).
+void endOpenRow(Output& out)
+{
+    if (out.rowOpen())
+        out.text(" \n");
+}
+
 }  // namespace
 
 void writeOneLinePerLine(const ParagraphBuffer& buffer, Output& out)
@@ -43,12 +52,15 @@ void writeReflow(const ParagraphBuffer& buffer, bool& atLineStart, Output& out)
             if (!atLineStart)
                 out.text(" \n");
             out.text(entry);
+            out.markRowOpen();
             atLineStart = false;
         } else if (entry.size() > kReflowJoinLength && i != buffer.last()) {
+            endOpenRow(out);
             out.text(entry);
             out.text(" ");
             atLineStart = false;
         } else {
+            endOpenRow(out);
             out.text(entry);
             out.text(" \n");
             atLineStart = true;

@@ -32,8 +32,17 @@ public:
     void emptyLine() { unchecked("\n"); }
     void blankLine() { unchecked(" \n"); }
 
+    // A table row the reflow writer left without a line end is open until
+    // the next write, which must not run on into its last column.
+    void markRowOpen() { rowOpen_ = true; }
+    bool rowOpen() const { return rowOpen_; }
+
 private:
-    void put(std::string_view text) { crt::fwrite(text.data(), 1, text.size(), file_); }
+    void put(std::string_view text)
+    {
+        rowOpen_ = false;
+        crt::fwrite(text.data(), 1, text.size(), file_);
+    }
     void check()
     {
         if (crt::ferror(file_))
@@ -41,6 +50,7 @@ private:
     }
 
     crt::FILE* file_;
+    bool rowOpen_ = false;
 };
 
 }  // namespace formatter

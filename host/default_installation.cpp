@@ -26,6 +26,7 @@ platform::Manifest defaultManifest()
     m.append(core::quiraVkManifest());
     m.append(formatter::quirafmtManifest());
     m.append(standin::research::researchClientManifest());
+    m.append(standin::research::sampleDataManifest());
     m.append(tabsheet::tabsheetManifest());
     m.append(dlgtrap::dlgtrapManifest());
     m.append(launcher::launcherManifest());

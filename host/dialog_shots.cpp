@@ -2,6 +2,7 @@
 
 #include "platform/gdi/png_io.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/masked_pictures.h"
 #include "platform/user/paint_api.h"
 #include "platform/user/user.h"
 
@@ -67,7 +68,7 @@ void DialogShots::activating(HWND window)
         return;
     if (!seen_.insert(window).second)
         return;
-    auto surface = platform::user::snapshotWindow(window);
+    auto surface = platform::user::maskedPictureOfWindow(window);
     if (!surface)
         return;
     char title[256] = {};

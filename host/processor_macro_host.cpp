@@ -19,6 +19,12 @@ using VariableText = const char* (*)(const char*);
 
 }  // namespace
 
+HTASK ProcessorMacroHost::task() const
+{
+    const auto* run = MacroProcessors::of(machine_).lastRun(module_);
+    return run && run->running ? run->task : HTASK{0};
+}
+
 HWND ProcessorMacroHost::window()
 {
     const auto* run = MacroProcessors::of(machine_).lastRun(module_);

@@ -19,6 +19,9 @@ class ProcessorMacroHost : public MacroHost {
 public:
     ProcessorMacroHost(platform::Machine& machine, std::string module) : machine_(machine), module_(std::move(module)) {}
 
+    // The running program's task; 0 once it has ended.
+    HTASK task() const;
+
     HWND window() override;
     std::optional<std::string> text() override;
     std::optional<std::string> selection() override;

@@ -19,7 +19,9 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -108,11 +110,26 @@ const std::vector<std::string>& hostProgramNames()
 
 int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
+    if (options.script == "-") {
+        std::stringstream text;
+        text << std::cin.rdbuf();
+        if (std::cin.bad()) {
+            err << "tessaline run: cannot read the script from standard input\n";
+            return kRunUsage;
+        }
+        return runScriptText(options, "stdin", text.str(), out, err);
+    }
     std::string why;
     auto text = readRegularFile(options.script, why);
     if (!text) {
         err << "tessaline run: " << why << "\n";
         return kRunUsage;
+    }
+    if (options.output.empty()) {
+        RunOptions inScriptFolder = options;
+        std::error_code ec;
+        inScriptFolder.output = std::filesystem::absolute(options.script, ec).parent_path().string();
+        return runScriptText(inScriptFolder, chunkNameOf(options.script), *text, out, err);
     }
     return runScriptText(options, chunkNameOf(options.script), *text, out, err);
 }
@@ -154,7 +171,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     if (!options.transcript.empty()) {
         transcript.open(options.transcript, std::ios::binary | std::ios::trunc);
         if (!transcript) {
-            err << "tessaline run: cannot write the transcript " << options.transcript << "\n";
+            err << "tessaline run: cannot write the transcript " << options.transcript << ": " << std::strerror(errno) << "\n";
             return kRunUsage;
         }
     }
@@ -162,11 +179,15 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     if (!options.events.empty()) {
         events.open(options.events, std::ios::binary | std::ios::trunc);
         if (!events) {
-            err << "tessaline run: cannot write the events " << options.events << "\n";
+            err << "tessaline run: cannot write the events " << options.events << ": " << std::strerror(errno) << "\n";
             return kRunUsage;
         }
     }
 
+    if (!options.output.empty() && !std::filesystem::is_directory(options.output)) {
+        err << "tessaline run: --out " << options.output << " is not a folder\n";
+        return kRunUsage;
+    }
     if (!options.shots.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.shots, ec);
@@ -203,10 +224,20 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         IdleWatchdog watchdog(
             machine, [&lua] { return lua.usersDone(); }, [&lua] { return lua.lastFailedStep; });
         lua.write = [&out](const std::string& s) { out << s << std::flush; };
+        lua.outputFolder = options.output.empty() ? std::filesystem::path(".") : std::filesystem::path(options.output);
         lua.stepFailureRaises = options.strict;
         bool ok = false;
         std::string startFailure;
         auto runMacro = [&] { ok = lua.runMain(name, text, options.args, preludes); };
+        // A macro that Word's or another program's own menu starts acts on
+        // that program.
+        lua.macroHostOfTask = [&](HTASK task) -> MacroHost* {
+            if (platform::Task* w = standin::wordproc::WordControl::of(machine).task(); w && w->handle() == task)
+                return &word;
+            if (processor && processor->task() == task)
+                return &*processor;
+            return nullptr;
+        };
         try {
             machine.run("tessaline", [&] {
                 if (!options.shots.empty() && !DialogShots::of(machine).start(options.shots))

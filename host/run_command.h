@@ -22,6 +22,7 @@ struct RunOptions {
     std::string transcript;         // write the research client's transcript here
     std::string events;             // write the machine's event log here, as it grows
     std::string shots;              // a PNG of each dialog when it first shows
+    std::string output;             // where the script may write host files; empty: the script's folder
     std::optional<std::string> date;  // "YYYY-MM-DD HH:MM:SS"
     bool strict = false;            // a failed step raises (Opt("StepFailure", "raise"))
     // The program the macro runs in: word6, word2, wordperfect60,

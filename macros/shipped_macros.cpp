@@ -4,6 +4,8 @@ extern const std::string_view kCitationCheckMacroText;
 extern const std::string_view kResearchMacroText;
 extern const std::string_view kOptionsMacroText;
 extern const std::string_view kAboutMacroText;
+extern const std::string_view kDownloadToAppMacroText;
+extern const std::string_view kCheckAllCitationsMacroText;
 
 namespace macros {
 
@@ -14,6 +16,8 @@ const std::vector<ShippedMacro>& wordTemplateMacros()
         {"QSEARCH", kResearchMacroText},
         {"QOPTIONS", kOptionsMacroText},
         {"QABOUT", kAboutMacroText},
+        {"QDOWNLD", kDownloadToAppMacroText},
+        {"QCHKALL", kCheckAllCitationsMacroText},
     };
     return shipped;
 }

@@ -34,16 +34,10 @@ void answerPrefix(const LibraryState& state, char (&prefix)[32])
 
 }  // namespace
 
-void dispatchOneMessage(LibraryState& state)
+void dispatchOneMessage(const LibraryState& state, platform::user::MessagePump& pump)
 {
-    MSG msg;
-    if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
-        return;
     const SessionRecord* session = state.session.record;
-    if (session && session->dialogWindow && IsDialogMessage(session->dialogWindow, &msg))
-        return;
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
+    pump.dispatchOne(session ? session->dialogWindow : 0);
 }
 
 bool connect(LibraryState& state, SessionRecord& session)
@@ -67,8 +61,12 @@ bool connect(LibraryState& state, SessionRecord& session)
     // The client ends in its own task after its window went; until its
     // module is gone a start would only find the closing client.
     const DWORD closedAt = GetTickCount();
-    while (GetModuleHandle(client::kModuleName) != 0 && GetTickCount() - closedAt < kClientWindowWaitSeconds * 1000)
-        dispatchOneMessage(state);
+    {
+        platform::user::MessagePump pump;
+        while (GetModuleHandle(client::kModuleName) != 0 &&
+               GetTickCount() - closedAt < kClientWindowWaitSeconds * 1000)
+            dispatchOneMessage(state, pump);
+    }
     if (QUIRALOADQUIRA() == 0)
         return false;
     // The restart made the DDE instance afresh; the names belong to the old one.
@@ -103,12 +101,15 @@ bool request(LibraryState& state, SessionRecord& session, const char* item, HDDE
         DdeFreeStringHandle(state.ddeInstance, itemHandle);
         return false;
     }
-    while (session.transactionState == TransactionState::Pending) {
-        if (nowSeconds() - session.transactionStart > kRequestWaitSeconds) {
-            session.transactionState = TransactionState::TimedOut;
-            break;
+    {
+        platform::user::MessagePump pump;
+        while (session.transactionState == TransactionState::Pending) {
+            if (nowSeconds() - session.transactionStart > kRequestWaitSeconds) {
+                session.transactionState = TransactionState::TimedOut;
+                break;
+            }
+            dispatchOneMessage(state, pump);
         }
-        dispatchOneMessage(state);
     }
     state.pendingTransaction = PendingTransaction::Command;
     if (state.cancelRequested)

@@ -37,12 +37,15 @@ int16_t startClient(LibraryState& state, HWND active)
     path += client::kStartArgument;
     bool started = !path.empty() && WinExec(path.c_str(), SW_SHOWMINIMIZED) > 32;
     const DWORD startMs = GetTickCount();
-    while (started && clientWindow() == 0) {
-        if (GetTickCount() - startMs > kClientWindowWaitSeconds * 1000) {
-            started = false;
-            break;
+    {
+        platform::user::MessagePump pump;
+        while (started && clientWindow() == 0) {
+            if (GetTickCount() - startMs > kClientWindowWaitSeconds * 1000) {
+                started = false;
+                break;
+            }
+            dispatchOneMessage(state, pump);
         }
-        dispatchOneMessage(state);
     }
     if (!started) {
         SetActiveWindow(active);

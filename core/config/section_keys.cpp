@@ -29,4 +29,53 @@ std::vector<std::string> readKeyNames(const char* section, const char* file, int
     return splitKeyList(list.data(), static_cast<int>(list.size()));
 }
 
+namespace {
+
+// Reads with `read` (a profile read into the buffer, giving its length)
+// again in a buffer twice as large while the read may have been cut: a
+// read that did not fit gives the buffer's size less `cutBy`. The buffer
+// stops growing at `mostBytes`.
+template <typename Read>
+std::vector<char> readGrowing(std::size_t firstBytes, std::size_t mostBytes, int cutBy, Read read, int& length)
+{
+    std::vector<char> buffer(firstBytes, '\0');
+    for (;;) {
+        length = read(buffer.data(), static_cast<int>(buffer.size()));
+        if (length + cutBy < static_cast<int>(buffer.size()) || buffer.size() >= mostBytes)
+            return buffer;
+        buffer.assign(buffer.size() * 2, '\0');
+    }
+}
+
+constexpr std::size_t kFirstListBytes = 1024;
+constexpr std::size_t kMostListBytes = 1024 * 1024;
+// A key list that does not fit ends in two terminators; a value, in one.
+constexpr int kListCutBy = 2;
+constexpr int kValueCutBy = 1;
+
+}  // namespace
+
+std::vector<std::string> readAllKeyNames(const char* section, const char* file)
+{
+    int length = 0;
+    const std::vector<char> list = readGrowing(
+        kFirstListBytes, kMostListBytes, kListCutBy,
+        [&](char* buffer, int size) { return GetPrivateProfileString(section, nullptr, "", buffer, size, file); },
+        length);
+    if (length <= 0)
+        return {};
+    return splitKeyList(list.data(), static_cast<int>(list.size()));
+}
+
+std::string readWholeValue(const char* section, const char* key, const char* file, std::size_t firstBytes,
+                           std::size_t mostBytes)
+{
+    int length = 0;
+    const std::vector<char> value = readGrowing(
+        firstBytes, mostBytes, kValueCutBy,
+        [&](char* buffer, int size) { return GetPrivateProfileString(section, key, "", buffer, size, file); },
+        length);
+    return std::string(value.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
 }  // namespace core::config

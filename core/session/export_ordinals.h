@@ -92,6 +92,8 @@ inline constexpr PlannedExport kExportPlan[] = {
     {"QUIRAREGISTERTOOLBAR", 181, OrdinalOrigin::OurOwn},
     {"QUIRASHOWTOOLBAR", 182, OrdinalOrigin::OurOwn},
     {"QUIRAAPPDDECALLBACK", 183, OrdinalOrigin::OurOwn},
+    // The check of every citation of a document.
+    {"QUIRACHECKCITATIONS", 184, OrdinalOrigin::OurOwn},
 };
 
 // The planned number of an export; a name that is not planned does not

@@ -13,6 +13,7 @@
 #include "core/dialogs/about/about_box.h"
 #include "core/dialogs/options/config_options.h"
 #include "core/dialogs/ruzaruvu/display_definition.h"
+#include "core/document_check/check_export.h"
 #include "core/session/export_ordinals.h"
 #include "core/session/monitor/activity_monitor.h"
 #include "core/session/monitor/message_window.h"
@@ -92,6 +93,7 @@ std::vector<platform::Export> quiraVkExports()
         QUIRA_EXPORT(QUIRAREGISTERTOOLBAR),
         QUIRA_EXPORT(QUIRASHOWTOOLBAR),
         QUIRA_EXPORT(QUIRAAPPDDECALLBACK),
+        QUIRA_EXPORT(QUIRACHECKCITATIONS),
     };
 }
 

@@ -12,6 +12,7 @@
 #include "core/delivery/macro_functions/macro_function_state.h"
 #include "core/delivery/wordperfect/macro_variables.h"
 #include "core/config/application_table.h"
+#include "core/config/config_files.h"
 #include "core/config/config_snapshot.h"
 #include "core/resources/bitmaps/dialog_bitmaps.h"
 #include "core/session/session_record.h"
@@ -27,6 +28,14 @@ inline constexpr std::size_t kLogonIdBytes = 8;  // 7 characters
 inline constexpr std::size_t kExpectedHeaderBytes = 81;
 
 enum class PendingTransaction { Command, Request };
+
+// A whole-document citation check runs services one after another with
+// nobody watching: a service that finds nothing leaves its screen unshown
+// and says so here.
+struct UnattendedCheck {
+    bool running = false;
+    bool serviceFoundNothing = false;
+};
 
 struct LibraryState : platform::ModuleInstance {
     HINSTANCE module = 0;  // the library's own instance, for its resources
@@ -55,6 +64,7 @@ struct LibraryState : platform::ModuleInstance {
     char expectedHeader[kExpectedHeaderBytes] = {};
     bool ownProgressWindow = true;
     bool operationStarted = false;
+    UnattendedCheck unattendedCheck;
 
     // A copy of the session's progress window that survives the record.
     HWND progressWindow = 0;
@@ -123,5 +133,12 @@ struct LibraryState : platform::ModuleInstance {
 
 // The state of the loaded library, for the code running in it.
 LibraryState& libraryState();
+
+// The configuration file a session reads and writes: the one it loaded its
+// settings from, QUIRA-VK.INI before any session did.
+inline const char* configurationFile(const LibraryState& state)
+{
+    return state.configFile ? state.configFile : config::kConfigFile;
+}
 
 }  // namespace core

@@ -28,14 +28,14 @@ extern "C" BOOL QUIRASTATUSDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 namespace core {
 
-bool openProgressWindow(LibraryState& state)
+bool openProgressWindow(LibraryState& state, WORD dialogTemplate)
 {
     SessionRecord* session = state.session.record;
     if (!session)
         return false;
     if (session->progressWindow != 0)
         return true;
-    const HWND window = CreateDialogParam(state.module, MAKEINTRESOURCE(kProgressDialog), session->callerWindow,
+    const HWND window = CreateDialogParam(state.module, MAKEINTRESOURCE(dialogTemplate), session->callerWindow,
                                           &QUIRASTATUSDLGBOX, 0);
     if (window == 0)
         return false;

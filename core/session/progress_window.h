@@ -24,7 +24,8 @@ extern "C" BOOL QUIRASTATUSDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPAR
 namespace core {
 
 // Makes the session's progress window unless it has one, with its Esc
-// hook; false when the window cannot be made.
-bool openProgressWindow(LibraryState& state);
+// hook; false when the window cannot be made. A check of a whole document
+// shows its own template, with a line of its own above the flows'.
+bool openProgressWindow(LibraryState& state, WORD dialogTemplate = kProgressDialog);
 
 }  // namespace core

@@ -15,6 +15,7 @@
 #include "core/session/library_state.h"
 #include "core/session/request_text.h"
 #include "core/session/session_clock.h"
+#include "core/session/session_preparation.h"
 #include "core/text/text_helpers.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
@@ -93,41 +94,73 @@ int16_t runResearchDialog(LibraryState& state, int16_t startMode)
     return research::openResearchDialog(state, *state.session.record, startMode);
 }
 
-int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* request, const char* client,
-                             const char* callerTitle, int16_t startMode)
+}  // namespace
+
+bool prepareSession(LibraryState& state, HWND caller, const char* request, const char* client,
+                    const char* callerTitle)
 {
     if (state.session.exists())
         state.session.record->callerWindow = caller;
     if (!prepareSessionRecord(state, caller, request, client, callerTitle)) {
         showError(state, GetActiveWindow(), strings::kOutOfMemory);
-        return kDialogFailed;
+        return false;
     }
     if (GetModuleHandle(kResearchClientModule) != 0)
         state.clientRunning = true;
     loadSettingsForSession(state);
     if (!normaliseSessionRequest(state)) {
         showError(state, GetActiveWindow(), strings::kOutOfMemory);
-        return kDialogFailed;
+        return false;
     }
     if (!initialiseDde(state)) {
         showError(state, GetActiveWindow(), strings::kDdeUnavailable);
-        return kDialogFailed;
+        return false;
     }
     // A research client that is already running: the conversation is made
     // sure of now, and its status tells whether it is signed on.
     if (state.clientRunning) {
         SessionRecord& session = *state.session.record;
         if (!checkLink(state, session))
-            return kDialogFailed;
+            return false;
         const UINT status = pollStatus(state, session);
         state.signedOn = status != 0 && status != client::kStatusOffline;
     }
     startSessionClock(state);
     state.ruzaruvuFoundNothing = false;
+    return true;
+}
 
+bool refusesNewSession(LibraryState& state) { return mustRefuse(state); }
+
+void beginSessionCall(LibraryState& state, const char* callerTitle)
+{
+    state.busy = true;
+    state.callerTitle = callerTitle;
+    state.cancelRequested = false;
+    state.clientRunning = false;
+    state.signedOn = false;
+    // A reused session keeps the mark of the logon ID it wrote into the
+    // client, so that its end empties it there, however it ends.
+    if (!state.session.exists())
+        state.logonIdTemporary = false;
+}
+
+void finishSessionCall(LibraryState& state)
+{
+    state.callerTitle = nullptr;
+    state.busy = false;
+}
+
+namespace {
+
+int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* request, const char* client,
+                             const char* callerTitle, int16_t startMode)
+{
+    if (!prepareSession(state, caller, request, client, callerTitle))
+        return kDialogFailed;
     int16_t result = runResearchDialog(state, startMode);
     if (result == kCitationReady && state.session.exists() &&
-        state.session.record->appType == static_cast<int16_t>(config::AppType::None)) {
+        state.session.record->appType == config::AppType::None) {
         QUIRAAPPACTIVATE(kResearchClientTitle, kMaximiseAction);
         result = kContinueInClient;
     }
@@ -187,20 +220,11 @@ extern "C" int16_t QUIRADIALOG(HWND callerWindow, const char* requestText, const
     LibraryState& state = libraryState();
     if (mustRefuse(state))
         return kDialogRefused;
-    state.busy = true;
-    state.callerTitle = callerTitle;
-    state.cancelRequested = false;
-    state.clientRunning = false;
-    state.signedOn = false;
-    // A reused session keeps the mark of the logon ID it wrote into the
-    // client, so that its end empties it there, however it ends.
-    if (!state.session.exists())
-        state.logonIdTemporary = false;
+    beginSessionCall(state, callerTitle);
 
     const int16_t result = prepareAndRunSession(state, callerWindow, requestText, clientText, callerTitle, startMode);
 
-    state.callerTitle = nullptr;
-    state.busy = false;
+    finishSessionCall(state);
     if (result != kCitationReady)
         endSession(state);
     return result;
@@ -276,7 +300,7 @@ extern "C" int16_t QUIRAENDSESSION()
 extern "C" int16_t QUIRAGETAPPTYPE()
 {
     SessionRecord* session = libraryState().session.record;
-    return session ? session->appType : 0;
+    return session ? config::numberOf(session->appType) : int16_t{0};
 }
 
 extern "C" HWND QUIRASETOWNERWINDOW(HWND window)

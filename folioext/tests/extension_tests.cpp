@@ -54,7 +54,8 @@ void describeCases(FolioextMachine& m, const std::string& plain)
 
 std::vector<std::string> sectionKeys(const char* section)
 {
-    char list[2048] = {};
+    static char list[16384];
+    std::memset(list, 0, sizeof list);
     GetPrivateProfileString(section, nullptr, "", list, sizeof list, "QUIRA-VK.INI");
     std::vector<std::string> keys;
     for (const char* key = list; *key; key += std::strlen(key) + 1)
@@ -324,6 +325,35 @@ TEST(FolioExtension, QueriesRunInAnInfobaseFromTheServiceAreRecordedTenAtMost)
         expected.erase(expected.begin() + 2);
         expected.insert(expected.end() - 1, "query 3");
         EXPECT_EQ(sectionKeys(section), expected) << "a query run again moves to the end";
+    });
+}
+
+// Long queries fill a short key list long before there are eleven keys:
+// the section is bounded by what it holds. A query with "=" or a leading
+// ";" is recorded in a form that reads back.
+TEST(FolioExtension, LongQueriesAndQueriesWithEqualsOrSemicolonAreRecordedTenAtMost)
+{
+    FolioextMachine m;
+    m.run([&] {
+        describeCases(m, "ARDLAW\r\nCASES\r\n1\r\n");
+        m.start(Product::Views, kCases);
+        auto run = [&](const std::string& query) {
+            m.inFolio(Product::Views, [&](standin::folio::FolioApplication& app) { app.runQuery(query); });
+        };
+        const char* section = "Folio Query/Cases of 1994";
+        std::vector<std::string> expected;
+        for (int i = 1; i <= 14; ++i) {
+            const std::string query = "harbour " + std::to_string(i) + " " + std::string(200, 'w');
+            run(query);
+            expected.push_back(query);
+        }
+        run("[Field Year=1994]");
+        run(";moorings");
+        expected.push_back("`Field Year~e1994]");
+        expected.push_back("~;moorings");
+        expected.erase(expected.begin(), expected.end() - 10);
+        expected.push_back("~~~Path~~~");
+        EXPECT_EQ(sectionKeys(section), expected);
     });
 }
 

@@ -206,6 +206,43 @@ TEST(FormatResultCodes, EachFailureGivesItsCode)
     }
 }
 
+// The input named again under another spelling is the same file: the run
+// would empty it, so it is refused and the input stays as it was. The
+// input has no early empty line, so no copy would protect it.
+TEST(FormatResultCodes, AnotherSpellingOfTheInputIsTheSameName)
+{
+    const std::string input = "OPINION: one line" + kCrLf + "and another" + kCrLf;
+    struct Row {
+        const char* inputName;
+        const char* outputName;
+    };
+    const Row rows[] = {
+        {"C:\\WORK\\IN.TXT", "c:\\work\\in.txt"},
+        {"C:\\WORK\\IN.TXT", "C:\\WORK\\.\\IN.TXT"},
+        {"C:\\WORK\\IN.TXT", "c:\\work\\..\\WORK\\IN.TXT"},
+        {"C:\\WORK\\IN.TXT", "C:/WORK/IN.TXT"},
+        {"WORK\\IN.TXT", "C:\\WORK\\IN.TXT"},  // relative to the task's directory, the root
+        {"C:\\WORK\\IN.TXT", "\\WORK\\IN.TXT"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.inputName) + " and " + row.outputName);
+        FormatterMachine fm;
+        fm.put("C:\\WORK\\IN.TXT", input);
+        FormatArgs args;
+        args.input = row.inputName;
+        args.output = row.outputName;
+        EXPECT_EQ(fm.format(args), kSameName);
+        EXPECT_EQ(fm.get("C:\\WORK\\IN.TXT"), input);
+    }
+    // Two files whose names differ only in the folder are two files.
+    FormatterMachine fm;
+    fm.put("C:\\WORK\\IN.TXT", input);
+    FormatArgs args;
+    args.output = "C:\\WORK\\OUT\\IN.TXT";
+    fm.put("C:\\WORK\\OUT\\KEEP.TXT", "");
+    EXPECT_EQ(fm.format(args), kSuccess);
+}
+
 TEST(FormatResultCodes, AnOutputThatCannotBeOpenedForThePassGives4)
 {
     // The pre-pass pumps messages after every line; work waiting for the

@@ -157,6 +157,10 @@ TEST(LayoutWriters, ReflowJoinsLinesLongerThan54)
         {"six blanks start a line and leave it open", {table}, false, " \n" + table, false},
         {"six blanks at line start", {table}, true, table, false},
         {"a table row after another", {table, table}, true, table + " \n" + table, false},
+        {"a line after a table row starts a line of its own", {"Hull      DEFENDANT", "next line"}, true,
+         "Hull      DEFENDANT \nnext line \n", true},
+        {"a long line after a table row", {table, l55, "x"}, true, table + " \n" + l55 + " x \n", true},
+        {"an empty entry after a table row", {table, ""}, true, table + " \n \n", true},
     };
     for (const Row& row : rows) {
         bool atLineStart = row.atLineStart;

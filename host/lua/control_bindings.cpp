@@ -6,12 +6,14 @@
 // UnCheck, SelectString, SetCurrentSelection) on such a control with nil
 // and the reason.
 #include "host/lua/lua_binding.h"
+#include "host/lua/control_query.h"
 #include "host/lua/lua_host.h"
 #include "host/lua/user_support.h"
 
 #include "platform/user/dialogs/dialog_steps.h"
 #include "platform/user/user.h"
 
+#include <functional>
 #include <vector>
 
 namespace host {
@@ -35,17 +37,17 @@ ControlTarget controlArgs(lua_State* L, const char* what)
 {
     ControlTarget t;
     t.window = findArg(L, windowArg(L, 1, what));
-    int64_t id = argInteger(L, 2, what);
-    if (id < 0 || id > 0xFFFF)
-        throw ScriptError(std::string(what) + ": " + std::to_string(id) + " is not a control id");
-    t.id = static_cast<int>(id);
+    ControlQuery query = controlArg(L, 2, what);
     if (!t.window) {
         t.failure = kNoSuchWindow;
         return t;
     }
-    t.control = findControl(machineOf(L), t.window, t.id);
-    if (!t.control)
-        t.failure = "no such control " + std::to_string(t.id);
+    t.control = findControl(machineOf(L), t.window, query);
+    if (!t.control) {
+        t.failure = "no such control " + query.describe();
+        return t;
+    }
+    t.id = GetDlgCtrlID(t.control);
     return t;
 }
 
@@ -233,6 +235,63 @@ int luaControlCommand(lua_State* L)
     return pushTrue(L);
 }
 
+int luaControlGetHandle(lua_State* L)
+{
+    ControlTarget t = controlArgs(L, "ControlGetHandle");
+    if (!t.failure.empty())
+        return pushFailure(L, t.failure);
+    lua_pushinteger(L, t.control);
+    return 1;
+}
+
+// The control's place in the window's client area, as AutoIt gives it.
+int luaControlGetPos(lua_State* L)
+{
+    ControlTarget t = controlArgs(L, "ControlGetPos");
+    if (!t.failure.empty())
+        return pushFailure(L, t.failure);
+    RECT r{};
+    GetWindowRect(t.control, &r);
+    POINT origin{r.left, r.top};
+    ScreenToClient(t.window, &origin);
+    lua_createtable(L, 0, 4);
+    const std::pair<const char*, lua_Integer> fields[] = {
+        {"x", origin.x}, {"y", origin.y}, {"width", r.right - r.left}, {"height", r.bottom - r.top}};
+    for (auto& [name, value] : fields) {
+        lua_pushinteger(L, value);
+        lua_setfield(L, -2, name);
+    }
+    return 1;
+}
+
+// ControlShow, ControlHide, ControlEnable and ControlDisable: what the
+// program itself would do to its control, not a person's step.
+int changeControl(lua_State* L, const char* what, const std::function<void(HWND)>& change)
+{
+    ControlTarget t = controlArgs(L, what);
+    if (!t.failure.empty())
+        return pushFailure(L, t.failure);
+    change(t.control);
+    return pushTrue(L);
+}
+
+int luaControlShow(lua_State* L)
+{
+    return changeControl(L, "ControlShow", [](HWND h) { ShowWindow(h, SW_SHOW); });
+}
+int luaControlHide(lua_State* L)
+{
+    return changeControl(L, "ControlHide", [](HWND h) { ShowWindow(h, SW_HIDE); });
+}
+int luaControlEnable(lua_State* L)
+{
+    return changeControl(L, "ControlEnable", [](HWND h) { EnableWindow(h, TRUE); });
+}
+int luaControlDisable(lua_State* L)
+{
+    return changeControl(L, "ControlDisable", [](HWND h) { EnableWindow(h, FALSE); });
+}
+
 }  // namespace
 
 void installControlBindings(lua_State* L)
@@ -241,7 +300,10 @@ void installControlBindings(lua_State* L)
         {"ControlClick", luaControlClick},       {"ControlSetText", luaControlSetText},
         {"ControlGetText", luaControlGetText},   {"ControlFocus", luaControlFocus},
         {"ControlGetFocus", luaControlGetFocus}, {"ControlSend", luaControlSend},
-        {"ControlCommand", luaControlCommand},
+        {"ControlCommand", luaControlCommand},   {"ControlGetHandle", luaControlGetHandle},
+        {"ControlGetPos", luaControlGetPos},     {"ControlShow", luaControlShow},
+        {"ControlHide", luaControlHide},         {"ControlEnable", luaControlEnable},
+        {"ControlDisable", luaControlDisable},
     };
     for (auto& [name, fn] : fns)
         setGlobalBinding(L, name, fn);

@@ -74,8 +74,10 @@ int luaMsgBoxAnswer(lua_State* L)
     platform::user::DialogSteps steps(user);
     platform::user::MessageBoxSeen seen =
         name.empty() ? steps.answerMessageBox(button, rest) : steps.answerMessageBox(name, rest);
-    lua_pushlstring(L, seen.caption.data(), seen.caption.size());
-    lua_pushlstring(L, seen.text.data(), seen.text.size());
+    // What leaves the machine carries no secret.
+    std::string caption = m.events().masked(seen.caption), text = m.events().masked(seen.text);
+    lua_pushlstring(L, caption.data(), caption.size());
+    lua_pushlstring(L, text.data(), text.size());
     return 2;
 }
 

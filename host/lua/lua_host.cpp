@@ -157,6 +157,7 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     installDeclareBindings(L_);
     installWindowBindings(L_);
     installControlBindings(L_);
+    installWindowInfoBindings(L_);
     installInputBindings(L_);
     installClipboardBindings(L_);
     installDocumentBindings(L_);
@@ -217,6 +218,15 @@ LuaHost::~LuaHost()
         fn();
     if (L_)
         lua_close(L_);
+}
+
+MacroHost* LuaHost::currentMacroHost()
+{
+    platform::Task* task = platform::Task::current();
+    if (task && macroHostOfTask)
+        if (MacroHost* own = macroHostOfTask(task->handle()))
+            return own;
+    return macroHost;
 }
 
 LuaHost& LuaHost::of(lua_State* L)

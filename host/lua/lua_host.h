@@ -17,6 +17,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -61,6 +62,10 @@ public:
     using Installer = std::function<void(lua_State*)>;
     void install(const Installer& installer) { installer(L_); }
 
+    // The host folder Screenshot and DesktopScreenshot write in (and only
+    // in); relative paths are taken there.
+    std::filesystem::path outputFolder = ".";
+
     // Output of Print and ConsoleWrite.
     std::function<void(const std::string&)> write;
 
@@ -81,6 +86,12 @@ public:
 
     // The program the macro runs in (MacroWindow, Doc.*); null without one.
     MacroHost* macroHost = nullptr;
+    // The program whose task this is, when it is a program's: a macro that
+    // a program's own menu started acts on that program, whichever one
+    // the script's main chunk runs in. Null answers fall back to macroHost.
+    std::function<MacroHost*(HTASK)> macroHostOfTask;
+    // The program for the calling task's macro calls.
+    MacroHost* currentMacroHost();
 
     // Libraries kept loaded by Declare until the end or FreeLibrary(name).
     std::map<std::string, HINSTANCE> declared;
@@ -139,6 +150,8 @@ void installDeclareBindings(lua_State* L);
 void installWindowBindings(lua_State* L);
 // Control*;
 void installControlBindings(lua_State* L);
+// WinInfo, the window-info step;
+void installWindowInfoBindings(lua_State* L);
 // Send, MouseClick, MsgBoxAnswer;
 void installInputBindings(lua_State* L);
 // ClipGet, ClipPut;

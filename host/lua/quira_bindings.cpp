@@ -10,6 +10,7 @@
 #include "host/lua/lua_host.h"
 
 #include "standins/research/control.h"
+#include "standins/research/corpus_generator.h"
 
 #include <cstring>
 
@@ -324,6 +325,26 @@ int luaOpenDownloadDialog(lua_State* L)
     return 1;
 }
 
+// The larger sample service's corpus text, for a script to write and load:
+// Quira.GenerateCorpus([seed [, cases]]).
+constexpr int64_t kMaxGeneratedCases = 20000;
+
+int luaGenerateCorpus(lua_State* L)
+{
+    standin::research::CorpusSize size;
+    if (auto seed = optInteger(L, 1, "Quira.GenerateCorpus"))
+        size.seed = static_cast<uint32_t>(*seed);
+    if (auto cases = optInteger(L, 2, "Quira.GenerateCorpus")) {
+        if (*cases < 0 || *cases > kMaxGeneratedCases)
+            throw ScriptError("Quira.GenerateCorpus: the number of cases must be from 0 to " +
+                              std::to_string(kMaxGeneratedCases));
+        size.cases = static_cast<int>(*cases);
+    }
+    const std::string text = standin::research::generatedCorpusText(size);
+    lua_pushlstring(L, text.data(), text.size());
+    return 1;
+}
+
 }  // namespace
 
 void installQuiraBindings(lua_State* L)
@@ -337,6 +358,7 @@ void installQuiraBindings(lua_State* L)
     setBinding(L, "SetLatency", luaSetLatency);
     setBinding(L, "SetAnswerTime", luaSetAnswerTime);
     setBinding(L, "LoadCorpus", luaLoadCorpus);
+    setBinding(L, "GenerateCorpus", luaGenerateCorpus);
     setBinding(L, "SetLogonId", luaSetLogonId);
     setBinding(L, "Transcript", luaTranscript);
     setBinding(L, "ClearTranscript", luaClearTranscript);

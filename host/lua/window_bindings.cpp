@@ -2,17 +2,21 @@
 // activating and closing them, and pictures of them. Every function works
 // from the macro (a wait there keeps the program's windows answering) and
 // from a user.
+#include "host/lua/control_query.h"
 #include "host/lua/lua_binding.h"
 #include "host/lua/lua_host.h"
+#include "host/lua/output_folder.h"
 #include "host/lua/user_support.h"
 
 #include "platform/gdi/png_io.h"
 #include "platform/gdi/surface.h"
+#include "platform/user/masked_pictures.h"
 #include "platform/user/paint_api.h"
 #include "platform/user/screen_image.h"
 #include "platform/user/user.h"
 #include "platform/user/user_system.h"
 
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -172,18 +176,145 @@ int luaWinGetState(lua_State* L)
     return 1;
 }
 
+void setInteger(lua_State* L, const char* name, lua_Integer value)
+{
+    lua_pushinteger(L, value);
+    lua_setfield(L, -2, name);
+}
+
+void setString(lua_State* L, const char* name, const std::string& value)
+{
+    lua_pushlstring(L, value.data(), value.size());
+    lua_setfield(L, -2, name);
+}
+
+int luaWinGetHandle(lua_State* L)
+{
+    HWND h = findArg(L, queryWithText(L, 1, "WinGetHandle"));
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    lua_pushinteger(L, h);
+    return 1;
+}
+
+// Every matching top-level window (all of them without an argument), from
+// the top: {title, handle, class}.
+int luaWinList(lua_State* L)
+{
+    std::optional<WindowQuery> q;
+    if (!lua_isnoneornil(L, 1))
+        q = queryWithText(L, 1, "WinList");
+    platform::Machine& m = machineOf(L);
+    auto& windows = platform::user::UserSystem::of(m).windows();
+    lua_newtable(L);
+    int n = 0;
+    for (HWND h : windows.topLevel()) {
+        const auto* w = windows.find(h);
+        if (!w || (q ? !platform::user::matches(m, h, *q) : !windows.isVisible(h)))
+            continue;
+        lua_createtable(L, 0, 3);
+        setString(L, "title", w->text);
+        setInteger(L, "handle", h);
+        setString(L, "class", w->cls ? w->cls->name : std::string());
+        lua_rawseti(L, -2, ++n);
+    }
+    return 1;
+}
+
+int luaWinGetClassList(lua_State* L)
+{
+    HWND h = windowNow(L, "WinGetClassList");
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    lua_newtable(L);
+    int n = 0;
+    for (HWND c : controlsOf(machineOf(L), h)) {
+        char cls[256] = {};
+        GetClassName(c, cls, sizeof cls);
+        lua_pushstring(L, cls);
+        lua_rawseti(L, -2, ++n);
+    }
+    return 1;
+}
+
+int luaWinGetPos(lua_State* L)
+{
+    HWND h = windowNow(L, "WinGetPos");
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    RECT r{};
+    GetWindowRect(h, &r);
+    lua_createtable(L, 0, 4);
+    setInteger(L, "x", r.left);
+    setInteger(L, "y", r.top);
+    setInteger(L, "width", r.right - r.left);
+    setInteger(L, "height", r.bottom - r.top);
+    return 1;
+}
+
+int luaWinMove(lua_State* L)
+{
+    HWND h = windowNow(L, "WinMove");
+    auto coordinate = [&](int index, std::optional<int64_t> fallback) {
+        auto v = fallback ? optInteger(L, index, "WinMove") : std::optional(argInteger(L, index, "WinMove"));
+        int64_t value = v.value_or(fallback.value_or(0));
+        if (value < -32768 || value > 32767)
+            throw ScriptError("WinMove: a position or size must lie within -32768 to 32767");
+        return static_cast<int>(value);
+    };
+    RECT r{};
+    if (h)
+        GetWindowRect(h, &r);
+    int x = coordinate(2, std::nullopt), y = coordinate(3, std::nullopt);
+    int width = coordinate(4, r.right - r.left), height = coordinate(5, r.bottom - r.top);
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    if (width < 0 || height < 0)
+        throw ScriptError("WinMove: a size is 0 or more");
+    MoveWindow(h, x, y, width, height, TRUE);
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
+int luaWinSetState(lua_State* L)
+{
+    HWND h = windowNow(L, "WinSetState");
+    std::string state = argString(L, 2, "WinSetState");
+    const std::pair<const char*, int> states[] = {{"hide", SW_HIDE},         {"show", SW_SHOW},
+                                                  {"minimize", SW_MINIMIZE}, {"maximize", SW_SHOWMAXIMIZED},
+                                                  {"restore", SW_RESTORE}};
+    std::optional<int> command;
+    for (auto& [name, value] : states)
+        if (state == name)
+            command = value;
+    if (!command && state != "disable" && state != "enable")
+        throw ScriptError("WinSetState: the state is hide, show, minimize, maximize, restore, disable or enable, not \"" +
+                          state + "\"");
+    if (!h)
+        return pushFailure(L, kNoSuchWindow);
+    if (command)
+        ShowWindow(h, *command);
+    else
+        EnableWindow(h, state == "enable");
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
 int luaScreenshot(lua_State* L)
 {
     WindowQuery q = windowArg(L, 1, "Screenshot");
     std::string path = argString(L, 2, "Screenshot");
+    std::string error;
+    auto file = pathInOutputFolder(LuaHost::of(L).outputFolder, path, error);
+    if (!file)
+        return pushFailure(L, error);
     HWND h = findArg(L, q);
     if (!h)
         return pushFailure(L, kNoSuchWindow);
-    auto surface = platform::user::snapshotWindow(h);
+    auto surface = platform::user::maskedPictureOfWindow(h);
     if (!surface)
         return pushFailure(L, kNoSuchWindow);
-    std::string error;
-    if (!platform::gdi::writePng(*surface, path, &error))
+    if (!platform::gdi::writePng(*surface, file->string(), &error))
         return pushFailure(L, "cannot write " + path + ": " + error);
     lua_pushboolean(L, 1);
     return 1;
@@ -193,10 +324,13 @@ int luaScreenshot(lua_State* L)
 int luaDesktopScreenshot(lua_State* L)
 {
     std::string path = argString(L, 1, "DesktopScreenshot");
-    platform::gdi::Surface screen(platform::user::kScreenWidth, platform::user::kScreenHeight);
-    platform::user::composeScreen(LuaHost::of(L).machine(), screen);
     std::string error;
-    if (!platform::gdi::writePng(screen, path, &error))
+    auto file = pathInOutputFolder(LuaHost::of(L).outputFolder, path, error);
+    if (!file)
+        return pushFailure(L, error);
+    platform::gdi::Surface screen(platform::user::kScreenWidth, platform::user::kScreenHeight);
+    platform::user::composeMaskedScreen(LuaHost::of(L).machine(), screen);
+    if (!platform::gdi::writePng(screen, file->string(), &error))
         return pushFailure(L, "cannot write " + path + ": " + error);
     lua_pushboolean(L, 1);
     return 1;
@@ -210,7 +344,9 @@ void installWindowBindings(lua_State* L)
         {"WinWait", luaWinWait},         {"WinWaitActive", luaWinWaitActive}, {"WinWaitClose", luaWinWaitClose},
         {"WinExists", luaWinExists},     {"WinActivate", luaWinActivate},     {"WinClose", luaWinClose},
         {"WinGetTitle", luaWinGetTitle}, {"WinGetText", luaWinGetText},       {"WinGetClass", luaWinGetClass},
-        {"WinGetState", luaWinGetState}, {"Screenshot", luaScreenshot},
+        {"WinGetState", luaWinGetState}, {"Screenshot", luaScreenshot},       {"WinGetHandle", luaWinGetHandle},
+        {"WinList", luaWinList},         {"WinGetClassList", luaWinGetClassList}, {"WinGetPos", luaWinGetPos},
+        {"WinMove", luaWinMove},         {"WinSetState", luaWinSetState},
         {"DesktopScreenshot", luaDesktopScreenshot},
     };
     for (auto& [name, fn] : fns)

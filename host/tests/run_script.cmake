@@ -63,7 +63,7 @@ foreach(line IN LISTS header)
 endforeach()
 
 execute_process(
-  COMMAND ${TESSALINE} run ${options} ${SCRIPT} ${args}
+  COMMAND ${TESSALINE} run --out ${OUT} ${options} ${SCRIPT} ${args}
   WORKING_DIRECTORY ${OUT}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

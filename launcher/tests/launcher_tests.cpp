@@ -96,7 +96,9 @@ Opened launch(const char* commandLine, const char* folioTitle, HWND* folioOut = 
         machine.scheduler().wait(platform::TaskState::Event, "the launcher ends",
                                  [] { return GetModuleHandle(launcher::kModuleName) == 0; });
         platform::user::pumpUntilEnded({user});
-        EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0) << "the core library stayed loaded";
+        // The toolbar holds the core library while it runs (it registered its
+        // window there); the launcher's own load is gone.
+        EXPECT_EQ(GetModuleUsage(GetModuleHandle("QUIRA-VK")), 1) << "the launcher left the core library loaded";
         if (folio)
             DestroyWindow(folio);
     });

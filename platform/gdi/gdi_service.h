@@ -101,6 +101,10 @@ public:
     RealizedFont& fontOf(const DeviceContext& dc);
     RealizedFont& realize(FontObject& font);
 
+    // While set, text is drawn with the machine's secrets in asterisks:
+    // for pictures that leave the machine (MaskedPicture).
+    bool maskSecrets = false;
+
     FontEngine& fonts() { return fonts_; }
     SystemColors& colors() { return colors_; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/gdi_service.h"
 #include "platform/gdi/text_layout.h"
+#include "platform/kernel/machine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -122,6 +123,16 @@ void drawRun(Canvas& canvas, RealizedFont& font, int x, int top, const GlyphRun&
     }
 }
 
+// The text to draw: as given, or with the machine's secrets masked while a
+// picture that leaves the machine is drawn (`store` keeps that copy).
+std::string_view drawnText(Gdi& gdi, std::string_view chars, std::string& store)
+{
+    if (!gdi.maskSecrets || chars.empty())
+        return chars;
+    store = platform::Machine::current().events().masked(std::string(chars));
+    return store;
+}
+
 struct TextCall {
     Gdi& gdi;
     DeviceContext& dc;
@@ -194,7 +205,8 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCSTR te
         box = Box{sx(rect->left), sy(rect->top), sx(rect->right), sy(rect->bottom)};
     if (box && (options & ETO_OPAQUE))
         t->canvas.fill(*box, Paint::solidColor(dc.state.bkColor), R2_COPYPEN);
-    std::string_view chars = textOf(text, static_cast<int>(count));
+    std::string masked;
+    std::string_view chars = drawnText(t->gdi, textOf(text, static_cast<int>(count)), masked);
     if (chars.empty())
         return TRUE;
     GlyphRun run = measureRun(t->font, chars, dx);
@@ -231,7 +243,9 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
         return 0;
     RealizedFont& font = gdi.fontOf(*dc);
     Box area = Box::from(*rect);
-    platform::gdi::TextLayout layout = platform::gdi::layoutText(textOf(text, count), format, area, measureFor(font, format));
+    std::string masked;
+    std::string_view chars = (format & DT_CALCRECT) ? textOf(text, count) : drawnText(gdi, textOf(text, count), masked);
+    platform::gdi::TextLayout layout = platform::gdi::layoutText(chars, format, area, measureFor(font, format));
     if (format & DT_CALCRECT) {
         rect->right = clampTo16(layout.extent.right);
         rect->bottom = clampTo16(layout.extent.bottom);
@@ -273,7 +287,9 @@ LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, 
     DeviceContext& dc = t->dc;
     UINT align = dc.state.textAlign;
     int start = (align & TA_UPDATECP) ? dc.state.position.x : x;
-    GlyphRun run = tabbedRun(t->font, textOf(text, count), start, tabOrigin, tabCount, tabStops);
+    std::string masked;
+    GlyphRun run = tabbedRun(t->font, drawnText(t->gdi, textOf(text, count), masked), start, tabOrigin, tabCount,
+                             tabStops);
     POINT at = placeText(dc, t->font.metrics(), x, y, run.width);
     std::optional<COLORREF> background;
     if (dc.state.bkMode == OPAQUE)

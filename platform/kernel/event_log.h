@@ -36,6 +36,10 @@ public:
     // is recorded with asterisks in its place. A program that learns a
     // secret names it here before the events that carry it are recorded.
     void addSecret(const std::string& secret);
+    // `text` with every secret named so far in asterisks: for everything
+    // that leaves the machine (reports, answers to scripts, saved pictures).
+    std::string masked(std::string text) const;
+    bool hasSecrets() const { return !secrets_.empty(); }
     void record(LoggedEvent e);
     const std::deque<LoggedEvent>& events() const { return events_; }
     std::vector<LoggedEvent> ofKind(const std::string& kind) const
@@ -54,7 +58,6 @@ public:
     void setSink(std::function<void(const LoggedEvent&)> sink) { sink_ = std::move(sink); }
 
 private:
-    std::string masked(std::string text) const;
 
     std::deque<LoggedEvent> events_;
     std::vector<std::string> secrets_;

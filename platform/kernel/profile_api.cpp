@@ -48,7 +48,11 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         return FALSE;
     Machine& m = Machine::current();
     bool unwritable = m.faults().isUnwritable(Dos::key(dosPath));
-    auto faults = [unwritable](platform::profile::WriteStep) { return unwritable; };
+    // The profile's data write is a file write like any other, for the
+    // machine's count of file writes to fail.
+    auto faults = [unwritable, &m](platform::profile::WriteStep step) {
+        return unwritable || (step == platform::profile::WriteStep::WriteData && m.faults().takeFileWrite());
+    };
     return platform::profile::writeString(host, section, key, value, faults) ? TRUE : FALSE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/machine.h"
 #include "platform/user/user_system.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <cctype>
 
@@ -9,13 +10,7 @@ namespace platform::user {
 
 namespace {
 
-std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s, platform::ansi::kSpaceAndTab)); }
 
 std::optional<int> number(const std::string& s)
 {

@@ -1,5 +1,6 @@
 #include "platform/user/window_table.h"
 
+#include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/modules.h"
 
@@ -282,6 +283,15 @@ void WindowTable::removeClassesOf(HINSTANCE instance)
     std::erase_if(classes_, [&](const std::shared_ptr<WindowClass>& c) { return !c->system && c->instance == instance; });
 }
 
+std::string WindowTable::reportedText(const Window& w) const
+{
+    // A report leaves the machine: no secret the machine knows, and no
+    // edit's text, which may be a logon ID typed and not yet sent anywhere.
+    if (w.cls && ansi::equalsNoCase(w.cls->name, "Edit"))
+        return std::string(w.text.size(), '*');
+    return machine_.events().masked(w.text);
+}
+
 std::string WindowTable::describe() const
 {
     std::ostringstream out;
@@ -295,7 +305,7 @@ std::string WindowTable::describe() const
         for (const Window* p = w; p && p->parent; p = find(p->parent))
             ++depth;
         out << "  " << std::string(static_cast<size_t>(depth) * 2, ' ') << "0x" << std::hex << h << std::dec << " ["
-            << (w->cls ? w->cls->name : std::string("?")) << "] \"" << w->text << "\"";
+            << (w->cls ? w->cls->name : std::string("?")) << "] \"" << reportedText(*w) << "\"";
         if (w->parent)
             out << " id " << w->id;
         if (Task* t = machine_.scheduler().find(w->task))

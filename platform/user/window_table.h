@@ -137,9 +137,12 @@ public:
     void removeClassesOf(HINSTANCE instance);
 
     // The open windows, one a line, for failure messages and deadlock reports.
+    // No secret is listed: an edit's text shows only as its length in
+    // asterisks, other texts with the machine's secrets masked.
     std::string describe() const;
 
 private:
+    std::string reportedText(const Window& w) const;
     bool sameModule(HINSTANCE a, HINSTANCE b) const;
     bool instanceLive(HINSTANCE h) const;
     void unlink(Window& w);

@@ -1,11 +1,13 @@
 #include "standins/research/frame_window.h"
 
 #include "standins/research/control.h"
+#include "standins/research/customize_toolbar_dialog.h"
 #include "standins/research/download_dialog.h"
 #include "standins/research/screen_painter.h"
 
 #include "platform/gdi/gdi_constants.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/menu_resources.h"
 #include "platform/user/paint_api.h"
 #include "platform/user/user.h"
 
@@ -13,14 +15,21 @@ namespace standin::research {
 
 namespace {
 
+constexpr WORD kFrameMenu = 1;
+constexpr int kExitCommand = 1203;
+
 void onPaint(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     platform::Machine& m = platform::Machine::current();
     ResearchClient* client = ResearchClientControl::of(m).runningClient();
-    if (dc && client)
-        paintScreen(dc, client->screen(m.clock().elapsed()));
+    if (dc && client) {
+        RECT area;
+        GetClientRect(hwnd, &area);
+        int height = screenFontHeightFor(dc, {area.right - area.left, area.bottom - area.top});
+        paintScreen(dc, client->screen(m.clock().elapsed()), height);
+    }
     EndPaint(hwnd, &ps);
 }
 
@@ -31,14 +40,15 @@ LRESULT frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         onPaint(hwnd);
         return 0;
     case WM_COMMAND:
-        if (wParam == kDownloadToFileCommand) {
-            runDownloadDialog(hwnd);
-            return 0;
+        switch (wParam) {
+        case kDownloadToFileCommand: runDownloadDialog(hwnd); return 0;
+        case kCustomizeToolbarCommand: runCustomizeToolbarDialog(hwnd); return 0;
+        case kExitCommand: PostMessage(hwnd, WM_CLOSE, 0, 0); return 0;
+        default: return DefWindowProc(hwnd, message, wParam, lParam);
         }
-        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_KEYDOWN:
-        if (wParam == 'D' && GetKeyState(VK_CONTROL) < 0) {
-            runDownloadDialog(hwnd);
+        if (GetKeyState(VK_CONTROL) < 0 && (wParam == 'D' || wParam == 'T')) {
+            wParam == 'D' ? runDownloadDialog(hwnd) : runCustomizeToolbarDialog(hwnd);
             return 0;
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -50,7 +60,7 @@ LRESULT frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-// A window whose client area holds the 24 x 80 screen.
+// A window whose client area, below the menu bar, holds the 24 x 80 screen.
 ScreenExtent frameSize()
 {
     HDC dc = GetDC(0);
@@ -58,7 +68,7 @@ ScreenExtent frameSize()
     ReleaseDC(0, dc);
     // The line under the caption is also the frame's top border.
     int height = screen.height + 2 * GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) -
-                 GetSystemMetrics(SM_CYBORDER);
+                 GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYMENU);
     return {screen.width + 2 * GetSystemMetrics(SM_CXFRAME), height};
 }
 
@@ -78,8 +88,11 @@ HWND createFrameWindow(HINSTANCE instance, int show)
             return 0;
     }
     ScreenExtent size = frameSize();
+    HMENU menu = LoadMenu(instance, MAKEINTRESOURCE(kFrameMenu));
     HWND hwnd = CreateWindow(kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, size.width,
-                             size.height, 0, 0, instance, nullptr);
+                             size.height, 0, menu, instance, nullptr);
+    if (!hwnd && menu)
+        DestroyMenu(menu);
     if (hwnd)
         ShowWindow(hwnd, show);
     return hwnd;

@@ -1,4 +1,5 @@
 #include "standins/research/research_program.h"
+#include "standins/research/corpus_generator.h"
 
 #include "standins/research/control.h"
 #include "standins/research/dde_server.h"
@@ -8,6 +9,7 @@
 #include "platform/kernel/export_binding.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/modules.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <cstring>
@@ -43,14 +45,16 @@ HDDEDATA clientCallback(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, 
     return answer;
 }
 
-// The program's message loop; DDE callbacks run inside its GetMessage.
-void runMessageLoop()
+// A DOS text file's line ends.
+std::string crLf(std::string_view text)
 {
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
     }
+    return out;
 }
 
 int researchClientMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
@@ -83,7 +87,8 @@ int researchClientMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         self->dde = &dde;
     if (!dde.start(&clientCallback))
         return 1;
-    runMessageLoop();
+    // DDE callbacks run inside the loop's GetMessage.
+    platform::user::runMessageLoop();
     dde.stop();
     return 0;
 }
@@ -93,14 +98,11 @@ int researchClientMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 const platform::Image& researchClientImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "QUIRA";
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage("QUIRA", kModuleName);
         i.makeInstance = [] { return std::make_unique<ProgramState>(); };
         i.winMain = researchClientMain;
         i.resourceScript = kStandinResearchResourceScript;
-        i.resourceFile = "download_dialog.rc";
+        i.resourceFile = "research_client.rc";
         return i;
     }();
     return image;
@@ -109,10 +111,7 @@ const platform::Image& researchClientImage()
 const platform::Image& idListImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "IDLIST";
-        i.moduleName = "IDLIST";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("IDLIST", "IDLIST");
         i.exports = {platform::exportOf<&GetLogonId>("GetLogonId", 1)};
         return i;
     }();
@@ -127,6 +126,15 @@ platform::Manifest researchClientManifest()
         .module(kProgramPath, researchClientImage())
         .module(kIdListPath, idListImage())
         .text(kClientIniPath, "[Current USP Settings]\r\nValidation=0\r\n");
+    return m;
+}
+
+platform::Manifest sampleDataManifest()
+{
+    platform::Manifest m;
+    m.text(kLargeCorpusPath, generatedCorpusText())
+        .directory(kSampleBriefFolder)
+        .text(kSampleBriefPath, crLf(sampleBriefText()));
     return m;
 }
 

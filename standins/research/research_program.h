@@ -25,6 +25,9 @@ const platform::Image& idListImage();
 
 // The research client's files for the default installation.
 platform::Manifest researchClientManifest();
+// The larger sample service's corpus and the sample brief written against
+// it (corpus_generator.h).
+platform::Manifest sampleDataManifest();
 
 }  // namespace standin::research
 

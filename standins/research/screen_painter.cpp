@@ -8,16 +8,19 @@ namespace standin::research {
 
 namespace {
 
-HFONT screenFont()
+HFONT screenFont(int heightPx)
 {
-    return CreateFont(kScreenFontHeightPx, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+    return CreateFont(heightPx, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
                       FIXED_PITCH | FF_MODERN, kScreenFace);
 }
 
 // A font selected into a DC for one painting, and deleted afterwards.
 class SelectedFont {
 public:
-    explicit SelectedFont(HDC dc) : dc_(dc), font_(screenFont()), old_(font_ ? SelectObject(dc, font_) : 0) {}
+    SelectedFont(HDC dc, int heightPx)
+        : dc_(dc), font_(screenFont(heightPx)), old_(font_ ? SelectObject(dc, font_) : 0)
+    {
+    }
     ~SelectedFont()
     {
         if (font_) {
@@ -43,16 +46,27 @@ ScreenExtent cellOf(HDC dc)
 
 }  // namespace
 
-ScreenExtent screenExtent(HDC dc)
+ScreenExtent screenExtent(HDC dc, int fontHeightPx)
 {
-    SelectedFont font(dc);
+    SelectedFont font(dc, fontHeightPx);
     ScreenExtent cell = cellOf(dc);
     return {cell.width * kScreenColumns, cell.height * kScreenLines};
 }
 
-void paintScreen(HDC dc, const std::vector<std::string>& lines)
+int screenFontHeightFor(HDC dc, ScreenExtent area)
 {
-    SelectedFont font(dc);
+    // From the height the lines alone allow, down until the columns fit too.
+    for (int h = area.height / kScreenLines; h > kSmallestFontHeightPx; --h) {
+        ScreenExtent e = screenExtent(dc, h);
+        if (e.width <= area.width && e.height <= area.height)
+            return h;
+    }
+    return kSmallestFontHeightPx;
+}
+
+void paintScreen(HDC dc, const std::vector<std::string>& lines, int fontHeightPx)
+{
+    SelectedFont font(dc, fontHeightPx);
     ScreenExtent cell = cellOf(dc);
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));

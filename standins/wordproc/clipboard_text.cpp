@@ -29,4 +29,26 @@ std::string readClipboardText(HWND owner, std::string& text)
     return {};
 }
 
+std::string writeClipboardText(HWND owner, const std::string& text)
+{
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
+    if (!block)
+        return "no memory for the clipboard";
+    char* p = static_cast<char*>(GlobalLock(block));
+    text.copy(p, text.size());
+    p[text.size()] = '\0';
+    GlobalUnlock(block);
+    OpenedClipboard clipboard(owner);
+    if (!clipboard.open()) {
+        GlobalFree(block);
+        return "the clipboard is open in another program";
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_TEXT, block)) {
+        GlobalFree(block);
+        return "the clipboard refused the text";
+    }
+    return {};
+}
+
 }  // namespace standin::wordproc

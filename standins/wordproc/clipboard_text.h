@@ -22,5 +22,7 @@ private:
 
 // "" with the text in `text`, or why there is none to paste.
 std::string readClipboardText(HWND owner, std::string& text);
+// Puts `text` on the clipboard in place of what it held; "" or why not.
+std::string writeClipboardText(HWND owner, const std::string& text);
 
 }  // namespace standin::wordproc

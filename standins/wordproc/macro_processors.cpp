@@ -2,6 +2,7 @@
 
 #include "standins/common/dde_service.h"
 
+#include "standins/wordproc/document_file.h"
 #include "standins/wordproc/processor_windows.h"
 #include "standins/wordproc/word_dde.h"
 
@@ -11,6 +12,7 @@
 #include "platform/kernel/machine.h"
 #include "platform/kernel/task.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -37,14 +39,6 @@ constexpr MacroProcessorKind kWordPerfect52{"WPWINFIL",    "WPWINFIL", "C:\\WPWI
 constexpr MacroProcessorKind kAmiPro{"AMIPROUI", "AMIPROUI", "C:\\AMIPRO", "C:\\AMIPRO\\AMIPRO.EXE", "AmiProWndA",
                                      "Ami Pro - [Untitled]", "AMIPRO", "System", CommandForm::Bracketed};
 
-std::string fileNameOf(const std::string& dosPath)
-{
-    const size_t slash = dosPath.find_last_of("\\/:");
-    std::string name = slash == std::string::npos ? dosPath : dosPath.substr(slash + 1);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
-}
 
 // WordPerfect's form: Name(Param:"text";Param:Value!) statements, one after
 // the other.
@@ -233,13 +227,10 @@ private:
             return "unknown command " + st.command;
         if (st.fileName.empty())
             return "FileOpen without a file name";
-        crt::UniqueFile f(crt::fopen(st.fileName.c_str(), "rb"));
-        if (!f)
-            return "cannot open " + st.fileName;
         std::string text;
-        char buffer[512];
-        for (size_t n; (n = crt::fread(buffer, 1, sizeof buffer, f.get())) > 0;)
-            text.append(buffer, n);
+        std::string failure = readTextFile(st.fileName, text);
+        if (!failure.empty())
+            return failure;
         Document doc(fileNameOf(st.fileName));
         doc.insert(text);
         doc.moveDocumentStart();
@@ -297,20 +288,12 @@ int processorMain(const MacroProcessorKind& kind, HINSTANCE instance, int show)
         return 1;
     run.window = windows.frame();
     server.start(processorDdeCallback);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return platform::user::runMessageLoop();
 }
 
 platform::Image imageFor(const MacroProcessorKind& kind)
 {
-    platform::Image i;
-    i.name = kind.imageName;
-    i.moduleName = kind.moduleName;
-    i.kind = platform::ImageKind::Program;
+    platform::Image i = platform::programImage(kind.imageName, kind.moduleName);
     i.winMain = [&kind](HINSTANCE instance, HINSTANCE, LPSTR, int show) { return processorMain(kind, instance, show); };
     return i;
 }

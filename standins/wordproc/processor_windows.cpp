@@ -1,10 +1,10 @@
 #include "standins/wordproc/processor_windows.h"
 
 #include "standins/wordproc/clipboard_text.h"
+#include "standins/wordproc/document_file.h"
 #include "standins/wordproc/macro_processors.h"
 
 #include "platform/gdi/gdi.h"
-#include "platform/kernel/crt.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/task.h"
 #include "platform/user/user.h"
@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 480;
+constexpr unsigned char kCtrlC = 0x03;
 constexpr unsigned char kCtrlV = 0x16;
 
 std::string documentClassOf(const MacroProcessorKind& kind) { return std::string(kind.windowClass) + "Document"; }
@@ -125,6 +126,14 @@ std::string ProcessorWindows::paste()
     return failure;
 }
 
+std::string ProcessorWindows::copy()
+{
+    Document& doc = active();
+    if (!doc.hasSelection())
+        return "nothing is selected";
+    return writeClipboardText(frame_, doc.selectedText());
+}
+
 void ProcessorWindows::newDocument()
 {
     if (MacroProcessorRun* r = run())
@@ -135,14 +144,9 @@ void ProcessorWindows::newDocument()
 std::string ProcessorWindows::save(const std::string& dosPath)
 {
     Document& doc = active();
-    crt::UniqueFile f(crt::fopen(dosPath.c_str(), "wb"));
-    if (!f)
-        return "cannot write " + dosPath;
-    const std::string& text = doc.text();
-    bool ok = crt::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
-    ok = crt::fclose(f.release()) == 0 && ok;
-    if (!ok)
-        return "cannot write " + dosPath;
+    std::string failure = writeTextFile(dosPath, doc.text());
+    if (!failure.empty())
+        return failure;
     doc.setPath(dosPath);
     doc.markSaved();
     return {};
@@ -159,6 +163,7 @@ LRESULT ProcessorWindows::onFrameMessage(HWND hwnd, UINT message, WPARAM wParam,
         if (document_)
             SetFocus(document_);
         return 0;
+    case WM_COPY: copy(); return 0;
     case WM_DESTROY:
         frame_ = document_ = 0;
         PostQuitMessage(0);
@@ -176,6 +181,8 @@ LRESULT ProcessorWindows::onDocumentMessage(HWND hwnd, UINT message, WPARAM wPar
     case WM_CHAR:
         if (wParam == kCtrlV)
             paste();
+        else if (wParam == kCtrlC)
+            copy();
         else if (view_.onCharacter(doc, static_cast<unsigned char>(wParam)))
             changed();
         return 0;
@@ -188,6 +195,7 @@ LRESULT ProcessorWindows::onDocumentMessage(HWND hwnd, UINT message, WPARAM wPar
         return 0;
     }
     case WM_PASTE: paste(); return 0;
+    case WM_COPY: copy(); return 0;
     case WM_VSCROLL:
         if (view_.onScroll(doc, static_cast<WORD>(wParam), static_cast<int16_t>(LOWORD(lParam))))
             InvalidateRect(hwnd, nullptr, TRUE);

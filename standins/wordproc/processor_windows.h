@@ -1,7 +1,8 @@
 // The windows of a running WordPerfect or Ami Pro: the frame (the
 // program's window class and title) and inside it a document window that
 // shows the active document with the same view as Word (document_view.h)
-// and takes typing and paste (Ctrl+V, Shift+Insert, WM_PASTE). The active
+// and takes typing, paste (Ctrl+V, Shift+Insert, WM_PASTE) and copy
+// (Ctrl+C, WM_COPY, also sent to the frame). The active
 // document is the file opened last over DDE, or the empty one the program
 // starts with. Lives on the program's stack; every member runs in its task.
 #pragma once
@@ -38,6 +39,8 @@ public:
     void insert(const std::string& text);
     // "" or why nothing was pasted.
     std::string paste();
+    // The selection onto the clipboard; "" or why not.
+    std::string copy();
     // A new empty document ("Document2", ...) becomes the active one.
     void newDocument();
     // Writes the active document's text to a DOS path; "" or why not.

@@ -2,7 +2,6 @@
 
 #include "core/client/client_link.h"
 #include "core/client/pricing/pricing_dialog.h"
-#include "core/client/signon/blank_trim.h"
 #include "core/client/signon/signon_strings.h"
 #include "core/session/error_box.h"
 #include "core/text/format_text.h"
@@ -10,6 +9,7 @@
 #include "core/text/resource_text.h"
 #include "core/session/status_display.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/user/dialogs/dialog_api.h"
 
@@ -23,7 +23,7 @@ bool pricingMenuPresent(LibraryState& state, SessionRecord& session)
             return false;
         char text[kTextBytes];
         copyText(text, line, sizeof text);
-        trimBlanks(text);
+        platform::ansi::trimInPlace(text);
         if (equalsResourceText(state.module, text, strings::kPricingHeading))
             return true;
     }

@@ -13,6 +13,7 @@
 #include "core/session/error_box.h"
 #include "core/session/session_entry.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 namespace core {
@@ -24,15 +25,9 @@ constexpr int16_t kScreenAlreadyShown = 2;
 
 // Every waiting message, dialog messages to the progress window, so that
 // its Cancel takes effect before the screen is read.
-void dispatchPending(SessionRecord& session)
+void dispatchPending(const SessionRecord& session)
 {
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (session.progressWindow != 0 && IsDialogMessage(session.progressWindow, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    platform::user::MessagePump().dispatchWaiting(session.progressWindow);
 }
 
 class Retrieval {

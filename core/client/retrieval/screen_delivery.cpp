@@ -10,6 +10,7 @@
 #include "core/resources/string_ids.h"
 #include "core/session/error_box.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/clipboard_api.h"
@@ -104,7 +105,7 @@ bool readDeliveredLine(LibraryState& state, SessionRecord& session, int n, char 
     if (!readScreenLine(state, session, n, answered, Trailing::Keep))
         return false;
     copyText(line, answered, sizeof line);
-    dropTrailingBlanks(line);
+    platform::ansi::trimRightInPlace(line);
     return true;
 }
 
@@ -136,12 +137,12 @@ bool checkRunningHeader(LibraryState& state, SessionRecord& session, ScreenText&
         return false;
     if (!indentedAsHeader(third))
         return true;
-    dropLeadingBlanks(third);
+    platform::ansi::trimLeftInPlace(third);
     if (char* star = std::strchr(third, kStarPaging))
         *star = '\0';
     char second[kScreenLineBytes];
     copyText(second, state.expectedHeader, sizeof second);
-    dropLeadingBlanks(second);
+    platform::ansi::trimLeftInPlace(second);
     const std::size_t length = std::strlen(third);
     if (std::strlen(second) > length)
         second[length] = '\0';
@@ -185,21 +186,15 @@ bool ScreenText::removeFirstLine()
     return true;
 }
 
-bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
+bool readScreenText(LibraryState& state, SessionRecord& session, ScreenText& text)
 {
     ServiceFlow& flow = *session.flow;
     const ServiceConstants* service = serviceConstants(session.functionCode);
     if (!service)
         return false;
-    ScreenBlock block;
-    if (!block.text()) {
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
-        return false;
-    }
     char endText[kTemplateBytes];
     loadText(state.module, service->endTextId, endText, sizeof endText);
     LineFilter filter(state.module, session.functionCode, flow, state.expectedHeader);
-    ScreenText text(block.text(), kScreenBlockBytes);
 
     for (int n = firstLineToRead(session, *service); n <= client::kScreenLines && !flow.endReached; ++n) {
         char line[kScreenLineBytes];
@@ -216,14 +211,31 @@ bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
     if (hasRunningHeader(session.functionCode) && !checkRunningHeader(state, session, text))
         return false;
     text.finish();
-    if (!handToClipboard(block))
-        return false;
+    return true;
+}
 
+void markScreenDelivered(ServiceFlow& flow)
+{
     ++flow.screensDone;
     if (flow.screensDone == flow.screenCount)
         flow.endReached = 1;
     if (flow.endReached)
         flow.documentComplete = 1;
+}
+
+bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
+{
+    if (!serviceConstants(session.functionCode))
+        return false;
+    ScreenBlock block;
+    if (!block.text()) {
+        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        return false;
+    }
+    ScreenText text(block.text(), kScreenBlockBytes);
+    if (!readScreenText(state, session, text) || !handToClipboard(block))
+        return false;
+    markScreenDelivered(*session.flow);
     return true;
 }
 

@@ -36,4 +36,11 @@ private:
     bool lastWasEmpty_ = false;
 };
 
+// The screen's text without handing it anywhere (readAndDeliverScreen's
+// first half): false on a missing line or a failed running-header check.
+bool readScreenText(LibraryState& state, SessionRecord& session, ScreenText& text);
+// The screen has been delivered: counted, and the document's end marked
+// when it was the last.
+void markScreenDelivered(ServiceFlow& flow);
+
 }  // namespace core

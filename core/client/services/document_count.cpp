@@ -6,6 +6,7 @@
 #include "core/client/client_interface.h"
 #include "core/session/monitor/message_window.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -97,7 +98,7 @@ bool describeList(Counter& c, Classify classify)
         if (!c.line(n, line))
             return false;
         copyText(described, line, sizeof described);
-        dropTrailingBlanks(described);
+        platform::ansi::trimRightInPlace(described);
         const ListLine kind = classify(line, described);
         if (kind == ListLine::End)
             break;
@@ -165,7 +166,7 @@ int countQuirastat(Counter& c)
 
     const Text toSee = c.text(kToSee);
     copyText(c.description(), line, kTextBytes);
-    dropTrailingBlanks(c.description());
+    platform::ansi::trimRightInPlace(c.description());
     if (!cutBeforeToSee(c.description(), toSee)) {
         const Text rule = c.text(kLongRule);
         const bool listed = describeList(c, [&](const char* answered, char* l) {

@@ -46,12 +46,12 @@ private:
 
 }  // namespace
 
-bool startService(LibraryState& state, SessionRecord& session)
+bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOnStep)
 {
     BusyResearchDialog busy(state, session);
     if (!prepareServiceFlow(state, session))
         return false;
-    if (!signOn(state, session))
+    if (signOnStep == SignOnStep::Run && !signOn(state, session))
         return false;
     ServiceFlow& flow = *session.flow;
     if (!sendCitation(state, session)) {
@@ -59,7 +59,7 @@ bool startService(LibraryState& state, SessionRecord& session)
             showError(state, GetActiveWindow(), strings::kCommunicationError, flow.titleStringId);
         return false;
     }
-    if (session.appType == static_cast<int16_t>(config::AppType::None))
+    if (session.appType == config::AppType::None)
         return true;
     if (!countDocuments(state, session))
         return false;

@@ -12,6 +12,10 @@ namespace core {
 // at least one document with at least one screen waits, document 1 comes
 // next, and the status line says so (unless the results stay in the
 // research client, where nothing is counted).
-bool startService(LibraryState& state, SessionRecord& session);
+//
+// A caller that has signed on itself for a run of services (the
+// whole-document check) skips the sign-on of each start.
+enum class SignOnStep { Run, AlreadyOnline };
+bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOnStep = SignOnStep::Run);
 
 }  // namespace core

@@ -192,6 +192,18 @@ TEST_F(ClientLink, CancelMakesAnAnsweredRequestFail)
     });
 }
 
+TEST_F(ClientLink, AQuitMetWhileARequestWaitsReachesTheCallersLoop)
+{
+    withLink([&](LibraryState& state, SessionRecord& session) {
+        PostQuitMessage(5);
+        EXPECT_TRUE(request(state, session, client::kStatusItem));
+        MSG msg{};
+        ASSERT_TRUE(PeekMessage(&msg, 0, WM_QUIT, WM_QUIT, PM_REMOVE | PM_NOYIELD))
+            << "the wait took the quit and kept it";
+        EXPECT_EQ(msg.wParam, 5);
+    });
+}
+
 TEST_F(ClientLink, TimeoutSyncPokesOnlyADifferentValue)
 {
     withLink([&](LibraryState& state, SessionRecord& session) {
@@ -222,8 +234,9 @@ TEST_F(ClientLink, ALateAnswerDoesNotReachTheNextRequest)
         EXPECT_EQ(session.transactionState, TransactionState::TimedOut);
         // The answer arrives while nothing waits for it.
         const DWORD start = GetTickCount();
+        platform::user::MessagePump pump;
         while (GetTickCount() - start < 20000)
-            dispatchOneMessage(state);
+            dispatchOneMessage(state, pump);
         client().setLatency(standin::research::kDefaultLatencyMs);
         Handlers handlers;
         handlers.request = [](const std::string& item) {
@@ -366,10 +379,7 @@ int muteClientMain(HINSTANCE, HINSTANCE, LPSTR, int show)
 // A research client program of the test's own: module "QUIRA" with `main`.
 platform::Image testClientImage(const char* name, int (*main)(HINSTANCE, HINSTANCE, LPSTR, int))
 {
-    platform::Image i;
-    i.name = name;
-    i.moduleName = client::kModuleName;
-    i.kind = platform::ImageKind::Program;
+    platform::Image i = platform::programImage(name, client::kModuleName);
     i.winMain = main;
     return i;
 }
@@ -546,12 +556,13 @@ TEST_F(ClientLink, EverySixthTickPollsTheStatusAndNoticesASignOff)
         state.signedOn = true;
         ASSERT_TRUE(startSessionClock(state));
         const DWORD start = GetTickCount();
+        platform::user::MessagePump pump;
         while (GetTickCount() - start < 5 * kSessionClockPeriodMs + 500)
-            dispatchOneMessage(state);
+            dispatchOneMessage(state, pump);
         EXPECT_EQ(polls, 0) << "five ticks poll nothing";
         EXPECT_TRUE(state.signedOn);
         while (GetTickCount() - start < 6 * kSessionClockPeriodMs + 500)
-            dispatchOneMessage(state);
+            dispatchOneMessage(state, pump);
         EXPECT_EQ(polls, 1) << "the sixth tick polls once";
         EXPECT_FALSE(state.signedOn) << "an OFFLINE client is no longer signed on";
         stopSessionClock(state);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t kStayInClient = 5;
 constexpr const char kToolbarModule[] = "QUIRABAR";
 
 }  // namespace
@@ -30,12 +29,12 @@ extern "C" int16_t QUIRADOWNLOADTOAPP(HWND)
     state.ownProgressWindow = false;
     int16_t result = collectRetrieval(state, list);
     if (result != kDeliveryFailed && result != kDelivered) {
-        const int16_t appType = state.session.record ? state.session.record->appType : 0;
+        const config::AppType appType = state.session.record ? state.session.record->appType : config::AppType{};
         if (const WordProcessorTarget* target = wordProcessorTarget(appType)) {
             result = deliverToWordProcessor(state, *target, list);
-        } else if (appType == 1 || appType == 8) {
+        } else if (config::isFolioViews(appType)) {
             result = deliverToFolio(state, appType, list);
-        } else if (appType == kStayInClient) {
+        } else if (appType == config::AppType::None) {
             if (const HWND client = FindWindow(client::kWindowClass, nullptr))
                 ShowWindow(client, SW_SHOWMAXIMIZED);
             state.ownProgressWindow = true;

@@ -3,7 +3,9 @@
 #include "core/delivery/download/application_dde.h"
 #include "core/delivery/download/temporary_names.h"
 #include "platform/shell/commdlg.h"
+#include "platform/kernel/files.h"
 #include "platform/shell/file_filter.h"
+#include "platform/user/dialogs/dialog_api.h"
 
 namespace core::delivery {
 
@@ -12,20 +14,34 @@ namespace {
 constexpr DWORD kTargetFileBytes = 256;
 constexpr const char kWordExtension[] = ".DOC";
 
-bool isFolio(int16_t appType) { return appType == 1 || appType == 8; }
-bool isWord(int16_t appType) { return appType == 2 || appType == 6; }
+bool fileExists(const std::string& path)
+{
+    OFSTRUCT of{};
+    return OpenFile(path.c_str(), &of, OF_EXIST) != HFILE_ERROR;
+}
+
+// The Save As dialog asked about the name as typed; the extension added
+// afterwards names another file, which is asked about in the dialog's own
+// words.
+bool mayReplace(HWND owner, const std::string& title, const std::string& target)
+{
+    if (!fileExists(target))
+        return true;
+    const std::string question = target + " already exists.\nDo you want to replace it?";
+    return MessageBox(owner, question.c_str(), title.c_str(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
 
 }  // namespace
 
-const char* targetFilter(int16_t appType)
+const char* targetFilter(config::AppType appType)
 {
     switch (appType) {
-    case 2: return "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
-    case 6: return "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
-    case 3:
-    case 9: return "WordPerfect 6 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
-    case 7: return "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
-    case 4: return "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||";
+    case config::AppType::Word6: return "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
+    case config::AppType::Word2: return "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
+    case config::AppType::WordPerfect60:
+    case config::AppType::WordPerfect61: return "WordPerfect 6 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
+    case config::AppType::WordPerfect52: return "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
+    case config::AppType::AmiPro: return "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||";
     default: return nullptr;
     }
 }
@@ -38,13 +54,13 @@ std::string initialDirectory(const std::string& downloadDirectory)
     return directory;
 }
 
-bool chooseTarget(LibraryState& state, int16_t appType, HWND owner, DeliveryItem& item)
+bool chooseTarget(LibraryState& state, config::AppType appType, HWND owner, DeliveryItem& item)
 {
     const char* bars = targetFilter(appType);
-    if (!bars && !isFolio(appType))
+    if (!bars && !config::isFolioViews(appType))
         return false;
     const std::string directory = downloadDirectory();
-    if (isFolio(appType)) {
+    if (config::isFolioViews(appType)) {
         const std::string name = nextSerialName(state, directory);
         if (name.empty())
             return false;
@@ -65,13 +81,20 @@ bool chooseTarget(LibraryState& state, int16_t appType, HWND owner, DeliveryItem
     ofn.lpstrInitialDir = initial.empty() ? nullptr : initial.c_str();
     ofn.lpstrTitle = title.c_str();
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
-    if (!GetSaveFileName(&ofn))
-        return false;
-    std::string target = file;
-    if (isWord(appType) && target.find('.') == std::string::npos)
-        target += kWordExtension;
-    item.setTargetPath(std::move(target));
-    return true;
+    // No to replacing the file a Word name really names offers the dialog
+    // again, as the dialog itself does.
+    for (;;) {
+        if (!GetSaveFileName(&ofn))
+            return false;
+        std::string target = file;
+        if (config::isWord(appType) && target.find('.') == std::string::npos) {
+            target += kWordExtension;
+            if (!mayReplace(owner, title, target))
+                continue;
+        }
+        item.setTargetPath(std::move(target));
+        return true;
+    }
 }
 
 }  // namespace core::delivery

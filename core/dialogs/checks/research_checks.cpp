@@ -8,6 +8,7 @@
 #include "core/session/status_display.h"
 #include "core/text/text_helpers.h"
 #include "platform/kernel/ansi/ansi.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"
@@ -30,22 +31,12 @@ bool needsRequest(int16_t functionCode)
            functionCode == kQuirastat;
 }
 
-// Blanks at both ends go, in place.
-void trimBlanks(char* text)
-{
-    const std::size_t start = std::strspn(text, " ");
-    std::size_t length = std::strlen(text + start);
-    std::memmove(text, text + start, length + 1);
-    while (length > 0 && text[length - 1] == ' ')
-        text[--length] = '\0';
-}
-
 // The control's text, at most 300 characters, without blanks at its ends.
 void readField(HWND dialog, int controlId, char (&text)[kTextBytes])
 {
     text[0] = '\0';
     GetDlgItemText(dialog, controlId, text, sizeof text);
-    trimBlanks(text);
+    platform::ansi::trimInPlace(text);
 }
 
 void appendString(LibraryState& state, UINT id, char* dest, int size)

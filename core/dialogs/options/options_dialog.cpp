@@ -144,7 +144,7 @@ void OptionsDialog::initialiseSaveDownload()
     // rows without a name are never offered.
     const HWND apps = item(id::kDownloadApp);
     for (const auto& row : state_.applications.rows())
-        if (row.type != static_cast<int16_t>(config::AppType::None) && !row.name.empty())
+        if (row.type != config::numberOf(config::AppType::None) && !row.name.empty())
             SendMessage(apps, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name.c_str()));
     const int count = static_cast<int>(SendMessage(apps, CB_GETCOUNT, 0, 0));
     if (count > 0)

@@ -1,5 +1,6 @@
 #include "core/dialogs/research/query_translation.h"
 
+#include "core/config/folio_queries.h"
 #include "core/dialogs/research/research_controls.h"
 #include "core/dialogs/research/research_dialog.h"
 #include "core/session/status_display.h"
@@ -8,6 +9,7 @@
 #include "platform/kernel/files.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -19,9 +21,6 @@ namespace core::research {
 namespace {
 
 constexpr char kQueryFile[] = "quira-vk.ini";
-constexpr char kQuerySectionPrefix[] = "Folio Query/";
-constexpr char kPathKey[] = "~~~path~~~";
-constexpr int kKeyNamesBytes = 1024;
 constexpr int kPathBytes = 1024;
 constexpr UINT kWindowsDirectoryBytes = 134;
 constexpr size_t kResultBytes = 128;
@@ -30,31 +29,10 @@ constexpr char kCloseTag[] = "</search>";
 constexpr size_t kAfterOpenTag = 10;  // the tag and its CR LF
 constexpr size_t kBeforeCloseTag = 2;  // the CR LF before the closing tag
 
-bool sameWithoutCase(const std::string& a, const char* b)
-{
-    return a.size() == std::strlen(b) && std::equal(a.begin(), a.end(), b, [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool fileExists(const std::string& path)
 {
     OFSTRUCT of{};
     return OpenFile(path.c_str(), &of, OF_EXIST) != HFILE_ERROR;
-}
-
-// One pending message of the calling task, if there is one.
-void dispatchOneMessage()
-{
-    MSG msg;
-    if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
-        return;
-    if (msg.message == WM_QUIT) {  // the caller's own loop ends on it
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return;
-    }
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
 }
 
 // Waits with the messages flowing until `done` holds; false when it still
@@ -63,10 +41,11 @@ template <typename Done>
 bool waitDispatching(Done done)
 {
     const DWORD start = GetTickCount();
+    platform::user::MessagePump pump;
     while (!done()) {
         if (GetTickCount() - start >= kTranslatorPatienceMs)
             return false;
-        dispatchOneMessage();
+        pump.dispatchOne();
     }
     return true;
 }
@@ -85,22 +64,17 @@ UpdateRequest splitUpdateRequest(const char* requestText)
 RecordedQueries readRecordedQueries(const std::string& title)
 {
     RecordedQueries r;
-    const std::string section = kQuerySectionPrefix + title;
-    std::vector<char> keys(kKeyNamesBytes, '\0');
-    GetPrivateProfileString(section.c_str(), nullptr, "", keys.data(), kKeyNamesBytes, kQueryFile);
-    for (const char* key = keys.data(); *key && key < keys.data() + kKeyNamesBytes; key += std::strlen(key) + 1) {
-        std::string query = key;
-        if (sameWithoutCase(query, kPathKey))
-            continue;
-        std::replace(query.begin(), query.end(), '`', '[');
-        r.queries.push_back(query);
-    }
+    const std::string section = config::kFolioQuerySectionPrefix + title;
+    // Read whole: ten long queries do not fit a fixed list, and the newest
+    // are the last.
+    for (const std::string& key : config::readFolioQueryKeys(section, kQueryFile))
+        r.queries.push_back(config::decodeFolioQuery(key));
     char windows[kWindowsDirectoryBytes] = {};
     GetWindowsDirectory(windows, sizeof windows);
     r.inputPath = std::string(windows) + "\\quira-vk.txt";
     r.tablePath = std::string(windows) + "\\translat.xlt";
     std::vector<char> path(kPathBytes, '\0');
-    GetPrivateProfileString(section.c_str(), kPathKey, "", path.data(), kPathBytes, kQueryFile);
+    GetPrivateProfileString(section.c_str(), config::kFolioQueryPathKey, "", path.data(), kPathBytes, kQueryFile);
     std::string own = path.data();
     if (own.size() > 4) {
         own.replace(own.size() - 3, 3, "xlt");

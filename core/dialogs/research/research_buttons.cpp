@@ -106,7 +106,7 @@ void ResearchDialog::onMoreSources()
 
 void ResearchDialog::addChosenFavourite(const catalogue::ChosenSource& source)
 {
-    const char* configFile = state_.configFile ? state_.configFile : config::kConfigFile;
+    const char* configFile = configurationFile(state_);
     // The catalogue has just written the check box's state.
     if (!config::readAutoAddSource(configFile))
         return;
@@ -124,7 +124,7 @@ void ResearchDialog::addChosenFavourite(const catalogue::ChosenSource& source)
 
 void ResearchDialog::onOptions()
 {
-    const char* file = state_.configFile ? state_.configFile : config::kConfigFile;
+    const char* file = configurationFile(state_);
     pushTabDialog();
     const int answer = options::runOptionsDialog(state_, hwnd(), file);
     popTabDialog();

@@ -30,15 +30,8 @@ SavedSearchStore::Names SavedSearchStore::names() const
 std::string SavedSearchStore::storedValue(const std::string& name) const
 {
     // The system itself writes values longer than the first read (a long
-    // PROSA request), so the read grows until the value fits.
-    std::vector<char> value(kSavedValueReadChars + 1, '\0');
-    for (;;) {
-        const int length =
-            GetPrivateProfileString(kSection, name.c_str(), "", value.data(), static_cast<int>(value.size()), file_);
-        if (static_cast<std::size_t>(length) + 1 < value.size() || value.size() >= kSavedValueMostBytes)
-            return std::string(value.data(), static_cast<std::size_t>(length));
-        value.assign(value.size() * 2, '\0');
-    }
+    // PROSA request), so the value is read whole.
+    return config::readWholeValue(kSection, name.c_str(), file_, kSavedValueReadChars + 1, kSavedValueMostBytes);
 }
 
 bool SavedSearchStore::has(const std::string& name) const

@@ -151,6 +151,12 @@ void showMessageWindow(LibraryState& state, SessionRecord& session)
 {
     if (state.cancelRequested)
         return;
+    // A check of a whole document runs without anyone to close the window:
+    // what the service did not find goes into the check's report instead.
+    if (state.unattendedCheck.running) {
+        state.unattendedCheck.serviceFoundNothing = true;
+        return;
+    }
     const bool ownerIsDialog = session.dialogWindow != 0 && IsWindow(session.dialogWindow);
     const HWND owner = ownerIsDialog ? session.dialogWindow : session.callerWindow;
     if (!registerMessageWindowClass(state))

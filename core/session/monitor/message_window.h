@@ -28,7 +28,8 @@ inline constexpr const char kMessageWindowClass[] = "QuiraMsg";
 inline constexpr int kMessageTextControl = 100;
 
 // Runs the window's own message loop until the user closes it. Nothing when
-// the user has cancelled the retrieval.
+// the user has cancelled the retrieval; during a whole-document check only
+// the check is told.
 void showMessageWindow(LibraryState& state, SessionRecord& session);
 
 }  // namespace core

@@ -282,7 +282,7 @@ TEST(QuiraGetAppType, AnswersTheSessionsTarget)
         EXPECT_EQ(lib.appType(), 0);
         openSessionAsAfterRetrievalStart(lib.state(), caller, "214 ARD 771", "SMITH");
         EXPECT_EQ(lib.appType(), 0);
-        lib.state().session.record->appType = 2;
+        lib.state().session.record->appType = config::AppType::Word6;
         EXPECT_EQ(lib.appType(), 2);
         lib.endSession();
         EXPECT_EQ(lib.appType(), 0);

@@ -33,8 +33,8 @@ local unknown = retrieve("214 ARD 771", "ACME-1", function(dialog)
 end)
 expect(unknown.result, 2, "QUIRADIALOG with an unknown logon ID")
 expect(box.caption .. ": " .. box.text,
-       "QUIRA-MERVA: QMV999Z is not a valid user id.\r\nEnter the correct one in the QUIRA-MERVA Setup Dialog and restart.",
-       "the message about the logon ID")
+       "QUIRA-MERVA: ******* is not a valid user id.\r\nEnter the correct one in the QUIRA-MERVA Setup Dialog and restart.",
+       "the message about the logon ID, masked as it leaves the machine")
 expect(table.concat(messageBoxes(), " | "),
        "QUIRA-MERVA: ******* is not a valid user id.\r\nEnter the correct one in the QUIRA-MERVA Setup Dialog and restart.",
        "the message boxes of the unknown logon ID (the event log masks it)")

@@ -81,6 +81,27 @@ void flushDirectory(const std::filesystem::path& directory) {
   if (dir.valid()) ::fsync(dir.get());
 }
 
+constexpr std::string_view kTemporaryInfix = ".new-";
+constexpr size_t kTemporarySuffix = 6;  // mkostemp's XXXXXX
+
+// A crash between creating the temporary file and the rename leaves it
+// behind, a whole copy of the file; the next write of the file removes
+// every such copy (only one machine writes a drive, one task at a time, so
+// none of them is still being written).
+void removeLeftovers(const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + std::string(kTemporaryInfix);
+  std::error_code ec;
+  std::filesystem::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(), ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + kTemporarySuffix && name.compare(0, prefix.size(), prefix) == 0 &&
+        it->is_regular_file(ec)) {
+      std::error_code ignored;
+      std::filesystem::remove(it->path(), ignored);
+    }
+  }
+}
+
 }  // namespace
 
 FileContents readWholeFile(const std::filesystem::path& file) {
@@ -127,8 +148,9 @@ WriteResult replaceFileContents(const std::filesystem::path& file, std::string_v
   const auto target = followLinks(file);
   const auto directory = target.parent_path();
 
+  removeLeftovers(target);
   if (injected(faults, WriteStep::CreateTemporary)) return {false, describe(target, "create a file beside", EIO)};
-  std::string pattern = target.string() + ".new-XXXXXX";
+  std::string pattern = target.string() + std::string(kTemporaryInfix) + std::string(kTemporarySuffix, 'X');
   UniqueFd fd(::mkostemp(pattern.data(), O_CLOEXEC));
   if (!fd.valid()) return {false, describe(target, "create a file beside", errno)};
   TemporaryFile temporary(pattern);

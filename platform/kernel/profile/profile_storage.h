@@ -2,7 +2,8 @@
 // crash or a full disk could leave it half written: the new contents go to a
 // temporary file beside it, are flushed to the disk, and only then renamed
 // over the old file. On any failure the old file is untouched and the
-// temporary file is removed.
+// temporary file is removed. Temporary files a crash left behind are removed
+// at the next write of the same file.
 //
 // Trap: a symbolic link is followed, so the file it points to is replaced and
 // the link stays a link.

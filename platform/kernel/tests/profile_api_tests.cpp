@@ -37,3 +37,17 @@ TEST(ProfileApi, AnUnwritableFileKeepsItsContents)
         EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", "Z:\\NO\\DRIVE.INI"));
     });
 }
+
+TEST(ProfileApi, AProfileWriteCountsAmongTheFileWritesThatCanFail)
+{
+    Machine m;
+    install(m, kernelManifest());
+    m.run("main", [&] {
+        ASSERT_TRUE(WritePrivateProfileString("A", "k", "old", "C:\\TEMP\\X.INI"));
+        m.faults().failFileWrite(2);
+        EXPECT_TRUE(WritePrivateProfileString("A", "k", "first", "C:\\TEMP\\X.INI"));
+        EXPECT_FALSE(WritePrivateProfileString("A", "k", "second", "C:\\TEMP\\X.INI")) << "the second write fails";
+        EXPECT_EQ(hostRead(m, "C:\\TEMP\\X.INI"), "[A]\r\nk=first\r\n");
+        EXPECT_TRUE(WritePrivateProfileString("A", "k", "third", "C:\\TEMP\\X.INI")) << "only the one fails";
+    });
+}

@@ -3,6 +3,9 @@
 #include "platform/gdi/surface.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/leftovers.h"
+#include "platform/user/masked_pictures.h"
+#include "platform/user/paint_api.h"
+#include "platform/user/user_system.h"
 #include "platform/user/tests/user_test_support.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +128,27 @@ TEST(Rectangles, HelpersFollowWin16)
     OffsetRect(&a, 2, 3);
     EXPECT_TRUE(PtInRect(&a, POINT{0, 0}));
     EXPECT_FALSE(PtInRect(&a, POINT{14, 16})) << "right and bottom are outside";
+}
+
+TEST_F(Painting, PicturesThatLeaveTheMachineMaskItsSecretsAndTheLiveWindowKeepsThem)
+{
+    m.run("main", [&] {
+        HWND frame = CreateWindow("#32770", "Logon", WS_POPUP | WS_VISIBLE | WS_CAPTION, 10, 10, 220, 80, 0, 0, 0,
+                                  nullptr);
+        HWND edit = CreateWindow("Edit", "ZQX4417", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 120, 20, frame, 0, 0,
+                                 nullptr);
+        auto asTyped = std::make_shared<platform::gdi::Surface>(*platform::user::snapshotWindow(frame));
+        SetWindowText(edit, "*******");
+        auto asMasked = std::make_shared<platform::gdi::Surface>(*platform::user::snapshotWindow(frame));
+        SetWindowText(edit, "ZQX4417");
+        ASSERT_FALSE(*asTyped == *asMasked) << "the two texts draw differently";
+
+        EXPECT_TRUE(*platform::user::maskedPictureOfWindow(frame) == *asTyped) << "no secret known yet";
+        m.events().addSecret("zqx4417");  // found without regard to case
+        EXPECT_TRUE(*platform::user::maskedPictureOfWindow(frame) == *asMasked) << "the saved picture";
+        EXPECT_TRUE(*platform::user::snapshotWindow(frame) == *asTyped) << "the live window";
+        std::string report = platform::user::UserSystem::of(m).describeWindows();
+        EXPECT_EQ(report.find("ZQX4417"), std::string::npos) << report;
+        DestroyWindow(frame);
+    });
 }

@@ -171,3 +171,48 @@ TEST_F(FrameWindow, ASnapshotShowsTheScreenAsTheUserWouldSeeIt)
         m.scheduler().wait(TaskState::Event, "QUIRA ends", [] { return GetModuleHandle("QUIRA") == 0; });
     });
 }
+
+TEST_F(FrameWindow, MaximisedTheFaceGrowsSoTheScreenFillsTheWindow)
+{
+    m.run("system", [&] {
+        HDC probe = CreateCompatibleDC(0);
+        struct Row {
+            ScreenExtent area;
+            const char* what;
+        };
+        for (Row row : {Row{{1024, 700}, "a maximised window"}, Row{{500, 700}, "a tall narrow one"},
+                        Row{{1024, 200}, "a wide low one"}, Row{{20, 20}, "one too small for any face"}}) {
+            int h = screenFontHeightFor(probe, row.area);
+            ScreenExtent e = screenExtent(probe, h);
+            if (h > kSmallestFontHeightPx) {
+                EXPECT_LE(e.width, row.area.width) << row.what;
+                EXPECT_LE(e.height, row.area.height) << row.what;
+                ScreenExtent bigger = screenExtent(probe, h + 1);
+                EXPECT_TRUE(bigger.width > row.area.width || bigger.height > row.area.height)
+                    << row.what << ": one pixel more would not fit";
+            } else {
+                EXPECT_EQ(h, kSmallestFontHeightPx) << row.what;
+            }
+        }
+        EXPECT_EQ(screenFontHeightFor(probe, screenExtent(probe)), kScreenFontHeightPx)
+            << "the window's own size keeps the standard face";
+        DeleteDC(probe);
+
+        ASSERT_GE(WinExec("C:\\QUIRA\\QUIRA.EXE /d", SW_SHOWMAXIMIZED), 32u);
+        HWND frame = FindWindow(kFrameClass, kFrameTitle);
+        ASSERT_NE(frame, 0);
+        {
+            quiratest::QuiraLink link;
+            ASSERT_TRUE(link.execute("[SIGNON(QMV200B,ACME-1)]"));
+            ASSERT_TRUE(link.waitForReady());
+        }
+        auto shot = platform::user::snapshotWindow(frame);
+        ASSERT_NE(shot, nullptr);
+        auto result = platform::gdi::compareWithGolden(
+            *shot, platform::gdi::sourceTreePath("standins/research/tests/golden/maximised-client.png"));
+        EXPECT_TRUE(result.matches) << result.message;
+        PostMessage(frame, WM_CLOSE, 0, 0);
+        m.scheduler().wait(TaskState::Event, "QUIRA ends", [] { return GetModuleHandle("QUIRA") == 0; });
+    });
+    EXPECT_EQ(m.accounting().live(platform::Counted::GdiObject), 0);
+}

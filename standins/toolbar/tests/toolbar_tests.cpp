@@ -4,13 +4,19 @@
 #include "standins/research/control.h"
 #include "standins/research/research_program.h"
 
+#include "platform/gdi/golden_image.h"
 #include "platform/kernel/installation.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/dialogs/dialog_steps.h"
 #include "platform/user/leftovers.h"
+#include "platform/user/paint_api.h"
+#include "platform/user/scripted_user.h"
 #include "platform/user/user.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace standin::toolbar;
 using platform::Machine;
@@ -85,6 +91,98 @@ TEST_F(Toolbar, ARunningClientIsNotStartedAgainNorASecondToolbar)
         }, reinterpret_cast<LPARAM>(&bars));
         EXPECT_EQ(bars, 1) << "a second start leaves the running toolbar alone";
 
+        closeAndWait(kToolbarClass, kModuleName);
+        closeAndWait("QuiraFrame", "QUIRA");
+    });
+}
+
+// A launcher that only notes its command line, in place of TSLLINK.
+std::vector<std::string>& launches()
+{
+    static std::vector<std::string> seen;
+    return seen;
+}
+
+const platform::Image& recordingLauncher()
+{
+    static const platform::Image image = [] {
+        platform::Image i;
+        i.name = "TSLLINK";
+        i.moduleName = "TSLLINK";
+        i.kind = platform::ImageKind::Program;
+        i.winMain = [](HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
+            launches().push_back(commandLine ? commandLine : "");
+            return 1;
+        };
+        return i;
+    }();
+    return image;
+}
+
+TEST_F(Toolbar, ItsButtonsStartTheLauncherWithTheTextSelectedWhereThePersonWorked)
+{
+    launches().clear();
+    platform::install(m, platform::Manifest().module("C:\\QUIRA\\TSLLINK.EXE", recordingLauncher()));
+    m.run("system", [&] {
+        // A window that hands over its selection when asked, as an editor does.
+        WNDCLASS wc{};
+        wc.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_COPY)
+                return DefWindowProc(hwnd, message, wParam, lParam);
+            char selected[64] = "";
+            GetWindowText(hwnd, selected, sizeof selected);
+            if (!selected[0] || !OpenClipboard(hwnd))
+                return 0;
+            EmptyClipboard();
+            HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, sizeof selected);
+            std::strcpy(static_cast<char*>(GlobalLock(h)), selected);
+            GlobalUnlock(h);
+            SetClipboardData(CF_TEXT, h);
+            CloseClipboard();
+            return 0;
+        };
+        wc.hInstance = GetModuleHandle(nullptr);
+        wc.lpszClassName = "Editor";
+        ASSERT_TRUE(RegisterClass(&wc));
+        ASSERT_GE(WinExec(kProgramPath, SW_SHOWNORMAL), 32u);
+        HWND bar = FindWindow(kToolbarClass, nullptr);
+        // Its title plays the selection: a citation and a second line.
+        HWND editor = CreateWindow("Editor", "  214 ARD 771\r\nmore", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 200, 0,
+                                   0, wc.hInstance, nullptr);
+        std::string refused;
+        HTASK user = platform::user::startUser(m, [&](platform::user::ScriptedUser& u) {
+                         platform::user::DialogSteps steps(u);
+                         SetActiveWindow(editor);
+                         u.clickControl(bar, kResearchButton);
+                         SetWindowText(editor, "");
+                         SetActiveWindow(editor);
+                         u.clickControl(bar, kDownloadButton);
+                         SetActiveWindow(editor);
+                         u.clickControl(bar, kCitationButton);
+                         refused = steps.answerMessageBox(IDOK).text;
+                     }).handle();
+        platform::user::pumpUntilEnded({user});
+        EXPECT_EQ(launches(), (std::vector<std::string>{"214 ARD 771", ""}))
+            << "the first line, trimmed; nothing selected starts it without a request";
+        EXPECT_EQ(refused, "Select a citation in your document first.");
+        DestroyWindow(editor);
+        UnregisterClass("Editor", wc.hInstance);
+        closeAndWait(kToolbarClass, kModuleName);
+        closeAndWait("QuiraFrame", "QUIRA");
+    });
+}
+
+TEST_F(Toolbar, ItsWindowShowsTheRowOfButtons)
+{
+    m.run("system", [&] {
+        ASSERT_GE(WinExec(kProgramPath, SW_SHOWNORMAL), 32u);
+        HWND bar = FindWindow(kToolbarClass, nullptr);
+        ASSERT_NE(bar, 0);
+        auto shot = platform::user::snapshotWindow(bar);
+        ASSERT_NE(shot, nullptr);
+        auto result = platform::gdi::compareWithGolden(
+            *shot, platform::gdi::sourceTreePath("standins/toolbar/tests/golden/quirabar.png"));
+        EXPECT_TRUE(result.matches) << result.message;
         closeAndWait(kToolbarClass, kModuleName);
         closeAndWait("QuiraFrame", "QUIRA");
     });

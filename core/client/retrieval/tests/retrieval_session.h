@@ -241,7 +241,7 @@ private:
             return false;
         session.serviceMask = request.services;
         session.functionCode = static_cast<int16_t>(lowestService(request.services));
-        session.appType = request.appType;
+        session.appType = config::appTypeOf(request.appType);
         session.selectiveDisplay = request.selectiveDisplay;
         session.closeClientWhenDone = request.closeClientWhenDone;
         session.signOffWhenDone = request.signOffWhenDone;

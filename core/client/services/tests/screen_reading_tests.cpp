@@ -56,6 +56,8 @@ TEST_F(ScreenReading, ScreenCountsStandWhereTheMarkersSay)
 TEST_F(ScreenReading, DocumentCountsAndDescriptions)
 {
     const std::string rule(79, '-');
+    const std::string longFirstLine =
+        "QUIRASEE has found 2 documents for 5 ARD 500, 5 ARD 501, 5 ARD 502, 5 ARD 503 and 5 ARD 504.";
     struct Row {
         const char* name;
         uint16_t service;
@@ -95,9 +97,7 @@ TEST_F(ScreenReading, DocumentCountsAndDescriptions)
         // The screen-line answer may run past column 80; counting reads it whole.
         {"RUZARUV'U line of 88 characters", kRuzaruvu, screenWith({{1, at(70, "DOCUMENT 1 (OF 3) X")}}), 3, nullptr},
         {"QUIRASEE first line of 96 characters", kQuirasee,
-         screenWith({{1, "QUIRASEE has found 2 documents for 5 ARD 500, 5 ARD 501, 5 ARD 502, 5 ARD 503 and 5 ARD 504."},
-                     {2, rule}}),
-         2, "QUIRASEE has found 2 documents for 5 ARD 500, 5 ARD 501, 5 ARD 502, 5 ARD 503 and 5 ARD 504."},
+         screenWith({{1, longFirstLine}, {2, rule}}), 2, longFirstLine.c_str()},
         // The blank that ends the text at column 80 is the padding's.
         {"QUIRASTAT single section, browse at the line's end", kQuirastat,
          screenWith({{1, at(60, "To be able to browse")}}), 1, nullptr},

@@ -147,7 +147,7 @@ TEST_F(DownloadSession, StayingInTheClientOrAnUnknownTargetKeepsTheSessionOpen)
             WritePrivateProfileString("OPTIONS", "PageThreshhold", row.skipDocument ? "1" : "5", "QUIRA-VK.INI");
             ASSERT_EQ(research(lib, {}), 4);
             // The session's target as a caller that chose it elsewhere left it.
-            lib.state().session.record->appType = row.appType;
+            lib.state().session.record->appType = config::appTypeOf(row.appType);
             const HWND client = FindWindow(client::kWindowClass, nullptr);
             ASSERT_NE(client, 0);
             ShowWindow(client, SW_SHOWNORMAL);

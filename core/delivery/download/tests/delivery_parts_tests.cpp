@@ -44,13 +44,13 @@ TEST(OpenCommands, PutSafePathsInAndRefuseWhatCouldBreakOutOrWouldNotFit)
 
 TEST(TargetDialog, FiltersByTypeAndStartsInTheDownloadDirectory)
 {
-    EXPECT_STREQ(targetFilter(2), "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
-    EXPECT_STREQ(targetFilter(6), "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
-    EXPECT_STREQ(targetFilter(3), targetFilter(9));
-    EXPECT_STREQ(targetFilter(7), "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||");
-    EXPECT_STREQ(targetFilter(4), "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||");
+    EXPECT_STREQ(targetFilter(config::AppType::Word6), "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
+    EXPECT_STREQ(targetFilter(config::AppType::Word2), "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
+    EXPECT_STREQ(targetFilter(config::AppType::WordPerfect60), targetFilter(config::AppType::WordPerfect61));
+    EXPECT_STREQ(targetFilter(config::AppType::WordPerfect52), "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||");
+    EXPECT_STREQ(targetFilter(config::AppType::AmiPro), "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||");
     for (int16_t type : {0, 1, 5, 8, 10})
-        EXPECT_EQ(targetFilter(type), nullptr) << type;
+        EXPECT_EQ(targetFilter(config::appTypeOf(type)), nullptr) << type;
     EXPECT_EQ(initialDirectory("C:\\QUIRA\\DOWNLOAD\\"), "C:\\QUIRA\\DOWNLOAD");
     EXPECT_EQ(initialDirectory("C:\\X \\ \\"), "C:\\X");
     EXPECT_EQ(initialDirectory("\\"), "\\");
@@ -65,10 +65,7 @@ class DeliveryParts : public DownloadSession {};
 const platform::Image& toolbarModuleImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "TESTBAR";
-        i.moduleName = "QUIRABAR";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("TESTBAR", "QUIRABAR");
         i.libMain = [](HINSTANCE) { return TRUE; };
         return i;
     }();
@@ -131,7 +128,7 @@ TEST_F(DeliveryParts, AFailedCopyStopsTheItemsWithItsMessage)
         }
         auto& boxes = m.answerBoxes(1);
         m.machine.faults().failFileWrite(1);
-        EXPECT_EQ(deliverToWordProcessor(lib.state(), *wordProcessorTarget(2), list), kCopyFailed);
+        EXPECT_EQ(deliverToWordProcessor(lib.state(), *wordProcessorTarget(config::AppType::Word6), list), kCopyFailed);
         m.finishUsers();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Unable to copy tempory file to specified path.");

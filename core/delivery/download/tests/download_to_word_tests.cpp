@@ -164,3 +164,52 @@ TEST_F(DownloadToWord, Word2TakesItsOwnFormOfTheCommandsAfterTheConversionSettin
         finish(lib, before);
     });
 }
+
+// A Word name typed without a dot is delivered with ".DOC": when that file
+// exists, the user is asked before it is replaced; No offers the Save As
+// dialog again and leaves the file as it was.
+TEST_F(DownloadToWord, TheFileThatWillReallyBeWrittenIsConfirmedBeforeItIsReplaced)
+{
+    struct Row {
+        const char* answer;
+        const char* delivered;  // the file that receives the document
+    };
+    for (const Row& row : {Row{"No", "C:\\TEMP\\NEW.DOC"}, Row{"Yes", "C:\\TEMP\\OLD.DOC"}}) {
+        SCOPED_TRACE(row.answer);
+        std::string question;
+        m.run([&](const LoadedLibrary& lib) {
+            const auto before = m.resources();
+            caller = makeCallerWindow("QUIRA-MERVA Office");
+            ASSERT_EQ(research(lib, {}), 4);
+            {
+                crt::UniqueFile old(crt::fopen("C:\\TEMP\\OLD.DOC", "wb"));
+                crt::fwrite("kept", 1, 4, old.get());
+            }
+            const std::string answer = row.answer;
+            m.user([&, answer](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
+                platform::user::WindowQuery query;
+                query.className = "#32770";
+                query.control = 1152;
+                u.waitWindow(query);
+                steps.enterFileName("C:\\TEMP\\OLD");
+                question = steps.answerMessageBox(answer).text;
+                if (answer == "No")
+                    saveAsStep(u, steps, "C:\\TEMP\\NEW");
+            });
+            EXPECT_EQ(download(lib), 0);
+            m.finishUsers();
+            ASSERT_TRUE(word().running());
+            waitForWordExecutes(1);
+            ASSERT_FALSE(wordCommands().empty());
+            EXPECT_EQ(wordCommands().back(), "[FileOpen(\"" + std::string(row.delivered) + "\",0)]");
+            EXPECT_EQ(fileText(row.delivered).rfind(kCaseFirstLine, 0), 0u);
+            if (answer == "No") {
+                EXPECT_EQ(fileText("C:\\TEMP\\OLD.DOC"), "kept");
+            }
+            crt::remove("C:\\TEMP\\OLD.DOC");
+            crt::remove("C:\\TEMP\\NEW.DOC");
+            finish(lib, before);
+        });
+        EXPECT_EQ(question, "C:\\TEMP\\OLD.DOC already exists.\nDo you want to replace it?");
+    }
+}

@@ -1,6 +1,7 @@
 // The Update Infobase form's recorded queries: listed newest first, each
 // translated by the outside translator when first selected, the result in
 // the Boolean request; and the reading of the translator's result.
+#include "core/config/folio_queries.h"
 #include "core/dialogs/research/query_translation.h"
 #include "core/dialogs/research/research_controls.h"
 #include "core/dialogs/research/tests/research_dialog_test_support.h"
@@ -133,6 +134,33 @@ TEST(UpdateForm, QueriesAreListedNewestFirstAndTheNewestIsTranslatedAtOnce)
     EXPECT_TRUE(seen.searchEnabled);
     EXPECT_EQ(runs, 1u);
     EXPECT_EQ(beeps, 0u);
+}
+
+// Ten long queries make a key list far longer than a fixed read: all ten
+// are listed, the newest first, each as the user typed it.
+TEST(UpdateForm, TenLongQueriesAreListedWholeAndAsTyped)
+{
+    UpdateMachine m;
+    Seen seen;
+    std::vector<std::string> typed;
+    for (int i = 1; i <= 8; ++i)
+        typed.push_back("harbour " + std::to_string(i) + " " + std::string(200, 'w'));
+    typed.push_back("[field year=1994] mooring");
+    typed.push_back(";storm damage");
+    runUpdateForm(
+        m,
+        [&] {
+            for (const std::string& query : typed)
+                WritePrivateProfileString(kSection, core::config::encodeFolioQuery(query).c_str(), " ", kIni);
+            WritePrivateProfileString(kSection, "~~~Path~~~", "C:\\FOLIO\\CASES.NFO", kIni);
+            writeFile("C:\\WINDOWS\\TRANSLAT.XLT", "&=AND\n");
+        },
+        [&](ScriptedUser&, DialogSteps& steps, HWND d) {
+            seen = look(steps, d);
+            steps.click(d, IDCANCEL);
+        });
+    const std::vector<std::string> newestFirst(typed.rbegin(), typed.rend());
+    EXPECT_EQ(seen.queries, newestFirst);
 }
 
 TEST(UpdateForm, EachRowIsTranslatedOnceAndAFailureIsNotRetried)

@@ -248,9 +248,7 @@ const platform::Image& standinImage()
 
 platform::Manifest researchStandinManifest()
 {
-    platform::Manifest manifest;
-    manifest.module("C:\\WINDOWS\\SYSTEM\\SAVETEST.DLL", standinImage());
-    return manifest;
+    return platform::moduleManifest("C:\\WINDOWS\\SYSTEM\\SAVETEST.DLL", standinImage());
 }
 
 int openResearchStandin(ResearchStandinSetup& setup, HWND owner)

@@ -48,8 +48,9 @@ inline bool controlShown(HWND window, int id) { return IsWindowVisible(GetDlgIte
 inline void pumpFor(LibraryState& state, DWORD ms)
 {
     const DWORD start = GetTickCount();
+    platform::user::MessagePump pump;
     while (GetTickCount() - start < ms)
-        dispatchOneMessage(state);
+        dispatchOneMessage(state, pump);
 }
 
 // Dispatches until `done` holds or `ms` of virtual time have passed; the
@@ -57,10 +58,11 @@ inline void pumpFor(LibraryState& state, DWORD ms)
 inline DWORD pumpUntil(LibraryState& state, DWORD ms, const std::function<bool()>& done)
 {
     const DWORD start = GetTickCount();
+    platform::user::MessagePump pump;
     while (!done()) {
         if (GetTickCount() - start > ms)
             return ms + 1;
-        dispatchOneMessage(state);
+        dispatchOneMessage(state, pump);
     }
     return GetTickCount() - start;
 }

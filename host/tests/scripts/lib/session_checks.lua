@@ -13,6 +13,13 @@ local atStart = Resources()
 function expectNothingLeft()
   Call("QUIRA-VK.DLL", "QUIRAENDSESSION")
   FreeLibrary("QUIRA-VK.DLL")
+  -- The research client, still running, keeps its own window and menus: it
+  -- is closed first, so what is counted is what the system kept.
+  if WinExists("[CLASS:QuiraFrame]") then WinClose("[CLASS:QuiraFrame]") end
+  for _ = 1, 100 do
+    if not ModuleExists("QUIRA") then break end
+    Sleep(100)
+  end
   local left = Resources()
   for _, kind in ipairs({"hook", "timer", "hconv", "hdata", "global", "file", "gdiobj", "dc", "menu"}) do
     expect(left[kind] - (atStart[kind] or 0), 0, kind .. " left")

@@ -72,6 +72,21 @@ TEST_F(ProfileStorage, ASuccessfulWriteRunsEveryStepAndLeavesOnlyTheFile) {
   EXPECT_EQ(listing(), "TEST.INI ");
 }
 
+TEST_F(ProfileStorage, TheNextWriteRemovesTheCopiesACrashLeftBehind) {
+  const auto path = file();
+  put(path, kOriginal);
+  // What a write killed before its rename leaves: whole copies beside the file.
+  put(file("TEST.INI.new-a1B2c3"), kOriginal);
+  put(file("TEST.INI.new-ZZZZZZ"), kOriginal);
+  // Not ours: another file's copy, and names of another shape.
+  put(file("OTHER.INI.new-a1B2c3"), kOriginal);
+  put(file("TEST.INI.new-toolong"), kOriginal);
+  put(file("TEST.INI.new-"), kOriginal);
+  ASSERT_TRUE(writeString(path, "Options", "Timeout", "15"));
+  EXPECT_EQ(contents(path), "[Options]\r\nTimeout=15\r\n");
+  EXPECT_EQ(listing(), "OTHER.INI.new-a1B2c3 TEST.INI TEST.INI.new- TEST.INI.new-toolong ");
+}
+
 TEST_F(ProfileStorage, APathThatCannotBeCreatedFails) {
   const auto notADirectory = file("PLAIN.TXT");
   put(notADirectory, "just a file");

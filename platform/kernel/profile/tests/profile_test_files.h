@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -38,8 +39,10 @@ class ProfileFileTest : public ::testing::Test {
   }
   // Names of everything in the test folder, to catch leftover temporary files.
   std::string listing() const {
+    std::set<std::string> sorted;  // the folder's own order is no order
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) sorted.insert(entry.path().filename().string());
     std::string names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names += entry.path().filename().string() + " ";
+    for (const auto& name : sorted) names += name + " ";
     return names;
   }
 
