@@ -19,12 +19,6 @@ using VariableText = const char* (*)(const char*);
 
 }  // namespace
 
-HTASK ProcessorMacroHost::task() const
-{
-    const auto* run = MacroProcessors::of(machine_).lastRun(module_);
-    return run && run->running ? run->task : HTASK{0};
-}
-
 HWND ProcessorMacroHost::window()
 {
     const auto* run = MacroProcessors::of(machine_).lastRun(module_);
@@ -109,6 +103,25 @@ std::string ProcessorMacroHost::variable(const std::string& name, std::string& v
         },
         "MacroVariable");
     return failure;
+}
+
+ProcessorMacroHost& ProcessorMacroHosts::of(const std::string& module)
+{
+    auto& host = hosts_[module];
+    if (!host)
+        host = std::make_unique<ProcessorMacroHost>(machine_, module);
+    return *host;
+}
+
+MacroHost* ProcessorMacroHosts::ofTask(HTASK task)
+{
+    using namespace standin::wordproc;
+    for (const MacroProcessorKind* kind : {&wordPerfect60(), &wordPerfect61(), &wordPerfect52(), &amiPro()}) {
+        const auto* run = MacroProcessors::of(machine_).lastRun(kind->moduleName);
+        if (run && run->running && run->task == task)
+            return &of(kind->moduleName);
+    }
+    return nullptr;
 }
 
 }  // namespace host

@@ -7,6 +7,8 @@
 
 #include "host/lua/macro_host.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -18,9 +20,6 @@ namespace host {
 class ProcessorMacroHost : public MacroHost {
 public:
     ProcessorMacroHost(platform::Machine& machine, std::string module) : machine_(machine), module_(std::move(module)) {}
-
-    // The running program's task; 0 once it has ended.
-    HTASK task() const;
 
     HWND window() override;
     std::optional<std::string> text() override;
@@ -34,6 +33,20 @@ public:
 private:
     platform::Machine& machine_;
     std::string module_;
+};
+
+// One host per program, made when first needed: for `--in`, and for a
+// macro that a running program's own Tools > Macro... starts.
+class ProcessorMacroHosts {
+public:
+    explicit ProcessorMacroHosts(platform::Machine& machine) : machine_(machine) {}
+    ProcessorMacroHost& of(const std::string& module);
+    // The host of the program whose task this is; null for other tasks.
+    MacroHost* ofTask(HTASK task);
+
+private:
+    platform::Machine& machine_;
+    std::map<std::string, std::unique_ptr<ProcessorMacroHost>> hosts_;
 };
 
 }  // namespace host

@@ -19,6 +19,8 @@
 #include <cctype>
 #include <utility>
 
+extern const std::string_view kWordResourceScript;
+
 namespace standin::wordproc {
 
 namespace {
@@ -110,6 +112,8 @@ const MacroProcessorKind& wordPerfect60() { return kWordPerfect60; }
 const MacroProcessorKind& wordPerfect61() { return kWordPerfect61; }
 const MacroProcessorKind& wordPerfect52() { return kWordPerfect52; }
 const MacroProcessorKind& amiPro() { return kAmiPro; }
+
+std::string macroFolderOf(const MacroProcessorKind& kind) { return std::string(kind.folder) + "\\MACROS"; }
 
 bool parseMacroStatements(CommandForm form, const std::string& text, std::vector<MacroStatement>& statements,
                           std::string& why)
@@ -294,6 +298,8 @@ int processorMain(const MacroProcessorKind& kind, HINSTANCE instance, int show)
 platform::Image imageFor(const MacroProcessorKind& kind)
 {
     platform::Image i = platform::programImage(kind.imageName, kind.moduleName);
+    i.resourceScript = kWordResourceScript;
+    i.resourceFile = "word.rc";
     i.winMain = [&kind](HINSTANCE instance, HINSTANCE, LPSTR, int show) { return processorMain(kind, instance, show); };
     return i;
 }
@@ -310,10 +316,12 @@ const platform::Image& imageOf()
 platform::Manifest macroProcessorsManifest()
 {
     platform::Manifest m;
-    m.directory(kWordPerfect60.folder).module(kWordPerfect60.programPath, imageOf<kWordPerfect60>());
-    m.directory(kWordPerfect61.folder).module(kWordPerfect61.programPath, imageOf<kWordPerfect61>());
-    m.directory(kWordPerfect52.folder).module(kWordPerfect52.programPath, imageOf<kWordPerfect52>());
-    m.directory(kAmiPro.folder).module(kAmiPro.programPath, imageOf<kAmiPro>());
+    for (const MacroProcessorKind* kind : {&kWordPerfect60, &kWordPerfect61, &kWordPerfect52, &kAmiPro})
+        m.directory(kind->folder).directory(macroFolderOf(*kind));
+    m.module(kWordPerfect60.programPath, imageOf<kWordPerfect60>());
+    m.module(kWordPerfect61.programPath, imageOf<kWordPerfect61>());
+    m.module(kWordPerfect52.programPath, imageOf<kWordPerfect52>());
+    m.module(kAmiPro.programPath, imageOf<kAmiPro>());
     return m;
 }
 

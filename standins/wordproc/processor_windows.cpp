@@ -2,11 +2,16 @@
 
 #include "standins/wordproc/clipboard_text.h"
 #include "standins/wordproc/document_file.h"
+#include "standins/wordproc/macro_dialog.h"
 #include "standins/wordproc/macro_processors.h"
+
+#include "standins/common/macro_language.h"
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/task.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/menu_resources.h"
 #include "platform/user/user.h"
 
 namespace standin::wordproc {
@@ -15,6 +20,8 @@ namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 480;
+constexpr WORD kProcessorMenu = 2;
+enum Command : WORD { kFileExit = 106, kEditCopy = 202, kEditPaste = 203, kToolsMacro = 401 };
 constexpr unsigned char kCtrlC = 0x03;
 constexpr unsigned char kCtrlV = 0x16;
 
@@ -88,6 +95,8 @@ bool ProcessorWindows::create(HINSTANCE instance, int show)
                           CW_USEDEFAULT, kFrameWidth, kFrameHeight, 0, 0, instance, nullptr);
     if (!frame_)
         return false;
+    if (HMENU bar = LoadMenu(instance, MAKEINTRESOURCE(kProcessorMenu)))
+        SetMenu(frame_, bar);
     RECT client;
     GetClientRect(frame_, &client);
     document_ = CreateWindow(documentClass.c_str(), "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, client.right,
@@ -152,6 +161,29 @@ std::string ProcessorWindows::save(const std::string& dosPath)
     return {};
 }
 
+void ProcessorWindows::onCommand(WORD id)
+{
+    switch (id) {
+    case kFileExit: PostMessage(frame_, WM_CLOSE, 0, 0); break;
+    case kEditCopy: copy(); break;
+    case kEditPaste: paste(); break;
+    case kToolsMacro: {
+        HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(frame_, GWW_HINSTANCE));
+        if (auto chosen = chooseMacro(instance, frame_, macroFolderOf(kind_))) {
+            std::string failure = MacroLanguage::of(platform::Machine::current()).runFromFolder(macroFolderOf(kind_),
+                                                                                              *chosen, {});
+            if (!failure.empty()) {
+                std::string text = "The macro " + *chosen + " stopped: " + failure;
+                std::string caption = std::string(kind_.title).substr(0, std::string(kind_.title).find(" - "));
+                MessageBox(frame_, text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
 LRESULT ProcessorWindows::onFrameMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -164,6 +196,10 @@ LRESULT ProcessorWindows::onFrameMessage(HWND hwnd, UINT message, WPARAM wParam,
             SetFocus(document_);
         return 0;
     case WM_COPY: copy(); return 0;
+    case WM_COMMAND:
+        if (LOWORD(lParam) == 0)
+            onCommand(static_cast<WORD>(wParam));
+        return 0;
     case WM_DESTROY:
         frame_ = document_ = 0;
         PostQuitMessage(0);
