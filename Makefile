@@ -5,7 +5,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test demo bench clean
+.PHONY: all deps configure build test demo desktop bench clean
 
 all: build
 
@@ -24,6 +24,9 @@ test: build
 
 demo: build
 	$(BUILD)/host/tessaline demo --out demo-out
+
+desktop: build
+	$(BUILD)/host/tessaline desktop
 
 bench: build
 	@bench/run.sh $(BUILD)

@@ -3,7 +3,9 @@
 #include "host/host_file.h"
 
 #include "standins/research/corpus.h"
+#include "standins/research/corpus_generator.h"
 
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kCorpusFaulty = 1;
 constexpr int kCorpusUnreadable = 2;
+constexpr int kCorpusUnwritable = 2;
 
 std::string counted(size_t n, const char* one, const char* many)
 {
@@ -82,6 +85,33 @@ void addCorpusCommand(CLI::App& app, int& exitStatus)
             return;
         }
         std::cout << *file << ": a corpus of " << checked->summary << "\n";
+        exitStatus = 0;
+    });
+
+    CLI::App* generate = corpus->add_subcommand(
+        "generate", "Write the larger sample service: the shipped sample and generated decisions, the same for a seed");
+    auto size = std::make_shared<standin::research::CorpusSize>();
+    auto output = std::make_shared<std::string>();
+    generate->add_option("--seed", size->seed, "the generator's seed")->capture_default_str();
+    generate->add_option("--cases", size->cases, "generated decisions besides the planted ones")
+        ->check(CLI::Range(0, 20000))
+        ->capture_default_str();
+    generate->add_option("OUTPUT", *output, "the corpus file to write, - for standard output")->required();
+    generate->footer("Exit codes: 0 written, 2 the file cannot be written.");
+    generate->callback([size, output, &exitStatus] {
+        const std::string text = standin::research::generatedCorpusText(*size);
+        if (*output == "-") {
+            std::cout << text;
+            exitStatus = 0;
+            return;
+        }
+        std::ofstream out(*output, std::ios::binary);
+        out << text;
+        if (!out.flush()) {
+            std::cerr << "tessaline corpus generate: " << *output << " cannot be written\n";
+            exitStatus = kCorpusUnwritable;
+            return;
+        }
         exitStatus = 0;
     });
 }

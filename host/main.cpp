@@ -1,6 +1,7 @@
 // tessaline: the one command of the system's emulated world.
 #include "host/corpus_command.h"
 #include "host/demo_command.h"
+#include "host/desktop/desktop_command.h"
 #include "host/format_command.h"
 #include "host/run_command.h"
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     int exitStatus = 0;  // set by the format and demo commands, which run as they are parsed
     host::addFormatCommand(app, exitStatus);
     host::addDemoCommand(app, exitStatus);
+    host::addDesktopCommand(app, exitStatus);
     host::addCorpusCommand(app, exitStatus);
     // After the commands, which would inherit it: only run's is the same.
     app.footer(kRunFooter);

@@ -105,4 +105,23 @@ std::string ProcessorMacroHost::variable(const std::string& name, std::string& v
     return failure;
 }
 
+ProcessorMacroHost& ProcessorMacroHosts::of(const std::string& module)
+{
+    auto& host = hosts_[module];
+    if (!host)
+        host = std::make_unique<ProcessorMacroHost>(machine_, module);
+    return *host;
+}
+
+MacroHost* ProcessorMacroHosts::ofTask(HTASK task)
+{
+    using namespace standin::wordproc;
+    for (const MacroProcessorKind* kind : {&wordPerfect60(), &wordPerfect61(), &wordPerfect52(), &amiPro()}) {
+        const auto* run = MacroProcessors::of(machine_).lastRun(kind->moduleName);
+        if (run && run->running && run->task == task)
+            return &of(kind->moduleName);
+    }
+    return nullptr;
+}
+
 }  // namespace host

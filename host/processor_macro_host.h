@@ -7,6 +7,8 @@
 
 #include "host/lua/macro_host.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -31,6 +33,20 @@ public:
 private:
     platform::Machine& machine_;
     std::string module_;
+};
+
+// One host per program, made when first needed: for `--in`, and for a
+// macro that a running program's own Tools > Macro... starts.
+class ProcessorMacroHosts {
+public:
+    explicit ProcessorMacroHosts(platform::Machine& machine) : machine_(machine) {}
+    ProcessorMacroHost& of(const std::string& module);
+    // The host of the program whose task this is; null for other tasks.
+    MacroHost* ofTask(HTASK task);
+
+private:
+    platform::Machine& machine_;
+    std::map<std::string, std::unique_ptr<ProcessorMacroHost>> hosts_;
 };
 
 }  // namespace host

@@ -63,8 +63,7 @@ const HostProgram* hostProgramNamed(const std::string& name)
 
 // Starts the program and runs `macro` inside its task; "" or why not.
 std::string runInProgram(platform::Machine& machine, const HostProgram& program, LuaHost& lua,
-                         WordMacroHost& word, std::optional<ProcessorMacroHost>& processor,
-                         const std::function<void()>& macro)
+                         WordMacroHost& word, ProcessorMacroHosts& processors, const std::function<void()>& macro)
 {
     if (program.wordPath) {
         auto& control = standin::wordproc::WordControl::of(machine);
@@ -82,8 +81,7 @@ std::string runInProgram(platform::Machine& machine, const HostProgram& program,
     if (started < 32)
         return "cannot start " + std::string(kind.programPath) + " (error " + std::to_string(started) + ")";
     auto& programs = standin::wordproc::MacroProcessors::of(machine);
-    processor.emplace(machine, kind.moduleName);
-    lua.macroHost = &*processor;
+    lua.macroHost = &processors.of(kind.moduleName);
     if (!programs.inProgram(kind.moduleName, [&](standin::wordproc::ProcessorWindows&) { macro(); },
                             std::string("the macro in ") + kind.moduleName))
         return std::string(kind.moduleName) + " ended before the macro could run";
@@ -217,7 +215,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             [&events](const platform::LoggedEvent& e) { events << platform::eventLine(e) << "\n"; });
 
     WordMacroHost word(machine);
-    std::optional<ProcessorMacroHost> processor;
+    ProcessorMacroHosts processors(machine);
     int exit = kRunOk;
     {
         LuaHost lua(machine);
@@ -229,6 +227,13 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         bool ok = false;
         std::string startFailure;
         auto runMacro = [&] { ok = lua.runMain(name, text, options.args, preludes); };
+        // A macro that Word's or another program's own menu starts acts on
+        // that program.
+        lua.macroHostOfTask = [&](HTASK task) -> MacroHost* {
+            if (platform::Task* w = standin::wordproc::WordControl::of(machine).task(); w && w->handle() == task)
+                return &word;
+            return processors.ofTask(task);
+        };
         try {
             machine.run("tessaline", [&] {
                 if (!options.shots.empty() && !DialogShots::of(machine).start(options.shots))
@@ -238,7 +243,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
                     runMacro();
                     return;
                 }
-                startFailure = runInProgram(machine, *program, lua, word, processor, runMacro);
+                startFailure = runInProgram(machine, *program, lua, word, processors, runMacro);
             });
             if (!startFailure.empty()) {
                 err << "tessaline run: " << startFailure << "\n";

@@ -44,7 +44,6 @@ constexpr UINT kReportNameString = 4003;
 constexpr UINT kHtmlUnwritableString = 4004;
 constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
-constexpr const char kHtmlExtension[] = ".HTM";
 
 std::string resourceText(LibraryState& state, UINT id)
 {
@@ -81,22 +80,6 @@ std::string clockText()
     std::snprintf(text, sizeof text, "%s %d, %d %02d:%02d", kMonths[t.tm_mon], t.tm_mday, t.tm_year + 1900, t.tm_hour,
                   t.tm_min);
     return text;
-}
-
-// The report's HTML file: the document's path with ".HTM" for its
-// extension.
-std::string htmlPathBeside(const std::string& documentPath)
-{
-    const std::size_t slash = documentPath.find_last_of("\\:");
-    const std::size_t dot = documentPath.rfind('.');
-    std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                           ? documentPath.substr(0, dot)
-                           : documentPath;
-    std::string html = base + kHtmlExtension;
-    // A report document named .HTM keeps its name; the page gets one more letter.
-    if (platform::ansi::equalsNoCase(html, documentPath))
-        html += "L";
-    return html;
 }
 
 bool writeFile(const std::string& path, const std::string& text)
@@ -303,7 +286,7 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
         item->setTargetPath(reportPath);
     else if (!chooseTarget(state_, appType, caller_, *item))
         return kCheckCancelled;
-    const std::string htmlPath = htmlPathBeside(item->targetPath());
+    const std::string htmlPath = reportHtmlPath(item->targetPath());
     DeliveryList list;
     list.add(std::move(item));
     // The delivery says itself why a document could not be written.

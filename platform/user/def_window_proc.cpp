@@ -107,6 +107,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN))  // Alt+F4
             return SendMessage(w->parent ? s.windows().topLevelOf(hwnd) : hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
+    case WM_SYSKEYUP:
+        // Alt pressed and released alone, or F10: the menu bar, its first item selected.
+        if (wParam == VK_MENU || wParam == VK_F10)
+            return SendMessage(s.windows().topLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return 0;
     case WM_SYSCHAR:
         // Alt+character asks the menu for its mnemonic.
         if (HIWORD(lParam) & KF_ALTDOWN)

@@ -71,7 +71,7 @@ for _, case in ipairs(cases) do
   end
   local now = Resources()
   for kind, n in pairs(before) do
-    if kind ~= "window" then expect(now[kind], n, case.what .. ": live " .. kind) end
+    expect(now[kind], n, case.what .. ": live " .. kind)
   end
   -- A refused sign-on leaves the client offline; the next case signs on again.
 end
