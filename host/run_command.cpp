@@ -227,13 +227,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         bool ok = false;
         std::string startFailure;
         auto runMacro = [&] { ok = lua.runMain(name, text, options.args, preludes); };
-        // A macro that Word's or another program's own menu starts acts on
-        // that program.
-        lua.macroHostOfTask = [&](HTASK task) -> MacroHost* {
-            if (platform::Task* w = standin::wordproc::WordControl::of(machine).task(); w && w->handle() == task)
-                return &word;
-            return processors.ofTask(task);
-        };
+        routeMacroHosts(lua, machine, word, processors);
         try {
             machine.run("tessaline", [&] {
                 if (!options.shots.empty() && !DialogShots::of(machine).start(options.shots))
