@@ -23,7 +23,7 @@ tessaline="$build/host/tessaline"
 for tool in hyperfine /usr/bin/time fmt; do
     command -v "$tool" >/dev/null || { echo "bench: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
 done
-cmake --build "$build" --target tessaline make_download tessaline_benchmarks >/dev/null
+cmake --build "$build" --target tessaline make_download tessaline_benchmarks screen_frame_bench >/dev/null
 
 work="$build/bench/work"
 mkdir -p "$work"
@@ -99,6 +99,10 @@ first=$(micro "BM_FirstSessionStart/iterations:30/manual_time" 3 | xargs printf 
 next=$(micro "BM_NextSessionStart/manual_time" 3 | xargs printf '%.0f')
 row "session start, first in a machine: QUIRADIALOG to dialog shown (us)" "$first" "-" "-" "< 3000" "$(check "$first" "<=" 2999)"
 row "session start, later ones (us)" "$next" "-" "-" "< 1000" "$(check "$next" "<=" 999)"
+"$build/bench/screen_frame_bench" --benchmark_format=csv --benchmark_min_time="${minTime:-0.5}" 2>/dev/null \
+    > "$work/screen-frame.csv"
+frame=$(awk -F, '$1 == "\"WholeScreenFrame\"" {printf "%.2f", $3}' "$work/screen-frame.csv")
+row "desktop: a whole-screen frame (ms)" "$frame" "-" "-" "-" "-"
 for layout in 1 2 3; do
     for flags in 0 1 2 4 8; do
         v=$(micro "BM_Format/layout:$layout/flags:$flags" 3 | xargs printf '%.1f')

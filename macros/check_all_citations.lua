@@ -28,7 +28,7 @@ report = report or ""
 options = tonumber(options or "1")
 
 -- The selection when there is one, else the whole document.
-local text = Doc.Selection and Doc.Selection() or ""
+local text = Doc.Selection() or ""
 if text == "" then text = Doc.Text() end
 
 local result = QUIRACHECKCITATIONS(MacroWindow(), text, client, options, report)

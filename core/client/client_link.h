@@ -70,6 +70,6 @@ void returnFocus(LibraryState& state, SessionRecord& session);
 // Dispatches one waiting message, if any (dialog messages to the research
 // dialog while it is open); the waits of the link are loops of this around
 // one pump, which hands a WM_QUIT back when the wait is over.
-void dispatchOneMessage(const LibraryState& state, platform::user::MessagePump& pump);
+void dispatchOneMessage(const SessionSlot& slot, platform::user::MessagePump& pump);
 
 }  // namespace core

@@ -29,11 +29,11 @@ Start startFor(LibraryState& state, SessionRecord& session, uint16_t service, co
     session.functionCode = static_cast<int16_t>(service);
     session.serviceMask = service;
     session.selectiveDisplay = FALSE;
-    state.ruzaruvuFoundNothing = false;
-    state.unattendedCheck.serviceFoundNothing = false;
+    state.link.ruzaruvuFoundNothing = false;
+    state.link.unattendedCheck.serviceFoundNothing = false;
     if (startService(state, session, SignOnStep::AlreadyOnline))
         return Start::Started;
-    if (!state.cancelRequested && state.unattendedCheck.serviceFoundNothing)
+    if (!state.call.cancelRequested && state.link.unattendedCheck.serviceFoundNothing)
         return Start::FoundNothing;
     return Start::Failed;
 }
@@ -55,7 +55,7 @@ bool readEveryScreen(LibraryState& state, SessionRecord& session, RuzaruvuTally&
                 (!moveToNextDocument(state, session) || !readScreenCount(state, session)))
                 return false;
         }
-        if (!pageForward(state, session, kind) || state.cancelRequested)
+        if (!pageForward(state, session, kind) || state.call.cancelRequested)
             return false;
         char buffer[kScreenBlockBytes];
         ScreenText text(buffer, sizeof buffer);
@@ -67,9 +67,9 @@ bool readEveryScreen(LibraryState& state, SessionRecord& session, RuzaruvuTally&
     return true;
 }
 
-AuthorityOutcome failure(LibraryState& state)
+AuthorityOutcome failure(RunningCall& call)
 {
-    return state.cancelRequested ? AuthorityOutcome::Cancelled : AuthorityOutcome::Failed;
+    return call.cancelRequested ? AuthorityOutcome::Cancelled : AuthorityOutcome::Failed;
 }
 
 }  // namespace
@@ -89,20 +89,20 @@ AuthorityResult checkAuthority(LibraryState& state, SessionRecord& session, cons
     AuthorityResult result;
     const Start history = startFor(state, session, kRuzaruvu, citation);
     if (history == Start::Failed) {
-        result.outcome = failure(state);
+        result.outcome = failure(state.call);
         return result;
     }
     if (history == Start::Started && !readEveryScreen(state, session, result.tally)) {
-        if (!state.cancelRequested)
+        if (!state.call.cancelRequested)
             showError(state, GetActiveWindow(), strings::kCommunicationError, session.flow->titleStringId);
-        result.outcome = failure(state);
+        result.outcome = failure(state.call);
         return result;
     }
     bool known = history == Start::Started;
     if (wantCaseName || !known) {
         const Start name = startFor(state, session, kQuirasee, citation);
         if (name == Start::Failed) {
-            result.outcome = failure(state);
+            result.outcome = failure(state.call);
             return result;
         }
         if (name == Start::Started) {

@@ -45,21 +45,21 @@ constexpr UINT kHtmlUnwritableString = 4004;
 constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
 
-std::string resourceText(LibraryState& state, UINT id)
+std::string resourceText(HINSTANCE module, UINT id)
 {
     char text[kTextBytes];
-    LoadString(state.module, id, text, sizeof text);
+    LoadString(module, id, text, sizeof text);
     return text;
 }
 
 // The display definition's list entry of a code ("Overruled - o") gives
 // its name.
-std::string codeName(LibraryState& state, const std::string& code)
+std::string codeName(HINSTANCE module, const std::string& code)
 {
     auto nameIn = [&](const auto& codes, UINT first) -> std::string {
         for (std::size_t i = 0; i < codes.size(); ++i)
             if (code == codes[i]) {
-                std::string entry = resourceText(state, first + static_cast<UINT>(i));
+                std::string entry = resourceText(module, first + static_cast<UINT>(i));
                 return entry.substr(0, entry.rfind(" - "));
             }
         return {};
@@ -125,8 +125,8 @@ private:
 // Nobody watches the services of the check.
 class Unattended {
 public:
-    explicit Unattended(LibraryState& state) : state_(state) { state_.unattendedCheck.running = true; }
-    ~Unattended() { state_.unattendedCheck = {}; }
+    explicit Unattended(LibraryState& state) : state_(state) { state_.link.unattendedCheck.running = true; }
+    ~Unattended() { state_.link.unattendedCheck = {}; }
     Unattended(const Unattended&) = delete;
     Unattended& operator=(const Unattended&) = delete;
 
@@ -171,7 +171,7 @@ private:
 
 bool DocumentCheck::clientAccepted()
 {
-    if (state_.settings.validationMode != 0)
+    if (state_.config.settings.validationMode != 0)
         return true;
     SessionRecord& s = session();
     char client[kTextBytes];
@@ -186,7 +186,7 @@ bool DocumentCheck::clientAccepted()
         return false;
     }
     char mask[kTextBytes];
-    copyText(mask, state_.settings.clientIdMask.c_str(), sizeof mask);
+    copyText(mask, state_.config.settings.clientIdMask.c_str(), sizeof mask);
     return matchClient(state_, client, mask) == -1;
 }
 
@@ -241,7 +241,7 @@ int16_t DocumentCheck::checkAll()
     int16_t result = kCheckDone;
     for (std::size_t i = 0; i < count; ++i) {
         dispatchPending(session());
-        if (state_.cancelRequested) {
+        if (state_.call.cancelRequested) {
             result = kCheckCancelled;
             break;
         }
@@ -264,7 +264,7 @@ int16_t DocumentCheck::checkAll()
     report_.ending = result == kCheckCancelled ? Report::Ending::Cancelled
                      : result == kCheckFailed  ? Report::Ending::Failed
                                                : Report::Ending::Complete;
-    state_.cancelRequested = false;
+    state_.call.cancelRequested = false;
     session().signOffWhenDone = settings_.signOffWhenDone;
     session().closeClientWhenDone = settings_.closeClientWhenDone;
     wrapUpRetrieval(state_, session());
@@ -276,7 +276,7 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
     using namespace delivery;
     const config::AppType appType = session().appType;
     const WordProcessorTarget* target = wordProcessorTarget(appType);
-    auto item = std::make_unique<DeliveryItem>(resourceText(state_, kReportNameString), newTemporaryPath(state_));
+    auto item = std::make_unique<DeliveryItem>(resourceText(state_.module, kReportNameString), newTemporaryPath(state_.delivery));
     if (!item->made() || !item->append(reportDocumentText(report_))) {
         showError(state_, caller_, strings::kOutOfMemory);
         return kCheckFailed;
@@ -284,13 +284,13 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
     item->closeFile();
     if (reportPath && reportPath[0] != '\0')
         item->setTargetPath(reportPath);
-    else if (!chooseTarget(state_, appType, caller_, *item))
+    else if (!chooseTarget(state_.delivery, appType, caller_, *item))
         return kCheckCancelled;
     const std::string htmlPath = reportHtmlPath(item->targetPath());
     DeliveryList list;
     list.add(std::move(item));
     // The delivery says itself why a document could not be written.
-    if (deliverToWordProcessor(state_, *target, list) != 0)
+    if (deliverToWordProcessor(state_.config, *target, list) != 0)
         return kCheckFailed;
     if (!writeFile(htmlPath, reportHtml(report_))) {
         char text[kTextBytes];
@@ -309,7 +309,11 @@ int16_t DocumentCheck::run(const std::string& title, const char* client, const c
         return kCheckFailed;
     if (!clientAccepted())
         return kCheckNotSignedOn;
-    const config::ApplicationTable& table = state_.applications;
+    // The check is an operation, as a retrieval the research dialog starts:
+    // the periodic look at the research client would otherwise poll it
+    // inside the check's own waits.
+    state_.call.operationStarted = true;
+    const config::ApplicationTable& table = state_.config.applications;
     config::AppType appType =
         research::appTypeFromCallerTitle(title.c_str(), table.rowByType(config::AppType::WordPerfect60) != nullptr);
     if (!delivery::wordProcessorTarget(appType))
@@ -321,7 +325,7 @@ int16_t DocumentCheck::run(const std::string& title, const char* client, const c
     report_.authorities = static_cast<int>(scan_.authorities.size());
     report_.unresolved = scan_.unresolved;
     for (const auto& code : settings_.negativeCodes)
-        report_.negativeCodes.push_back({code, codeName(state_, code)});
+        report_.negativeCodes.push_back({code, codeName(state_.module, code)});
 
     Unattended unattended(state_);
     const int16_t checked = checkAll();
@@ -357,7 +361,7 @@ extern "C" int16_t QUIRACHECKCITATIONS(HWND callerWindow, const char* documentTe
     const std::string title = callerTitleOf(callerWindow);
     beginSessionCall(state, title.c_str());
     const int16_t result = DocumentCheck(state, callerWindow, options, settings, scan).run(title, clientText, reportPath);
-    finishSessionCall(state);
+    finishSessionCall(state.call);
     endSession(state);
     return result;
 }

@@ -32,7 +32,7 @@ bool pricingMenuPresent(LibraryState& state, SessionRecord& session)
 
 bool choosePricing(LibraryState& state, SessionRecord& session)
 {
-    showStatus(state, nullptr, strings::kGettingPricing, Beep::No);
+    showStatus(state.module, state.session, nullptr, strings::kGettingPricing, Beep::No);
     // Owned by the research dialog, or by the desktop when it is closed.
     const HWND owner = session.dialogWindow;
     const int option = DialogBoxParam(state.module, MAKEINTRESOURCE(kPricingDialog), owner, &QUIRAMVPDLGBOX,
@@ -40,7 +40,7 @@ bool choosePricing(LibraryState& state, SessionRecord& session)
     if (option == -1)
         return false;
     installInputHooks(state, session);
-    showStatus(state, nullptr, strings::kSettingPricing, Beep::No);
+    showStatus(state.module, state.session, nullptr, strings::kSettingPricing, Beep::No);
     char format[kTextBytes] = {};
     LoadString(state.module, strings::kPricingCommand, format, sizeof format);
     formatText(session.command, sizeof session.command, format, option);

@@ -59,7 +59,7 @@ extern "C" BOOL QUIRAMVPDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         }
         SendDlgItemMessage(dialog, kPricingOptionList, LB_SETCURSEL, 0, 0);
         // The user chooses now; the sign-on installs the hooks again.
-        core::removeInputHooks(state);
+        core::removeInputHooks(state.monitor);
         return TRUE;
     }
     case WM_COMMAND:

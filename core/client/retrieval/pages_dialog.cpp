@@ -155,16 +155,16 @@ private:
     PagesDialogData* data_ = nullptr;
 };
 
-int showDialog(LibraryState& state, SessionRecord& session, PagesDialogData& data)
+int showDialog(HINSTANCE module, MonitorState& monitor, SessionRecord& session, PagesDialogData& data)
 {
     const bool escHooked = session.progressWindow != 0;
     if (escHooked)
-        removeEscHook(state);
-    const int result = DialogBoxParam(state.module, MAKEINTRESOURCE(kPagesDialog), session.callerWindow,
+        removeEscHook(monitor);
+    const int result = DialogBoxParam(module, MAKEINTRESOURCE(kPagesDialog), session.callerWindow,
                                       &QUIRAPAGESDLGBOX, reinterpret_cast<LPARAM>(&data));
     if (escHooked && session.progressWindow != 0) {
         SetActiveWindow(session.progressWindow);
-        installEscHook(state, session);
+        installEscHook(module, monitor, session);
     }
     return result;
 }
@@ -199,7 +199,7 @@ PagesOutcome runPagesDialog(LibraryState& state, SessionRecord& session)
         copyText(data->displayName, flow.displayName, sizeof data->displayName);
         copyText(data->requestText, session.requestText, sizeof data->requestText);
         data->appType = config::numberOf(session.appType);
-        result = showDialog(state, session, *data);
+        result = showDialog(state.module, state.monitor, session, *data);
         flow.appendMode = data->appendFlag;
     } else {
         showError(state, GetActiveWindow(), strings::kOutOfMemory);

@@ -141,7 +141,7 @@ bool checkRunningHeader(LibraryState& state, SessionRecord& session, ScreenText&
     if (char* star = std::strchr(third, kStarPaging))
         *star = '\0';
     char second[kScreenLineBytes];
-    copyText(second, state.expectedHeader, sizeof second);
+    copyText(second, state.link.expectedHeader, sizeof second);
     platform::ansi::trimLeftInPlace(second);
     const std::size_t length = std::strlen(third);
     if (std::strlen(second) > length)
@@ -194,7 +194,7 @@ bool readScreenText(LibraryState& state, SessionRecord& session, ScreenText& tex
         return false;
     char endText[kTemplateBytes];
     loadText(state.module, service->endTextId, endText, sizeof endText);
-    LineFilter filter(state.module, session.functionCode, flow, state.expectedHeader);
+    LineFilter filter(state.module, session.functionCode, flow, state.link.expectedHeader);
 
     for (int n = firstLineToRead(session, *service); n <= client::kScreenLines && !flow.endReached; ++n) {
         char line[kScreenLineBytes];

@@ -67,8 +67,8 @@ int countRuzaruvu(Counter& c)
 {
     SessionRecord& session = c.session();
     if (session.selectiveDisplay) {
-        advanceStatusLine(c.state(), session);
-        if (!sendCommand(c.state(), session, kSelectiveDisplayCommand, c.state().settings.ruzaruvuSelection.c_str()))
+        advanceStatusLine(c.state().module, c.state().session, session);
+        if (!sendCommand(c.state(), session, kSelectiveDisplayCommand, c.state().config.settings.ruzaruvuSelection.c_str()))
             return 0;
     }
     const Text marker = c.text(kRuzaruvuFirstDocument);
@@ -201,7 +201,7 @@ bool countDocuments(LibraryState& state, SessionRecord& session)
     if (found != 0)
         return true;
     if (session.functionCode == kRuzaruvu)
-        state.ruzaruvuFoundNothing = true;
+        state.link.ruzaruvuFoundNothing = true;
     showMessageWindow(state, session);
     return false;
 }

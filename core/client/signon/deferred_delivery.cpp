@@ -69,7 +69,7 @@ bool waitForReadyWithin(LibraryState& state, SessionRecord& session, uint32_t bo
             return false;
         if (GetTickCount() - start > boundSeconds * 1000)
             return false;
-        dispatchOneMessage(state, pump);
+        dispatchOneMessage(state.session, pump);
     }
 }
 
@@ -83,7 +83,7 @@ bool checkDeferredDelivery(LibraryState& state, SessionRecord& session)
             return false;
         if (!waitForReadyWithin(state, session, kDeliveryReadyWaitSeconds))
             return false;
-        state.clientByExecute = true;
+        state.link.clientByExecute = true;
         return true;
     }
     char word[client::kScreenColumns + 1];

@@ -62,10 +62,10 @@ extern "C" BOOL QUIRALOGIDDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 namespace core {
 
-bool askLogonId(LibraryState& state, HWND owner, char (&id)[kLogonIdBytes])
+bool askLogonId(HINSTANCE module, HWND owner, char (&id)[kLogonIdBytes])
 {
     id[0] = '\0';
-    return DialogBoxParam(state.module, MAKEINTRESOURCE(kLogonDialog), owner, &QUIRALOGIDDLGBOX,
+    return DialogBoxParam(module, MAKEINTRESOURCE(kLogonDialog), owner, &QUIRALOGIDDLGBOX,
                           reinterpret_cast<LPARAM>(id)) == kLogonDialogOk;
 }
 

@@ -31,10 +31,10 @@ private:
 
 }  // namespace
 
-int16_t deliverToFolio(LibraryState& state, config::AppType appType, const DeliveryList& list)
+int16_t deliverToFolio(config::ConfigState& config, config::AppType appType, const DeliveryList& list)
 {
     if (FindWindow(kFolioFrameClass, nullptr) == 0) {
-        const std::string path = state.applications.pathByType(kFolioProgramType);
+        const std::string path = config.applications.pathByType(kFolioProgramType);
         if (path.empty())
             return kNoProgram;
         if (WinExec(path.c_str(), SW_SHOWMAXIMIZED) < 32)

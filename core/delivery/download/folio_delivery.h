@@ -23,6 +23,6 @@ using FolioImportProc = int16_t (*)(int16_t, const char*, const char*, const cha
 
 // 0 delivered (whatever each import answered), 1 no extension library,
 // 2 VIEWS could not be started, 3 no program for it.
-int16_t deliverToFolio(LibraryState& state, config::AppType appType, const DeliveryList& list);
+int16_t deliverToFolio(config::ConfigState& config, config::AppType appType, const DeliveryList& list);
 
 }  // namespace core::delivery

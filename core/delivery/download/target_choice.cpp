@@ -54,14 +54,14 @@ std::string initialDirectory(const std::string& downloadDirectory)
     return directory;
 }
 
-bool chooseTarget(LibraryState& state, config::AppType appType, HWND owner, DeliveryItem& item)
+bool chooseTarget(DeliveryState& delivery, config::AppType appType, HWND owner, DeliveryItem& item)
 {
     const char* bars = targetFilter(appType);
     if (!bars && !config::isFolioViews(appType))
         return false;
     const std::string directory = downloadDirectory();
     if (config::isFolioViews(appType)) {
-        const std::string name = nextSerialName(state, directory);
+        const std::string name = nextSerialName(delivery, directory);
         if (name.empty())
             return false;
         item.setTargetPath(directory + name);

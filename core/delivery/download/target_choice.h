@@ -25,6 +25,6 @@ std::string initialDirectory(const std::string& downloadDirectory);
 
 // Sets the item's target; false when the user cancelled, the dialog failed
 // or the type has no documents of its own.
-bool chooseTarget(LibraryState& state, config::AppType appType, HWND owner, DeliveryItem& item);
+bool chooseTarget(DeliveryState& delivery, config::AppType appType, HWND owner, DeliveryItem& item);
 
 }  // namespace core::delivery

@@ -119,10 +119,10 @@ void pauseThroughDialogHookLibrary(int16_t quarters)
     FreeLibrary(library);
 }
 
-int16_t deliverToWordProcessor(LibraryState& state, const WordProcessorTarget& target, const DeliveryList& list)
+int16_t deliverToWordProcessor(config::ConfigState& config, const WordProcessorTarget& target, const DeliveryList& list)
 {
     if (GetModuleHandle(target.moduleName) == 0) {
-        const std::string path = state.applications.pathByType(target.programType);
+        const std::string path = config.applications.pathByType(target.programType);
         if (path.empty())
             return kNoProgram;
         if (WinExec(path.c_str(), SW_SHOWMAXIMIZED) < 32)

@@ -29,7 +29,7 @@ const WordProcessorTarget* wordProcessorTarget(config::AppType appType);
 
 // The delivery result: 0 every item sent, 2 the program could not be
 // started, 3 no program for its type, 4 no DDE, 5-7 an item failed (shown).
-int16_t deliverToWordProcessor(LibraryState& state, const WordProcessorTarget& target, const DeliveryList& list);
+int16_t deliverToWordProcessor(config::ConfigState& config, const WordProcessorTarget& target, const DeliveryList& list);
 
 // Loads "dlgtrap.dll" and waits dhPause(quarters); nothing when the library
 // or its export is missing.

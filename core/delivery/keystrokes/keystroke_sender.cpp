@@ -14,7 +14,7 @@ namespace {
 constexpr UINT kVirtualKeyToScanCode = 0;
 constexpr BYTE kReleaseFlag = 0x80;  // in keybd_event's flags byte
 
-KeystrokeSender& sender() { return libraryState().keystrokes; }
+KeystrokeSender& sender() { return libraryState().delivery.keystrokes; }
 
 void removeHook(KeystrokeSender& s)
 {

@@ -160,13 +160,13 @@ void ResearchDialog::translateSelectedQuery()
 {
     const HWND list = item(id::kCurrentQueries);
     const auto row = static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0));
-    if (row < 0 || row >= static_cast<int>(queryTranslations_.size()) || state_.translationBusy)
+    if (row < 0 || row >= static_cast<int>(queryTranslations_.size()) || state_.dialogs.translationBusy)
         return;
-    state_.translationBusy = true;
+    state_.dialogs.translationBusy = true;
     struct Release {
         bool& busy;
         ~Release() { busy = false; }
-    } release{state_.translationBusy};
+    } release{state_.dialogs.translationBusy};
     std::string& stored = queryTranslations_[static_cast<size_t>(row)];
     if (stored.empty()) {
         const auto length = static_cast<int>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0));
@@ -176,10 +176,10 @@ void ResearchDialog::translateSelectedQuery()
         stored = translation && !translation->empty() ? *translation : kNotAvailable;
     }
     if (stored == kNotAvailable) {
-        showStatus(state_, nullptr, kTranslationNotAvailable, Beep::Yes);
+        showStatus(state_.module, state_.session, nullptr, kTranslationNotAvailable, Beep::Yes);
         setText(id::kBooleanRequest, "");
     } else {
-        showStatus(state_, nullptr, kProductStatus, Beep::No);
+        showStatus(state_.module, state_.session, nullptr, kProductStatus, Beep::No);
         setText(id::kBooleanRequest, stored);
     }
     recomputeRunButtons();

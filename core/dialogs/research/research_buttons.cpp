@@ -68,10 +68,10 @@ void ResearchDialog::onDefine()
 {
     char selection[kSelectionBytes] = {};
     copyText(selection, text(id::kSelectionText).c_str(), sizeof selection);
-    if (defineRuzaruvuSelection(state_, hwnd(), selection) != 1)
+    if (defineRuzaruvuSelection(state_.module, hwnd(), selection) != 1)
         return;
     setText(id::kSelectionText, selection);
-    state_.settings.ruzaruvuSelection = std::string(selection).substr(0, kSelectionBytes - 1);
+    state_.config.settings.ruzaruvuSelection = std::string(selection).substr(0, kSelectionBytes - 1);
 }
 
 void ResearchDialog::onConnectors()
@@ -138,6 +138,6 @@ void ResearchDialog::onOptions()
 
 void ResearchDialog::onHelp() { showHelpContext(state_, hwnd(), helpContext_); }
 
-void ResearchDialog::onAbout() { showAboutBox(state_, hwnd()); }
+void ResearchDialog::onAbout() { showAboutBox(state_.module, hwnd()); }
 
 }  // namespace core::research

@@ -57,9 +57,9 @@ int16_t openResearchDialog(LibraryState& state, SessionRecord& session, int16_t 
     int result = kResultSearchFailed;
     {
         ResearchDialog dialog(state, session, opening);
-        installHelpHook(state);
+        installHelpHook(state.module, state.dialogs);
         result = dialog.doModal();
-        removeHelpHook(state);
+        removeHelpHook(state.dialogs);
     }
     session.dialogWindow = 0;
     FreeLibrary(microScroll);
@@ -173,7 +173,7 @@ void ResearchDialog::initialiseClient()
 {
     const HWND self = hwnd();
     SendDlgItemMessage(self, id::kClient, EM_LIMITTEXT, kClientLimit, 0);
-    if (state_.settings.validationMode != 0) {
+    if (state_.config.settings.validationMode != 0) {
         // The client validation program supplies the client.
         setText(id::kClient, " ");
         replaceSessionText(session_, SessionText::Client, " ");
@@ -220,7 +220,7 @@ void ResearchDialog::initialiseRuzaruvuSelection()
     if (selection.empty())
         selection = config::readRuzaruvuOptions(state_.module, file);
     setText(id::kSelectionText, selection);
-    state_.settings.ruzaruvuSelection = selection.substr(0, config::kRuzaruvuOptionsLength);
+    state_.config.settings.ruzaruvuSelection = selection.substr(0, config::kRuzaruvuOptionsLength);
 }
 
 bool ResearchDialog::prepareSearchBlock()

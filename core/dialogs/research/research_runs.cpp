@@ -125,11 +125,11 @@ void ResearchDialog::runRetrieve()
     if (!citationFieldChecks(state_, hwnd(), session_))
         return;
     const char* file = configurationFile(state_);
-    config::writeOptionText(config::kRuzaruvuLastOptionsKey, state_.settings.ruzaruvuSelection.c_str(), file);
+    config::writeOptionText(config::kRuzaruvuLastOptionsKey, state_.config.settings.ruzaruvuSelection.c_str(), file);
     if (!replayMode_ && !runSaveSearchStep(state_, session_, hwnd(), current_))
         return;
     writeLastClient();
-    state_.operationStarted = true;
+    state_.call.operationStarted = true;
     const int result = startCitationRetrieval(state_, session_);
     if (result == kRetrievalReady)
         config::writeFolioInsert(checked(id::kInsertAtCursor), file);
@@ -197,7 +197,7 @@ bool ResearchDialog::composeRequest(search::SearchKind kind)
         return true;
     if (const auto& notice = result.notice) {
         if (notice->place == search::NoticePlace::StatusLine)
-            showStatus(state_, nullptr, notice->messageId, Beep::Yes);
+            showStatus(state_.module, state_.session, nullptr, notice->messageId, Beep::Yes);
         else
             showError(state_, hwnd(), notice->messageId);
         if (notice->focusControl != search::kNoFocusChange)

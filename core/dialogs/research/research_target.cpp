@@ -21,7 +21,7 @@ constexpr int kChoiceTextBytes = 64;
 
 void ResearchDialog::initialiseTarget()
 {
-    const config::ApplicationTable& table = state_.applications;
+    const config::ApplicationTable& table = state_.config.applications;
     const config::AppType type =
         appTypeFromCallerTitle(session_.callerTitle, table.rowByType(config::AppType::WordPerfect60) != nullptr);
     session_.appType = type;
@@ -50,7 +50,7 @@ void ResearchDialog::onTargetChosen()
     const auto selected = static_cast<int>(SendDlgItemMessage(hwnd(), id::kTargetApplication, CB_GETCURSEL, 0, 0));
     if (selected < 0)
         return;
-    const auto& rows = state_.applications.rows();
+    const auto& rows = state_.config.applications.rows();
     if (!rows.empty() && selected < static_cast<int>(rows.size()))
         session_.appType = config::appTypeOf(rows[static_cast<size_t>(selected)].type);
     const config::AppType type = session_.appType;

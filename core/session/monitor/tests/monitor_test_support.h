@@ -50,7 +50,7 @@ inline void pumpFor(LibraryState& state, DWORD ms)
     const DWORD start = GetTickCount();
     platform::user::MessagePump pump;
     while (GetTickCount() - start < ms)
-        dispatchOneMessage(state, pump);
+        dispatchOneMessage(state.session, pump);
 }
 
 // Dispatches until `done` holds or `ms` of virtual time have passed; the
@@ -62,7 +62,7 @@ inline DWORD pumpUntil(LibraryState& state, DWORD ms, const std::function<bool()
     while (!done()) {
         if (GetTickCount() - start > ms)
             return ms + 1;
-        dispatchOneMessage(state, pump);
+        dispatchOneMessage(state.session, pump);
     }
     return GetTickCount() - start;
 }
@@ -93,7 +93,7 @@ protected:
             LibraryState& state = lib.state();
             caller = makeCallerWindow("Microsoft Word - Brief.doc");
             ASSERT_TRUE(createSessionRecord(state.session, caller));
-            ASSERT_TRUE(initialiseDde(state));
+            ASSERT_TRUE(initialiseDde(state.link));
             ASSERT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 1);
             ASSERT_TRUE(connect(state, *state.session.record));
             body(lib, state, *state.session.record);
