@@ -75,10 +75,11 @@ local totals = {request = 0, line = 0, status = 0, execute = 0, poke = 0}
 local function count()
   if keepRecords then return end
   for _, e in ipairs(Quira.Transcript()) do
-    if totals[e.kind] then totals[e.kind] = totals[e.kind] + 1 end
+    -- A request repeated with the same answer is one entry with a count.
+    if totals[e.kind] then totals[e.kind] = totals[e.kind] + e.count end
     if e.kind == "request" then
-      if e.item:match("^line%d+$") then totals.line = totals.line + 1
-      elseif e.item == "Status" then totals.status = totals.status + 1 end
+      if e.item:match("^line%d+$") then totals.line = totals.line + e.count
+      elseif e.item == "Status" then totals.status = totals.status + e.count end
     end
   end
   Quira.ClearTranscript()
