@@ -1,5 +1,5 @@
 -- A long citation retrieval against the research client stand-in, for the
--- retrieval benchmark (bench/retrieval.sh): RUZARUV'U reports DOCS documents
+-- retrieval benchmark (bench/bench.sh): RUZARUV'U reports DOCS documents
 -- of SCREENS screens each on one citation; a user starts the check in the
 -- research dialog and takes every document whole, and the macro pulls every
 -- screen with QUIRADATA. It prints what the retrieval cost per delivered
@@ -12,7 +12,7 @@
 -- keep-records: the run clears neither the transcript nor the event log
 -- (their own bounds keep them small) and prints what they hold instead of
 -- the counts; stop=N: the session ends after N screens, so runs of
--- different lengths can share one corpus (bench/records_memory.sh).
+-- different lengths can share one corpus (the memory row of bench/bench.sh).
 
 local docs, screens = tonumber(arg[1] or "100"), tonumber(arg[2] or "100")
 local options = {}
