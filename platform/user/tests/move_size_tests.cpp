@@ -24,24 +24,7 @@ protected:
     Machine m;
 };
 
-void pumpAll()
-{
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
-void mouse(UINT message, int x, int y)
-{
-    platform::user::RawInput e;
-    e.kind = platform::user::RawInput::Kind::Mouse;
-    e.pt = POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-    e.mouseMessage = message;
-    platform::user::UserSystem::current().setCursorPos(e.pt);
-    platform::user::UserSystem::current().inject(e);
-}
+void mouse(UINT message, int x, int y) { injectMouse(message, POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)}); }
 
 // Press at (x, y), move by (dx, dy) in two steps, then `end`: a release
 // there, or Esc before it.
@@ -55,7 +38,7 @@ void drag(int x, int y, int dx, int dy, bool escape = false)
         keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
     }
     mouse(WM_LBUTTONUP, x + dx, y + dy);
-    pumpAll();
+    drainMessages();
 }
 
 std::string rectText(HWND w)
@@ -117,7 +100,7 @@ TEST_F(MoveSize, TheScreenShowsTheDraggedWindowAndTheCursorTheProgramSet)
         Recorder r{"w", {}, {}, {}};
         HWND below = makeWindow(r, "Research Notes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 40, 60, 360, 240);
         HWND dragged = makeWindow(r, "Citations", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300, 320, 200);
-        pumpAll();
+        drainMessages();
         drag(460, 310, -120, -90);
         EXPECT_EQ(rectText(dragged), "180,210-500,410");
         platform::gdi::Surface screen(platform::user::kScreenWidth, platform::user::kScreenHeight);
