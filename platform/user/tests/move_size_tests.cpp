@@ -117,6 +117,20 @@ TEST_F(MoveSize, TheScreenShowsTheDraggedWindowAndTheCursorTheProgramSet)
             screen, platform::gdi::sourceTreePath("platform/user/tests/golden/screen-hourglass.png"));
         EXPECT_TRUE(golden.matches) << golden.message;
         SetCursor(arrow);
+
+        // A minimised window is its icon with its title beneath.
+        ShowWindow(below, SW_MINIMIZE);
+        RECT icon{};
+        GetWindowRect(below, &icon);
+        platform::user::composeScreen(m, screen, false);
+        EXPECT_EQ(screen.get(icon.left + 16, icon.top + 16), RGB(255, 255, 255)) << "the page of the icon";
+        EXPECT_EQ(screen.get(icon.left + 3, icon.top + 3), GetSysColor(COLOR_ACTIVECAPTION));
+        bool titled = false;
+        for (int x = icon.left - 30; x < icon.right + 30; ++x)
+            for (int y = icon.bottom + 2; y < icon.bottom + 16; ++y)
+                titled = titled || screen.get(x, y) == RGB(0, 0, 0);
+        EXPECT_TRUE(titled) << "the title under the icon";
+        EXPECT_LE(icon.bottom + 30, platform::user::kScreenHeight) << "room for two lines of title";
         DestroyWindow(dragged);
         DestroyWindow(below);
     });
