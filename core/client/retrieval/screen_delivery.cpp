@@ -73,7 +73,7 @@ private:
 
 // The clipboard opened for the research client's main window, emptied, the
 // block set as text.
-bool handToClipboard(ScreenBlock& block)
+bool handToClipboard(LibraryState& state, ScreenBlock& block)
 {
     const HWND owner = FindWindow(client::kWindowClass, client::kWindowTitle);
     if (!OpenClipboard(owner))
@@ -84,6 +84,9 @@ bool handToClipboard(ScreenBlock& block)
     if (!set)
         GlobalFree(handle);
     CloseClipboard();
+    // The clipboard open, only its copy of the screen can fail: memory.
+    if (!set)
+        showError(state, GetActiveWindow(), strings::kOutOfMemory);
     return set;
 }
 
@@ -232,7 +235,7 @@ bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
         return false;
     }
     ScreenText text(block.text(), kScreenBlockBytes);
-    if (!readScreenText(state, session, text) || !handToClipboard(block))
+    if (!readScreenText(state, session, text) || !handToClipboard(state, block))
         return false;
     markScreenDelivered(*session.flow);
     return true;
