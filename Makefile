@@ -5,7 +5,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test demo bench clean
+.PHONY: all deps configure build test demo desktop bench clean
 
 all: build
 
@@ -25,9 +25,15 @@ test: build
 demo: build
 	$(BUILD)/host/tessaline demo --out demo-out
 
+desktop: build
+	$(BUILD)/host/tessaline desktop
+
 bench: build
 	@bench/run.sh $(BUILD)
 	@bench/retrieval.sh $(BUILD)
+	$(BUILD)/bench/screen_frame_bench
+	@bench/records_memory.sh $(BUILD)
+	@bench/check_citations.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

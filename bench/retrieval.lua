@@ -5,14 +5,26 @@
 -- screen with QUIRADATA. It prints what the retrieval cost per delivered
 -- screen beside the protocol's minimum.
 --
---   tessaline run bench/retrieval.lua DOCS SCREENS [never-busy]
+--   tessaline run bench/retrieval.lua DOCS SCREENS [never-busy] [keep-records] [stop=N]
 --
 -- never-busy: the service answers every command at once, so the client is
 -- never BUSY and the library needs no status poll beyond the first.
+-- keep-records: the run clears neither the transcript nor the event log
+-- (their own bounds keep them small) and prints what they hold instead of
+-- the counts; stop=N: the session ends after N screens, so runs of
+-- different lengths can share one corpus (bench/records_memory.sh).
 
 local docs, screens = tonumber(arg[1] or "100"), tonumber(arg[2] or "100")
-local neverBusy = arg[3] == "never-busy"
-if arg[3] and not neverBusy then error("the third argument is never-busy or nothing, not " .. arg[3], 0) end
+local options = {}
+for i = 3, #arg do
+  local name, value = arg[i]:match("^([%w-]+)=?(.*)$")
+  if name ~= "never-busy" and name ~= "keep-records" and name ~= "stop" then
+    error("the options are never-busy, keep-records and stop=N, not " .. arg[i], 0)
+  end
+  options[name] = value
+end
+local neverBusy, keepRecords = options["never-busy"] ~= nil, options["keep-records"] ~= nil
+local stopAfter = options.stop and assert(tonumber(options.stop), "stop=N needs a number of screens")
 local refsPerScreen = 17  -- RUZARUV'U shows 17 references on each page
 local cite = "1 BEN 1"
 
@@ -61,6 +73,7 @@ if result ~= 4 then error("the retrieval did not start: QUIRADIALOG answered " .
 -- grow with its length.
 local totals = {request = 0, line = 0, status = 0, execute = 0, poke = 0}
 local function count()
+  if keepRecords then return end
   for _, e in ipairs(Quira.Transcript()) do
     if totals[e.kind] then totals[e.kind] = totals[e.kind] + 1 end
     if e.kind == "request" then
@@ -89,6 +102,7 @@ while true do
   bytes = bytes + #(ClipGet() or "")
   local live = Resources().global
   if live > peakBlocks then peakBlocks = live end
+  if stopAfter and delivered >= stopAfter then break end
 end
 count()
 local elapsed = TimerDiff(start)
@@ -98,7 +112,13 @@ QUIRAENDSESSION()
 
 local function per(kind) return totals[kind] / delivered end
 Print(string.format("retrieval: %d documents, %d screens delivered (%d expected), %.1f MB of text",
-                    documents, delivered, docs * screens, bytes / 1e6))
+                    documents, delivered, stopAfter or docs * screens, bytes / 1e6))
+if keepRecords then
+  local transcript, events = Quira.Transcript(), Events()
+  Print(string.format("records kept: the transcript holds %d entries (%d dropped), the event log %d events (%d dropped)",
+                      #transcript, transcript.dropped, #events, events.dropped))
+  return
+end
 Print(string.format("per screen: %.2f DDE transactions (%.2f line requests, %.2f status polls, %.2f other requests, "
                     .. "%.2f commands, %.2f pokes)", per("request") + per("execute") + per("poke"), per("line"),
                     per("status"), per("request") - per("line") - per("status"), per("execute"), per("poke")))

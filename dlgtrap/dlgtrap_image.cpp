@@ -26,10 +26,7 @@ void exitLibrary()
 platform::Image makeImage()
 {
     using platform::exportOf;
-    platform::Image image;
-    image.name = kModuleName;
-    image.moduleName = kModuleName;
-    image.kind = platform::ImageKind::Library;
+    platform::Image image = platform::libraryImage(kModuleName, kModuleName);
     image.exports = {
         exportOf<&DHSTARTQUIRATOOLBAR>("DHSTARTQUIRATOOLBAR", 2),
         exportOf<&DHPAUSE>("DHPAUSE", 4),
@@ -58,9 +55,7 @@ const platform::Image& dlgtrapImage()
 
 platform::Manifest dlgtrapManifest()
 {
-    platform::Manifest manifest;
-    manifest.module(kLibraryPath, dlgtrapImage());
-    return manifest;
+    return platform::moduleManifest(kLibraryPath, dlgtrapImage());
 }
 
 }  // namespace dlgtrap

@@ -26,7 +26,7 @@ constexpr const char kResearchClientModule[] = "QUIRA";
 // The window minimised after the toolbar's start.
 constexpr const char kResearchClientClass[] = "QUIRA";
 constexpr const char kResearchClientOption[] = " /d";
-constexpr int kResearchClientType = 5;
+constexpr core::config::AppType kResearchClientType = core::config::AppType::None;
 
 constexpr UINT kStartedAbove = 31;  // WinExec's results above this are a start
 

@@ -3,6 +3,7 @@
 // check.
 #pragma once
 
+#include "core/config/app_type.h"
 #include "platform/kernel/image.h"
 #include "platform/kernel/types.h"
 
@@ -22,7 +23,6 @@ struct ExtensionInstance {
 };
 
 inline constexpr size_t kUpdateRequestBytes = 258;
-inline constexpr int16_t kFolioViewsType = 1;
 
 struct ExtensionState : platform::ModuleInstance {
     // Every attached instance; the slots point into these.
@@ -32,8 +32,11 @@ struct ExtensionState : platform::ModuleInstance {
     // The infobase title, "|", the library, ";" and the file(s).
     char updateRequest[kUpdateRequestBytes] = {};
 
-    // Type 1 is Folio VIEWS; every other type Bound VIEWS.
-    ExtensionInstance* slotOf(int16_t appType) const { return appType == kFolioViewsType ? viewsSlot : boundViewsSlot; }
+    // Folio VIEWS has its own slot; every other type is Bound VIEWS.
+    ExtensionInstance* slotOf(int16_t appType) const
+    {
+        return core::config::appTypeOf(appType) == core::config::AppType::FolioViews ? viewsSlot : boundViewsSlot;
+    }
 };
 
 // The state of the loaded library (the caller runs inside it).

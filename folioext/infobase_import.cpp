@@ -198,7 +198,7 @@ extern "C" int16_t GETNEWAPPENDFLAGS(int16_t appType, int16_t* newEnabled, int16
     if (!newEnabled || !newChecked || !appendEnabled || !appendChecked)
         return 0;
     const ExtensionState& state = extensionState();
-    if (appType == kFolioViewsType) {
+    if (core::config::appTypeOf(appType) == core::config::AppType::FolioViews) {
         *newEnabled = 1;
         *newChecked = 1;
         *appendChecked = 0;

@@ -17,10 +17,7 @@ namespace {
 platform::Image makeImage()
 {
     using platform::exportOf;
-    platform::Image image;
-    image.name = kModuleName;
-    image.moduleName = kModuleName;
-    image.kind = platform::ImageKind::Library;
+    platform::Image image = platform::libraryImage(kModuleName, kModuleName);
     image.exports = {
         exportOf<&FVEXTENSIONPROC>("FVEXTENSIONPROC", 1),
         exportOf<&QUIRAFOLIOIMPORT>("QUIRAFOLIOIMPORT", 2),
@@ -47,9 +44,7 @@ const platform::Image& quirafvxImage()
 
 platform::Manifest quirafvxManifest()
 {
-    platform::Manifest manifest;
-    manifest.module(kLibraryPath, quirafvxImage());
-    return manifest;
+    return platform::moduleManifest(kLibraryPath, quirafvxImage());
 }
 
 }  // namespace folioext

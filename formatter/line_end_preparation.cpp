@@ -1,12 +1,9 @@
 #include "formatter/line_end_preparation.h"
 
 #include "formatter/result_codes.h"
+#include "formatter/run_copy.h"
 
-#include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <vector>
 
 namespace formatter {
@@ -16,24 +13,17 @@ namespace {
 constexpr size_t kLookedAt = 10000;
 constexpr size_t kCopyBlock = 61440;  // the most the runtime reads at once
 
+constexpr RunStops kLineFeedStops = [] {
+    RunStops stops{};
+    stops[static_cast<unsigned char>('\n')] = true;
+    return stops;
+}();
+
 // Copies the bytes before the first line feed of `from` (all `count` when
 // there is none) to `to` and returns how many; `to` has room for `count`.
 size_t copyBeforeLineFeed(char* to, const char* from, size_t count)
 {
-    size_t run = 0;
-#if defined(__SSE2__)
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    for (; run + 16 <= count; run += 16) {
-        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + run));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + run), bytes);
-        if (int marks = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed)))
-            return run + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
-    }
-#endif
-    const void* lf = std::memchr(from + run, '\n', count - run);
-    size_t rest = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (from + run)) : count - run;
-    std::memcpy(to + run, from + run, rest);
-    return run + rest;
+    return copyRun(to, from, count, kLineFeedStops, '\n');
 }
 
 }  // namespace

@@ -9,10 +9,7 @@ namespace formatter {
 const platform::Image& quirafmtImage()
 {
     static const platform::Image image = [] {
-        platform::Image img;
-        img.name = kModuleName;
-        img.moduleName = kModuleName;
-        img.kind = platform::ImageKind::Library;
+        platform::Image img = platform::libraryImage(kModuleName, kModuleName);
         img.exports = {platform::exportOf<&FMT_QRFRM>(kExportName, 1)};
         img.makeInstance = [] { return std::make_unique<FormatterInstance>(); };
         img.libMain = [](HINSTANCE) { return TRUE; };
@@ -23,9 +20,7 @@ const platform::Image& quirafmtImage()
 
 platform::Manifest quirafmtManifest()
 {
-    platform::Manifest manifest;
-    manifest.module(kLibraryPath, quirafmtImage());
-    return manifest;
+    return platform::moduleManifest(kLibraryPath, quirafmtImage());
 }
 
 }  // namespace formatter

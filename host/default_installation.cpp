@@ -36,6 +36,8 @@ platform::Manifest defaultManifest()
     m.append(macros::wordTemplateManifest(standin::wordproc::kMacroFolder));
     m.append(macros::wordTemplateManifest(standin::wordproc::kWord2MacroFolder));
     m.append(standin::wordproc::macroProcessorsManifest());
+    m.append(macros::wordPerfectManifest(standin::wordproc::macroFolderOf(standin::wordproc::wordPerfect60())));
+    m.append(macros::wordPerfectManifest(standin::wordproc::macroFolderOf(standin::wordproc::wordPerfect61())));
     m.append(standin::muscroll::muscrollManifest());
     m.append(standin::shwin20::shwin20Manifest());
     m.append(standin::translator::translatorManifest());

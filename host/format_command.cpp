@@ -8,7 +8,11 @@
 #include "platform/kernel/machine.h"
 #include "platform/kernel/modules.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <limits>
 #include <stdexcept>
 
@@ -52,6 +56,62 @@ private:
     platform::Machine& machine_;
     std::vector<std::pair<std::filesystem::path, char>> letters_;
 };
+
+// A folder of our own for standard input or output passed as "-": the
+// formatter reads and writes files on the machine's drives.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessaline-format-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a folder for standard input or output");
+        path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::filesystem::path file(const char* name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+constexpr const char* kStandardStream = "-";
+
+// Formats with "-" for standard input or output; the exit status.
+int formatWithStreams(FormatRequest request)
+{
+    std::optional<ScratchFolder> scratch;
+    const bool fromStdin = request.input == kStandardStream, toStdout = request.output == kStandardStream;
+    if (fromStdin || toStdout)
+        scratch.emplace();
+    if (fromStdin) {
+        request.input = scratch->file("STDIN.TXT").string();
+        std::ofstream copy(request.input, std::ios::binary);
+        copy << std::cin.rdbuf();
+        if (std::cin.bad() || !copy) {
+            std::cerr << "tessaline format: cannot read standard input\n";
+            return formatter::kCannotOpen;
+        }
+    }
+    if (toStdout)
+        request.output = scratch->file("STDOUT.TXT").string();
+    int16_t code = formatHostFile(request);
+    if (code != formatter::kSuccess) {
+        std::cerr << "tessaline format: " << code << ": " << formatter::resultMeaning(code) << "\n";
+        return code;
+    }
+    if (toStdout) {
+        std::ifstream result(request.output, std::ios::binary);
+        std::cout << result.rdbuf() << std::flush;
+    }
+    return code;
+}
 
 }  // namespace
 
@@ -98,32 +158,31 @@ void addFormatCommand(CLI::App& app, int& exitStatus)
     sub->add_flag("--drop-page-lines", request->dropPageLines, "drop the page lines");
     sub->add_flag("--document-id-line", request->documentIdLine, "start each document with a Document ID line");
     constexpr int kLow = std::numeric_limits<int16_t>::min(), kHigh = std::numeric_limits<int16_t>::max();
-    sub->add_option("--layout", request->layout, "1: lines as read, 2: rewrapped to --width, other: reflow")
+    sub->add_option("--layout", request->layout, "1: lines as read, 2: rewrapped to --width, 3: reflowed")
         ->capture_default_str()
-        ->check(CLI::Range(kLow, kHigh));
+        ->check(CLI::Range(1, 3).description("1, 2 or 3"));
     sub->add_option("--width", request->width, "layout 2: lines hold at most N - 1 characters")
         ->capture_default_str()
         ->check(CLI::Range(kLow, kHigh));
     sub->add_flag("--append", request->append, "append to OUTPUT instead of replacing it");
-    sub->add_option("INPUT", request->input, "the downloaded text file")->required();
-    sub->add_option("OUTPUT", request->output, "the file to write")->required();
+    sub->add_option("INPUT", request->input, "the downloaded text file (- for standard input)")->required();
+    sub->add_option("OUTPUT", request->output, "the file to write (- for standard output)")->required();
     sub->callback([request, &exitStatus] {
         // What the drive would refuse anyway, said in the host's terms.
-        if (auto why = notARegularFile(request->input, true)) {
-            std::cerr << "tessaline format: " << *why << "\n";
-            exitStatus = formatter::kCannotOpen;
-            return;
-        }
-        if (auto why = notARegularFile(request->output, true)) {
-            std::cerr << "tessaline format: " << *why << "\n";
-            exitStatus = formatter::kOutputUnusable;
-            return;
-        }
+        if (request->input != kStandardStream)
+            if (auto why = notARegularFile(request->input)) {
+                std::cerr << "tessaline format: " << *why << "\n";
+                exitStatus = formatter::kCannotOpen;
+                return;
+            }
+        if (request->output != kStandardStream)
+            if (auto why = notARegularFile(request->output, true)) {
+                std::cerr << "tessaline format: " << *why << "\n";
+                exitStatus = formatter::kOutputUnusable;
+                return;
+            }
         try {
-            int16_t code = formatHostFile(*request);
-            if (code != formatter::kSuccess)
-                std::cerr << "tessaline format: " << code << ": " << formatter::resultMeaning(code) << "\n";
-            exitStatus = code;
+            exitStatus = formatWithStreams(*request);
         } catch (const std::exception& e) {
             std::cerr << "tessaline format: " << e.what() << "\n";
             exitStatus = kMachineFailure;

@@ -1,11 +1,19 @@
 // tessaline: the one command of the system's emulated world.
+#include "host/corpus_command.h"
 #include "host/demo_command.h"
+#include "host/desktop/desktop_command.h"
 #include "host/format_command.h"
 #include "host/run_command.h"
 
 #include <CLI/CLI.hpp>
 
+#include "host/lua/name_suggestion.h"
+
+#include <algorithm>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +33,7 @@ constexpr const char* kRunFooter =
 void addRunCommand(CLI::App& app, host::RunOptions& run)
 {
     auto* cmd = app.add_subcommand("run", "Run a Lua script on a fresh machine with the default installation");
-    cmd->add_option("script", run.script, "The script (SCRIPT.lua)")->required();
+    cmd->add_option("script", run.script, "The script (SCRIPT.lua; - reads it from standard input)")->required();
     cmd->add_option("args", run.args, "Arguments, passed to the script as ... and arg");
     cmd->add_option("--prelude", run.preludes, "Run this script first, in the same state (may be given more than once)");
     cmd->add_option("--root", run.root, "Keep the machine's drive in DIR");
@@ -48,6 +56,40 @@ void addRunCommand(CLI::App& app, host::RunOptions& run)
     cmd->positionals_at_end(true);
 }
 
+// A usage error in the system's words: the command, the message (never
+// CLI11's class name for it) and the command's usage.
+std::string usageError(const CLI::App* app, const CLI::Error& e)
+{
+    std::string command = "tessaline";
+    const CLI::App* at = app;
+    while (at && !at->get_subcommands().empty()) {
+        at = at->get_subcommands().front();
+        command += " " + at->get_name();
+    }
+    return command + ": " + e.what() + "\n\n" + app->help();
+}
+
+// "tessaline runn": the nearest command's name, before CLI11 reads it as an
+// extra argument and asks for a command.
+std::optional<std::string> unknownCommand(CLI::App& app, int argc, char** argv)
+{
+    if (argc < 2 || argv[1][0] == '-' || argv[1][0] == '\0')
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; }))
+        names.push_back(sub->get_name());
+    std::string given = argv[1];
+    if (std::find(names.begin(), names.end(), given) != names.end())
+        return std::nullopt;
+    std::string message = "tessaline: there is no command \"" + given + "\"";
+    if (auto near = host::closestName(given, names))
+        message += "; did you mean " + *near + "?";
+    std::string all;
+    for (const auto& n : names)
+        all += (all.empty() ? "" : ", ") + n;
+    return message + "\nThe commands are " + all + "; tessaline --help says more.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -55,14 +97,21 @@ int main(int argc, char** argv)
     CLI::App app{"Tessaline: research sessions from word processors, on an emulated Windows 3.1"};
     app.set_version_flag("--version", kVersion);
     app.require_subcommand(1);
-    app.footer(kRunFooter);
     // A usage error shows the usage of the command it was made in.
-    app.failure_message(CLI::FailureMessage::help);
+    app.failure_message(usageError);
     host::RunOptions run;
     addRunCommand(app, run);
     int exitStatus = 0;  // set by the format and demo commands, which run as they are parsed
     host::addFormatCommand(app, exitStatus);
     host::addDemoCommand(app, exitStatus);
+    host::addDesktopCommand(app, exitStatus);
+    host::addCorpusCommand(app, exitStatus);
+    // After the commands, which would inherit it: only run's is the same.
+    app.footer(kRunFooter);
+    if (auto unknown = unknownCommand(app, argc, argv)) {
+        std::cerr << *unknown;
+        return host::kRunUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,7 +1,11 @@
 #include "host/processor_macro_host.h"
 
+#include "host/lua/lua_host.h"
+#include "host/word_macro_host.h"
+
 #include "standins/wordproc/macro_processors.h"
 #include "standins/wordproc/processor_windows.h"
+#include "standins/wordproc/word_control.h"
 
 #include "platform/kernel/kernel.h"
 #include "platform/user/window_api.h"
@@ -103,6 +107,34 @@ std::string ProcessorMacroHost::variable(const std::string& name, std::string& v
         },
         "MacroVariable");
     return failure;
+}
+
+ProcessorMacroHost& ProcessorMacroHosts::of(const std::string& module)
+{
+    auto& host = hosts_[module];
+    if (!host)
+        host = std::make_unique<ProcessorMacroHost>(machine_, module);
+    return *host;
+}
+
+MacroHost* ProcessorMacroHosts::ofTask(HTASK task)
+{
+    using namespace standin::wordproc;
+    for (const MacroProcessorKind* kind : {&wordPerfect60(), &wordPerfect61(), &wordPerfect52(), &amiPro()}) {
+        const auto* run = MacroProcessors::of(machine_).lastRun(kind->moduleName);
+        if (run && run->running && run->task == task)
+            return &of(kind->moduleName);
+    }
+    return nullptr;
+}
+
+void routeMacroHosts(LuaHost& lua, platform::Machine& machine, WordMacroHost& word, ProcessorMacroHosts& processors)
+{
+    lua.macroHostOfTask = [&machine, &word, &processors](HTASK task) -> MacroHost* {
+        if (platform::Task* w = standin::wordproc::WordControl::of(machine).task(); w && w->handle() == task)
+            return &word;
+        return processors.ofTask(task);
+    };
 }
 
 }  // namespace host

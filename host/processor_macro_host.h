@@ -7,6 +7,8 @@
 
 #include "host/lua/macro_host.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -14,6 +16,9 @@ class Machine;
 }
 
 namespace host {
+
+class LuaHost;
+class WordMacroHost;
 
 class ProcessorMacroHost : public MacroHost {
 public:
@@ -32,5 +37,24 @@ private:
     platform::Machine& machine_;
     std::string module_;
 };
+
+// One host per program, made when first needed: for `--in`, and for a
+// macro that a running program's own Tools > Macro... starts.
+class ProcessorMacroHosts {
+public:
+    explicit ProcessorMacroHosts(platform::Machine& machine) : machine_(machine) {}
+    ProcessorMacroHost& of(const std::string& module);
+    // The host of the program whose task this is; null for other tasks.
+    MacroHost* ofTask(HTASK task);
+
+private:
+    platform::Machine& machine_;
+    std::map<std::string, std::unique_ptr<ProcessorMacroHost>> hosts_;
+};
+
+// Lets each program's own macros act on that program: a macro in Word's
+// task on `word`, in a WordPerfect's or Ami Pro's on its host; macros in
+// other tasks (users) on the host program of the script.
+void routeMacroHosts(LuaHost& lua, platform::Machine& machine, WordMacroHost& word, ProcessorMacroHosts& processors);
 
 }  // namespace host

@@ -19,7 +19,9 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -61,8 +63,7 @@ const HostProgram* hostProgramNamed(const std::string& name)
 
 // Starts the program and runs `macro` inside its task; "" or why not.
 std::string runInProgram(platform::Machine& machine, const HostProgram& program, LuaHost& lua,
-                         WordMacroHost& word, std::optional<ProcessorMacroHost>& processor,
-                         const std::function<void()>& macro)
+                         WordMacroHost& word, ProcessorMacroHosts& processors, const std::function<void()>& macro)
 {
     if (program.wordPath) {
         auto& control = standin::wordproc::WordControl::of(machine);
@@ -80,8 +81,7 @@ std::string runInProgram(platform::Machine& machine, const HostProgram& program,
     if (started < 32)
         return "cannot start " + std::string(kind.programPath) + " (error " + std::to_string(started) + ")";
     auto& programs = standin::wordproc::MacroProcessors::of(machine);
-    processor.emplace(machine, kind.moduleName);
-    lua.macroHost = &*processor;
+    lua.macroHost = &processors.of(kind.moduleName);
     if (!programs.inProgram(kind.moduleName, [&](standin::wordproc::ProcessorWindows&) { macro(); },
                             std::string("the macro in ") + kind.moduleName))
         return std::string(kind.moduleName) + " ended before the macro could run";
@@ -108,6 +108,15 @@ const std::vector<std::string>& hostProgramNames()
 
 int runCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
+    if (options.script == "-") {
+        std::stringstream text;
+        text << std::cin.rdbuf();
+        if (std::cin.bad()) {
+            err << "tessaline run: cannot read the script from standard input\n";
+            return kRunUsage;
+        }
+        return runScriptText(options, "stdin", text.str(), out, err);
+    }
     std::string why;
     auto text = readRegularFile(options.script, why);
     if (!text) {
@@ -160,7 +169,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     if (!options.transcript.empty()) {
         transcript.open(options.transcript, std::ios::binary | std::ios::trunc);
         if (!transcript) {
-            err << "tessaline run: cannot write the transcript " << options.transcript << "\n";
+            err << "tessaline run: cannot write the transcript " << options.transcript << ": " << std::strerror(errno) << "\n";
             return kRunUsage;
         }
     }
@@ -168,7 +177,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     if (!options.events.empty()) {
         events.open(options.events, std::ios::binary | std::ios::trunc);
         if (!events) {
-            err << "tessaline run: cannot write the events " << options.events << "\n";
+            err << "tessaline run: cannot write the events " << options.events << ": " << std::strerror(errno) << "\n";
             return kRunUsage;
         }
     }
@@ -206,7 +215,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             [&events](const platform::LoggedEvent& e) { events << platform::eventLine(e) << "\n"; });
 
     WordMacroHost word(machine);
-    std::optional<ProcessorMacroHost> processor;
+    ProcessorMacroHosts processors(machine);
     int exit = kRunOk;
     {
         LuaHost lua(machine);
@@ -218,6 +227,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         bool ok = false;
         std::string startFailure;
         auto runMacro = [&] { ok = lua.runMain(name, text, options.args, preludes); };
+        routeMacroHosts(lua, machine, word, processors);
         try {
             machine.run("tessaline", [&] {
                 if (!options.shots.empty() && !DialogShots::of(machine).start(options.shots))
@@ -227,7 +237,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
                     runMacro();
                     return;
                 }
-                startFailure = runInProgram(machine, *program, lua, word, processor, runMacro);
+                startFailure = runInProgram(machine, *program, lua, word, processors, runMacro);
             });
             if (!startFailure.empty()) {
                 err << "tessaline run: " << startFailure << "\n";
@@ -252,24 +262,21 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             err << "tessaline run: " << shots.lastError() << "\n";
     }
     machine.events().setSink(nullptr);
-    if (events.is_open()) {
-        events.close();
-        if (!events) {
-            err << "tessaline run: cannot write the events " << options.events << "\n";
-            if (exit == kRunOk)
-                exit = kRunScriptError;
-        }
-    }
     research.transcriptLog().flush();
     research.transcriptLog().setSink(nullptr);
-    if (transcript.is_open()) {
-        transcript.close();
-        if (!transcript) {
-            err << "tessaline run: cannot write the transcript " << options.transcript << "\n";
+    // A record that could not be written whole fails a run that was otherwise fine.
+    auto closeRecord = [&](std::ofstream& file, const char* what, const std::string& path) {
+        if (!file.is_open())
+            return;
+        file.close();
+        if (!file) {
+            err << "tessaline run: cannot write the " << what << " " << path << "\n";
             if (exit == kRunOk)
                 exit = kRunScriptError;
         }
-    }
+    };
+    closeRecord(events, "events", options.events);
+    closeRecord(transcript, "transcript", options.transcript);
     if (options.keep && options.root.empty())
         err << "tessaline run: the machine's drive is kept in " << machine.root().string() << "\n";
     return exit;

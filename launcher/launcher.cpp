@@ -106,10 +106,7 @@ int launcherMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
 const platform::Image& launcherImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = kModuleName;
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage(kModuleName, kModuleName);
         platform::Import core;
         core.file = kCoreLibraryFile;
         core.ordinals = {kQuiraDialogOrdinal, kDownloadToAppOrdinal, kEndSessionOrdinal};
@@ -125,9 +122,7 @@ const platform::Image& launcherImage()
 
 platform::Manifest launcherManifest()
 {
-    platform::Manifest m;
-    m.module(kProgramPath, launcherImage());
-    return m;
+    return platform::moduleManifest(kProgramPath, launcherImage());
 }
 
 }  // namespace launcher

@@ -2,7 +2,8 @@
 -- macro.
 --
 -- tessaline run --in wordperfect60 macros/wp_citation_check.lua [CITATION
--- [CLIENT]]. A WordPerfect macro cannot read the texts a library writes
+-- [CLIENT]]; installed as QCITE in WordPerfect 6.0's and 6.1's macro
+-- folders, where Tools > Macro... plays it. A WordPerfect macro cannot read the texts a library writes
 -- back into its arguments, so it goes through the core library's
 -- WordPerfect bridge: WPQUIRALOADDLL links the library to WordPerfect's
 -- SHWIN20.DLL, WPQUIRADIALOG opens the research dialog on WordPerfect's

@@ -7,15 +7,15 @@
 #include "tabsheet/tab_label.h"
 #include "tabsheet/tabsheet.h"
 
+#include "platform/user/controls/control_constants.h"
 #include "platform/user/user.h"
 
 namespace tabsheet {
 
 namespace {
 
-// DLGC_WANTARROWS | DLGC_WANTCHARS: the dialog manager leaves the arrow
-// keys and characters to the switcher.
-constexpr LRESULT kSwitcherDialogCode = 0x81;
+// The dialog manager leaves the arrow keys and characters to the switcher.
+constexpr LRESULT kSwitcherDialogCode = DLGC_WANTARROWS | DLGC_WANTCHARS;
 
 // Arrow keys move on their release, and so do the characters with the same
 // codes ("%", "&", "'" and "(").

@@ -1,8 +1,10 @@
 #include "tabsheet/tab_label.h"
 
+#include "platform/gdi/prefixed_text.h"
 #include "platform/kernel/ansi/ansi.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace tabsheet {
 
@@ -14,22 +16,9 @@ TabLabel readTabLabel(std::string_view label, Mnemonics mode)
         out.mnemonic = out.text.empty() ? -1 : 0;
         return out;
     }
-    for (size_t i = 0; i < label.size(); ++i) {
-        if (label[i] != '&') {
-            out.text += label[i];
-            continue;
-        }
-        if (i + 1 >= label.size())
-            break;  // a lone "&" at the end shows nothing
-        if (label[i + 1] == '&') {
-            out.text += '&';
-            ++i;
-            continue;
-        }
-        // The character after the first single "&" is the mnemonic.
-        if (out.mnemonic < 0)
-            out.mnemonic = static_cast<int>(out.text.size());
-    }
+    platform::gdi::PrefixedText shown = platform::gdi::parsePrefixes(label);
+    out.text = std::move(shown.text);
+    out.mnemonic = shown.mnemonic;
     return out;
 }
 

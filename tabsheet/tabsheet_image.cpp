@@ -23,10 +23,7 @@ void exitLibrary()
 platform::Image makeImage()
 {
     using platform::exportOf;
-    platform::Image image;
-    image.name = "TABSHEET";
-    image.moduleName = "TABSHEET";
-    image.kind = platform::ImageKind::Library;
+    platform::Image image = platform::libraryImage("TABSHEET", "TABSHEET");
     // Clients bind by name; the ordinals only follow the order of the list.
     image.exports = {
         exportOf<&INITTABSWITCHER>("INITTABSWITCHER", 1),
@@ -55,9 +52,7 @@ const platform::Image& tabsheetImage()
 
 platform::Manifest tabsheetManifest()
 {
-    platform::Manifest manifest;
-    manifest.module(kTabsheetPath, tabsheetImage());
-    return manifest;
+    return platform::moduleManifest(kTabsheetPath, tabsheetImage());
 }
 
 }  // namespace tabsheet

@@ -15,7 +15,7 @@ extern "C" int16_t QUIRAAPPACTIVATE(const char* title, const char* action)
         AnsiUpper(choice);
         switch (choice[0]) {
         case 'C':
-            core::libraryState().clientRunning = false;
+            core::libraryState().link.clientRunning = false;
             return static_cast<int16_t>(SendMessage(window, WM_CLOSE, 0, 0));
         case 'N':
             return ShowWindow(window, SW_SHOWMINIMIZED);

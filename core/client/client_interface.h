@@ -5,15 +5,17 @@
 // same texts for code that compares without loading.
 #pragma once
 
+#include "core/config/app_type.h"
 #include "platform/kernel/types.h"
 
 #include <cstddef>
 
 namespace core::client {
 
-// The program: started from the ApplicationTable row of type 5 with this
-// argument appended; running while a module of this name is loaded.
-inline constexpr int kProgramAppType = 5;
+// The program: started from the ApplicationTable row of type None (results
+// stay in the client) with this argument appended; running while a module
+// of this name is loaded.
+inline constexpr config::AppType kProgramAppType = config::AppType::None;
 inline constexpr const char kStartArgument[] = " /d";
 inline constexpr const char kModuleName[] = "QUIRA";
 inline constexpr std::size_t kProgramPathChars = 300;

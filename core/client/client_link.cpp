@@ -27,36 +27,30 @@ uint32_t nowSeconds() { return GetTickCount() / 1000; }
 DWORD textLength(const char* text) { return static_cast<DWORD>(std::strlen(text) + 1); }
 
 // The first 31 characters of the last answer.
-void answerPrefix(const LibraryState& state, char (&prefix)[32])
+void answerPrefix(const ClientLinkState& link, char (&prefix)[32])
 {
-    copyText(prefix, state.lastAnswer, sizeof prefix);
+    copyText(prefix, link.lastAnswer, sizeof prefix);
 }
 
 }  // namespace
 
-void dispatchOneMessage(LibraryState& state)
+void dispatchOneMessage(const SessionSlot& slot, platform::user::MessagePump& pump)
 {
-    MSG msg;
-    if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
-        return;
-    const SessionRecord* session = state.session.record;
-    if (session && session->dialogWindow && IsDialogMessage(session->dialogWindow, &msg))
-        return;
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
+    const SessionRecord* session = slot.record;
+    pump.dispatchOne(session ? session->dialogWindow : 0);
 }
 
 bool connect(LibraryState& state, SessionRecord& session)
 {
-    if (!state.clientRunning)
+    if (!state.link.clientRunning)
         return false;
-    session.serviceNameHandle = DdeCreateStringHandle(state.ddeInstance, client::kService, CP_WINANSI);
-    session.topicNameHandle = DdeCreateStringHandle(state.ddeInstance, client::kTopic, CP_WINANSI);
+    session.serviceNameHandle = DdeCreateStringHandle(state.link.ddeInstance, client::kService, CP_WINANSI);
+    session.topicNameHandle = DdeCreateStringHandle(state.link.ddeInstance, client::kTopic, CP_WINANSI);
     if (session.serviceNameHandle == 0 || session.topicNameHandle == 0) {
         showError(state, session.callerWindow, strings::kOutOfMemory);
         return false;
     }
-    session.conversation = DdeConnect(state.ddeInstance, session.serviceNameHandle, session.topicNameHandle, nullptr);
+    session.conversation = DdeConnect(state.link.ddeInstance, session.serviceNameHandle, session.topicNameHandle, nullptr);
     if (session.conversation != 0)
         return true;
     char question[kErrorMessageSize] = {};
@@ -67,16 +61,20 @@ bool connect(LibraryState& state, SessionRecord& session)
     // The client ends in its own task after its window went; until its
     // module is gone a start would only find the closing client.
     const DWORD closedAt = GetTickCount();
-    while (GetModuleHandle(client::kModuleName) != 0 && GetTickCount() - closedAt < kClientWindowWaitSeconds * 1000)
-        dispatchOneMessage(state);
+    {
+        platform::user::MessagePump pump;
+        while (GetModuleHandle(client::kModuleName) != 0 &&
+               GetTickCount() - closedAt < kClientWindowWaitSeconds * 1000)
+            dispatchOneMessage(state.session, pump);
+    }
     if (QUIRALOADQUIRA() == 0)
         return false;
     // The restart made the DDE instance afresh; the names belong to the old one.
     if (session.serviceNameHandle == 0)
-        session.serviceNameHandle = DdeCreateStringHandle(state.ddeInstance, client::kService, CP_WINANSI);
+        session.serviceNameHandle = DdeCreateStringHandle(state.link.ddeInstance, client::kService, CP_WINANSI);
     if (session.topicNameHandle == 0)
-        session.topicNameHandle = DdeCreateStringHandle(state.ddeInstance, client::kTopic, CP_WINANSI);
-    session.conversation = DdeConnect(state.ddeInstance, session.serviceNameHandle, session.topicNameHandle, nullptr);
+        session.topicNameHandle = DdeCreateStringHandle(state.link.ddeInstance, client::kTopic, CP_WINANSI);
+    session.conversation = DdeConnect(state.link.ddeInstance, session.serviceNameHandle, session.topicNameHandle, nullptr);
     return session.conversation != 0;
 }
 
@@ -88,36 +86,39 @@ bool request(LibraryState& state, SessionRecord& session, UINT itemStringId, HDD
 
 bool request(LibraryState& state, SessionRecord& session, const char* item, HDDEDATA* dataMarker)
 {
-    const HSZ itemHandle = DdeCreateStringHandle(state.ddeInstance, item, CP_WINANSI);
+    const HSZ itemHandle = DdeCreateStringHandle(state.link.ddeInstance, item, CP_WINANSI);
     if (itemHandle == 0) {
         showError(state, session.callerWindow, strings::kOutOfMemory);
         return false;
     }
     session.transactionStart = nowSeconds();
     session.transactionState = TransactionState::Pending;
-    state.pendingTransaction = PendingTransaction::Request;
+    state.link.pendingTransaction = PendingTransaction::Request;
     DWORD transaction = 0;
     if (!DdeClientTransaction(nullptr, 0, session.conversation, itemHandle, CF_TEXT, XTYP_REQUEST, TIMEOUT_ASYNC,
                               &transaction)) {
-        state.pendingTransaction = PendingTransaction::Command;
-        DdeFreeStringHandle(state.ddeInstance, itemHandle);
+        state.link.pendingTransaction = PendingTransaction::Command;
+        DdeFreeStringHandle(state.link.ddeInstance, itemHandle);
         return false;
     }
-    while (session.transactionState == TransactionState::Pending) {
-        if (nowSeconds() - session.transactionStart > kRequestWaitSeconds) {
-            session.transactionState = TransactionState::TimedOut;
-            break;
+    {
+        platform::user::MessagePump pump;
+        while (session.transactionState == TransactionState::Pending) {
+            if (nowSeconds() - session.transactionStart > kRequestWaitSeconds) {
+                session.transactionState = TransactionState::TimedOut;
+                break;
+            }
+            dispatchOneMessage(state.session, pump);
         }
-        dispatchOneMessage(state);
     }
-    state.pendingTransaction = PendingTransaction::Command;
-    if (state.cancelRequested)
+    state.link.pendingTransaction = PendingTransaction::Command;
+    if (state.call.cancelRequested)
         session.transactionState = TransactionState::TimedOut;
-    DdeFreeStringHandle(state.ddeInstance, itemHandle);
+    DdeFreeStringHandle(state.link.ddeInstance, itemHandle);
     if (session.transactionState != TransactionState::Answered)
         return false;
     if (dataMarker)
-        *dataMarker = state.lastAnswerData;
+        *dataMarker = state.link.lastAnswerData;
     return true;
 }
 
@@ -140,17 +141,17 @@ HDDEDATA poke(LibraryState& state, SessionRecord& session, UINT itemStringId, co
 
 HDDEDATA poke(LibraryState& state, SessionRecord& session, const char* item, const char* text)
 {
-    const HSZ itemHandle = DdeCreateStringHandle(state.ddeInstance, item, CP_WINANSI);
+    const HSZ itemHandle = DdeCreateStringHandle(state.link.ddeInstance, item, CP_WINANSI);
     if (itemHandle == 0 || text == nullptr) {
         if (itemHandle != 0)
-            DdeFreeStringHandle(state.ddeInstance, itemHandle);
+            DdeFreeStringHandle(state.link.ddeInstance, itemHandle);
         showError(state, session.callerWindow, strings::kOutOfMemory);
         return 0;
     }
     const HDDEDATA result = DdeClientTransaction(reinterpret_cast<const BYTE*>(text), textLength(text),
                                                  session.conversation, itemHandle, CF_TEXT, XTYP_POKE,
                                                  kCommandTimeoutMs, nullptr);
-    DdeFreeStringHandle(state.ddeInstance, itemHandle);
+    DdeFreeStringHandle(state.link.ddeInstance, itemHandle);
     return result;
 }
 
@@ -162,7 +163,7 @@ UINT pollStatus(LibraryState& state, SessionRecord& session)
     if (marker == 0 && !request(state, session, client::kStatusItem, &marker))
         return client::kNoStatus;
     char prefix[32];
-    answerPrefix(state, prefix);
+    answerPrefix(state.link, prefix);
     for (UINT id = client::kStatusReady; id <= client::kStatusTimeout; ++id)
         if (equalsResourceText(state.module, prefix, id))
             return id;
@@ -194,13 +195,13 @@ const char* screenLine(LibraryState& state, SessionRecord& session, int n)
     // The padding text holds 79 blanks, so an empty line takes it twice.
     char padding[kTextBytes] = {};
     const int paddingLength = LoadString(state.module, client::kLinePadding, padding, sizeof padding);
-    int length = static_cast<int>(std::strlen(state.lastAnswer));
+    int length = static_cast<int>(std::strlen(state.link.lastAnswer));
     while (paddingLength > 0 && length < client::kScreenColumns) {
         char piece[kTextBytes] = {};
         copyText(piece, padding, std::min(paddingLength, client::kScreenColumns - length) + 1);
-        length += appendText(state.lastAnswer, piece, sizeof state.lastAnswer);
+        length += appendText(state.link.lastAnswer, piece, sizeof state.link.lastAnswer);
     }
-    return state.lastAnswer;
+    return state.link.lastAnswer;
 }
 
 bool syncTimeout(LibraryState& state, SessionRecord& session)
@@ -208,13 +209,13 @@ bool syncTimeout(LibraryState& state, SessionRecord& session)
     if (!request(state, session, client::kTimeoutItem))
         return false;
     char prefix[32];
-    answerPrefix(state, prefix);
+    answerPrefix(state.link, prefix);
     // A number too large for an int must not wrap round to the setting:
     // strtol holds it at its limit instead.
-    if (std::strtol(prefix, nullptr, 10) == static_cast<long>(state.settings.timeoutMinutes))
+    if (std::strtol(prefix, nullptr, 10) == static_cast<long>(state.config.settings.timeoutMinutes))
         return true;
     char minutes[16] = {};
-    formatText(minutes, sizeof minutes, "%d", static_cast<int>(state.settings.timeoutMinutes));
+    formatText(minutes, sizeof minutes, "%d", static_cast<int>(state.config.settings.timeoutMinutes));
     return poke(state, session, client::kTimeoutItem, minutes) != 0;
 }
 
@@ -234,7 +235,7 @@ bool checkLink(LibraryState& state, SessionRecord& session)
                     syncTimeout(state, session);
                     linked = true;
                 } else {
-                    disconnect(state, session);
+                    disconnect(state.link, session);
                     linked = connect(state, session) && syncTimeout(state, session);
                 }
             }

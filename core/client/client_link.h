@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/session/library_state.h"
+#include "platform/user/message_pump.h"
 
 namespace core {
 
@@ -67,7 +68,8 @@ bool syncTimeout(LibraryState& state, SessionRecord& session);
 void returnFocus(LibraryState& state, SessionRecord& session);
 
 // Dispatches one waiting message, if any (dialog messages to the research
-// dialog while it is open); the waits of the link are loops of this.
-void dispatchOneMessage(LibraryState& state);
+// dialog while it is open); the waits of the link are loops of this around
+// one pump, which hands a WM_QUIT back when the wait is over.
+void dispatchOneMessage(const SessionSlot& slot, platform::user::MessagePump& pump);
 
 }  // namespace core

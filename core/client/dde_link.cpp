@@ -4,30 +4,30 @@
 
 namespace core {
 
-bool initialiseDde(LibraryState& state)
+bool initialiseDde(ClientLinkState& link)
 {
-    if (state.ddeInstance != 0)
+    if (link.ddeInstance != 0)
         return true;
     DWORD instance = 0;
     if (DdeInitialize(&instance, &QUIRADDECALLBACK, APPCMD_CLIENTONLY, 0) != DMLERR_NO_ERROR)
         return false;
-    state.ddeInstance = instance;
+    link.ddeInstance = instance;
     return true;
 }
 
-void uninitialiseDde(LibraryState& state)
+void uninitialiseDde(ClientLinkState& link)
 {
-    if (state.ddeInstance != 0)
-        DdeUninitialize(state.ddeInstance);
-    state.ddeInstance = 0;
+    if (link.ddeInstance != 0)
+        DdeUninitialize(link.ddeInstance);
+    link.ddeInstance = 0;
 }
 
-void disconnect(LibraryState& state, SessionRecord& session)
+void disconnect(ClientLinkState& link, SessionRecord& session)
 {
     if (session.serviceNameHandle != 0)
-        DdeFreeStringHandle(state.ddeInstance, session.serviceNameHandle);
+        DdeFreeStringHandle(link.ddeInstance, session.serviceNameHandle);
     if (session.topicNameHandle != 0)
-        DdeFreeStringHandle(state.ddeInstance, session.topicNameHandle);
+        DdeFreeStringHandle(link.ddeInstance, session.topicNameHandle);
     session.serviceNameHandle = 0;
     session.topicNameHandle = 0;
     if (session.conversation != 0)
@@ -49,14 +49,14 @@ extern "C" HDDEDATA QUIRADDECALLBACK(UINT type, UINT, HCONV, HSZ, HSZ, HDDEDATA 
             session->transactionState = TransactionState::Failed;
         return 0;
     }
-    if (state.pendingTransaction != PendingTransaction::Request)
+    if (state.link.pendingTransaction != PendingTransaction::Request)
         return 0;
     char answer[kTextBytes] = {};
     DdeGetData(data, reinterpret_cast<LPBYTE>(answer), sizeof answer, 0);
     answer[sizeof answer - 1] = '\0';
     DdeFreeDataHandle(data);
-    copyLine(state.lastAnswer, answer, sizeof state.lastAnswer);
-    state.lastAnswerData = data;
+    copyLine(state.link.lastAnswer, answer, sizeof state.link.lastAnswer);
+    state.link.lastAnswerData = data;
     if (session)
         session->transactionState = TransactionState::Answered;
     return 0;

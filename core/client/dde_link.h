@@ -21,12 +21,12 @@ namespace core {
 // DdeInitialize as a client-only instance with QUIRADDECALLBACK, unless the
 // library's instance is already there (a reused session keeps its
 // conversation). False when DDE cannot be started; the caller reports it.
-bool initialiseDde(LibraryState& state);
+bool initialiseDde(ClientLinkState& link);
 // DdeUninitialize; the instance is 0 afterwards.
-void uninitialiseDde(LibraryState& state);
+void uninitialiseDde(ClientLinkState& link);
 
 // Frees the session's service and topic names and ends its conversation
 // with the research client, if it has one.
-void disconnect(LibraryState& state, SessionRecord& session);
+void disconnect(ClientLinkState& link, SessionRecord& session);
 
 }  // namespace core

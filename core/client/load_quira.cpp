@@ -20,40 +20,43 @@ namespace {
 
 HWND clientWindow() { return FindWindow(client::kWindowClass, client::kWindowTitle); }
 
-HWND sessionOwner(LibraryState& state, HWND active)
+HWND sessionOwner(SessionSlot& slot, HWND active)
 {
-    return active != 0 ? active : (state.session.exists() ? state.session.record->callerWindow : 0);
+    return active != 0 ? active : (slot.exists() ? slot.record->callerWindow : 0);
 }
 
 int16_t startClient(LibraryState& state, HWND active)
 {
-    state.clientRunning = false;
+    state.link.clientRunning = false;
     if (state.session.exists()) {
         char opening[kTextBytes] = {};
         LoadString(state.module, strings::kOpeningClient, opening, sizeof opening);
-        showStatus(state, opening, 0, Beep::No);
+        showStatus(state.module, state.session, opening, 0, Beep::No);
     }
-    std::string path = state.applications.pathByType(client::kProgramAppType).substr(0, client::kProgramPathChars);
+    std::string path = state.config.applications.pathByType(client::kProgramAppType).substr(0, client::kProgramPathChars);
     path += client::kStartArgument;
     bool started = !path.empty() && WinExec(path.c_str(), SW_SHOWMINIMIZED) > 32;
     const DWORD startMs = GetTickCount();
-    while (started && clientWindow() == 0) {
-        if (GetTickCount() - startMs > kClientWindowWaitSeconds * 1000) {
-            started = false;
-            break;
+    {
+        platform::user::MessagePump pump;
+        while (started && clientWindow() == 0) {
+            if (GetTickCount() - startMs > kClientWindowWaitSeconds * 1000) {
+                started = false;
+                break;
+            }
+            dispatchOneMessage(state.session, pump);
         }
-        dispatchOneMessage(state);
     }
     if (!started) {
         SetActiveWindow(active);
-        showError(state, sessionOwner(state, active), strings::kClientStartFailed);
+        showError(state, sessionOwner(state.session, active), strings::kClientStartFailed);
         return 0;
     }
-    state.clientRunning = true;
+    state.link.clientRunning = true;
     if (state.session.exists())
-        disconnect(state, *state.session.record);
-    uninitialiseDde(state);
-    initialiseDde(state);
+        disconnect(state.link, *state.session.record);
+    uninitialiseDde(state.link);
+    initialiseDde(state.link);
     SetActiveWindow(active);
     return 1;
 }
@@ -69,7 +72,7 @@ extern "C" int16_t QUIRALOADQUIRA()
     if (GetModuleHandle(client::kModuleName) != 0) {
         ShowWindow(clientWindow(), SW_SHOWMINNOACTIVE);
         SetActiveWindow(active);
-        state.clientRunning = true;
+        state.link.clientRunning = true;
         return 1;
     }
     return startClient(state, active);

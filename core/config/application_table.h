@@ -11,6 +11,7 @@
 // the library's start shows kNoApplicationsWarning.
 #pragma once
 
+#include "core/config/app_type.h"
 #include "platform/kernel/types.h"
 
 #include <array>
@@ -19,24 +20,6 @@
 #include <vector>
 
 namespace core::config {
-
-// The target application of a download (type 5: results stay in the
-// research client, and that row's path is the research client's program).
-enum class AppType : int16_t {
-    FolioViews = 1,
-    Word6 = 2,
-    WordPerfect60 = 3,
-    AmiPro = 4,
-    None = 5,
-    Word2 = 6,
-    WordPerfect52 = 7,
-    BoundViews = 8,
-    WordPerfect61 = 9,
-};
-
-inline constexpr int16_t kHighestAppType = 16;
-// Rows of this type and above carry no name.
-inline constexpr int16_t kFirstUnnamedType = 10;
 
 inline constexpr const char kNoApplicationsWarning[] = "Warning: There is no [Applications] section in quira-vk.ini!";
 inline constexpr const char kNoApplicationsCaption[] = "QUIRA-VK.DLL";
@@ -71,8 +54,10 @@ public:
     const std::array<int16_t, kHighestAppType + 1>& indexByType() const { return indexByType_; }
 
     const ApplicationEntry* rowByType(int type) const;
+    const ApplicationEntry* rowByType(AppType type) const { return rowByType(numberOf(type)); }
     // The row's program path, or "" when the type has no row.
     std::string pathByType(int type) const;
+    std::string pathByType(AppType type) const { return pathByType(numberOf(type)); }
     // The names of the rows of types below 10, in table order.
     std::vector<std::string> names() const;
 

@@ -8,6 +8,7 @@
 #include "core/client/services/service_strings.h"
 #include "core/resources/string_ids.h"
 #include "core/session/error_box.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/user/user.h"
 
 namespace core::check {
@@ -28,11 +29,11 @@ Start startFor(LibraryState& state, SessionRecord& session, uint16_t service, co
     session.functionCode = static_cast<int16_t>(service);
     session.serviceMask = service;
     session.selectiveDisplay = FALSE;
-    state.ruzaruvuFoundNothing = false;
-    state.unattendedCheck.serviceFoundNothing = false;
+    state.link.ruzaruvuFoundNothing = false;
+    state.link.unattendedCheck.serviceFoundNothing = false;
     if (startService(state, session, SignOnStep::AlreadyOnline))
         return Start::Started;
-    if (!state.cancelRequested && state.unattendedCheck.serviceFoundNothing)
+    if (!state.call.cancelRequested && state.link.unattendedCheck.serviceFoundNothing)
         return Start::FoundNothing;
     return Start::Failed;
 }
@@ -54,7 +55,7 @@ bool readEveryScreen(LibraryState& state, SessionRecord& session, RuzaruvuTally&
                 (!moveToNextDocument(state, session) || !readScreenCount(state, session)))
                 return false;
         }
-        if (!pageForward(state, session, kind) || state.cancelRequested)
+        if (!pageForward(state, session, kind) || state.call.cancelRequested)
             return false;
         char buffer[kScreenBlockBytes];
         ScreenText text(buffer, sizeof buffer);
@@ -66,17 +67,16 @@ bool readEveryScreen(LibraryState& state, SessionRecord& session, RuzaruvuTally&
     return true;
 }
 
-AuthorityOutcome failure(LibraryState& state)
+AuthorityOutcome failure(RunningCall& call)
 {
-    return state.cancelRequested ? AuthorityOutcome::Cancelled : AuthorityOutcome::Failed;
+    return call.cancelRequested ? AuthorityOutcome::Cancelled : AuthorityOutcome::Failed;
 }
 
 }  // namespace
 
-std::string caseNameFromLine(std::string line)
+std::string caseNameFromLine(std::string_view screenLine)
 {
-    line.erase(0, line.find_first_not_of(' '));
-    line.erase(line.find_last_not_of(' ') + 1);
+    std::string line(platform::ansi::trimmed(screenLine));
     const std::size_t comma = line.rfind(", ");
     if (comma != std::string::npos && comma + 2 < line.size() && line[comma + 2] >= '0' && line[comma + 2] <= '9')
         line.resize(comma);
@@ -89,20 +89,20 @@ AuthorityResult checkAuthority(LibraryState& state, SessionRecord& session, cons
     AuthorityResult result;
     const Start history = startFor(state, session, kRuzaruvu, citation);
     if (history == Start::Failed) {
-        result.outcome = failure(state);
+        result.outcome = failure(state.call);
         return result;
     }
     if (history == Start::Started && !readEveryScreen(state, session, result.tally)) {
-        if (!state.cancelRequested)
+        if (!state.call.cancelRequested)
             showError(state, GetActiveWindow(), strings::kCommunicationError, session.flow->titleStringId);
-        result.outcome = failure(state);
+        result.outcome = failure(state.call);
         return result;
     }
     bool known = history == Start::Started;
     if (wantCaseName || !known) {
         const Start name = startFor(state, session, kQuirasee, citation);
         if (name == Start::Failed) {
-            result.outcome = failure(state);
+            result.outcome = failure(state.call);
             return result;
         }
         if (name == Start::Started) {

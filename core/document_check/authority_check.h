@@ -15,6 +15,7 @@
 #include "core/session/library_state.h"
 
 #include <string>
+#include <string_view>
 
 namespace core::check {
 
@@ -36,6 +37,6 @@ AuthorityResult checkAuthority(LibraryState& state, SessionRecord& session, cons
 
 // QUIRASEE's answer screen names the case on line 3 ("Lindqvist v.
 // Marrow, 214 ARD 771"); the name is what stands before the citation.
-std::string caseNameFromLine(std::string line);
+std::string caseNameFromLine(std::string_view screenLine);
 
 }  // namespace core::check

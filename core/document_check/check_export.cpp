@@ -6,7 +6,7 @@
 #include "core/delivery/download/target_choice.h"
 #include "core/delivery/download/temporary_names.h"
 #include "core/delivery/download/word_processor_delivery.h"
-#include "core/client/signon/blank_trim.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "core/dialogs/checks/check_strings.h"
 #include "core/dialogs/checks/research_checks.h"
 #include "core/config/config_files.h"
@@ -28,6 +28,7 @@
 #include "platform/kernel/resources_api.h"
 #include "platform/kernel/tasks_api.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <ctime>
@@ -40,26 +41,25 @@ namespace {
 constexpr UINT kHeadlineString = 4001;
 constexpr UINT kNoCitationsString = 4002;
 constexpr UINT kReportNameString = 4003;
+constexpr UINT kHtmlUnwritableString = 4004;
 constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
-constexpr const char kHtmlExtension[] = ".HTM";
-constexpr int16_t kWordPerfect60 = 3;
 
-std::string resourceText(LibraryState& state, UINT id)
+std::string resourceText(HINSTANCE module, UINT id)
 {
     char text[kTextBytes];
-    LoadString(state.module, id, text, sizeof text);
+    LoadString(module, id, text, sizeof text);
     return text;
 }
 
 // The display definition's list entry of a code ("Overruled - o") gives
 // its name.
-std::string codeName(LibraryState& state, const std::string& code)
+std::string codeName(HINSTANCE module, const std::string& code)
 {
     auto nameIn = [&](const auto& codes, UINT first) -> std::string {
         for (std::size_t i = 0; i < codes.size(); ++i)
             if (code == codes[i]) {
-                std::string entry = resourceText(state, first + static_cast<UINT>(i));
+                std::string entry = resourceText(module, first + static_cast<UINT>(i));
                 return entry.substr(0, entry.rfind(" - "));
             }
         return {};
@@ -80,22 +80,6 @@ std::string clockText()
     std::snprintf(text, sizeof text, "%s %d, %d %02d:%02d", kMonths[t.tm_mon], t.tm_mday, t.tm_year + 1900, t.tm_hour,
                   t.tm_min);
     return text;
-}
-
-// The report's HTML file: the document's path with ".HTM" for its
-// extension.
-std::string htmlPathBeside(const std::string& documentPath)
-{
-    const std::size_t slash = documentPath.find_last_of("\\:");
-    const std::size_t dot = documentPath.rfind('.');
-    std::string base = dot != std::string::npos && (slash == std::string::npos || dot > slash)
-                           ? documentPath.substr(0, dot)
-                           : documentPath;
-    std::string html = base + kHtmlExtension;
-    // A report document named .HTM keeps its name; the page gets one more letter.
-    if (platform::ansi::equalsNoCase(html, documentPath))
-        html += "L";
-    return html;
 }
 
 bool writeFile(const std::string& path, const std::string& text)
@@ -141,8 +125,8 @@ private:
 // Nobody watches the services of the check.
 class Unattended {
 public:
-    explicit Unattended(LibraryState& state) : state_(state) { state_.unattendedCheck.running = true; }
-    ~Unattended() { state_.unattendedCheck = {}; }
+    explicit Unattended(LibraryState& state) : state_(state) { state_.link.unattendedCheck.running = true; }
+    ~Unattended() { state_.link.unattendedCheck = {}; }
     Unattended(const Unattended&) = delete;
     Unattended& operator=(const Unattended&) = delete;
 
@@ -152,15 +136,9 @@ private:
 
 // Messages that waited, the progress window's first, so its Cancel and
 // Esc take effect between two checks.
-void dispatchPending(SessionRecord& session)
+void dispatchPending(const SessionRecord& session)
 {
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (session.progressWindow != 0 && IsDialogMessage(session.progressWindow, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    platform::user::MessagePump().dispatchWaiting(session.progressWindow);
 }
 
 class DocumentCheck {
@@ -193,12 +171,12 @@ private:
 
 bool DocumentCheck::clientAccepted()
 {
-    if (state_.settings.validationMode != 0)
+    if (state_.config.settings.validationMode != 0)
         return true;
     SessionRecord& s = session();
     char client[kTextBytes];
     copyText(client, s.clientText ? s.clientText : "", sizeof client);
-    trimBlanks(client);
+    platform::ansi::trimInPlace(client);
     if (!replaceSessionText(s, SessionText::Client, client)) {
         showError(state_, caller_, strings::kOutOfMemory);
         return false;
@@ -208,7 +186,7 @@ bool DocumentCheck::clientAccepted()
         return false;
     }
     char mask[kTextBytes];
-    copyText(mask, state_.settings.clientIdMask.c_str(), sizeof mask);
+    copyText(mask, state_.config.settings.clientIdMask.c_str(), sizeof mask);
     return matchClient(state_, client, mask) == -1;
 }
 
@@ -263,7 +241,7 @@ int16_t DocumentCheck::checkAll()
     int16_t result = kCheckDone;
     for (std::size_t i = 0; i < count; ++i) {
         dispatchPending(session());
-        if (state_.cancelRequested) {
+        if (state_.call.cancelRequested) {
             result = kCheckCancelled;
             break;
         }
@@ -286,7 +264,7 @@ int16_t DocumentCheck::checkAll()
     report_.ending = result == kCheckCancelled ? Report::Ending::Cancelled
                      : result == kCheckFailed  ? Report::Ending::Failed
                                                : Report::Ending::Complete;
-    state_.cancelRequested = false;
+    state_.call.cancelRequested = false;
     session().signOffWhenDone = settings_.signOffWhenDone;
     session().closeClientWhenDone = settings_.closeClientWhenDone;
     wrapUpRetrieval(state_, session());
@@ -296,9 +274,9 @@ int16_t DocumentCheck::checkAll()
 int16_t DocumentCheck::deliverReport(const char* reportPath)
 {
     using namespace delivery;
-    const int16_t appType = session().appType;
+    const config::AppType appType = session().appType;
     const WordProcessorTarget* target = wordProcessorTarget(appType);
-    auto item = std::make_unique<DeliveryItem>(resourceText(state_, kReportNameString), newTemporaryPath(state_));
+    auto item = std::make_unique<DeliveryItem>(resourceText(state_.module, kReportNameString), newTemporaryPath(state_.delivery));
     if (!item->made() || !item->append(reportDocumentText(report_))) {
         showError(state_, caller_, strings::kOutOfMemory);
         return kCheckFailed;
@@ -306,13 +284,23 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
     item->closeFile();
     if (reportPath && reportPath[0] != '\0')
         item->setTargetPath(reportPath);
-    else if (!chooseTarget(state_, appType, caller_, *item))
+    else if (!chooseTarget(state_.delivery, appType, caller_, *item))
         return kCheckCancelled;
-    if (!writeFile(htmlPathBeside(item->targetPath()), reportHtml(report_)))
-        return kCheckFailed;
+    const std::string htmlPath = reportHtmlPath(item->targetPath());
     DeliveryList list;
     list.add(std::move(item));
-    return deliverToWordProcessor(state_, *target, list) == 0 ? kCheckDone : kCheckFailed;
+    // The delivery says itself why a document could not be written.
+    if (deliverToWordProcessor(state_.config, *target, list) != 0)
+        return kCheckFailed;
+    if (!writeFile(htmlPath, reportHtml(report_))) {
+        char text[kTextBytes];
+        char format[kTextBytes];
+        LoadString(state_.module, kHtmlUnwritableString, format, sizeof format);
+        formatText(text, sizeof text, format, htmlPath.c_str());
+        showMessage(state_, caller_, text, kErrorBoxCaption, MB_OK | MB_ICONHAND);
+        return kCheckFailed;
+    }
+    return kCheckDone;
 }
 
 int16_t DocumentCheck::run(const std::string& title, const char* client, const char* reportPath)
@@ -321,10 +309,15 @@ int16_t DocumentCheck::run(const std::string& title, const char* client, const c
         return kCheckFailed;
     if (!clientAccepted())
         return kCheckNotSignedOn;
-    const config::ApplicationTable& table = state_.applications;
-    int16_t appType = research::appTypeFromCallerTitle(title.c_str(), table.rowByType(kWordPerfect60) != nullptr);
+    // The check is an operation, as a retrieval the research dialog starts:
+    // the periodic look at the research client would otherwise poll it
+    // inside the check's own waits.
+    state_.call.operationStarted = true;
+    const config::ApplicationTable& table = state_.config.applications;
+    config::AppType appType =
+        research::appTypeFromCallerTitle(title.c_str(), table.rowByType(config::AppType::WordPerfect60) != nullptr);
     if (!delivery::wordProcessorTarget(appType))
-        appType = static_cast<int16_t>(config::AppType::Word6);
+        appType = config::AppType::Word6;
     session().appType = appType;
 
     report_.checkedAt = clockText();
@@ -332,7 +325,7 @@ int16_t DocumentCheck::run(const std::string& title, const char* client, const c
     report_.authorities = static_cast<int>(scan_.authorities.size());
     report_.unresolved = scan_.unresolved;
     for (const auto& code : settings_.negativeCodes)
-        report_.negativeCodes.push_back({code, codeName(state_, code)});
+        report_.negativeCodes.push_back({code, codeName(state_.module, code)});
 
     Unattended unattended(state_);
     const int16_t checked = checkAll();
@@ -368,7 +361,7 @@ extern "C" int16_t QUIRACHECKCITATIONS(HWND callerWindow, const char* documentTe
     const std::string title = callerTitleOf(callerWindow);
     beginSessionCall(state, title.c_str());
     const int16_t result = DocumentCheck(state, callerWindow, options, settings, scan).run(title, clientText, reportPath);
-    finishSessionCall(state);
+    finishSessionCall(state.call);
     endSession(state);
     return result;
 }

@@ -21,7 +21,7 @@ namespace core::check {
 
 // QUIRACHECKCITATIONS's answers.
 inline constexpr int16_t kCheckFailed = -1;        // memory, DDE, the research client, or the report's files
-inline constexpr int16_t kCheckCancelled = 0;      // cancelled; the report holds what was checked
+inline constexpr int16_t kCheckCancelled = 0;      // cancelled: the report holds what was checked; or no report file was named
 inline constexpr int16_t kCheckDone = 1;           // every authority checked, the report delivered
 inline constexpr int16_t kCheckRefused = 2;        // another session call runs
 inline constexpr int16_t kCheckNotSignedOn = 3;    // the client was refused or the sign-on failed; no report

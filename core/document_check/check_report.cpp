@@ -1,6 +1,7 @@
 #include "core/document_check/check_report.h"
 
 #include "core/dialogs/ruzaruvu/selection_text.h"
+#include "platform/kernel/ansi/charset.h"
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr const char kCrLf[] = "\r\n";
 constexpr const char kTitle[] = "QUIRA-MERVA citation check";
+constexpr const char kHtmlExtension[] = ".HTM";
 
 bool isHistoryCode(const std::string& code)
 {
@@ -74,6 +76,15 @@ const char* flagClass(Flag flag)
 }
 
 }  // namespace
+
+std::string reportHtmlPath(const std::string& documentPath)
+{
+    const std::size_t folder = documentPath.find_last_of("\\:");
+    const std::size_t dot = documentPath.rfind('.');
+    const bool extension = dot != std::string::npos && (folder == std::string::npos || dot > folder);
+    const std::string html = (extension ? documentPath.substr(0, dot) : documentPath) + kHtmlExtension;
+    return platform::ansi::equalsNoCase(html, documentPath) ? html + "L" : html;
+}
 
 Flag flagFor(const std::vector<std::pair<std::string, int>>& negatives)
 {

@@ -44,6 +44,11 @@ struct Report {
 Flag flagFor(const std::vector<std::pair<std::string, int>>& negatives);
 const char* flagText(Flag flag);
 
+// The HTML page's file beside the report document: the document's path
+// with the extension ".HTM" ("C:\DOCS\BRIEF.CHK" gives "C:\DOCS\BRIEF.HTM");
+// a document that is itself named .HTM leaves the page ".HTML".
+std::string reportHtmlPath(const std::string& documentPath);
+
 // CR LF line ends, for the word processor.
 std::string reportDocumentText(const Report& report);
 std::string reportHtml(const Report& report);

@@ -2,6 +2,7 @@
 
 #include "core/search/private/bounded_text.h"
 #include "core/search/search_request_block.h"
+#include "platform/kernel/ansi/blanks.h"
 
 namespace core::search {
 
@@ -23,8 +24,8 @@ std::string booleanDateClause(DateChoice choice, std::string_view firstDate, std
     if (choice == DateChoice::NoSelection || choice == DateChoice::NotApplicable) {
         return {};
     }
-    const std::string_view d1 = detail::stripBlanks(detail::readField(firstDate, kBooleanDateChars));
-    const std::string_view d2 = detail::stripBlanks(detail::readField(secondDate, kBooleanDateChars));
+    const std::string_view d1 = platform::ansi::trimmed(detail::readField(firstDate, kBooleanDateChars));
+    const std::string_view d2 = platform::ansi::trimmed(detail::readField(secondDate, kBooleanDateChars));
     std::string clause;
     if (!d1.empty()) {
         const uint16_t id = choice == DateChoice::Before ? string_id::kBooleanDateBefore

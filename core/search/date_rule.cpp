@@ -7,6 +7,7 @@
 
 #include "core/search/private/bounded_text.h"
 #include "core/search/search_strings.h"
+#include "platform/kernel/ansi/blanks.h"
 
 namespace core::search {
 
@@ -112,7 +113,7 @@ bool isMonthForm(std::string_view text)
 
 bool isValidDateText(std::string_view fieldText)
 {
-    const std::string_view text = detail::stripBlanks(detail::readField(fieldText, kDateFieldChars));
+    const std::string_view text = platform::ansi::trimmed(detail::readField(fieldText, kDateFieldChars));
     if (text.empty()) {
         return true;
     }

@@ -6,6 +6,7 @@
 #include "core/search/connectors.h"
 #include "core/search/date_clause.h"
 #include "core/search/private/bounded_text.h"
+#include "platform/kernel/ansi/blanks.h"
 
 namespace core::search {
 
@@ -43,7 +44,7 @@ SearchStepResult emptySearch()
 SearchStepResult assembleQuiraciteRequest(const SearchFields& fields, const StringResources& strings,
                                           SearchRequestBlock& block)
 {
-    const std::string_view citation = detail::stripBlanks(detail::readField(fields.citation, kRequestFieldChars));
+    const std::string_view citation = platform::ansi::trimmed(detail::readField(fields.citation, kRequestFieldChars));
     if (citation.empty() || isCitationPlaceholder(citation, strings)) {
         return SearchStepResult::fail({string_id::kValidCitation, NoticePlace::ErrorBox, kNoFocusChange});
     }
@@ -51,7 +52,7 @@ SearchStepResult assembleQuiraciteRequest(const SearchFields& fields, const Stri
 
     SearchStepResult result = SearchStepResult::pass();
     const std::string_view terms =
-        detail::stripBlanks(detail::readField(fields.additionalTerms, kRequestFieldChars));
+        platform::ansi::trimmed(detail::readField(fields.additionalTerms, kRequestFieldChars));
     if (!terms.empty()) {
         if (beginsWithConnector(terms, strings)) {
             detail::appendToBuffer(block.request, kRequestBytes, " ");
@@ -69,7 +70,7 @@ SearchStepResult assembleBooleanRequest(const SearchFields& fields, const String
                                         SearchRequestBlock& block)
 {
     const std::string_view search =
-        detail::stripBlanks(detail::readField(fields.booleanRequest, kRequestFieldChars));
+        platform::ansi::trimmed(detail::readField(fields.booleanRequest, kRequestFieldChars));
     if (search.empty()) {
         return emptySearch();
     }
@@ -82,7 +83,7 @@ SearchStepResult assembleUpdateRequest(const SearchFields& fields, const StringR
                                        SearchRequestBlock& block)
 {
     const std::string_view search =
-        detail::stripBlanks(detail::readField(fields.booleanRequest, kRequestFieldChars));
+        platform::ansi::trimmed(detail::readField(fields.booleanRequest, kRequestFieldChars));
     if (search.empty()) {
         return emptySearch();
     }

@@ -9,6 +9,7 @@
 #include "core/search/request_assembly.h"
 #include "core/search/source_parse.h"
 #include "core/search/view_command.h"
+#include "platform/kernel/ansi/blanks.h"
 
 namespace core::search {
 
@@ -117,7 +118,7 @@ SearchStepResult composeProsaRequest(const SearchFields& fields, const StringRes
     if (!fields.maxDocuments || *fields.maxDocuments < kMinDocuments || *fields.maxDocuments > kMaxDocuments) {
         return statusLineFailure(string_id::kValidNumber, control_id::kMaxDocuments);
     }
-    const std::string_view search = detail::stripBlanks(detail::readField(fields.prosaRequest, kProsaSearchChars));
+    const std::string_view search = platform::ansi::trimmed(detail::readField(fields.prosaRequest, kProsaSearchChars));
     if (search.empty()) {
         return statusLineFailure(string_id::kValidSearchRequest);
     }
@@ -129,7 +130,7 @@ SearchStepResult composeProsaRequest(const SearchFields& fields, const StringRes
     detail::copyToBuffer(block.request, kRequestBytes, fill(string_id::kProsaRequest, {search}));
     // Passed as typed: the research client reads the commas between the terms.
     const std::string_view mandatory =
-        detail::stripBlanks(detail::readField(fields.mandatoryTerms, kMandatoryTermsChars));
+        platform::ansi::trimmed(detail::readField(fields.mandatoryTerms, kMandatoryTermsChars));
     if (!mandatory.empty()) {
         append(fill(string_id::kProsaMandatoryTerms, {mandatory}));
     }

@@ -1,6 +1,7 @@
 #include "core/search/source_parse.h"
 
 #include "core/search/private/bounded_text.h"
+#include "platform/kernel/ansi/blanks.h"
 
 namespace core::search {
 
@@ -27,9 +28,9 @@ SearchStepResult parseSource(std::string_view sourceText, const StringResources&
         return missing(string_id::kProvideLibrary);
     }
     const std::string_view library =
-        detail::stripBlanks(detail::readField(sourceText.substr(0, semicolon), kSourcePartChars));
+        platform::ansi::trimmed(detail::readField(sourceText.substr(0, semicolon), kSourcePartChars));
     const std::string_view files =
-        detail::stripBlanks(detail::readField(sourceText.substr(semicolon + 1), kSourcePartChars));
+        platform::ansi::trimmed(detail::readField(sourceText.substr(semicolon + 1), kSourcePartChars));
     if (library.empty()) {
         return missing(string_id::kProvideLibrary);
     }

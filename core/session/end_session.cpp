@@ -11,29 +11,29 @@ namespace core {
 void destroyProgressWindow(LibraryState& state)
 {
     // Esc is the caller's own key again once there is no window to cancel.
-    removeEscHook(state);
+    removeEscHook(state.monitor);
     if (SessionRecord* session = state.session.record) {
         if (session->progressWindow != 0 && IsWindow(session->progressWindow))
             DestroyWindow(session->progressWindow);
         session->progressWindow = 0;
     }
-    state.progressWindow = 0;
+    state.call.progressWindow = 0;
 }
 
 void endSession(LibraryState& state, EndingBy by)
 {
-    if (state.busy)
+    if (state.call.busy)
         return;
     if (by == EndingBy::Call)
-        stopSessionClock(state);
+        stopSessionClock(state.monitor);
     if (!state.session.exists())
         return;
-    removeInputHooks(state);
+    removeInputHooks(state.monitor);
     destroyProgressWindow(state);
-    if (state.logonIdTemporary)
+    if (state.link.logonIdTemporary)
         clearLogonId(state, *state.session.record);
-    disconnect(state, *state.session.record);
-    uninitialiseDde(state);
+    disconnect(state.link, *state.session.record);
+    uninitialiseDde(state.link);
     freeSession(state.session);
 }
 

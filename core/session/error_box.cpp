@@ -54,7 +54,7 @@ int showMessage(LibraryState& state, HWND owner, const char* text, const char* c
     // block.
     const bool hooked = inputHooksInstalled(state);
     if (hooked)
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
     const int answer = MessageBox(owner, text, caption, style);
     // The box may have let another call end the session meanwhile; then
     // there is nothing left to block.

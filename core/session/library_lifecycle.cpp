@@ -37,12 +37,12 @@ void registerTabControls(HINSTANCE instance)
 BOOL startLibrary(LibraryState& state, HINSTANCE instance)
 {
     state.module = instance;
-    if (config::loadApplicationTable(state.applications, config::kConfigFile) == config::ApplicationsLoad::NoSection)
+    if (config::loadApplicationTable(state.config.applications, config::kConfigFile) == config::ApplicationsLoad::NoSection)
         showMessage(state, 0, config::kNoApplicationsWarning, config::kNoApplicationsCaption,
                     MB_OK | MB_ICONASTERISK);
-    state.toolbarWindow = 0;
+    state.outside.toolbarWindow = 0;
     for (int i = 0; i < kDialogBitmapCount; ++i)
-        state.bitmaps[static_cast<size_t>(i)] =
+        state.dialogs.bitmaps[static_cast<size_t>(i)] =
             LoadBitmap(instance, MAKEINTRESOURCE(static_cast<WORD>(kFirstDialogBitmap + i)));
     Ctl3dRegister(instance);
     registerTabControls(instance);
@@ -55,11 +55,11 @@ void stopLibrary(LibraryState& state)
     // Ending the session at the exit leaves the periodic timer, but its
     // procedure is this library's: once the library is gone a tick would
     // call into nothing, so the timer goes here, with the library.
-    stopSessionClock(state);
+    stopSessionClock(state.monitor);
     // The file list is shareable memory of the library's, so nothing else
     // frees it.
-    macro::releaseMacroFunctions(state.macroFunctions);
-    for (HBITMAP& bitmap : state.bitmaps) {
+    macro::releaseMacroFunctions(state.delivery.macroFunctions);
+    for (HBITMAP& bitmap : state.dialogs.bitmaps) {
         if (bitmap != 0)
             DeleteObject(bitmap);
         bitmap = 0;

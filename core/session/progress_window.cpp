@@ -15,7 +15,7 @@ extern "C" BOOL QUIRASTATUSDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
     case WM_COMMAND:
         if (wParam == IDCANCEL || wParam == kProgressCancelButton) {
-            core::libraryState().cancelRequested = true;
+            core::libraryState().call.cancelRequested = true;
             return TRUE;
         }
         return FALSE;
@@ -40,9 +40,9 @@ bool openProgressWindow(LibraryState& state, WORD dialogTemplate)
     if (window == 0)
         return false;
     session->progressWindow = window;
-    state.progressWindow = window;
+    state.call.progressWindow = window;
     // Esc cancels for as long as the window stands.
-    installEscHook(state, *session);
+    installEscHook(state.module, state.monitor, *session);
     return true;
 }
 

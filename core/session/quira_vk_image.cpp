@@ -16,10 +16,7 @@ namespace core {
 const platform::Image& quiraVkImage()
 {
     static const platform::Image image = [] {
-        platform::Image img;
-        img.name = kQuiraVkModuleName;
-        img.moduleName = kQuiraVkModuleName;
-        img.kind = platform::ImageKind::Library;
+        platform::Image img = platform::libraryImage(kQuiraVkModuleName, kQuiraVkModuleName);
         img.exports = quiraVkExports();
         platform::Import tabsheet;
         tabsheet.file = kTabsheetFile;

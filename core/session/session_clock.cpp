@@ -11,22 +11,22 @@ namespace core {
 
 bool startSessionClock(LibraryState& state)
 {
-    if (state.clockTimer == 0)
-        state.clockTimer = SetTimer(0, 0, kSessionClockPeriodMs, &QUIRACLOCKTIMERFUNC);
-    state.clockTicks = 0;
+    if (state.monitor.clockTimer == 0)
+        state.monitor.clockTimer = SetTimer(0, 0, kSessionClockPeriodMs, &QUIRACLOCKTIMERFUNC);
+    state.monitor.clockTicks = 0;
     // The look at the research client stops for an operation of one
     // session only: the next session's idle dialog follows the client again.
-    state.operationStarted = false;
-    state.blinkPhase = false;
-    state.animating = state.keyboardHook != 0 || state.mouseHook != 0 || state.escHook != 0;
-    return state.clockTimer != 0;
+    state.call.operationStarted = false;
+    state.monitor.blinkPhase = false;
+    state.monitor.animating = state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0 || state.monitor.escHook != 0;
+    return state.monitor.clockTimer != 0;
 }
 
-void stopSessionClock(LibraryState& state)
+void stopSessionClock(MonitorState& monitor)
 {
-    if (state.clockTimer != 0)
-        KillTimer(0, state.clockTimer);
-    state.clockTimer = 0;
+    if (monitor.clockTimer != 0)
+        KillTimer(0, monitor.clockTimer);
+    monitor.clockTimer = 0;
 }
 
 }  // namespace core
@@ -38,8 +38,8 @@ namespace {
 // Marks a tick as running for as long as it is handled.
 class TickInProgress {
 public:
-    explicit TickInProgress(LibraryState& state) : state_(state) { state_.clockTickRunning = true; }
-    ~TickInProgress() { state_.clockTickRunning = false; }
+    explicit TickInProgress(LibraryState& state) : state_(state) { state_.monitor.clockTickRunning = true; }
+    ~TickInProgress() { state_.monitor.clockTickRunning = false; }
     TickInProgress(const TickInProgress&) = delete;
     TickInProgress& operator=(const TickInProgress&) = delete;
 
@@ -51,15 +51,15 @@ private:
 // still there, and still signed on?
 void countTick(LibraryState& state)
 {
-    const uint16_t before = state.clockTicks++;
-    if (before != kTicksPerClientLook - 1 || state.operationStarted)
+    const uint16_t before = state.monitor.clockTicks++;
+    if (before != kTicksPerClientLook - 1 || state.call.operationStarted)
         return;
-    state.clockTicks = 0;
+    state.monitor.clockTicks = 0;
     if (GetModuleHandle(client::kModuleName) == 0)
-        state.clientRunning = false;
+        state.link.clientRunning = false;
     else if (state.session.exists() && state.session.record->conversation != 0 &&
              pollStatus(state, *state.session.record) == client::kStatusOffline)
-        state.signedOn = false;
+        state.link.signedOn = false;
     refreshStatusPanel(state);
 }
 
@@ -81,12 +81,12 @@ void showBusyState(LibraryState& state)
         SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
         return;
     }
-    const HWND window = state.progressWindow;
+    const HWND window = state.call.progressWindow;
     if (window == 0 || !IsWindow(window))
         return;
-    state.blinkPhase = !state.blinkPhase;
-    showControl(window, kBusyIconOn, state.blinkPhase);
-    showControl(window, kBusyIconOff, !state.blinkPhase);
+    state.monitor.blinkPhase = !state.monitor.blinkPhase;
+    showControl(window, kBusyIconOn, state.monitor.blinkPhase);
+    showControl(window, kBusyIconOff, !state.monitor.blinkPhase);
 }
 
 }  // namespace
@@ -97,10 +97,10 @@ extern "C" void QUIRACLOCKTIMERFUNC(HWND, UINT, UINT, DWORD)
 {
     using namespace core;
     LibraryState& state = libraryState();
-    if (!state.clockTickRunning) {
+    if (!state.monitor.clockTickRunning) {
         TickInProgress running(state);
         countTick(state);
     }
-    if (state.animating)
+    if (state.monitor.animating)
         showBusyState(state);
 }

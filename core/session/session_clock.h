@@ -35,6 +35,6 @@ inline constexpr int kResearchAboutButton = 1057;
 // at the research client afresh; false
 // when the platform gives none.
 bool startSessionClock(LibraryState& state);
-void stopSessionClock(LibraryState& state);
+void stopSessionClock(MonitorState& monitor);
 
 }  // namespace core

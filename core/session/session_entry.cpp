@@ -33,9 +33,9 @@ constexpr const char kMaximiseAction[] = "X";
 // which no research may start.
 HWND findDialog(const char* title) { return FindWindow(kDialogClass, title); }
 
-bool mustRefuse(LibraryState& state)
+bool mustRefuse(RunningCall& call)
 {
-    if (state.busy) {
+    if (call.busy) {
         const HWND researchDialog = findDialog(kResearchDialogTitle);
         if (researchDialog != 0 && IsWindowEnabled(researchDialog))
             SetActiveWindow(researchDialog);
@@ -62,7 +62,7 @@ bool prepareSessionRecord(LibraryState& state, HWND caller, const char* request,
     // The client validation program supplies the client when the research
     // client says so; the file is the one the previous session's settings
     // named (none before the first session).
-    if (config::readValidationMode(state.settings.clientIniPath.c_str()) == 0)
+    if (config::readValidationMode(state.config.settings.clientIniPath.c_str()) == 0)
         if (!replaceSessionText(session, SessionText::Client, client))
             return false;
     return replaceSessionText(session, SessionText::CallerTitle, callerTitle);
@@ -71,20 +71,20 @@ bool prepareSessionRecord(LibraryState& state, HWND caller, const char* request,
 void loadSettingsForSession(LibraryState& state)
 {
     state.session.record->pendingError[0] = '\0';
-    state.logonId[0] = '\0';
-    state.configFile = config::kConfigFile;
-    config::loadSessionSettings(state.settings, state.module, state.configFile);
+    state.link.logonId[0] = '\0';
+    state.config.file = config::kConfigFile;
+    config::loadSessionSettings(state.config.settings, state.module, state.config.file);
 }
 
 // False when a replacement text cannot be stored.
-bool normaliseSessionRequest(LibraryState& state)
+bool normaliseSessionRequest(HINSTANCE module, SessionSlot& slot)
 {
-    SessionRecord& session = *state.session.record;
+    SessionRecord& session = *slot.record;
     const RequestOutcome outcome = normaliseRequestText(session.requestText);
     if (outcome == RequestOutcome::Kept)
         return true;
     char replacement[kTextBytes];
-    LoadString(state.module, replacementStringId(outcome), replacement, sizeof replacement);
+    LoadString(module, replacementStringId(outcome), replacement, sizeof replacement);
     return replaceSessionText(session, SessionText::Request, replacement);
 }
 
@@ -106,49 +106,49 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
         return false;
     }
     if (GetModuleHandle(kResearchClientModule) != 0)
-        state.clientRunning = true;
+        state.link.clientRunning = true;
     loadSettingsForSession(state);
-    if (!normaliseSessionRequest(state)) {
+    if (!normaliseSessionRequest(state.module, state.session)) {
         showError(state, GetActiveWindow(), strings::kOutOfMemory);
         return false;
     }
-    if (!initialiseDde(state)) {
+    if (!initialiseDde(state.link)) {
         showError(state, GetActiveWindow(), strings::kDdeUnavailable);
         return false;
     }
     // A research client that is already running: the conversation is made
     // sure of now, and its status tells whether it is signed on.
-    if (state.clientRunning) {
+    if (state.link.clientRunning) {
         SessionRecord& session = *state.session.record;
         if (!checkLink(state, session))
             return false;
         const UINT status = pollStatus(state, session);
-        state.signedOn = status != 0 && status != client::kStatusOffline;
+        state.link.signedOn = status != 0 && status != client::kStatusOffline;
     }
     startSessionClock(state);
-    state.ruzaruvuFoundNothing = false;
+    state.link.ruzaruvuFoundNothing = false;
     return true;
 }
 
-bool refusesNewSession(LibraryState& state) { return mustRefuse(state); }
+bool refusesNewSession(LibraryState& state) { return mustRefuse(state.call); }
 
 void beginSessionCall(LibraryState& state, const char* callerTitle)
 {
-    state.busy = true;
-    state.callerTitle = callerTitle;
-    state.cancelRequested = false;
-    state.clientRunning = false;
-    state.signedOn = false;
+    state.call.busy = true;
+    state.call.callerTitle = callerTitle;
+    state.call.cancelRequested = false;
+    state.link.clientRunning = false;
+    state.link.signedOn = false;
     // A reused session keeps the mark of the logon ID it wrote into the
     // client, so that its end empties it there, however it ends.
     if (!state.session.exists())
-        state.logonIdTemporary = false;
+        state.link.logonIdTemporary = false;
 }
 
-void finishSessionCall(LibraryState& state)
+void finishSessionCall(RunningCall& call)
 {
-    state.callerTitle = nullptr;
-    state.busy = false;
+    call.callerTitle = nullptr;
+    call.busy = false;
 }
 
 namespace {
@@ -160,18 +160,18 @@ int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* reque
         return kDialogFailed;
     int16_t result = runResearchDialog(state, startMode);
     if (result == kCitationReady && state.session.exists() &&
-        state.session.record->appType == static_cast<int16_t>(config::AppType::None)) {
+        state.session.record->appType == config::AppType::None) {
         QUIRAAPPACTIVATE(kResearchClientTitle, kMaximiseAction);
         result = kContinueInClient;
     }
     return result;
 }
 
-void answer(LibraryState& state, const char* text) { copyText(state.infoResult, text, sizeof state.infoResult); }
+void answer(LibraryState& state, const char* text) { copyText(state.call.infoResult, text, sizeof state.call.infoResult); }
 
-void answerNumber(LibraryState& state, int number)
+void answerNumber(RunningCall& call, int number)
 {
-    formatText(state.infoResult, sizeof state.infoResult, "%d", number);
+    formatText(call.infoResult, sizeof call.infoResult, "%d", number);
 }
 
 // The answers that need the session's retrieval state.
@@ -182,17 +182,17 @@ void answerAboutRetrieval(LibraryState& state, const SessionRecord& session, Inf
     const ServiceFlow& flow = *session.flow;
     switch (type) {
     case InfoType::DocumentsFound:
-        answerNumber(state, flow.documentsFound);
+        answerNumber(state.call, flow.documentsFound);
         break;
     case InfoType::CurrentDocument:
         // Before the first document is opened, the first is the one to come.
-        answerNumber(state, flow.currentDocument == 0 && flow.documentsFound > 0 ? 1 : flow.currentDocument);
+        answerNumber(state.call, flow.currentDocument == 0 && flow.documentsFound > 0 ? 1 : flow.currentDocument);
         break;
     case InfoType::ScreenCount:
-        answerNumber(state, flow.screenCount);
+        answerNumber(state.call, flow.screenCount);
         break;
     case InfoType::CurrentScreen:
-        answerNumber(state, std::min<int>(flow.screensDone + 1, flow.screenCount));
+        answerNumber(state.call, std::min<int>(flow.screensDone + 1, flow.screenCount));
         break;
     case InfoType::ServiceName:
         answer(state, flow.displayName);
@@ -218,13 +218,13 @@ extern "C" int16_t QUIRADIALOG(HWND callerWindow, const char* requestText, const
                                const char* callerTitle, const char*, int16_t startMode, int16_t, int16_t)
 {
     LibraryState& state = libraryState();
-    if (mustRefuse(state))
+    if (mustRefuse(state.call))
         return kDialogRefused;
     beginSessionCall(state, callerTitle);
 
     const int16_t result = prepareAndRunSession(state, callerWindow, requestText, clientText, callerTitle, startMode);
 
-    finishSessionCall(state);
+    finishSessionCall(state.call);
     if (result != kCitationReady)
         endSession(state);
     return result;
@@ -240,37 +240,37 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
         return kDataWrongCaller;
     // A QUIRADATA inside a running QUIRADIALOG or QUIRADATA leaves the
     // guard to the outermost call.
-    const bool outerBusy = state.busy;
-    state.busy = true;
+    const bool outerBusy = state.call.busy;
+    state.call.busy = true;
     int16_t result = kDataFailed;
     if (session->functionCode == 0 || session->functionCode > kQuirastat)
         result = kDataNothingMore;
-    else if (state.cancelRequested)
+    else if (state.call.cancelRequested)
         result = kDataCancelled;
     else
         result = retrieveScreen(state, *session);
     if (result < 3 && result != kDataWrongCaller)
         destroyProgressWindow(state);
-    state.busy = outerBusy;
+    state.call.busy = outerBusy;
     return result;
 }
 
 extern "C" const char* QUIRAINFO(HWND callerWindow, int16_t typeNumber)
 {
     LibraryState& state = libraryState();
-    state.infoResult[0] = '\0';
+    state.call.infoResult[0] = '\0';
     const auto type = static_cast<InfoType>(typeNumber);
     if (type == InfoType::Version) {
         answer(state, kVersion);
-        return state.infoResult;
+        return state.call.infoResult;
     }
     if (type == InfoType::VersionText) {
-        formatText(state.infoResult, sizeof state.infoResult, kVersionTemplate, kVersion);
-        return state.infoResult;
+        formatText(state.call.infoResult, sizeof state.call.infoResult, kVersionTemplate, kVersion);
+        return state.call.infoResult;
     }
     SessionRecord* session = state.session.record;
     if (!session || callerWindow != session->callerWindow)
-        return state.infoResult;
+        return state.call.infoResult;
     switch (type) {
     case InfoType::EndSession:
         endSession(state);
@@ -282,13 +282,13 @@ extern "C" const char* QUIRAINFO(HWND callerWindow, int16_t typeNumber)
         answer(state, session->clientText);
         break;
     case InfoType::ClientIniPath:
-        answer(state, state.settings.clientIniPath.c_str());
+        answer(state, state.config.settings.clientIniPath.c_str());
         break;
     default:
         answerAboutRetrieval(state, *session, type);
         break;
     }
-    return state.infoResult;
+    return state.call.infoResult;
 }
 
 extern "C" int16_t QUIRAENDSESSION()
@@ -300,7 +300,7 @@ extern "C" int16_t QUIRAENDSESSION()
 extern "C" int16_t QUIRAGETAPPTYPE()
 {
     SessionRecord* session = libraryState().session.record;
-    return session ? session->appType : 0;
+    return session ? config::numberOf(session->appType) : int16_t{0};
 }
 
 extern "C" HWND QUIRASETOWNERWINDOW(HWND window)

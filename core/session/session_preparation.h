@@ -17,7 +17,7 @@ bool refusesNewSession(LibraryState& state);
 // research client and the cancel forgotten; finishSessionCall undoes the
 // first two.
 void beginSessionCall(LibraryState& state, const char* callerTitle);
-void finishSessionCall(LibraryState& state);
+void finishSessionCall(RunningCall& call);
 
 // The record made or reused for the caller, its texts replaced, the
 // session's settings loaded, the request text normalised, DDE initialised,

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/client/service_flow.h"
+#include "core/config/app_type.h"
 #include "core/search/search_request_block.h"
 #include "platform/ddeml/ddeml.h"
 #include "platform/kernel/types.h"
@@ -69,7 +70,7 @@ struct SessionRecord {
     char* requestText;
     char* clientText;
     char* callerTitle;
-    int16_t appType;  // the target of the download; 5: results stay in the research client
+    config::AppType appType;  // the target of the download; None: results stay in the research client
     SessionTexts* texts;
     ServiceFlow* flow;
     search::SearchRequestBlock* searchBlock;

@@ -26,9 +26,9 @@ void setControlText(HWND window, int control, const char* text) { SetWindowText(
 
 }  // namespace
 
-void showStatus(LibraryState& state, char* text, UINT stringId, Beep beep)
+void showStatus(HINSTANCE module, SessionSlot& slot, char* text, UINT stringId, Beep beep)
 {
-    SessionRecord* session = state.session.record;
+    SessionRecord* session = slot.record;
     if (!session)
         return;
     const HWND target = session->dialogWindow ? session->dialogWindow : session->progressWindow;
@@ -43,7 +43,7 @@ void showStatus(LibraryState& state, char* text, UINT stringId, Beep beep)
         return;
     }
     char loaded[kTextBytes];
-    LoadString(state.module, stringId, loaded, sizeof loaded);
+    LoadString(module, stringId, loaded, sizeof loaded);
     setControlText(target, kStatusLineControl, loaded);
 }
 
@@ -53,9 +53,9 @@ void refreshStatusPanel(LibraryState& state)
     if (!session || !session->dialogWindow)
         return;
     char text[kPanelTextBytes];
-    LoadString(state.module, state.clientRunning ? strings::kClientOpen : strings::kClientClosed, text, sizeof text);
+    LoadString(state.module, state.link.clientRunning ? strings::kClientOpen : strings::kClientClosed, text, sizeof text);
     setControlText(session->dialogWindow, kClientOpenControl, text);
-    const bool online = state.clientRunning && state.signedOn;
+    const bool online = state.link.clientRunning && state.link.signedOn;
     LoadString(state.module, online ? strings::kClientOnline : strings::kClientOffline, text, sizeof text);
     setControlText(session->dialogWindow, kClientOnlineControl, text);
 }

@@ -21,7 +21,7 @@ enum class Beep { No, Yes };
 // happens. For the progress window every ": " in the text becomes two line
 // breaks, so the title and the message stand on lines of their own; the
 // change is made in the text itself, which the caller therefore owns.
-void showStatus(LibraryState& state, char* text, UINT stringId, Beep beep);
+void showStatus(HINSTANCE module, SessionSlot& slot, char* text, UINT stringId, Beep beep);
 
 // Only while the research dialog is open: "Open" or "Closed" for the
 // research client, and "Online" when it is also signed on, else "Offline".

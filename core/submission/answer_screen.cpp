@@ -5,6 +5,7 @@
 #include "core/session/error_box.h"
 #include "core/text/format_text.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"
@@ -25,12 +26,6 @@ std::string filled(HINSTANCE module, UINT id, const char* first, const char* sec
 {
     char text[kErrorMessageSize] = {};
     formatText(text, sizeof text, loaded(module, id).c_str(), first, second);
-    return text;
-}
-
-std::string withoutTrailingBlanks(std::string text)
-{
-    text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
@@ -59,7 +54,7 @@ std::string refusalInLine(HINSTANCE module, const char* line, const SourceParts&
         const std::string correctFile = loaded(module, strings::kCorrectFile);
         const int at = findText(line, correctFile.c_str(), Anchor::Anywhere);
         if (at < 0)
-            return withoutTrailingBlanks(line);
+            return std::string(platform::ansi::trimmedRight(line));
         const std::string refusedFile(line, static_cast<size_t>(at) + correctFile.size());
         return filled(module, strings::kForSelectedLibrary, refusedFile.c_str(), library);
     }

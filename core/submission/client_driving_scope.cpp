@@ -10,14 +10,14 @@ ClientDrivingScope::ClientDrivingScope(LibraryState& state, SessionRecord& sessi
 {
     // From now on the periodic status poll stays off: it would run inside
     // the submission's own waits.
-    state.operationStarted = true;
+    state.call.operationStarted = true;
     previousCursor_ = SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
     installInputHooks(state, session);
 }
 
 ClientDrivingScope::~ClientDrivingScope()
 {
-    removeInputHooks(state_);
+    removeInputHooks(state_.monitor);
     SetCursor(previousCursor_);
 }
 

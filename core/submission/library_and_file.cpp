@@ -14,12 +14,12 @@ SourceStepResult setLibraryAndFile(LibraryState& state, SessionRecord& session)
 {
     if (session.searchBlock == nullptr)
         return SourceStepResult::CommunicationFailed;
-    showSubmissionStatus(state, session, strings::kSettingLibraryAndFile);
+    showSubmissionStatus(state.module, state.session, session, strings::kSettingLibraryAndFile);
 
     LoadString(state.module, strings::kEndRunningSearch, session.command, kCommandBytes);
     if (execute(state, session, ExecuteMode::WaitForReady) == 0)
         return SourceStepResult::CommunicationFailed;
-    extendSubmissionStatus(state, session, "..");
+    extendSubmissionStatus(state.module, state.session, session, "..");
 
     char format[kTextBytes] = {};
     LoadString(state.module, strings::kChooseSource, format, sizeof format);

@@ -12,7 +12,7 @@ bool performSearch(LibraryState& state, SessionRecord& session, search::CommandS
 {
     if (session.searchBlock == nullptr)
         return false;
-    showSubmissionStatus(state, session, strings::kPerformingSearch);
+    showSubmissionStatus(state.module, state.session, session, strings::kPerformingSearch);
     const std::string command = search::searchCommand(*session.searchBlock, style, ModuleStrings(state.module));
     copyText(session.command, command.c_str(), kCommandBytes);
     return execute(state, session, ExecuteMode::WaitForReady) != 0;

@@ -7,25 +7,25 @@
 
 namespace core {
 
-void showSubmissionStatus(LibraryState& state, SessionRecord& session, UINT templateId)
+void showSubmissionStatus(HINSTANCE module, SessionSlot& slot, SessionRecord& session, UINT templateId)
 {
     if (session.texts == nullptr)
         return;
     char format[kTextBytes] = {};
-    LoadString(state.module, templateId, format, sizeof format);
+    LoadString(module, templateId, format, sizeof format);
     char typeName[search::kTypeNameBytes + 1] = {};
     if (session.searchBlock)
         copyText(typeName, session.searchBlock->typeName, search::kTypeNameBytes);
     formatText(session.texts->statusLine, kTextBytes, format, static_cast<const char*>(typeName));
-    showStatus(state, session.texts->statusLine, 0, Beep::No);
+    showStatus(module, slot, session.texts->statusLine, 0, Beep::No);
 }
 
-void extendSubmissionStatus(LibraryState& state, SessionRecord& session, const char* more)
+void extendSubmissionStatus(HINSTANCE module, SessionSlot& slot, SessionRecord& session, const char* more)
 {
     if (session.texts == nullptr)
         return;
     appendText(session.texts->statusLine, more, kTextBytes);
-    showStatus(state, session.texts->statusLine, 0, Beep::No);
+    showStatus(module, slot, session.texts->statusLine, 0, Beep::No);
 }
 
 }  // namespace core

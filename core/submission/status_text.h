@@ -8,8 +8,8 @@ namespace core {
 
 // Fills the session's status line with string `templateId` and the block's
 // type name and shows it.
-void showSubmissionStatus(LibraryState& state, SessionRecord& session, UINT templateId);
+void showSubmissionStatus(HINSTANCE module, SessionSlot& slot, SessionRecord& session, UINT templateId);
 // Adds `more` to the status line last filled and shows it again.
-void extendSubmissionStatus(LibraryState& state, SessionRecord& session, const char* more);
+void extendSubmissionStatus(HINSTANCE module, SessionSlot& slot, SessionRecord& session, const char* more);
 
 }  // namespace core

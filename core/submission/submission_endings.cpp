@@ -11,7 +11,7 @@ void bringResearchClientForward() { QUIRAAPPACTIVATE(kResearchClientTitle, "X");
 
 void reportCommunicationError(LibraryState& state, SessionRecord& session)
 {
-    if (state.cancelRequested)
+    if (state.call.cancelRequested)
         return;
     const UINT titleId = session.searchBlock ? session.searchBlock->titleId : 0;
     showError(state, GetActiveWindow(), strings::kCommunicationError, titleId);

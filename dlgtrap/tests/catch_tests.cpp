@@ -47,10 +47,7 @@ namespace {
 const platform::Image& procedureLibrary()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "CATCHPRC";
-        i.moduleName = "CATCHPRC";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("CATCHPRC", "CATCHPRC");
         i.exports = {platform::exportOf<&REPLACEMENTPROC>("REPLACEMENTPROC", 1)};
         return i;
     }();

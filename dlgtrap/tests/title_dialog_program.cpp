@@ -76,10 +76,7 @@ int titleProgramMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 const platform::Image& titleProgramImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = kTitleProgramModule;
-        i.moduleName = kTitleProgramModule;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage(kTitleProgramModule, kTitleProgramModule);
         i.winMain = titleProgramMain;
         i.resourceScript = kTitleDialogScript;
         i.resourceFile = "title_dialog_program.rc";

@@ -73,10 +73,7 @@ int16_t about()
 platform::Image makeImage(int missing)
 {
     using platform::exportOf;
-    platform::Image image;
-    image.name = "COREDOUBLE" + std::to_string(missing + 1);
-    image.moduleName = "QUIRA-VK";
-    image.kind = platform::ImageKind::Library;
+    platform::Image image = platform::libraryImage("COREDOUBLE" + std::to_string(missing + 1), "QUIRA-VK");
     const platform::Export all[] = {
         exportOf<&dialog>("QUIRADIALOG", 114),         exportOf<&data>("QUIRADATA", 160),
         exportOf<&downloadToApp>("QUIRADOWNLOADTOAPP", 157), exportOf<&configOptions>("QUIRACONFIGOPTIONS", 179),

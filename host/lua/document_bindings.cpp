@@ -21,7 +21,7 @@ constexpr const char* kHostEnded = "the program the macro ran in has ended";
 
 MacroHost& hostProgram(lua_State* L, const char* what)
 {
-    MacroHost* host = LuaHost::of(L).macroHost;
+    MacroHost* host = LuaHost::of(L).currentMacroHost();
     if (!host)
         throw ScriptError(std::string(what) + ": " + kNoHostProgram);
     return *host;

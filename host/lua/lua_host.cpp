@@ -221,6 +221,15 @@ LuaHost::~LuaHost()
         lua_close(L_);
 }
 
+MacroHost* LuaHost::currentMacroHost()
+{
+    platform::Task* task = platform::Task::current();
+    if (task && macroHostOfTask)
+        if (MacroHost* own = macroHostOfTask(task->handle()))
+            return own;
+    return macroHost;
+}
+
 LuaHost& LuaHost::of(lua_State* L)
 {
     lua_rawgetp(L, LUA_REGISTRYINDEX, &kHostKey);

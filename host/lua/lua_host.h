@@ -86,6 +86,12 @@ public:
 
     // The program the macro runs in (MacroWindow, Doc.*); null without one.
     MacroHost* macroHost = nullptr;
+    // The program whose task this is, when it is a program's: a macro that
+    // a program's own menu started acts on that program, whichever one
+    // the script's main chunk runs in. Null answers fall back to macroHost.
+    std::function<MacroHost*(HTASK)> macroHostOfTask;
+    // The program for the calling task's macro calls.
+    MacroHost* currentMacroHost();
 
     // Libraries kept loaded by Declare until the end or FreeLibrary(name).
     std::map<std::string, HINSTANCE> declared;

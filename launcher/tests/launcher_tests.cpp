@@ -78,7 +78,7 @@ Opened launch(const char* commandLine, const char* folioTitle, HWND* folioOut = 
             const HWND dialog = u.waitWindow(WindowQuery::parse("[DIALOG:100]"), 60000);
             opened.settledMs = GetTickCount() - launchedAt;
             opened.owner = GetWindow(dialog, GW_OWNER);
-            const char* title = core::libraryState().callerTitle;
+            const char* title = core::libraryState().call.callerTitle;
             opened.callerTitle = title ? title : "(none)";
             opened.request = steps.text(dialog, 114);
             opened.toolbarRunning = GetModuleHandle("QUIRABAR") != 0;

@@ -2,6 +2,7 @@
 
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/message_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/window_api.h"
 
 #include <algorithm>
@@ -10,14 +11,7 @@ namespace afx {
 
 int Application::run()
 {
-    MSG msg{};
-    while (GetMessage(&msg, 0, 0, 0)) {
-        if (preTranslateMessage(msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return platform::user::runMessageLoop([this](MSG& msg) { return preTranslateMessage(msg); });
 }
 
 bool Application::preTranslateMessage(MSG& msg)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -59,6 +60,24 @@ struct Image {
     std::string_view resourceScript;
     std::string resourceFile;
 };
+
+// The start of every image: its catalogue name, the module name
+// GetModuleHandle finds, and its kind; the caller adds entries and exports.
+inline Image programImage(std::string name, std::string moduleName)
+{
+    Image image;
+    image.name = std::move(name);
+    image.moduleName = std::move(moduleName);
+    image.kind = ImageKind::Program;
+    return image;
+}
+
+inline Image libraryImage(std::string name, std::string moduleName)
+{
+    Image image = programImage(std::move(name), std::move(moduleName));
+    image.kind = ImageKind::Library;
+    return image;
+}
 
 // The images the machine knows, by name (case-insensitive).
 class ImageCatalog {

@@ -4,6 +4,7 @@
 #include "platform/kernel/machine.h"
 
 #include <fstream>
+#include <utility>
 
 namespace platform {
 
@@ -36,6 +37,13 @@ Manifest kernelManifest()
     Manifest m;
     m.directory("C:\\WINDOWS").directory("C:\\WINDOWS\\SYSTEM").directory("C:\\TEMP");
     m.text("C:\\WINDOWS\\WIN.INI", "[windows]\r\n");
+    return m;
+}
+
+Manifest moduleManifest(std::string dosPath, const Image& image)
+{
+    Manifest m;
+    m.module(std::move(dosPath), image);
     return m;
 }
 

@@ -39,6 +39,9 @@ private:
 // C:\WINDOWS, C:\WINDOWS\SYSTEM, C:\TEMP and an empty WIN.INI.
 Manifest kernelManifest();
 
+// The manifest of a piece that installs one module file and nothing else.
+Manifest moduleManifest(std::string dosPath, const Image& image);
+
 // Lays the manifest out on the machine's drive and registers its images.
 // Works from outside the machine's tasks (before the first run).
 void install(Machine& machine, const Manifest& manifest);

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/dos.h"
 #include "platform/kernel/machine.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <cctype>
 #include <cstring>
@@ -19,14 +20,7 @@ std::string upper(std::string s)
     return s;
 }
 
-std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos)
-        return {};
-    size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s, " \t\r\n")); }
 
 std::string baseName(const std::string& dosPath)
 {

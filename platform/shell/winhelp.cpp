@@ -2,6 +2,7 @@
 
 #include "platform/kernel/machine.h"
 #include "platform/user/message_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/window_api.h"
 
 #include <string>
@@ -74,11 +75,7 @@ void helpProgram(Machine& machine)
             v.text = CreateWindow("STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 8, 8, 340, 200, v.window,
                                   0, 0, nullptr);
             showTopic(v);
-            MSG msg;
-            while (GetMessage(&msg, 0, 0, 0)) {
-                TranslateMessage(&msg);
-                DispatchMessage(&msg);
-            }
+            platform::user::runMessageLoop();
         }
     }
     UnregisterClass(kHelpWindowClass, 0);

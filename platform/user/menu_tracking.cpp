@@ -1,7 +1,7 @@
 #include "platform/user/menu_tracking.h"
 
-#include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/dialogs/mnemonic.h"
 #include "platform/user/hook_api.h"
 #include "platform/user/input_api.h"
 #include "platform/user/menu_api.h"
@@ -34,19 +34,10 @@ int findMnemonic(HMENU menu, char key)
 {
     int n = GetMenuItemCount(menu);
     for (int i = 0; i < n; ++i) {
-        std::string text = itemText(menu, i);
-        text = text.substr(0, text.find('\t'));
-        for (size_t k = 0; k + 1 < text.size(); ++k) {
-            if (text[k] != '&')
-                continue;
-            if (text[k + 1] == '&') {
-                ++k;
-                continue;
-            }
-            if (ansi::toUpper(text[k + 1]) == ansi::toUpper(key))
-                return i;
-            break;
-        }
+        const std::string text = itemText(menu, i);
+        // What follows a tab is the accelerator's text, not the label.
+        if (hasMnemonic(std::string_view(text).substr(0, text.find('\t')), key))
+            return i;
     }
     return -1;
 }

@@ -344,7 +344,8 @@ UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out
         } else if (e.vk == VK_MENU && e.up) {
             message = (!keySinceAlt_ && !ctrlHeld) ? WM_SYSKEYUP : WM_KEYUP;
         } else {
-            bool system = (altHeld && !ctrlHeld) || focus_ == 0;
+            // F10 is the keyboard's other way into the menu bar: a system key.
+            bool system = (altHeld && !ctrlHeld) || focus_ == 0 || e.vk == VK_F10;
             message = system ? (e.up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (e.up ? WM_KEYUP : WM_KEYDOWN);
         }
         uint32_t flagsWord = 0;

@@ -1,5 +1,7 @@
 #include "standins/common/macro_language.h"
 
+#include "standins/common/text_file.h"
+
 #include "platform/kernel/crt.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/machine.h"
@@ -29,16 +31,12 @@ std::string MacroLanguage::runFromFolder(const std::string& folder, const std::s
     if (!runner_)
         return "no macro language is installed on this machine";
     std::string path = folder + "\\" + upper(name) + kMacroExtension;
-    crt::UniqueFile f(crt::fopen(path.c_str(), "rb"));
-    if (!f)
+    if (crt::_access(path.c_str(), 0) != 0)
         return "there is no macro " + upper(name) + " (" + path + ")";
     std::string text;
-    char buffer[1024];
-    for (size_t n; (n = crt::fread(buffer, 1, sizeof buffer, f.get())) > 0;)
-        text.append(buffer, n);
-    if (crt::ferror(f.get()))
-        return "cannot read " + path;
-    f.reset();
+    std::string failure = readTextFile(path, text);
+    if (!failure.empty())
+        return failure;
     return runner_(upper(name), text, args);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/machine.h"
 #include "platform/user/mdi/mdi_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <sstream>
@@ -57,22 +58,12 @@ int folioMain(const ProductProfile& profile, HINSTANCE instance, LPSTR commandLi
     for (const std::string& path : words(commandLine))
         app.open(path);
     app.attachExtensions();
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        if (!TranslateMDISysAccel(app.client(), &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
-    return static_cast<int>(msg.wParam);
+    return platform::user::runMessageLoop([&app](MSG& msg) { return TranslateMDISysAccel(app.client(), &msg) != 0; });
 }
 
 platform::Image folioImage(const ProductProfile& profile, int (*entry)(HINSTANCE, HINSTANCE, LPSTR, int))
 {
-    platform::Image i;
-    i.name = profile.imageName;
-    i.moduleName = profile.moduleName;
-    i.kind = platform::ImageKind::Program;
+    platform::Image i = platform::programImage(profile.imageName, profile.moduleName);
     i.winMain = entry;
     i.resourceScript = kFolioResourceScript;
     i.resourceFile = "folio.rc";

@@ -1,6 +1,7 @@
 #include "standins/folio/infobase.h"
 
 #include "platform/kernel/crt.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,13 +17,10 @@ std::string lowered(std::string_view text)
     return out;
 }
 
-std::string_view trimmed(std::string_view text)
+// A line may end in a carriage return: it goes with the blanks.
+std::string_view trimmed(std::string_view line)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
+    return platform::ansi::trimmedRight(platform::ansi::trimmedLeft(line, platform::ansi::kSpaceAndTab), " \t\r");
 }
 
 // One header line ending at its line feed (or the end); `rest` moves past it.

@@ -84,10 +84,7 @@ void stopLibrary()
 const platform::Image& muscrollImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = kModuleName;
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage(kModuleName, kModuleName);
         i.libMain = startLibrary;
         i.wep = stopLibrary;
         return i;
@@ -97,9 +94,7 @@ const platform::Image& muscrollImage()
 
 platform::Manifest muscrollManifest()
 {
-    platform::Manifest m;
-    m.module(kLibraryPath, muscrollImage());
-    return m;
+    return platform::moduleManifest(kLibraryPath, muscrollImage());
 }
 
 }  // namespace standin::muscroll

@@ -3,6 +3,7 @@
 #include "standins/research/citation.h"
 #include "standins/research/service_screens.h"
 
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/ansi/charset.h"
 
 #include <algorithm>
@@ -37,9 +38,8 @@ std::vector<std::string> splitCodes(const std::string& selection)
 {
     std::vector<std::string> out;
     std::stringstream in(selection);
-    for (std::string code; std::getline(in, code, ',');) {
-        code.erase(0, code.find_first_not_of(' '));
-        code.erase(code.find_last_not_of(' ') + 1);
+    for (std::string piece; std::getline(in, piece, ',');) {
+        const std::string code(platform::ansi::trimmed(piece));
         if (!code.empty())
             out.push_back(code);
     }

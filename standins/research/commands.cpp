@@ -3,6 +3,7 @@
 #include "standins/research/online_service.h"
 
 #include "platform/kernel/ansi/charset.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <cctype>
 
@@ -10,13 +11,7 @@ namespace standin::research {
 
 namespace {
 
-std::string trim(std::string_view s)
-{
-    size_t a = s.find_first_not_of(" \r\n");
-    if (a == std::string_view::npos)
-        return {};
-    return std::string(s.substr(a, s.find_last_not_of(" \r\n") - a + 1));
-}
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s, " \r\n")); }
 
 }  // namespace
 

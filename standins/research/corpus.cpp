@@ -3,6 +3,7 @@
 #include "standins/research/citation.h"
 
 #include "platform/kernel/ansi/charset.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <cctype>
 #include <cstdio>
@@ -31,14 +32,7 @@ struct Failure {
 
 [[noreturn]] void failAt(int line, std::string message) { throw Failure{line, std::move(message)}; }
 
-std::string trim(std::string_view s)
-{
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos)
-        return {};
-    size_t b = s.find_last_not_of(" \t");
-    return std::string(s.substr(a, b - a + 1));
-}
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s, platform::ansi::kSpaceAndTab)); }
 
 bool isLogonId(const std::string& id)
 {

@@ -43,7 +43,7 @@ constexpr std::array<std::string_view, 48> kSurnames = {
     "Quennell",  "Rushbrook", "Sandiford",  "Thwaite",   "Underhill",  "Verrall",  "Wadsworth",  "Yelland",
     "Aldous",    "Brassey",   "Carbery",    "Drabble",   "Evershed",   "Fothergill", "Gannaway", "Hebden",
     "Inchley",   "Jolliffe",  "Kettlewell", "Loxley",    "Mowbray",    "Norsworthy", "Ormerod",  "Penhallow",
-    "Quartley",  "Ravenhill", "Stallwood",  "Tregothnan", "Umfreville", "Vosper",  "Westlake",   "Yarwood"};
+    "Quartley",  "Ravenhill", "Stallwood",  "Trevallick", "Umfreville", "Vosper",  "Westlake",   "Yarwood"};
 
 constexpr std::array<std::string_view, 16> kCompanies = {
     "Vessel Valley Mills Ltd.", "Northvale Ferry Co.",      "Ardmore Grain Co.",       "Harrowgate Water Board",

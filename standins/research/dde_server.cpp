@@ -6,6 +6,7 @@
 
 #include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/machine.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,13 +30,7 @@ std::string withoutLineEnd(std::string s)
     return s;
 }
 
-std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s)); }
 
 bool digits(const std::string& s, size_t most)
 {

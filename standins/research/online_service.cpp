@@ -5,6 +5,7 @@
 #include "standins/research/service_screens.h"
 
 #include "platform/kernel/ansi/charset.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,13 +26,7 @@ constexpr uint32_t kLibraryMs = 500;
 constexpr uint32_t kCitationMs = 1500;
 constexpr uint32_t kSearchMs = 2000;
 
-std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+std::string trim(std::string_view s) { return std::string(platform::ansi::trimmed(s)); }
 
 std::vector<std::string> splitList(const std::string& text, char separator)
 {

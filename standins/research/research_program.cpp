@@ -9,6 +9,7 @@
 #include "platform/kernel/export_binding.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/modules.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <cstring>
@@ -44,7 +45,6 @@ HDDEDATA clientCallback(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, 
     return answer;
 }
 
-// The program's message loop; DDE callbacks run inside its GetMessage.
 // A DOS text file's line ends.
 std::string crLf(std::string_view text)
 {
@@ -55,15 +55,6 @@ std::string crLf(std::string_view text)
         out += c;
     }
     return out;
-}
-
-void runMessageLoop()
-{
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
 }
 
 int researchClientMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
@@ -96,7 +87,8 @@ int researchClientMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         self->dde = &dde;
     if (!dde.start(&clientCallback))
         return 1;
-    runMessageLoop();
+    // DDE callbacks run inside the loop's GetMessage.
+    platform::user::runMessageLoop();
     dde.stop();
     return 0;
 }
@@ -106,10 +98,7 @@ int researchClientMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 const platform::Image& researchClientImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "QUIRA";
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage("QUIRA", kModuleName);
         i.makeInstance = [] { return std::make_unique<ProgramState>(); };
         i.winMain = researchClientMain;
         i.resourceScript = kStandinResearchResourceScript;
@@ -122,10 +111,7 @@ const platform::Image& researchClientImage()
 const platform::Image& idListImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "IDLIST";
-        i.moduleName = "IDLIST";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("IDLIST", "IDLIST");
         i.exports = {platform::exportOf<&GetLogonId>("GetLogonId", 1)};
         return i;
     }();

@@ -1,5 +1,7 @@
 #include "standins/research/screen.h"
 
+#include "platform/kernel/ansi/blanks.h"
+
 #include <algorithm>
 
 namespace standin::research {
@@ -79,10 +81,6 @@ std::vector<std::string> wrap(std::string_view paragraph, size_t width)
 
 std::string repeated(char c, size_t n) { return std::string(n, c); }
 
-std::string rightTrimmed(std::string_view text)
-{
-    size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
+std::string rightTrimmed(std::string_view line) { return std::string(platform::ansi::trimmedRight(line)); }
 
 }  // namespace standin::research

@@ -4,6 +4,7 @@
 #include "standins/research/citation.h"
 #include "standins/research/screen.h"
 
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/ansi/charset.h"
 
 #include <algorithm>
@@ -580,9 +581,7 @@ PagedDocument pagedLines(const std::string& title, const std::vector<std::string
 
 std::optional<std::pair<Date, int>> readDate(const std::string& textIn)
 {
-    std::string text = textIn;
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
+    std::string text(platform::ansi::trimmed(textIn));
     if (text.empty())
         return std::nullopt;
     if (std::isalpha(static_cast<unsigned char>(text[0]))) {

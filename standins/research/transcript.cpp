@@ -63,7 +63,8 @@ void Transcript::flush()
 
 bool TranscriptEntry::sameAs(const TranscriptEntry& o) const
 {
-    return kind == o.kind && topic == o.topic && item == o.item && data == o.data && outcome == o.outcome &&
+    // Only requests fold: a command sent twice is two commands.
+    return kind == "request" && kind == o.kind && topic == o.topic && item == o.item && data == o.data && outcome == o.outcome &&
            answer == o.answer && scripted == o.scripted;
 }
 

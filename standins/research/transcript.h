@@ -19,8 +19,8 @@ struct TranscriptEntry {
     std::string outcome;  // "data", "nodata", "ack", "refused", "noanswer", "accepted"
     std::string answer;   // a request's answer, or why it was refused
     bool scripted = false;  // a script's handler answered
-    // The same transaction with the same answer, one right after another
-    // (a status poll while nothing happens), is one entry with a count.
+    // The same request with the same answer, one right after another (a
+    // status poll while nothing happens), is one entry with a count.
     uint64_t count = 1;
     uint64_t lastTimeMs = 0;  // when the last of them arrived
 

@@ -56,10 +56,7 @@ Variable* owningValueField(void* field)
 const platform::Image& shwin20Image()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = kModuleName;
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage(kModuleName, kModuleName);
         i.exports = {
             platform::exportOf<&W6azTowz>("W6azTowz", 1),
             platform::exportOf<&WmacSymbolGet>("WmacSymbolGet", 2),
@@ -76,9 +73,7 @@ const platform::Image& shwin20Image()
 
 platform::Manifest shwin20Manifest()
 {
-    platform::Manifest m;
-    m.module(kLibraryPath, shwin20Image());
-    return m;
+    return platform::moduleManifest(kLibraryPath, shwin20Image());
 }
 
 }  // namespace standin::shwin20

@@ -4,11 +4,15 @@
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/modules.h"
+#include "platform/kernel/profile_api.h"
 #include "platform/shell/winhelp.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace standin::toolbar {
 
@@ -17,7 +21,7 @@ namespace {
 constexpr const char* kCoreLibraryFile = "QUIRA-VK.DLL";
 constexpr const char* kHelpFile = "quira-vk.hlp";
 constexpr const char* kResearchClientClass = "QuiraFrame";
-constexpr int kButtonWidth = 64;
+constexpr int kButtonWidth = 84;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 4;
 // A request is at most what the core library's texts hold.
@@ -25,12 +29,33 @@ constexpr size_t kLongestRequest = 300;
 
 struct ButtonRow {
     ToolbarButton id;
+    const char* name;  // as the research client's Customize Toolbar dialog keeps it
     const char* text;
 };
 constexpr ButtonRow kButtons[] = {
-    {kResearchButton, "&Research"}, {kCitationButton, "&Citation"}, {kDownloadButton, "&Download"},
-    {kClientButton, "C&lient"},     {kOptionsButton, "&Options"},   {kHelpButton, "&Help"},
+    {kResearchButton, "Research", "&Research"}, {kCitationButton, "Citation", "&Citation"},
+    {kDownloadButton, "Download", "&Download"}, {kClientButton, "Client", "C&lient"},
+    {kOptionsButton, "Options", "&Options"},    {kHelpButton, "Help", "&Help"},
 };
+// Where the research client's "QUIRA-MERVA Customize Toolbar" dialog keeps
+// the buttons to show: their names, separated by commas.
+constexpr const char* kClientIniFile = "quira.ini";
+constexpr const char* kShownButtonsSection = "Toolbar";
+constexpr const char* kShownButtonsKey = "Buttons";
+
+// The buttons to show, in the toolbar's order; all of them until the
+// person chose.
+std::vector<const ButtonRow*> shownButtons()
+{
+    char chosen[256] = {};
+    GetPrivateProfileString(kShownButtonsSection, kShownButtonsKey, "*", chosen, sizeof chosen, kClientIniFile);
+    std::string names = std::string(",") + chosen + ",";
+    std::vector<const ButtonRow*> shown;
+    for (const ButtonRow& row : kButtons)
+        if (names == ",*," || names.find(std::string(",") + row.name + ",") != std::string::npos)
+            shown.push_back(&row);
+    return shown;
+}
 
 using RegisterToolbarProc = int16_t (*)(HWND);
 using ConfigOptionsProc = int16_t (*)(const char*, int16_t, int16_t, int16_t, const char*, const char*, const char*,
@@ -193,28 +218,34 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
     wc.lpszClassName = kToolbarClass;
     if (!RegisterClass(&wc))
         return 1;
-    constexpr int count = static_cast<int>(std::size(kButtons));
-    constexpr int width = count * (kButtonWidth + kButtonGap) + kButtonGap + 8;
-    constexpr int height = kButtonHeight + 2 * kButtonGap + 24;
+    const std::vector<const ButtonRow*> buttons = shownButtons();
+    const int count = std::max(1, static_cast<int>(buttons.size()));
+    // The row of buttons, and around it the caption and the thin border.
+    const int width = count * (kButtonWidth + kButtonGap) + kButtonGap + 2 * GetSystemMetrics(SM_CXBORDER);
+    const int height = kButtonHeight + 2 * kButtonGap + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYBORDER);
     // Floating at the bottom of the screen, clear of the programs' windows.
     HWND window = CreateWindow(kToolbarClass, kToolbarTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
                                GetSystemMetrics(SM_CYSCREEN) - height, width, height, 0, 0, instance, nullptr);
     if (!window)
         return 1;
+    // The client area holds the row exactly, whatever the frame takes.
+    RECT client, frame;
+    GetClientRect(window, &client);
+    GetWindowRect(window, &frame);
+    const int wantWidth = count * (kButtonWidth + kButtonGap) + kButtonGap, wantHeight = kButtonHeight + 2 * kButtonGap;
+    const int frameWidth = frame.right - frame.left + wantWidth - client.right;
+    const int frameHeight = frame.bottom - frame.top + wantHeight - client.bottom;
+    MoveWindow(window, 0, GetSystemMetrics(SM_CYSCREEN) - frameHeight, frameWidth, frameHeight, FALSE);
     Toolbar bar{instance, window, 0, 0};
     SetWindowLong(window, 0, reinterpret_cast<LONG_PTR>(&bar));
-    for (int i = 0; i < count; ++i)
-        CreateWindow("button", kButtons[i].text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                     kButtonGap + i * (kButtonWidth + kButtonGap), kButtonGap, kButtonWidth, kButtonHeight, window,
-                     static_cast<HMENU>(kButtons[i].id), instance, nullptr);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        CreateWindow("button", buttons[i]->text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                     kButtonGap + static_cast<int>(i) * (kButtonWidth + kButtonGap), kButtonGap, kButtonWidth,
+                     kButtonHeight, window, static_cast<HMENU>(buttons[i]->id), instance, nullptr);
     registerWithCoreLibrary(bar);
     ShowWindow(window, show);
     startResearchClient(instance);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    platform::user::runMessageLoop();
     if (bar.core)
         FreeLibrary(bar.core);
     return 0;
@@ -224,10 +255,7 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
 const platform::Image& toolbarImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = kModuleName;
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage(kModuleName, kModuleName);
         i.winMain = toolbarMain;
         return i;
     }();
@@ -236,9 +264,7 @@ const platform::Image& toolbarImage()
 
 platform::Manifest toolbarManifest()
 {
-    platform::Manifest m;
-    m.module(kProgramPath, toolbarImage());
-    return m;
+    return platform::moduleManifest(kProgramPath, toolbarImage());
 }
 
 }  // namespace standin::toolbar

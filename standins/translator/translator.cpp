@@ -3,6 +3,7 @@
 #include "platform/kernel/crt.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/user.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <cctype>
 #include <map>
@@ -21,13 +22,7 @@ std::string upper(std::string s)
     return s;
 }
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
+std::string trimmed(std::string_view s) { return std::string(platform::ansi::trimmed(s, " \t\r")); }
 
 // The whole file, or nothing when it cannot be read.
 bool readFile(const char* path, std::string& out)
@@ -114,10 +109,7 @@ Translation translateQuery(const std::string& query, const std::string& table)
 const platform::Image& translatorImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "TRANSLAT";
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
+        platform::Image i = platform::programImage("TRANSLAT", kModuleName);
         i.winMain = translatorMain;
         return i;
     }();
@@ -126,9 +118,7 @@ const platform::Image& translatorImage()
 
 platform::Manifest translatorManifest()
 {
-    platform::Manifest m;
-    m.module(kProgramPath, translatorImage());
-    return m;
+    return platform::moduleManifest(kProgramPath, translatorImage());
 }
 
 }  // namespace standin::translator

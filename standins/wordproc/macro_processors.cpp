@@ -2,6 +2,7 @@
 
 #include "standins/common/dde_service.h"
 
+#include "standins/wordproc/document_file.h"
 #include "standins/wordproc/processor_windows.h"
 #include "standins/wordproc/word_dde.h"
 
@@ -11,11 +12,14 @@
 #include "platform/kernel/machine.h"
 #include "platform/kernel/task.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
+
+extern const std::string_view kWordResourceScript;
 
 namespace standin::wordproc {
 
@@ -37,14 +41,6 @@ constexpr MacroProcessorKind kWordPerfect52{"WPWINFIL",    "WPWINFIL", "C:\\WPWI
 constexpr MacroProcessorKind kAmiPro{"AMIPROUI", "AMIPROUI", "C:\\AMIPRO", "C:\\AMIPRO\\AMIPRO.EXE", "AmiProWndA",
                                      "Ami Pro - [Untitled]", "AMIPRO", "System", CommandForm::Bracketed};
 
-std::string fileNameOf(const std::string& dosPath)
-{
-    const size_t slash = dosPath.find_last_of("\\/:");
-    std::string name = slash == std::string::npos ? dosPath : dosPath.substr(slash + 1);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
-}
 
 // WordPerfect's form: Name(Param:"text";Param:Value!) statements, one after
 // the other.
@@ -116,6 +112,8 @@ const MacroProcessorKind& wordPerfect60() { return kWordPerfect60; }
 const MacroProcessorKind& wordPerfect61() { return kWordPerfect61; }
 const MacroProcessorKind& wordPerfect52() { return kWordPerfect52; }
 const MacroProcessorKind& amiPro() { return kAmiPro; }
+
+std::string macroFolderOf(const MacroProcessorKind& kind) { return std::string(kind.folder) + "\\MACROS"; }
 
 bool parseMacroStatements(CommandForm form, const std::string& text, std::vector<MacroStatement>& statements,
                           std::string& why)
@@ -233,13 +231,10 @@ private:
             return "unknown command " + st.command;
         if (st.fileName.empty())
             return "FileOpen without a file name";
-        crt::UniqueFile f(crt::fopen(st.fileName.c_str(), "rb"));
-        if (!f)
-            return "cannot open " + st.fileName;
         std::string text;
-        char buffer[512];
-        for (size_t n; (n = crt::fread(buffer, 1, sizeof buffer, f.get())) > 0;)
-            text.append(buffer, n);
+        std::string failure = readTextFile(st.fileName, text);
+        if (!failure.empty())
+            return failure;
         Document doc(fileNameOf(st.fileName));
         doc.insert(text);
         doc.moveDocumentStart();
@@ -297,20 +292,14 @@ int processorMain(const MacroProcessorKind& kind, HINSTANCE instance, int show)
         return 1;
     run.window = windows.frame();
     server.start(processorDdeCallback);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return platform::user::runMessageLoop();
 }
 
 platform::Image imageFor(const MacroProcessorKind& kind)
 {
-    platform::Image i;
-    i.name = kind.imageName;
-    i.moduleName = kind.moduleName;
-    i.kind = platform::ImageKind::Program;
+    platform::Image i = platform::programImage(kind.imageName, kind.moduleName);
+    i.resourceScript = kWordResourceScript;
+    i.resourceFile = "word.rc";
     i.winMain = [&kind](HINSTANCE instance, HINSTANCE, LPSTR, int show) { return processorMain(kind, instance, show); };
     return i;
 }
@@ -327,10 +316,12 @@ const platform::Image& imageOf()
 platform::Manifest macroProcessorsManifest()
 {
     platform::Manifest m;
-    m.directory(kWordPerfect60.folder).module(kWordPerfect60.programPath, imageOf<kWordPerfect60>());
-    m.directory(kWordPerfect61.folder).module(kWordPerfect61.programPath, imageOf<kWordPerfect61>());
-    m.directory(kWordPerfect52.folder).module(kWordPerfect52.programPath, imageOf<kWordPerfect52>());
-    m.directory(kAmiPro.folder).module(kAmiPro.programPath, imageOf<kAmiPro>());
+    for (const MacroProcessorKind* kind : {&kWordPerfect60, &kWordPerfect61, &kWordPerfect52, &kAmiPro})
+        m.directory(kind->folder).directory(macroFolderOf(*kind));
+    m.module(kWordPerfect60.programPath, imageOf<kWordPerfect60>());
+    m.module(kWordPerfect61.programPath, imageOf<kWordPerfect61>());
+    m.module(kWordPerfect52.programPath, imageOf<kWordPerfect52>());
+    m.module(kAmiPro.programPath, imageOf<kAmiPro>());
     return m;
 }
 

@@ -17,7 +17,9 @@
 // arrived, in the machine's MacroProcessors record, which outlives the
 // programs so tests can read it afterwards. A macro runs inside a running
 // program through inProgram, as the Lua host runs `tessaline run --in`.
-// Not there: menus, several document windows, saving.
+// Their menu bar: File Exit, Edit Copy and Paste, Tools Macro... (the
+// macros of the program's macro folder, run in its task as Word runs its
+// own). Not there: several document windows, saving from a menu.
 #pragma once
 
 #include "standins/wordproc/document.h"
@@ -60,6 +62,10 @@ const MacroProcessorKind& wordPerfect60();
 const MacroProcessorKind& wordPerfect61();
 const MacroProcessorKind& wordPerfect52();
 const MacroProcessorKind& amiPro();
+
+// A program's macro folder ("C:\WPWIN60\MACROS"): one "<NAME>.LUA" per
+// macro, which Tools > Macro... lists and runs.
+std::string macroFolderOf(const MacroProcessorKind& kind);
 
 // The four programs' files for the default installation.
 platform::Manifest macroProcessorsManifest();

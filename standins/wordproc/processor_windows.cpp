@@ -1,12 +1,17 @@
 #include "standins/wordproc/processor_windows.h"
 
 #include "standins/wordproc/clipboard_text.h"
+#include "standins/wordproc/document_file.h"
+#include "standins/wordproc/macro_dialog.h"
 #include "standins/wordproc/macro_processors.h"
 
+#include "standins/common/macro_language.h"
+
 #include "platform/gdi/gdi.h"
-#include "platform/kernel/crt.h"
 #include "platform/kernel/machine.h"
 #include "platform/kernel/task.h"
+#include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/menu_resources.h"
 #include "platform/user/user.h"
 
 namespace standin::wordproc {
@@ -15,6 +20,8 @@ namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 480;
+constexpr WORD kProcessorMenu = 2;
+enum Command : WORD { kFileExit = 106, kEditCopy = 202, kEditPaste = 203, kToolsMacro = 401 };
 constexpr unsigned char kCtrlC = 0x03;
 constexpr unsigned char kCtrlV = 0x16;
 
@@ -88,6 +95,8 @@ bool ProcessorWindows::create(HINSTANCE instance, int show)
                           CW_USEDEFAULT, kFrameWidth, kFrameHeight, 0, 0, instance, nullptr);
     if (!frame_)
         return false;
+    if (HMENU bar = LoadMenu(instance, MAKEINTRESOURCE(kProcessorMenu)))
+        SetMenu(frame_, bar);
     RECT client;
     GetClientRect(frame_, &client);
     document_ = CreateWindow(documentClass.c_str(), "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, client.right,
@@ -144,17 +153,35 @@ void ProcessorWindows::newDocument()
 std::string ProcessorWindows::save(const std::string& dosPath)
 {
     Document& doc = active();
-    crt::UniqueFile f(crt::fopen(dosPath.c_str(), "wb"));
-    if (!f)
-        return "cannot write " + dosPath;
-    const std::string& text = doc.text();
-    bool ok = crt::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
-    ok = crt::fclose(f.release()) == 0 && ok;
-    if (!ok)
-        return "cannot write " + dosPath;
+    std::string failure = writeTextFile(dosPath, doc.text());
+    if (!failure.empty())
+        return failure;
     doc.setPath(dosPath);
     doc.markSaved();
     return {};
+}
+
+void ProcessorWindows::onCommand(WORD id)
+{
+    switch (id) {
+    case kFileExit: PostMessage(frame_, WM_CLOSE, 0, 0); break;
+    case kEditCopy: copy(); break;
+    case kEditPaste: paste(); break;
+    case kToolsMacro: {
+        HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(frame_, GWW_HINSTANCE));
+        if (auto chosen = chooseMacro(instance, frame_, macroFolderOf(kind_))) {
+            std::string failure = MacroLanguage::of(platform::Machine::current()).runFromFolder(macroFolderOf(kind_),
+                                                                                              *chosen, {});
+            if (!failure.empty()) {
+                std::string text = "The macro " + *chosen + " stopped: " + failure;
+                std::string caption = std::string(kind_.title).substr(0, std::string(kind_.title).find(" - "));
+                MessageBox(frame_, text.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+            }
+        }
+        break;
+    }
+    default: break;
+    }
 }
 
 LRESULT ProcessorWindows::onFrameMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -169,6 +196,10 @@ LRESULT ProcessorWindows::onFrameMessage(HWND hwnd, UINT message, WPARAM wParam,
             SetFocus(document_);
         return 0;
     case WM_COPY: copy(); return 0;
+    case WM_COMMAND:
+        if (LOWORD(lParam) == 0)
+            onCommand(static_cast<WORD>(wParam));
+        return 0;
     case WM_DESTROY:
         frame_ = document_ = 0;
         PostQuitMessage(0);

@@ -52,6 +52,8 @@ public:
 
 private:
     void changed();
+    // The menu bar's commands.
+    void onCommand(WORD id);
     MacroProcessorRun* run();
 
     const MacroProcessorKind& kind_;

@@ -13,6 +13,8 @@ std::span<const QuiraMenuItem> quiraMenuItems()
         {"&PROSA Search...", "QSEARCH", {"3"}},
         {"QUIRACI&TE...", "QSEARCH", {"4"}},
         {"Search &List...", "QSEARCH", {"5"}},
+        {"&Download to Application...", "QDOWNLD", {}},
+        {"C&heck All Citations...", "QCHKALL", {}},
         {"-", nullptr, {}},
         {"&Options...", "QOPTIONS", {}},
         {"&About...", "QABOUT", {}},

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/machine.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <algorithm>
 
@@ -16,13 +17,7 @@ using platform::ansi::equalsNoCase;
 
 constexpr DWORD kLongestExecute = 4096;
 
-std::string trimmed(const std::string& s)
-{
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+std::string trimmed(std::string_view s) { return std::string(platform::ansi::trimmed(s)); }
 
 // The first quoted text from `from`; false when there is none or it is not
 // closed.

@@ -1,6 +1,7 @@
 #include "standins/wordproc/word_processor.h"
 
 #include "standins/wordproc/clipboard_text.h"
+#include "standins/wordproc/document_file.h"
 #include "standins/wordproc/macro_dialog.h"
 #include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/quira_menu.h"
@@ -50,15 +51,6 @@ constexpr const char* kWordCaption = "Microsoft Word";
 constexpr const char kDocumentFilter[] = "Word Document (*.doc)\0*.doc\0Text Only (*.txt)\0*.txt\0"
                                          "All Files (*.*)\0*.*\0";
 
-// The file name part of a DOS path, upper-cased as DOS shows names.
-std::string fileNameOf(const std::string& dosPath)
-{
-    size_t slash = dosPath.find_last_of("\\/:");
-    std::string name = slash == std::string::npos ? dosPath : dosPath.substr(slash + 1);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
-}
 
 }  // namespace
 
@@ -134,14 +126,9 @@ std::string WordProcessor::paste()
 std::string WordProcessor::save(const std::string& dosPath)
 {
     Document& doc = active();
-    crt::UniqueFile f(crt::fopen(dosPath.c_str(), "wb"));
-    if (!f)
-        return "cannot write " + dosPath;
-    const std::string& text = doc.text();
-    bool ok = crt::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
-    ok = crt::fclose(f.release()) == 0 && ok;
-    if (!ok)
-        return "cannot write " + dosPath;
+    std::string failure = writeTextFile(dosPath, doc.text());
+    if (!failure.empty())
+        return failure;
     doc.rename(fileNameOf(dosPath));
     doc.setPath(dosPath);
     doc.markSaved();
@@ -151,15 +138,10 @@ std::string WordProcessor::save(const std::string& dosPath)
 
 std::string WordProcessor::openFile(const std::string& dosPath)
 {
-    crt::UniqueFile f(crt::fopen(dosPath.c_str(), "rb"));
-    if (!f)
-        return "cannot open " + dosPath;
     std::string text;
-    char buffer[512];
-    for (size_t n; (n = crt::fread(buffer, 1, sizeof buffer, f.get())) > 0;)
-        text.append(buffer, n);
-    if (crt::ferror(f.get()))
-        return "cannot read " + dosPath;
+    std::string failure = readTextFile(dosPath, text);
+    if (!failure.empty())
+        return failure;
     auto doc = std::make_unique<Document>(fileNameOf(dosPath));
     doc->insert(text);
     doc->moveDocumentStart();
@@ -171,11 +153,10 @@ std::string WordProcessor::openFile(const std::string& dosPath)
     return {};
 }
 
-std::string WordProcessor::saveAs()
+std::string WordProcessor::askFileName(FileDialog which, std::string& dosPath)
 {
     char file[260] = {};
-    std::string current = active().path().empty() ? active().name() + ".DOC" : active().path();
-    current.copy(file, sizeof file - 1);
+    dosPath.copy(file, sizeof file - 1);
     OPENFILENAME ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = window_;
@@ -183,14 +164,24 @@ std::string WordProcessor::saveAs()
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = file;
     ofn.nMaxFile = sizeof file;
-    ofn.lpstrTitle = "Save As";
-    ofn.lpstrDefExt = "doc";
-    ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileName(&ofn)) {
+    const bool saving = which == FileDialog::SaveAs;
+    ofn.lpstrTitle = saving ? "Save As" : "Open";
+    ofn.lpstrDefExt = saving ? "doc" : nullptr;
+    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    if (!(saving ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn))) {
         DWORD error = CommDlgExtendedError();
-        return error == 0 ? std::string(kCancelled) : "the Save As dialog failed (" + std::to_string(error) + ")";
+        return error == 0 ? std::string(kCancelled)
+                          : "the " + std::string(ofn.lpstrTitle) + " dialog failed (" + std::to_string(error) + ")";
     }
-    return save(file);
+    dosPath = file;
+    return {};
+}
+
+std::string WordProcessor::saveAs()
+{
+    std::string file = active().path().empty() ? active().name() + ".DOC" : active().path();
+    std::string asked = askFileName(FileDialog::SaveAs, file);
+    return asked.empty() ? save(file) : asked;
 }
 
 std::string WordProcessor::saveDocument()
@@ -200,21 +191,9 @@ std::string WordProcessor::saveDocument()
 
 std::string WordProcessor::openWithDialog()
 {
-    char file[260] = {};
-    OPENFILENAME ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = window_;
-    ofn.lpstrFilter = kDocumentFilter;
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = sizeof file;
-    ofn.lpstrTitle = "Open";
-    ofn.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-    if (!GetOpenFileName(&ofn)) {
-        DWORD error = CommDlgExtendedError();
-        return error == 0 ? std::string(kCancelled) : "the Open dialog failed (" + std::to_string(error) + ")";
-    }
-    return openFile(file);
+    std::string file;
+    std::string asked = askFileName(FileDialog::Open, file);
+    return asked.empty() ? openFile(file) : asked;
 }
 
 std::string WordProcessor::closeDocument()

@@ -87,6 +87,10 @@ private:
     void changed();
 
     void attachMenuBar();
+    enum class FileDialog { Open, SaveAs };
+    // The Open or Save As dialog, starting from `dosPath`, which takes the
+    // chosen name; "" when chosen, kCancelled or why the dialog failed.
+    std::string askFileName(FileDialog which, std::string& dosPath);
 
     std::vector<std::unique_ptr<Document>> documents_;
     size_t active_ = 0;

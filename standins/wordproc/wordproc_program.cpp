@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -137,12 +138,7 @@ int wordMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     dde.start(wordDdeCallback);
     ShowWindow(window, show);
     UpdateWindow(window);
-    MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return platform::user::runMessageLoop();
 }
 
 }  // namespace
@@ -150,12 +146,9 @@ int wordMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 const platform::Image& wordImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "WINWORD";
+        platform::Image i = platform::programImage("WINWORD", kModuleName);
         i.resourceScript = kWordResourceScript;
         i.resourceFile = "word.rc";
-        i.moduleName = kModuleName;
-        i.kind = platform::ImageKind::Program;
         i.winMain = wordMain;
         return i;
     }();
@@ -165,12 +158,9 @@ const platform::Image& wordImage()
 const platform::Image& word2Image()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "MSWORD";
+        platform::Image i = platform::programImage("MSWORD", kWord2ModuleName);
         i.resourceScript = kWordResourceScript;
         i.resourceFile = "word.rc";
-        i.moduleName = kWord2ModuleName;
-        i.kind = platform::ImageKind::Program;
         i.winMain = wordMain;
         return i;
     }();
@@ -179,16 +169,15 @@ const platform::Image& word2Image()
 
 platform::Manifest wordManifest()
 {
-    platform::Manifest m;
-    m.directory(kProgramFolder).directory(kMacroFolder).module(kProgramPath, wordImage());
-    return m;
+    return platform::Manifest().directory(kProgramFolder).directory(kMacroFolder).module(kProgramPath, wordImage());
 }
 
 platform::Manifest word2Manifest()
 {
-    platform::Manifest m;
-    m.directory(kWord2ProgramFolder).directory(kWord2MacroFolder).module(kWord2ProgramPath, word2Image());
-    return m;
+    return platform::Manifest()
+        .directory(kWord2ProgramFolder)
+        .directory(kWord2MacroFolder)
+        .module(kWord2ProgramPath, word2Image());
 }
 
 }  // namespace standin::wordproc

@@ -2,6 +2,8 @@
 // answers TSW_GETINFO and TSW_GETTAB, driven by messages, clicks and keys.
 #include "tabsheet/tests/tabsheet_test_support.h"
 
+#include "platform/user/controls/control_constants.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +53,7 @@ TEST_F(Switcher, CreationAsksForTheSettingsOnceAndForTabsUntilTheAnswerIsZero)
         EXPECT_EQ(host.tabRequests, (std::vector<int>{0, 1, 2, 3}));
         for (WPARAM id : host.idsSeen)
             EXPECT_EQ(id, kSwitcherId) << "wParam is the switcher's id";
-        EXPECT_EQ(SendMessage(s, WM_GETDLGCODE, 0, 0), 0x81) << "arrow keys and characters";
+        EXPECT_EQ(SendMessage(s, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS | DLGC_WANTCHARS) << "arrow keys and characters";
         EXPECT_TRUE(host.changes.empty());
         DestroyWindow(h);
     });

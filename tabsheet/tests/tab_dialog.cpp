@@ -136,9 +136,7 @@ const platform::Image& tabTestImage()
 
 platform::Manifest tabTestManifest()
 {
-    platform::Manifest manifest;
-    manifest.module("C:\\WINDOWS\\SYSTEM\\TABTEST.DLL", tabTestImage());
-    return manifest;
+    return platform::moduleManifest("C:\\WINDOWS\\SYSTEM\\TABTEST.DLL", tabTestImage());
 }
 
 int openTabDialog(HINSTANCE module, TabDialogSetup& setup, HWND owner)

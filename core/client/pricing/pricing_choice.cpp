@@ -2,7 +2,6 @@
 
 #include "core/client/client_link.h"
 #include "core/client/pricing/pricing_dialog.h"
-#include "core/client/signon/blank_trim.h"
 #include "core/client/signon/signon_strings.h"
 #include "core/session/error_box.h"
 #include "core/text/format_text.h"
@@ -10,6 +9,7 @@
 #include "core/text/resource_text.h"
 #include "core/session/status_display.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/user/dialogs/dialog_api.h"
 
@@ -23,7 +23,7 @@ bool pricingMenuPresent(LibraryState& state, SessionRecord& session)
             return false;
         char text[kTextBytes];
         copyText(text, line, sizeof text);
-        trimBlanks(text);
+        platform::ansi::trimInPlace(text);
         if (equalsResourceText(state.module, text, strings::kPricingHeading))
             return true;
     }
@@ -32,7 +32,7 @@ bool pricingMenuPresent(LibraryState& state, SessionRecord& session)
 
 bool choosePricing(LibraryState& state, SessionRecord& session)
 {
-    showStatus(state, nullptr, strings::kGettingPricing, Beep::No);
+    showStatus(state.module, state.session, nullptr, strings::kGettingPricing, Beep::No);
     // Owned by the research dialog, or by the desktop when it is closed.
     const HWND owner = session.dialogWindow;
     const int option = DialogBoxParam(state.module, MAKEINTRESOURCE(kPricingDialog), owner, &QUIRAMVPDLGBOX,
@@ -40,7 +40,7 @@ bool choosePricing(LibraryState& state, SessionRecord& session)
     if (option == -1)
         return false;
     installInputHooks(state, session);
-    showStatus(state, nullptr, strings::kSettingPricing, Beep::No);
+    showStatus(state.module, state.session, nullptr, strings::kSettingPricing, Beep::No);
     char format[kTextBytes] = {};
     LoadString(state.module, strings::kPricingCommand, format, sizeof format);
     formatText(session.command, sizeof session.command, format, option);

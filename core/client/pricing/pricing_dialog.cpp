@@ -2,10 +2,10 @@
 
 #include "core/client/client_interface.h"
 #include "core/client/client_link.h"
-#include "core/client/signon/blank_trim.h"
 #include "core/session/monitor/activity_monitor.h"
 #include "core/text/text_helpers.h"
 #include "platform/kernel/ansi/ansi.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"
 
@@ -26,7 +26,7 @@ bool fillOptions(HWND dialog, core::LibraryState& state, core::SessionRecord& se
             return false;
         char option[core::kTextBytes];
         core::copyText(option, line, sizeof option);
-        core::trimBlanks(option);
+        platform::ansi::trimInPlace(option);
         if (!isDigit(option[0]))
             continue;
         const LRESULT at = SendDlgItemMessage(dialog, kPricingOptionList, LB_ADDSTRING, 0,
@@ -59,7 +59,7 @@ extern "C" BOOL QUIRAMVPDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         }
         SendDlgItemMessage(dialog, kPricingOptionList, LB_SETCURSEL, 0, 0);
         // The user chooses now; the sign-on installs the hooks again.
-        core::removeInputHooks(state);
+        core::removeInputHooks(state.monitor);
         return TRUE;
     }
     case WM_COMMAND:

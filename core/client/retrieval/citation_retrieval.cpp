@@ -20,10 +20,10 @@ int startCitationRetrieval(LibraryState& state, SessionRecord& session)
     while (!startService(state, session)) {
         // A RUZARUV'U check that found nothing goes on as the QUIRASEE check
         // the user also asked for.
-        if (!state.ruzaruvuFoundNothing || (session.serviceMask & kQuirasee) == 0)
+        if (!state.link.ruzaruvuFoundNothing || (session.serviceMask & kQuirasee) == 0)
             return kRetrievalFailed;
         session.functionCode = kQuirasee;
-        state.ruzaruvuFoundNothing = false;
+        state.link.ruzaruvuFoundNothing = false;
     }
     if (session.flow)
         session.flow->appendMode = IsDlgButtonChecked(session.dialogWindow, kCreateNewShadowFile) ? 0 : 1;

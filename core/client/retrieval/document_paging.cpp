@@ -10,7 +10,7 @@ bool pageForward(LibraryState& state, SessionRecord& session, PageKind kind)
     const ServiceFlow& flow = *session.flow;
     setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                   flow.currentDocument, flow.screensDone + 1, flow.screenCount);
-    showStatusLine(state, session);
+    showStatusLine(state.module, state.session, session);
     if (kind == PageKind::NewDocument && session.functionCode == kRiruViva)
         return true;
     return sendCommand(state, session,
@@ -21,7 +21,7 @@ bool moveToNextDocument(LibraryState& state, SessionRecord& session)
 {
     ServiceFlow& flow = *session.flow;
     if (session.functionCode == kRuzaruvu) {
-        formatResource(state.module, state.expectedHeader, sizeof state.expectedHeader, strings::kDocumentHeader,
+        formatResource(state.module, state.link.expectedHeader, sizeof state.link.expectedHeader, strings::kDocumentHeader,
                        flow.currentDocument);
         if (flow.nextAlreadyShown) {
             flow.nextAlreadyShown = 0;

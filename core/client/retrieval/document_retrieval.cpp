@@ -13,6 +13,7 @@
 #include "core/session/error_box.h"
 #include "core/session/session_entry.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 namespace core {
@@ -24,15 +25,9 @@ constexpr int16_t kScreenAlreadyShown = 2;
 
 // Every waiting message, dialog messages to the progress window, so that
 // its Cancel takes effect before the screen is read.
-void dispatchPending(SessionRecord& session)
+void dispatchPending(const SessionRecord& session)
 {
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (session.progressWindow != 0 && IsDialogMessage(session.progressWindow, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
+    platform::user::MessagePump().dispatchWaiting(session.progressWindow);
 }
 
 class Retrieval {
@@ -68,13 +63,13 @@ int16_t Retrieval::run()
             session_.functionCode = next;
             serviceStarted_ = true;
             flow().appendMode = 1;
-            state_.ruzaruvuFoundNothing = false;
+            state_.link.ruzaruvuFoundNothing = false;
             if (startService(state_, session_)) {
-                if (state_.cancelRequested)
+                if (state_.call.cancelRequested)
                     return kDataCancelled;
                 continue;
             }
-            if (!state_.ruzaruvuFoundNothing)
+            if (!state_.link.ruzaruvuFoundNothing)
                 return kDataFailed;
             // A RUZARUV'U that found nothing is read page by page until its
             // end text shows.
@@ -94,16 +89,16 @@ int16_t Retrieval::run()
             // Every later document asks how many screens to take; the first
             // asks when it is long or its service was started by this call.
             const bool askPages = f.currentDocument > 1 ||
-                                  f.screenCount > static_cast<int>(state_.settings.pageThreshold) || serviceStarted_;
+                                  f.screenCount > static_cast<int>(state_.config.settings.pageThreshold) || serviceStarted_;
             if (f.currentDocument > 1) {
                 session_.texts->description[0] = '\0';
                 setStatusLine(state_, session_, strings::kRetrievingDocument,
                               static_cast<const char*>(session_.texts->title), f.currentDocument, f.documentsFound);
-                showStatusLine(state_, session_);
+                showStatusLine(state_.module, state_.session, session_);
                 if (!moveToNextDocument(state_, session_) || !readScreenCount(state_, session_))
                     return kDataFailed;
                 f.appendMode = 1;
-            } else if (session_.progressWindow == 0 && state_.ownProgressWindow) {
+            } else if (session_.progressWindow == 0 && state_.call.ownProgressWindow) {
                 openRetrievalProgress(state_, session_);
             }
             if (askPages) {
@@ -117,7 +112,7 @@ int16_t Retrieval::run()
             }
         }
         if (continuing) {
-            showStatusLine(state_, session_);
+            showStatusLine(state_.module, state_.session, session_);
             // The running-header check already showed the third screen.
             if (hasRunningHeader(session_.functionCode) && flow().screensDone == kScreenAlreadyShown)
                 return deliver();
@@ -127,7 +122,7 @@ int16_t Retrieval::run()
             }
         }
         if (!pageForward(state_, session_, newDocument_ ? PageKind::NewDocument : PageKind::Continuing)) {
-            if (continuing && !state_.cancelRequested)
+            if (continuing && !state_.call.cancelRequested)
                 showError(state_, GetActiveWindow(), strings::kCommunicationError, flow().titleStringId);
             return kDataFailed;
         }
@@ -140,7 +135,7 @@ int16_t Retrieval::run()
 int16_t Retrieval::deliver()
 {
     dispatchPending(session_);
-    if (state_.cancelRequested)
+    if (state_.call.cancelRequested)
         return kDataCancelled;
     if (!readAndDeliverScreen(state_, session_))
         return kDataFailed;

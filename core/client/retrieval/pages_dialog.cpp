@@ -46,12 +46,12 @@ void setResourceText(HWND dialog, int id, HINSTANCE module, UINT stringId)
 
 // The option buttons name what a new document and an append mean for the
 // target: files of an infobase for the two VIEWS, documents otherwise.
-void labelTargetChoices(HWND dialog, HINSTANCE module, int16_t appType)
+void labelTargetChoices(HWND dialog, HINSTANCE module, config::AppType appType)
 {
     UINT create = strings::kCreateNewDocument;
     UINT append = strings::kAppendToDocument;
-    const bool folio = appType == static_cast<int16_t>(config::AppType::FolioViews);
-    const bool bound = appType == static_cast<int16_t>(config::AppType::BoundViews);
+    const bool folio = appType == config::AppType::FolioViews;
+    const bool bound = appType == config::AppType::BoundViews;
     if (folio) {
         create = strings::kFolioCreateNewFile;
         append = strings::kFolioAppendToFile;
@@ -82,7 +82,7 @@ void initialise(HWND dialog, PagesDialogData& data)
     SetDlgItemInt(dialog, kPagesNumber, static_cast<UINT>(data.screenCount), FALSE);
     SendDlgItemMessage(dialog, kPagesNumber, EM_LIMITTEXT, static_cast<WPARAM>(digitsIn(data.screenCount)), 0);
     setResourceText(dialog, kPagesTarget, state.module, strings::kAppTypeNameBase + static_cast<UINT>(data.appType));
-    labelTargetChoices(dialog, state.module, data.appType);
+    labelTargetChoices(dialog, state.module, config::appTypeOf(data.appType));
     const bool append = data.currentDocument != 1 || data.appendFlag != 0;
     CheckRadioButton(dialog, kPagesNewTarget, kPagesAppend, append ? kPagesAppend : kPagesNewTarget);
 }
@@ -155,16 +155,16 @@ private:
     PagesDialogData* data_ = nullptr;
 };
 
-int showDialog(LibraryState& state, SessionRecord& session, PagesDialogData& data)
+int showDialog(HINSTANCE module, MonitorState& monitor, SessionRecord& session, PagesDialogData& data)
 {
     const bool escHooked = session.progressWindow != 0;
     if (escHooked)
-        removeEscHook(state);
-    const int result = DialogBoxParam(state.module, MAKEINTRESOURCE(kPagesDialog), session.callerWindow,
+        removeEscHook(monitor);
+    const int result = DialogBoxParam(module, MAKEINTRESOURCE(kPagesDialog), session.callerWindow,
                                       &QUIRAPAGESDLGBOX, reinterpret_cast<LPARAM>(&data));
     if (escHooked && session.progressWindow != 0) {
         SetActiveWindow(session.progressWindow);
-        installEscHook(state, session);
+        installEscHook(module, monitor, session);
     }
     return result;
 }
@@ -198,8 +198,8 @@ PagesOutcome runPagesDialog(LibraryState& state, SessionRecord& session)
         data->appendFlag = flow.appendMode;
         copyText(data->displayName, flow.displayName, sizeof data->displayName);
         copyText(data->requestText, session.requestText, sizeof data->requestText);
-        data->appType = session.appType;
-        result = showDialog(state, session, *data);
+        data->appType = config::numberOf(session.appType);
+        result = showDialog(state.module, state.monitor, session, *data);
         flow.appendMode = data->appendFlag;
     } else {
         // Nobody chose to stop: the call fails, the services stay.

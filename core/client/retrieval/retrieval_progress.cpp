@@ -13,12 +13,12 @@ bool openRetrievalProgress(LibraryState& state, SessionRecord& session)
         return true;
     if (!openProgressWindow(state))
         return false;
-    installEscHook(state, session);
+    installEscHook(state.module, state.monitor, session);
     if (session.flow && session.texts) {
         const ServiceFlow& flow = *session.flow;
         setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                       flow.currentDocument, flow.screensDone + 1, flow.screenCount);
-        showStatusLine(state, session);
+        showStatusLine(state.module, state.session, session);
     }
     return true;
 }

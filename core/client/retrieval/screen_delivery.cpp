@@ -10,6 +10,7 @@
 #include "core/resources/string_ids.h"
 #include "core/session/error_box.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/clipboard_api.h"
@@ -107,7 +108,7 @@ bool readDeliveredLine(LibraryState& state, SessionRecord& session, int n, char 
     if (!readScreenLine(state, session, n, answered, Trailing::Keep))
         return false;
     copyText(line, answered, sizeof line);
-    dropTrailingBlanks(line);
+    platform::ansi::trimRightInPlace(line);
     return true;
 }
 
@@ -139,12 +140,12 @@ bool checkRunningHeader(LibraryState& state, SessionRecord& session, ScreenText&
         return false;
     if (!indentedAsHeader(third))
         return true;
-    dropLeadingBlanks(third);
+    platform::ansi::trimLeftInPlace(third);
     if (char* star = std::strchr(third, kStarPaging))
         *star = '\0';
     char second[kScreenLineBytes];
-    copyText(second, state.expectedHeader, sizeof second);
-    dropLeadingBlanks(second);
+    copyText(second, state.link.expectedHeader, sizeof second);
+    platform::ansi::trimLeftInPlace(second);
     const std::size_t length = std::strlen(third);
     if (std::strlen(second) > length)
         second[length] = '\0';
@@ -196,7 +197,7 @@ bool readScreenText(LibraryState& state, SessionRecord& session, ScreenText& tex
         return false;
     char endText[kTemplateBytes];
     loadText(state.module, service->endTextId, endText, sizeof endText);
-    LineFilter filter(state.module, session.functionCode, flow, state.expectedHeader);
+    LineFilter filter(state.module, session.functionCode, flow, state.link.expectedHeader);
 
     for (int n = firstLineToRead(session, *service); n <= client::kScreenLines && !flow.endReached; ++n) {
         char line[kScreenLineBytes];

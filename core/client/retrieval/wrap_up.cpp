@@ -20,15 +20,15 @@ void wrapUpRetrieval(LibraryState& state, SessionRecord& session)
     if (session.signOffWhenDone || session.closeClientWhenDone) {
         signOff(state, session);
         session.signOffWhenDone = FALSE;
-        if (state.cancelRequested)
+        if (state.call.cancelRequested)
             session.closeClientWhenDone = FALSE;
     }
     if (active != 0 && IsWindow(active))
         SetActiveWindow(active);
-    if (state.logonIdTemporary)
+    if (state.link.logonIdTemporary)
         clearLogonId(state, session);
     if (session.closeClientWhenDone) {
-        disconnect(state, session);
+        disconnect(state.link, session);
         QUIRAAPPACTIVATE(client::kWindowTitle, kCloseAction);
         session.closeClientWhenDone = FALSE;
     }

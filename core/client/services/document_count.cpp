@@ -6,6 +6,7 @@
 #include "core/client/client_interface.h"
 #include "core/session/monitor/message_window.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -66,8 +67,8 @@ int countRuzaruvu(Counter& c)
 {
     SessionRecord& session = c.session();
     if (session.selectiveDisplay) {
-        advanceStatusLine(c.state(), session);
-        if (!sendCommand(c.state(), session, kSelectiveDisplayCommand, c.state().settings.ruzaruvuSelection.c_str()))
+        advanceStatusLine(c.state().module, c.state().session, session);
+        if (!sendCommand(c.state(), session, kSelectiveDisplayCommand, c.state().config.settings.ruzaruvuSelection.c_str()))
             return 0;
     }
     const Text marker = c.text(kRuzaruvuFirstDocument);
@@ -97,7 +98,7 @@ bool describeList(Counter& c, Classify classify)
         if (!c.line(n, line))
             return false;
         copyText(described, line, sizeof described);
-        dropTrailingBlanks(described);
+        platform::ansi::trimRightInPlace(described);
         const ListLine kind = classify(line, described);
         if (kind == ListLine::End)
             break;
@@ -165,7 +166,7 @@ int countQuirastat(Counter& c)
 
     const Text toSee = c.text(kToSee);
     copyText(c.description(), line, kTextBytes);
-    dropTrailingBlanks(c.description());
+    platform::ansi::trimRightInPlace(c.description());
     if (!cutBeforeToSee(c.description(), toSee)) {
         const Text rule = c.text(kLongRule);
         const bool listed = describeList(c, [&](const char* answered, char* l) {
@@ -200,7 +201,7 @@ bool countDocuments(LibraryState& state, SessionRecord& session)
     if (found != 0)
         return true;
     if (session.functionCode == kRuzaruvu)
-        state.ruzaruvuFoundNothing = true;
+        state.link.ruzaruvuFoundNothing = true;
     showMessageWindow(state, session);
     return false;
 }

@@ -58,7 +58,7 @@ bool prepareServiceFlow(LibraryState& state, SessionRecord& session)
     } else {
         resetForNewService(session);
     }
-    switch (fillServiceConstants(state.module, *session.flow, session.functionCode, state.settings.riruVivaOutline)) {
+    switch (fillServiceConstants(state.module, *session.flow, session.functionCode, state.config.settings.riruVivaOutline)) {
     case FillOutcome::Filled:
         return true;
     case FillOutcome::UnknownService:

@@ -2,6 +2,7 @@
 
 #include "core/client/client_link.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 
 #include <cstring>
 
@@ -40,22 +41,6 @@ int readCount(const char* line, int fromColumn, int toColumn)
     return number;
 }
 
-void dropTrailingBlanks(char* text)
-{
-    std::size_t length = std::strlen(text);
-    while (length > 0 && text[length - 1] == ' ')
-        text[--length] = '\0';
-}
-
-void dropLeadingBlanks(char* text)
-{
-    std::size_t start = 0;
-    while (text[start] == ' ')
-        ++start;
-    if (start > 0)
-        std::memmove(text, text + start, std::strlen(text + start) + 1);
-}
-
 bool readScreenLine(LibraryState& state, SessionRecord& session, int n, char (&dest)[kScreenAnswerBytes],
                     Trailing trailing)
 {
@@ -64,7 +49,7 @@ bool readScreenLine(LibraryState& state, SessionRecord& session, int n, char (&d
         return false;
     copyText(dest, line, sizeof dest);
     if (trailing == Trailing::Drop)
-        dropTrailingBlanks(dest);
+        platform::ansi::trimRightInPlace(dest);
     return true;
 }
 

@@ -26,10 +26,6 @@ bool lineBeginsWith(const char* line, const char* text);
 // nothing.
 int readCount(const char* line, int fromColumn, int toColumn);
 
-void dropTrailingBlanks(char* text);
-// Moves the text up over its leading blanks.
-void dropLeadingBlanks(char* text);
-
 // Screen line `n` copied whole into `dest` (kScreenAnswerBytes), without
 // trailing blanks when asked; false when the client has no such line.
 enum class Trailing { Keep, Drop };

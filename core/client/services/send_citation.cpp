@@ -14,7 +14,7 @@ constexpr const char kEllipsis[] = "...";
 
 }  // namespace
 
-void makeServiceTitle(LibraryState& state, SessionRecord& session)
+void makeServiceTitle(HINSTANCE module, SessionRecord& session)
 {
     const char* request = session.requestText ? session.requestText : "";
     char shown[kTextBytes];
@@ -24,15 +24,15 @@ void makeServiceTitle(LibraryState& state, SessionRecord& session)
     } else {
         copyText(shown, request, sizeof shown);
     }
-    formatResource(state.module, session.texts->title, sizeof session.texts->title, strings::kServiceTitle,
+    formatResource(module, session.texts->title, sizeof session.texts->title, strings::kServiceTitle,
                    session.flow->displayName, static_cast<const char*>(shown));
 }
 
 bool sendCitation(LibraryState& state, SessionRecord& session)
 {
-    makeServiceTitle(state, session);
+    makeServiceTitle(state.module, session);
     setStatusLine(state, session, strings::kPerformingSearch, static_cast<const char*>(session.texts->title));
-    showStatusLine(state, session);
+    showStatusLine(state.module, state.session, session);
 
     if (!sendCommand(state, session, strings::kLibraryMenuCommand))
         return false;
@@ -42,7 +42,7 @@ bool sendCitation(LibraryState& state, SessionRecord& session)
     formatResource(state.module, session.command, sizeof session.command, command,
                    static_cast<const char*>(session.flow->commandKeyword),
                    static_cast<const char*>(session.requestText));
-    advanceStatusLine(state, session);
+    advanceStatusLine(state.module, state.session, session);
     return executeAndWait(state, session);
 }
 

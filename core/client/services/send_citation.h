@@ -13,7 +13,7 @@ inline constexpr int kShortenedRequestChars = 21;
 
 // The title: the display name and the request text, a long request shown
 // as its first 21 characters and "...".
-void makeServiceTitle(LibraryState& state, SessionRecord& session);
+void makeServiceTitle(HINSTANCE module, SessionRecord& session);
 
 // False when a command fails or the client does not come back READY.
 bool sendCitation(LibraryState& state, SessionRecord& session);

@@ -32,7 +32,7 @@ public:
     {
         if (!active_)
             return;
-        removeInputHooks(state_);
+        removeInputHooks(state_.monitor);
         SetCursor(previousCursor_);
     }
     BusyResearchDialog(const BusyResearchDialog&) = delete;
@@ -55,19 +55,19 @@ bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOn
         return false;
     ServiceFlow& flow = *session.flow;
     if (!sendCitation(state, session)) {
-        if (!state.cancelRequested)
+        if (!state.call.cancelRequested)
             showError(state, GetActiveWindow(), strings::kCommunicationError, flow.titleStringId);
         return false;
     }
-    if (session.appType == static_cast<int16_t>(config::AppType::None))
+    if (session.appType == config::AppType::None)
         return true;
     if (!countDocuments(state, session))
         return false;
-    advanceStatusLine(state, session);
+    advanceStatusLine(state.module, state.session, session);
     if (!readScreenCount(state, session))
         return false;
     if (session.functionCode == kRuzaruvu)
-        loadText(state.module, strings::kFirstDocumentHeader, state.expectedHeader, sizeof state.expectedHeader);
+        loadText(state.module, strings::kFirstDocumentHeader, state.link.expectedHeader, sizeof state.link.expectedHeader);
     flow.documentComplete = 1;
     setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title), 1, 1,
                   flow.screenCount);

@@ -21,15 +21,15 @@ int loadText(HINSTANCE module, UINT id, char* dest, int size)
     return length > 0 ? length : 0;
 }
 
-void showStatusLine(LibraryState& state, SessionRecord& session)
+void showStatusLine(HINSTANCE module, SessionSlot& slot, SessionRecord& session)
 {
-    showStatus(state, session.texts->statusLine, 0, Beep::No);
+    showStatus(module, slot, session.texts->statusLine, 0, Beep::No);
 }
 
-void advanceStatusLine(LibraryState& state, SessionRecord& session)
+void advanceStatusLine(HINSTANCE module, SessionSlot& slot, SessionRecord& session)
 {
     appendText(session.texts->statusLine, kStepDots, sizeof session.texts->statusLine);
-    showStatusLine(state, session);
+    showStatusLine(module, slot, session);
 }
 
 bool executeAndWait(LibraryState& state, SessionRecord& session)

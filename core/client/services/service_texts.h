@@ -30,9 +30,9 @@ void setStatusLine(LibraryState& state, SessionRecord& session, UINT id, const A
     formatResource(state.module, session.texts->statusLine, sizeof session.texts->statusLine, id, args...);
 }
 
-void showStatusLine(LibraryState& state, SessionRecord& session);
+void showStatusLine(HINSTANCE module, SessionSlot& slot, SessionRecord& session);
 // ".." after the status line, then shown: the flow has moved a step on.
-void advanceStatusLine(LibraryState& state, SessionRecord& session);
+void advanceStatusLine(HINSTANCE module, SessionSlot& slot, SessionRecord& session);
 
 // Executes the session's command buffer and waits for READY.
 bool executeAndWait(LibraryState& state, SessionRecord& session);

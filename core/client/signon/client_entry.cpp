@@ -27,13 +27,13 @@ bool giveClient(LibraryState& state, SessionRecord& session)
 {
     if (!request(state, session, client::kClientItem))
         return false;
-    if (lstrcmpi(state.lastAnswer, clientOf(session)) == 0 && !state.clientByExecute)
+    if (lstrcmpi(state.link.lastAnswer, clientOf(session)) == 0 && !state.link.clientByExecute)
         return true;
-    showStatus(state, nullptr, strings::kEnteringClient, Beep::No);
+    showStatus(state.module, state.session, nullptr, strings::kEnteringClient, Beep::No);
     if (!executeLoaded(state, session, strings::kEndSearchCommand))
         return false;
     char format[kTextBytes] = {};
-    if (state.clientByExecute)
+    if (state.link.clientByExecute)
         copyText(format, kClientByExecuteCommand, sizeof format);
     else
         LoadString(state.module, strings::kClientCommand, format, sizeof format);
@@ -47,7 +47,7 @@ bool enterClient(LibraryState& state, SessionRecord& session)
 {
     if (giveClient(state, session))
         return true;
-    if (!state.cancelRequested)
+    if (!state.call.cancelRequested)
         showError(state, errorOwner(session), strings::kClientEntryFailed);
     return false;
 }

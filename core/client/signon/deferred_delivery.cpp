@@ -60,6 +60,7 @@ void refusedLogonId(LibraryState& state, SessionRecord& session, char (&word)[cl
 bool waitForReadyWithin(LibraryState& state, SessionRecord& session, uint32_t boundSeconds)
 {
     const DWORD start = GetTickCount();
+    platform::user::MessagePump pump;
     for (;;) {
         const UINT status = pollStatus(state, session);
         if (status == client::kStatusReady)
@@ -68,7 +69,7 @@ bool waitForReadyWithin(LibraryState& state, SessionRecord& session, uint32_t bo
             return false;
         if (GetTickCount() - start > boundSeconds * 1000)
             return false;
-        dispatchOneMessage(state);
+        dispatchOneMessage(state.session, pump);
     }
 }
 
@@ -82,7 +83,7 @@ bool checkDeferredDelivery(LibraryState& state, SessionRecord& session)
             return false;
         if (!waitForReadyWithin(state, session, kDeliveryReadyWaitSeconds))
             return false;
-        state.clientByExecute = true;
+        state.link.clientByExecute = true;
         return true;
     }
     char word[client::kScreenColumns + 1];

@@ -17,7 +17,7 @@ public:
         : state_(state), session_(session), lifted_(session.dialogWindow != 0)
     {
         if (lifted_)
-            removeInputHooks(state_);
+            removeInputHooks(state_.monitor);
     }
     ~InputHooksLifted()
     {

@@ -1,11 +1,11 @@
 #include "core/client/signon/logon_dialog.h"
 
-#include "core/client/signon/blank_trim.h"
 #include "core/client/signon/logon_id.h"
 #include "core/client/signon/secret_text.h"
 #include "core/client/signon/signon_strings.h"
 #include "core/session/error_box.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/shell/ctl3d.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"
@@ -21,7 +21,7 @@ void acceptLogonId(HWND dialog)
 {
     char id[core::kLogonIdBytes] = {};
     GetDlgItemText(dialog, kLogonIdField, id, sizeof id);
-    core::trimBlanks(id);
+    platform::ansi::trimInPlace(id);
     if (!core::isValidLogonId(id)) {
         core::wipeText(id);
         core::showError(core::libraryState(), dialog, core::strings::kInvalidLogonIdFormat);
@@ -62,10 +62,10 @@ extern "C" BOOL QUIRALOGIDDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 namespace core {
 
-bool askLogonId(LibraryState& state, HWND owner, char (&id)[kLogonIdBytes])
+bool askLogonId(HINSTANCE module, HWND owner, char (&id)[kLogonIdBytes])
 {
     id[0] = '\0';
-    return DialogBoxParam(state.module, MAKEINTRESOURCE(kLogonDialog), owner, &QUIRALOGIDDLGBOX,
+    return DialogBoxParam(module, MAKEINTRESOURCE(kLogonDialog), owner, &QUIRALOGIDDLGBOX,
                           reinterpret_cast<LPARAM>(id)) == kLogonDialogOk;
 }
 

@@ -16,6 +16,6 @@ extern "C" BOOL QUIRALOGIDDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARA
 namespace core {
 
 // Shows the dialog owned by `owner`; true with the entered ID in `id`.
-bool askLogonId(LibraryState& state, HWND owner, char (&id)[kLogonIdBytes]);
+bool askLogonId(HINSTANCE module, HWND owner, char (&id)[kLogonIdBytes]);
 
 }  // namespace core

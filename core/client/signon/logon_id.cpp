@@ -36,39 +36,39 @@ bool isValidLogonId(const char* id)
 
 bool setLogonIdIntoClient(LibraryState& state, SessionRecord& session, const char* id)
 {
-    copyText(state.logonId, id, sizeof state.logonId);
+    copyText(state.link.logonId, id, sizeof state.link.logonId);
     if (GetModuleHandle(client::kModuleName) == 0)
         return false;
-    state.logonIdTemporary = true;
+    state.link.logonIdTemporary = true;
     HDDEDATA marker = 0;
     if (!checkLink(state, session) || !request(state, session, client::kLogonIdItem, &marker) || marker == 0)
         return false;
-    const bool holdsIt = lstrcmpi(state.lastAnswer, state.logonId) == 0;
-    wipeText(state.lastAnswer);
-    return holdsIt || poke(state, session, client::kLogonIdItem, state.logonId) != 0;
+    const bool holdsIt = lstrcmpi(state.link.lastAnswer, state.link.logonId) == 0;
+    wipeText(state.link.lastAnswer);
+    return holdsIt || poke(state, session, client::kLogonIdItem, state.link.logonId) != 0;
 }
 
 bool obtainLogonId(LibraryState& state, SessionRecord& session)
 {
-    if (state.logonId[0] != '\0')
+    if (state.link.logonId[0] != '\0')
         return true;
     InputHooksLifted lifted(state, session);
     char id[kLogonIdBytes] = {};
-    const std::string programPath = state.applications.pathByType(client::kProgramAppType);
+    const std::string programPath = state.config.applications.pathByType(client::kProgramAppType);
     if (!readStoredLogonId(programPath.c_str(), GetActiveWindow(), id))
         return false;
     if (id[0] == '\0') {
-        if (!askLogonId(state, GetActiveWindow(), id))
+        if (!askLogonId(state.module, GetActiveWindow(), id))
             return false;
         if (!setLogonIdIntoClient(state, session, id)) {
             // An ID the client did not take is not kept for the next try.
             wipeText(id);
-            wipeText(state.logonId);
+            wipeText(state.link.logonId);
             showError(state, GetActiveWindow(), strings::kSettingLogonIdFailed);
             return false;
         }
     }
-    copyText(state.logonId, id, sizeof state.logonId);
+    copyText(state.link.logonId, id, sizeof state.link.logonId);
     wipeText(id);
     return true;
 }
@@ -77,7 +77,7 @@ void clearLogonId(LibraryState& state, SessionRecord& session)
 {
     if (session.conversation != 0)
         poke(state, session, client::kLogonIdItem, "");
-    state.logonIdTemporary = false;
+    state.link.logonIdTemporary = false;
 }
 
 }  // namespace core

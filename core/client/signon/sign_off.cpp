@@ -50,17 +50,17 @@ bool signOff(LibraryState& state, SessionRecord& session)
     if (GetModuleHandle(client::kModuleName) == 0 || !checkLink(state, session))
         return false;
     if (pollStatus(state, session) == client::kStatusOffline) {
-        state.signedOn = false;
+        state.link.signedOn = false;
         return true;
     }
-    showStatus(state, nullptr, strings::kLoggingOff, Beep::No);
+    showStatus(state.module, state.session, nullptr, strings::kLoggingOff, Beep::No);
     const DWORD sentAt = GetTickCount();
     if (sendLoaded(state, session, strings::kSignOffCommand) && waitUntilOffline(state, session, sentAt)) {
-        showStatus(state, nullptr, strings::kLoggedOff, Beep::No);
-        state.signedOn = false;
+        showStatus(state.module, state.session, nullptr, strings::kLoggedOff, Beep::No);
+        state.link.signedOn = false;
         return true;
     }
-    if (!state.cancelRequested)
+    if (!state.call.cancelRequested)
         showError(state, errorOwner(session), strings::kLogOffFailed);
     return false;
 }

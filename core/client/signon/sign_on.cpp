@@ -26,7 +26,7 @@ bool sendSignOn(LibraryState& state, SessionRecord& session)
 {
     char format[kTextBytes] = {};
     LoadString(state.module, strings::kSignOnCommand, format, sizeof format);
-    formatText(session.command, sizeof session.command, format, static_cast<const char*>(state.logonId),
+    formatText(session.command, sizeof session.command, format, static_cast<const char*>(state.link.logonId),
                clientOf(session));
     const bool sent = execute(state, session, ExecuteMode::WaitForReady) != 0;
     wipeText(session.command);
@@ -39,21 +39,21 @@ bool bringOnline(LibraryState& state, SessionRecord& session)
 {
     if (!sendSignOn(state, session))
         return false;
-    showStatus(state, nullptr, strings::kConnected, Beep::No);
-    state.signedOn = true;
+    showStatus(state.module, state.session, nullptr, strings::kConnected, Beep::No);
+    state.link.signedOn = true;
     if (!checkDeferredDelivery(state, session))
         return false;
     if (pricingMenuPresent(state, session)) {
         if (!choosePricing(state, session))
             return false;
-        state.clientByExecute = true;
+        state.link.clientByExecute = true;
     }
     return true;
 }
 
 bool failSignOn(LibraryState& state, SessionRecord& session)
 {
-    if (!state.cancelRequested)
+    if (!state.call.cancelRequested)
         showError(state, errorOwner(session), strings::kConnectFailed);
     returnFocus(state, session);
     return false;
@@ -63,16 +63,16 @@ bool failSignOn(LibraryState& state, SessionRecord& session)
 
 bool signOn(LibraryState& state, SessionRecord& session)
 {
-    state.clientByExecute = false;
+    state.link.clientByExecute = false;
     if (!checkLink(state, session))
         return false;
     refreshStatusPanel(state);
 
     const bool alreadyOnline = pollStatus(state, session) != client::kStatusOffline;
     if (alreadyOnline) {
-        state.signedOn = true;
+        state.link.signedOn = true;
     } else {
-        showStatus(state, nullptr, strings::kConnecting, Beep::No);
+        showStatus(state.module, state.session, nullptr, strings::kConnecting, Beep::No);
         if (!obtainLogonId(state, session)) {
             returnFocus(state, session);
             return false;
@@ -87,7 +87,7 @@ bool signOn(LibraryState& state, SessionRecord& session)
 
     // A client validation program asks for the client itself after a fresh
     // sign-on; on a client already online the entry is emptied for it.
-    const bool validating = state.settings.validationMode != 0;
+    const bool validating = state.config.settings.validationMode != 0;
     if (validating && alreadyOnline)
         replaceSessionText(session, SessionText::Client, "");
     if (!validating || alreadyOnline)

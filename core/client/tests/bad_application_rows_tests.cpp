@@ -55,7 +55,7 @@ TEST(BadApplicationRows, AResearchClientRowThatStartsNothingFailsWithOneMessage)
             for (size_t i = 0; i < row.values.size(); ++i)
                 WritePrivateProfileString(config::kApplicationsSection, ("Row" + std::to_string(i)).c_str(),
                                           row.values[i].c_str(), config::kConfigFile);
-            config::loadApplicationTable(lib.state().applications, config::kConfigFile);
+            config::loadApplicationTable(lib.state().config.applications, config::kConfigFile);
             const auto before = m.resources();
             m.answerBoxes(1);
             const DWORD start = GetTickCount();
@@ -65,7 +65,7 @@ TEST(BadApplicationRows, AResearchClientRowThatStartsNothingFailsWithOneMessage)
             ASSERT_EQ(m.seenBoxes.size(), 1u);
             EXPECT_EQ(m.seenBoxes[0].text, "Unable to start QUIRA-MERVA research software.");
             m.seenBoxes.clear();
-            EXPECT_FALSE(lib.state().clientRunning);
+            EXPECT_FALSE(lib.state().link.clientRunning);
             EXPECT_EQ(GetModuleHandle(client::kModuleName), 0);
             EXPECT_EQ(m.resources(), before);
         }

@@ -50,7 +50,7 @@ TEST_F(BadTimeoutAnswer, OnlyTheConfiguredMinutesSpareThePoke)
             client().handle(handlers);
             // The client's transcript lasts as long as the machine.
             const size_t pokedBefore = pokes("Timeout").size();
-            state.settings.timeoutMinutes = 7;
+            state.config.settings.timeoutMinutes = 7;
             EXPECT_TRUE(checkLink(state, session));
             client().handle({});
             const std::vector<std::string> all = pokes("Timeout");

@@ -20,14 +20,14 @@ TEST(DdeInstance, IsMadeOnceAndCountedUntilItGoes)
     m.run([&](const LoadedLibrary& lib) {
         LibraryState& state = lib.state();
         const int before = m.machine.accounting().live(platform::Counted::DdeInstance);
-        ASSERT_TRUE(initialiseDde(state));
-        const DWORD instance = state.ddeInstance;
+        ASSERT_TRUE(initialiseDde(state.link));
+        const DWORD instance = state.link.ddeInstance;
         EXPECT_NE(instance, 0u);
-        ASSERT_TRUE(initialiseDde(state)) << "a second session start keeps the instance";
-        EXPECT_EQ(state.ddeInstance, instance);
+        ASSERT_TRUE(initialiseDde(state.link)) << "a second session start keeps the instance";
+        EXPECT_EQ(state.link.ddeInstance, instance);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::DdeInstance), before + 1);
-        uninitialiseDde(state);
-        EXPECT_EQ(state.ddeInstance, 0u);
+        uninitialiseDde(state.link);
+        EXPECT_EQ(state.link.ddeInstance, 0u);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::DdeInstance), before);
     });
 }
@@ -53,27 +53,27 @@ TEST(DdeCallback, TakesTheAnswerOfThePendingRequest)
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         for (const auto& row : rows) {
-            std::strcpy(state.lastAnswer, "before");
-            state.pendingTransaction = row.pending;
+            std::strcpy(state.link.lastAnswer, "before");
+            state.link.pendingTransaction = row.pending;
             state.session.record->transactionState = TransactionState::Pending;
             HDDEDATA data = 0;
             if (row.data)
-                data = DdeCreateDataHandle(state.ddeInstance, reinterpret_cast<const BYTE*>(row.data),
+                data = DdeCreateDataHandle(state.link.ddeInstance, reinterpret_cast<const BYTE*>(row.data),
                                            static_cast<DWORD>(std::strlen(row.data) + 1), 0, 0, 1, 0);
             EXPECT_EQ(QUIRADDECALLBACK(XTYP_XACT_COMPLETE, 1, 0, 0, 0, data, 1, 0), 0u) << row.name;
             EXPECT_EQ(state.session.record->transactionState, row.state) << row.name;
-            EXPECT_STREQ(state.lastAnswer, row.lastAnswer) << row.name;
+            EXPECT_STREQ(state.link.lastAnswer, row.lastAnswer) << row.name;
             if (row.state == TransactionState::Answered)
-                EXPECT_EQ(state.lastAnswerData, data) << row.name;
+                EXPECT_EQ(state.link.lastAnswerData, data) << row.name;
             else if (data)
                 DdeFreeDataHandle(data);
         }
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::DataHandle), 0) << "an answer was not freed";
         // Everything else is answered 0 and changes nothing.
         EXPECT_EQ(QUIRADDECALLBACK(XTYP_DISCONNECT, 0, 0, 0, 0, 0, 0, 0), 0u);
-        uninitialiseDde(state);
+        uninitialiseDde(state.link);
         freeSession(state.session);
         DestroyWindow(caller);
     });
@@ -132,10 +132,10 @@ TEST(AppActivate, TheResearchClientTakesItsActionsOtherWindowsComeForward)
 
         EXPECT_EQ(QUIRAAPPACTIVATE("WordPerfect", "X"), 0) << "no such window";
 
-        state.clientRunning = true;
+        state.link.clientRunning = true;
         QUIRAAPPACTIVATE(kResearchClientTitle, "close");
         EXPECT_FALSE(IsWindow(client)) << "WM_CLOSE reaches the research client";
-        EXPECT_FALSE(state.clientRunning);
+        EXPECT_FALSE(state.link.clientRunning);
         DestroyWindow(word);
     });
 }

@@ -50,15 +50,15 @@ protected:
             LibraryState& state = lib.state();
             const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
             ASSERT_TRUE(createSessionRecord(state.session, caller));
-            ASSERT_TRUE(initialiseDde(state));
+            ASSERT_TRUE(initialiseDde(state.link));
             ASSERT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 1);
-            EXPECT_TRUE(state.clientRunning);
+            EXPECT_TRUE(state.link.clientRunning);
             SessionRecord& session = *state.session.record;
             ASSERT_TRUE(connect(state, session));
             body(state, session);
             m.finishUsers();
-            disconnect(state, session);
-            uninitialiseDde(state);
+            disconnect(state.link, session);
+            uninitialiseDde(state.link);
             m.closeResearchClient(lib);
             freeSession(state.session);
             DestroyWindow(caller);
@@ -184,11 +184,23 @@ TEST_F(ClientLink, AnUnansweredLineIsMissingAfterSixtyVirtualSeconds)
 TEST_F(ClientLink, CancelMakesAnAnsweredRequestFail)
 {
     withLink([&](LibraryState& state, SessionRecord& session) {
-        state.cancelRequested = true;
+        state.call.cancelRequested = true;
         EXPECT_FALSE(request(state, session, client::kStatusItem));
         EXPECT_EQ(session.transactionState, TransactionState::TimedOut);
-        state.cancelRequested = false;
+        state.call.cancelRequested = false;
         EXPECT_TRUE(request(state, session, client::kStatusItem));
+    });
+}
+
+TEST_F(ClientLink, AQuitMetWhileARequestWaitsReachesTheCallersLoop)
+{
+    withLink([&](LibraryState& state, SessionRecord& session) {
+        PostQuitMessage(5);
+        EXPECT_TRUE(request(state, session, client::kStatusItem));
+        MSG msg{};
+        ASSERT_TRUE(PeekMessage(&msg, 0, WM_QUIT, WM_QUIT, PM_REMOVE | PM_NOYIELD))
+            << "the wait took the quit and kept it";
+        EXPECT_EQ(msg.wParam, 5);
     });
 }
 
@@ -205,7 +217,7 @@ TEST_F(ClientLink, TimeoutSyncPokesOnlyADifferentValue)
             return CommandReply::builtin();
         };
         client().handle(handlers);
-        state.settings.timeoutMinutes = 7;
+        state.config.settings.timeoutMinutes = 7;
         EXPECT_TRUE(syncTimeout(state, session));
         EXPECT_EQ(pokes, 1);
         EXPECT_EQ(client().timeoutMinutes(), 7u);
@@ -222,8 +234,9 @@ TEST_F(ClientLink, ALateAnswerDoesNotReachTheNextRequest)
         EXPECT_EQ(session.transactionState, TransactionState::TimedOut);
         // The answer arrives while nothing waits for it.
         const DWORD start = GetTickCount();
+        platform::user::MessagePump pump;
         while (GetTickCount() - start < 20000)
-            dispatchOneMessage(state);
+            dispatchOneMessage(state.session, pump);
         client().setLatency(standin::research::kDefaultLatencyMs);
         Handlers handlers;
         handlers.request = [](const std::string& item) {
@@ -231,7 +244,7 @@ TEST_F(ClientLink, ALateAnswerDoesNotReachTheNextRequest)
         };
         client().handle(handlers);
         ASSERT_TRUE(request(state, session, client::kClientItem));
-        EXPECT_STREQ(state.lastAnswer, "ACME");
+        EXPECT_STREQ(state.link.lastAnswer, "ACME");
     });
 }
 
@@ -247,7 +260,7 @@ TEST_F(ClientLink, LoadingARunningClientShowsItMinimisedAndKeepsTheFocus)
         EXPECT_EQ(QUIRALOADQUIRA(), 1);
         EXPECT_TRUE(IsIconic(frame));
         EXPECT_EQ(GetActiveWindow(), caller);
-        EXPECT_TRUE(state.clientRunning);
+        EXPECT_TRUE(state.link.clientRunning);
         EXPECT_EQ(session.conversation, conversation) << "a running client keeps its conversation";
         EXPECT_TRUE(checkLink(state, session)) << "the conversation answers the liveness probe";
         EXPECT_EQ(GetActiveWindow(), caller);
@@ -262,11 +275,11 @@ TEST(ClientLinkStart, AClientThatCannotStartIsReported)
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         SetActiveWindow(caller);
         auto& seen = m.answerBoxes(3);
         EXPECT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 0);
-        EXPECT_FALSE(state.clientRunning);
+        EXPECT_FALSE(state.link.clientRunning);
         EXPECT_FALSE(checkLink(state, *state.session.record));
         m.finishUsers();
         ASSERT_EQ(seen.size(), 3u);
@@ -274,7 +287,7 @@ TEST(ClientLinkStart, AClientThatCannotStartIsReported)
         EXPECT_EQ(seen[1].text, "Unable to start QUIRA-MERVA research software.") << "the link check starts it again";
         EXPECT_EQ(seen[2].text, "Unable to initiate DDE link with QUIRA-MERVA research software.");
         EXPECT_EQ(GetActiveWindow(), caller);
-        uninitialiseDde(state);
+        uninitialiseDde(state.link);
         freeSession(state.session);
         DestroyWindow(caller);
         EXPECT_EQ(m.resources(), before);
@@ -329,7 +342,7 @@ TEST_F(ClientLink, ItemsThatCannotBeNamedAreReportedAndLeaveNothing)
         const HCONV conversation = session.conversation;
         session.conversation = 0;
         EXPECT_FALSE(request(state, session, client::kStatusItem)) << "no conversation, no request";
-        EXPECT_EQ(state.pendingTransaction, PendingTransaction::Command);
+        EXPECT_EQ(state.link.pendingTransaction, PendingTransaction::Command);
         session.conversation = conversation;
     });
 }
@@ -366,10 +379,7 @@ int muteClientMain(HINSTANCE, HINSTANCE, LPSTR, int show)
 // A research client program of the test's own: module "QUIRA" with `main`.
 platform::Image testClientImage(const char* name, int (*main)(HINSTANCE, HINSTANCE, LPSTR, int))
 {
-    platform::Image i;
-    i.name = name;
-    i.moduleName = client::kModuleName;
-    i.kind = platform::ImageKind::Program;
+    platform::Image i = platform::programImage(name, client::kModuleName);
     i.winMain = main;
     return i;
 }
@@ -397,7 +407,7 @@ TEST(ClientLinkRestart, AnsweredNoFailsConnectAndTheLinkCheck)
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         SessionRecord& session = *state.session.record;
         ASSERT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 1);
         std::vector<platform::user::MessageBoxSeen> seen;
@@ -418,8 +428,8 @@ TEST(ClientLinkRestart, AnsweredNoFailsConnectAndTheLinkCheck)
         EXPECT_EQ(seen[1].text, question) << "the link check connects and asks again";
         EXPECT_EQ(seen[2].text, "Unable to initiate DDE link with QUIRA-MERVA research software.");
         EXPECT_TRUE(GetModuleHandle(client::kModuleName) != 0) << "No leaves the client alone";
-        disconnect(state, session);
-        uninitialiseDde(state);
+        disconnect(state.link, session);
+        uninitialiseDde(state.link);
         m.closeResearchClient(lib);
         freeSession(state.session);
         DestroyWindow(caller);
@@ -437,11 +447,11 @@ void withMuteClient(QuiraVkMachine& m, const std::function<void(const LoadedLibr
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         body(lib, state, *state.session.record);
         m.finishUsers();
-        disconnect(state, *state.session.record);
-        uninitialiseDde(state);
+        disconnect(state.link, *state.session.record);
+        uninitialiseDde(state.link);
         if (GetModuleHandle(client::kModuleName) != 0)
             m.closeResearchClient(lib);
         freeSession(state.session);
@@ -467,7 +477,7 @@ TEST(ClientLinkRestart, AnsweredYesRestartsTheClientAndTriesOnce)
         EXPECT_NE(second, 0u) << "the client was started again";
         EXPECT_NE(second, first) << "the first client was closed";
         EXPECT_FALSE(IsWindow(first));
-        EXPECT_TRUE(state.clientRunning);
+        EXPECT_TRUE(state.link.clientRunning);
     });
 }
 
@@ -505,7 +515,7 @@ TEST(ClientLinkStart, AClientWhoseWindowNeverComesCountsAsNotStarted)
         m.finishUsers();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].text, "Unable to start QUIRA-MERVA research software.");
-        EXPECT_FALSE(lib.state().clientRunning);
+        EXPECT_FALSE(lib.state().link.clientRunning);
         m.waitForResearchClientToEnd();
     });
 }
@@ -543,17 +553,18 @@ TEST_F(ClientLink, EverySixthTickPollsTheStatusAndNoticesASignOff)
     withLink([&](LibraryState& state, SessionRecord&) {
         int polls = 0;
         scriptStatus({"OFFLINE"}, polls);
-        state.signedOn = true;
+        state.link.signedOn = true;
         ASSERT_TRUE(startSessionClock(state));
         const DWORD start = GetTickCount();
+        platform::user::MessagePump pump;
         while (GetTickCount() - start < 5 * kSessionClockPeriodMs + 500)
-            dispatchOneMessage(state);
+            dispatchOneMessage(state.session, pump);
         EXPECT_EQ(polls, 0) << "five ticks poll nothing";
-        EXPECT_TRUE(state.signedOn);
+        EXPECT_TRUE(state.link.signedOn);
         while (GetTickCount() - start < 6 * kSessionClockPeriodMs + 500)
-            dispatchOneMessage(state);
+            dispatchOneMessage(state.session, pump);
         EXPECT_EQ(polls, 1) << "the sixth tick polls once";
-        EXPECT_FALSE(state.signedOn) << "an OFFLINE client is no longer signed on";
-        stopSessionClock(state);
+        EXPECT_FALSE(state.link.signedOn) << "an OFFLINE client is no longer signed on";
+        stopSessionClock(state.monitor);
     });
 }

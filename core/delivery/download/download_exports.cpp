@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t kStayInClient = 5;
 constexpr const char kToolbarModule[] = "QUIRABAR";
 
 }  // namespace
@@ -27,32 +26,32 @@ extern "C" int16_t QUIRADOWNLOADTOAPP(HWND)
     // has ended, however the delivery ends.
     DeliveryList list;
     // This call opens the progress window itself, once each file is chosen.
-    state.ownProgressWindow = false;
+    state.call.ownProgressWindow = false;
     int16_t result = collectRetrieval(state, list);
     if (result != kDeliveryFailed && result != kDelivered) {
-        const int16_t appType = state.session.record ? state.session.record->appType : 0;
+        const config::AppType appType = state.session.record ? state.session.record->appType : config::AppType{};
         if (const WordProcessorTarget* target = wordProcessorTarget(appType)) {
-            result = deliverToWordProcessor(state, *target, list);
-        } else if (appType == 1 || appType == 8) {
-            result = deliverToFolio(state, appType, list);
-        } else if (appType == kStayInClient) {
+            result = deliverToWordProcessor(state.config, *target, list);
+        } else if (config::isFolioViews(appType)) {
+            result = deliverToFolio(state.config, appType, list);
+        } else if (appType == config::AppType::None) {
             if (const HWND client = FindWindow(client::kWindowClass, nullptr))
                 ShowWindow(client, SW_SHOWMAXIMIZED);
-            state.ownProgressWindow = true;
+            state.call.ownProgressWindow = true;
             return kStartFailed;  // the session stays open
         } else {
-            state.ownProgressWindow = true;
+            state.call.ownProgressWindow = true;
             return kDeliveryFailed;  // no delivery, and the session stays
         }
     }
-    state.ownProgressWindow = true;
+    state.call.ownProgressWindow = true;
     endSession(state);
     return result;
 }
 
 extern "C" int16_t QUIRAREGISTERTOOLBAR(HWND toolbar)
 {
-    core::libraryState().toolbarWindow = toolbar;
+    core::libraryState().outside.toolbarWindow = toolbar;
     return 1;
 }
 
@@ -60,5 +59,5 @@ extern "C" int16_t QUIRASHOWTOOLBAR(int16_t command)
 {
     if (GetModuleHandle(kToolbarModule) == 0)
         return 0;
-    return static_cast<int16_t>(ShowWindow(core::libraryState().toolbarWindow, command));
+    return static_cast<int16_t>(ShowWindow(core::libraryState().outside.toolbarWindow, command));
 }

@@ -31,10 +31,10 @@ private:
 
 }  // namespace
 
-int16_t deliverToFolio(LibraryState& state, int16_t appType, const DeliveryList& list)
+int16_t deliverToFolio(config::ConfigState& config, config::AppType appType, const DeliveryList& list)
 {
     if (FindWindow(kFolioFrameClass, nullptr) == 0) {
-        const std::string path = state.applications.pathByType(kFolioProgramType);
+        const std::string path = config.applications.pathByType(kFolioProgramType);
         if (path.empty())
             return kNoProgram;
         if (WinExec(path.c_str(), SW_SHOWMAXIMIZED) < 32)
@@ -47,7 +47,7 @@ int16_t deliverToFolio(LibraryState& state, int16_t appType, const DeliveryList&
     // through a null address.
     if (const FolioImportProc import = extension.import())
         for (const auto& item : list.items())
-            import(appType, item->temporaryPath().c_str(), item->targetPath().c_str(), item->name().c_str());
+            import(config::numberOf(appType), item->temporaryPath().c_str(), item->targetPath().c_str(), item->name().c_str());
     return kDelivered;
 }
 

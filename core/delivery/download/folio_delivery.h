@@ -15,7 +15,7 @@ inline constexpr const char kFolioFrameClass[] = "FolioFrame";
 inline constexpr const char kExtensionLibrary[] = "quirafvx.dll";
 inline constexpr const char kImportExport[] = "QuiraFolioImport";
 // Bound VIEWS is started from the VIEWS row too.
-inline constexpr int16_t kFolioProgramType = 1;
+inline constexpr config::AppType kFolioProgramType = config::AppType::FolioViews;
 
 // QuiraFolioImport(type, temporary path, target path, document name): 1
 // imported, 0 not.
@@ -23,6 +23,6 @@ using FolioImportProc = int16_t (*)(int16_t, const char*, const char*, const cha
 
 // 0 delivered (whatever each import answered), 1 no extension library,
 // 2 VIEWS could not be started, 3 no program for it.
-int16_t deliverToFolio(LibraryState& state, int16_t appType, const DeliveryList& list);
+int16_t deliverToFolio(config::ConfigState& config, config::AppType appType, const DeliveryList& list);
 
 }  // namespace core::delivery

@@ -44,9 +44,9 @@ std::string documentName(const SessionRecord& session)
 
 // A new item with its temporary file; null (after telling the user) when
 // the file cannot be made.
-std::unique_ptr<DeliveryItem> newItem(LibraryState& state, std::string name)
+std::unique_ptr<DeliveryItem> newItem(DeliveryState& delivery, std::string name)
 {
-    const std::string path = newTemporaryPath(state);
+    const std::string path = newTemporaryPath(delivery);
     auto item = path.empty() ? nullptr : std::make_unique<DeliveryItem>(std::move(name), path);
     if (!item || !item->made()) {
         showDeliveryMessage(kTemporaryFileMessage);
@@ -75,10 +75,10 @@ int16_t collectRetrieval(LibraryState& state, DeliveryList& list)
         switch (answer) {
         case kNewDocumentOwnFile: {
             list.closeLast();
-            auto item = newItem(state, documentName(*session));
+            auto item = newItem(state.delivery, documentName(*session));
             if (!item)
                 return kDataFailed;
-            if (!chooseTarget(state, session->appType, caller, *item))
+            if (!chooseTarget(state.delivery, session->appType, caller, *item))
                 return kDataCancelled;  // the item goes, and its file with it
             list.add(std::move(item));
             if (SessionRecord* still = state.session.record)
@@ -91,7 +91,7 @@ int16_t collectRetrieval(LibraryState& state, DeliveryList& list)
             // More text before any document began is kept as appended text
             // rather than lost.
             if (list.empty()) {
-                auto item = newItem(state, std::string());
+                auto item = newItem(state.delivery, std::string());
                 if (!item)
                     return kDataFailed;
                 list.add(std::move(item));

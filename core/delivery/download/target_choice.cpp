@@ -14,9 +14,6 @@ namespace {
 constexpr DWORD kTargetFileBytes = 256;
 constexpr const char kWordExtension[] = ".DOC";
 
-bool isFolio(int16_t appType) { return appType == 1 || appType == 8; }
-bool isWord(int16_t appType) { return appType == 2 || appType == 6; }
-
 bool fileExists(const std::string& path)
 {
     OFSTRUCT of{};
@@ -36,15 +33,15 @@ bool mayReplace(HWND owner, const std::string& title, const std::string& target)
 
 }  // namespace
 
-const char* targetFilter(int16_t appType)
+const char* targetFilter(config::AppType appType)
 {
     switch (appType) {
-    case 2: return "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
-    case 6: return "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
-    case 3:
-    case 9: return "WordPerfect 6 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
-    case 7: return "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
-    case 4: return "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||";
+    case config::AppType::Word6: return "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
+    case config::AppType::Word2: return "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||";
+    case config::AppType::WordPerfect60:
+    case config::AppType::WordPerfect61: return "WordPerfect 6 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
+    case config::AppType::WordPerfect52: return "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||";
+    case config::AppType::AmiPro: return "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||";
     default: return nullptr;
     }
 }
@@ -57,14 +54,14 @@ std::string initialDirectory(const std::string& downloadDirectory)
     return directory;
 }
 
-bool chooseTarget(LibraryState& state, int16_t appType, HWND owner, DeliveryItem& item)
+bool chooseTarget(DeliveryState& delivery, config::AppType appType, HWND owner, DeliveryItem& item)
 {
     const char* bars = targetFilter(appType);
-    if (!bars && !isFolio(appType))
+    if (!bars && !config::isFolioViews(appType))
         return false;
     const std::string directory = downloadDirectory();
-    if (isFolio(appType)) {
-        const std::string name = nextSerialName(state, directory);
+    if (config::isFolioViews(appType)) {
+        const std::string name = nextSerialName(delivery, directory);
         if (name.empty())
             return false;
         item.setTargetPath(directory + name);
@@ -90,7 +87,7 @@ bool chooseTarget(LibraryState& state, int16_t appType, HWND owner, DeliveryItem
         if (!GetSaveFileName(&ofn))
             return false;
         std::string target = file;
-        if (isWord(appType) && target.find('.') == std::string::npos) {
+        if (config::isWord(appType) && target.find('.') == std::string::npos) {
             target += kWordExtension;
             if (!mayReplace(owner, title, target))
                 continue;

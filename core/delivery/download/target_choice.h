@@ -17,7 +17,7 @@ inline constexpr const char kTargetDialogTitle[] = "Enter Filename for ";
 
 // The Save As dialog's file types for the word processors; null for the
 // others.
-const char* targetFilter(int16_t appType);
+const char* targetFilter(config::AppType appType);
 
 // The dialog's starting directory: the download directory without its
 // trailing blanks and backslashes, never shorter than one character.
@@ -25,6 +25,6 @@ std::string initialDirectory(const std::string& downloadDirectory);
 
 // Sets the item's target; false when the user cancelled, the dialog failed
 // or the type has no documents of its own.
-bool chooseTarget(LibraryState& state, int16_t appType, HWND owner, DeliveryItem& item);
+bool chooseTarget(DeliveryState& delivery, config::AppType appType, HWND owner, DeliveryItem& item);
 
 }  // namespace core::delivery

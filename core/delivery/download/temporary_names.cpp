@@ -27,12 +27,12 @@ std::string temporaryDirectory()
     return windows;
 }
 
-std::string nextSerialName(LibraryState& state, const std::string& directory)
+std::string nextSerialName(DeliveryState& delivery, const std::string& directory)
 {
     // Every number is tried at most once; the serial goes on from where it
     // stopped, as it would in a long session.
     for (unsigned tries = 0; tries < 0x10000u; ++tries) {
-        const uint16_t serial = state.temporarySerial++;
+        const uint16_t serial = delivery.temporarySerial++;
         std::string name = "\\" + std::to_string(serial);
         if (crt::_access((directory + name).c_str(), 0) != 0)
             return name;
@@ -40,10 +40,10 @@ std::string nextSerialName(LibraryState& state, const std::string& directory)
     return {};
 }
 
-std::string newTemporaryPath(LibraryState& state)
+std::string newTemporaryPath(DeliveryState& delivery)
 {
     const std::string directory = temporaryDirectory();
-    const std::string name = nextSerialName(state, directory);
+    const std::string name = nextSerialName(delivery, directory);
     return name.empty() ? std::string() : directory + name;
 }
 

@@ -16,9 +16,9 @@ std::string temporaryDirectory();
 
 // "\" and the next free serial number in `directory`; empty when every
 // number is taken.
-std::string nextSerialName(LibraryState& state, const std::string& directory);
+std::string nextSerialName(DeliveryState& delivery, const std::string& directory);
 
 // A new temporary file's full path; empty when none can be named.
-std::string newTemporaryPath(LibraryState& state);
+std::string newTemporaryPath(DeliveryState& delivery);
 
 }  // namespace core::delivery

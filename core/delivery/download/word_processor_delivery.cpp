@@ -19,21 +19,21 @@ constexpr const char kAmiProTemplate[] = "[FileOpen(\"%s\",5,\"ASCII\")]";
 constexpr const char kWordPerfect6Template[] = "FileOpen(Filename:\"%s\";Format:ANSIText_Windows!)";
 constexpr const char kWordPerfect52Template[] = "FileOpen(Filename:\"%s\";AutoDetect:Yes!)";
 
-constexpr WordProcessorTarget kWord6{"WINWORD", 2, "OpusApp", -1, "WINWORD", nullptr, nullptr, kWordTemplate6,
+constexpr WordProcessorTarget kWord6{"WINWORD", config::AppType::Word6, "OpusApp", -1, "WINWORD", nullptr, nullptr, kWordTemplate6,
                                      kApplicationCommandBytes};
-constexpr WordProcessorTarget kWord2{"MSWORD",      6,       "OpusApp",      -1,
+constexpr WordProcessorTarget kWord2{"MSWORD",      config::AppType::Word2,       "OpusApp",      -1,
                                      "WINWORD",     nullptr, kWord2Setup,    kWordTemplate2,
                                      kApplicationCommandBytes};
-constexpr WordProcessorTarget kAmiPro{"AMIPROUI", 4,       "AmiProWndA",    -1,
+constexpr WordProcessorTarget kAmiPro{"AMIPROUI", config::AppType::AmiPro,       "AmiProWndA",    -1,
                                       "AMIPRO",   "System", nullptr,        kAmiProTemplate,
                                       kAmiProCommandBytes};
-constexpr WordProcessorTarget kWordPerfect60{"WPWIN60",        3,          "WordPerfect",        4,
+constexpr WordProcessorTarget kWordPerfect60{"WPWIN60",        config::AppType::WordPerfect60,          "WordPerfect",        4,
                                              "WPWin60_Macros", "Commands", nullptr,              kWordPerfect6Template,
                                              kApplicationCommandBytes};
-constexpr WordProcessorTarget kWordPerfect61{"WPWIN61",        9,          "WordPerfect",        4,
+constexpr WordProcessorTarget kWordPerfect61{"WPWIN61",        config::AppType::WordPerfect61,          "WordPerfect",        4,
                                              "WPWin60_Macros", "Commands", nullptr,              kWordPerfect6Template,
                                              kApplicationCommandBytes};
-constexpr WordProcessorTarget kWordPerfect52{"WPWINFIL",    7,          "WordPerfect",         2,
+constexpr WordProcessorTarget kWordPerfect52{"WPWINFIL",    config::AppType::WordPerfect52,          "WordPerfect",         2,
                                              "WordPerfect", "Commands", nullptr,               kWordPerfect52Template,
                                              kApplicationCommandBytes};
 
@@ -96,15 +96,15 @@ int16_t deliverItem(const WordProcessorTarget& target, ApplicationDde& dde, cons
 
 }  // namespace
 
-const WordProcessorTarget* wordProcessorTarget(int16_t appType)
+const WordProcessorTarget* wordProcessorTarget(config::AppType appType)
 {
     switch (appType) {
-    case 2: return &kWord6;
-    case 6: return &kWord2;
-    case 3: return &kWordPerfect60;
-    case 9: return &kWordPerfect61;
-    case 7: return &kWordPerfect52;
-    case 4: return &kAmiPro;
+    case config::AppType::Word6: return &kWord6;
+    case config::AppType::Word2: return &kWord2;
+    case config::AppType::WordPerfect60: return &kWordPerfect60;
+    case config::AppType::WordPerfect61: return &kWordPerfect61;
+    case config::AppType::WordPerfect52: return &kWordPerfect52;
+    case config::AppType::AmiPro: return &kAmiPro;
     default: return nullptr;
     }
 }
@@ -119,10 +119,10 @@ void pauseThroughDialogHookLibrary(int16_t quarters)
     FreeLibrary(library);
 }
 
-int16_t deliverToWordProcessor(LibraryState& state, const WordProcessorTarget& target, const DeliveryList& list)
+int16_t deliverToWordProcessor(config::ConfigState& config, const WordProcessorTarget& target, const DeliveryList& list)
 {
     if (GetModuleHandle(target.moduleName) == 0) {
-        const std::string path = state.applications.pathByType(target.programType);
+        const std::string path = config.applications.pathByType(target.programType);
         if (path.empty())
             return kNoProgram;
         if (WinExec(path.c_str(), SW_SHOWMAXIMIZED) < 32)

@@ -14,7 +14,7 @@ namespace core::delivery {
 
 struct WordProcessorTarget {
     const char* moduleName;   // running when GetModuleHandle finds it
-    int16_t programType;      // the ApplicationTable row of its program
+    config::AppType programType;  // the ApplicationTable row of its program
     const char* windowClass;  // its main window
     int16_t pauseQuarters;    // dhPause before connecting; -1 none
     const char* service;
@@ -24,12 +24,12 @@ struct WordProcessorTarget {
     std::size_t commandBytes;
 };
 
-// The target of an AppType (2, 3, 4, 6, 7 or 9); null for the others.
-const WordProcessorTarget* wordProcessorTarget(int16_t appType);
+// The target of a word processor's AppType; null for the others.
+const WordProcessorTarget* wordProcessorTarget(config::AppType appType);
 
 // The delivery result: 0 every item sent, 2 the program could not be
 // started, 3 no program for its type, 4 no DDE, 5-7 an item failed (shown).
-int16_t deliverToWordProcessor(LibraryState& state, const WordProcessorTarget& target, const DeliveryList& list);
+int16_t deliverToWordProcessor(config::ConfigState& config, const WordProcessorTarget& target, const DeliveryList& list);
 
 // Loads "dlgtrap.dll" and waits dhPause(quarters); nothing when the library
 // or its export is missing.

@@ -5,6 +5,7 @@
 #include "platform/user/hook_api.h"
 #include "platform/user/input_api.h"
 #include "platform/user/message_api.h"
+#include "platform/user/message_pump.h"
 
 namespace core::keys {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr UINT kVirtualKeyToScanCode = 0;
 constexpr BYTE kReleaseFlag = 0x80;  // in keybd_event's flags byte
 
-KeystrokeSender& sender() { return libraryState().keystrokes; }
+KeystrokeSender& sender() { return libraryState().delivery.keystrokes; }
 
 void removeHook(KeystrokeSender& s)
 {
@@ -59,26 +60,12 @@ LRESULT playbackHook(int16_t code, WPARAM wParam, LPARAM lParam)
     }
 }
 
-// Keeps the caller's windows alive until the hook has gone. A WM_QUIT
-// belongs to the caller's own loop: it is posted again afterwards.
+// Keeps the caller's windows alive until the hook has gone.
 void dispatchWhilePlaying(const KeystrokeSender& s)
 {
-    bool quit = false;
-    int quitCode = 0;
-    MSG msg;
-    while (s.hook != 0) {
-        if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
-            continue;
-        if (msg.message == WM_QUIT) {
-            quit = true;
-            quitCode = static_cast<int>(msg.wParam);
-            continue;
-        }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-    if (quit)
-        PostQuitMessage(quitCode);
+    platform::user::MessagePump pump;
+    while (s.hook != 0)
+        pump.dispatchOne();
 }
 
 }  // namespace

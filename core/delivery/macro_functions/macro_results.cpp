@@ -5,7 +5,7 @@
 
 namespace core::macro {
 
-MacroFunctionState& macroState() { return libraryState().macroFunctions; }
+MacroFunctionState& macroState() { return libraryState().delivery.macroFunctions; }
 
 const char* noAnswer(const MacroFunctionState& state) { return state.emptyResult; }
 

@@ -78,8 +78,8 @@ extern "C" const char* DDLLVERSION()
 {
     // The same buffer as QUIRAINFO's answer, so one overwrites the other.
     LibraryState& library = libraryState();
-    formatText(library.infoResult, sizeof library.infoResult, kVersionTemplate, kVersion);
-    return library.infoResult;
+    formatText(library.call.infoResult, sizeof library.call.infoResult, kVersionTemplate, kVersion);
+    return library.call.infoResult;
 }
 
 extern "C" const char* DGETAPPFILE(const char* moduleName)

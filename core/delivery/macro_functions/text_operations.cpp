@@ -1,6 +1,7 @@
 #include "core/delivery/macro_functions/text_operations.h"
 
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/kernel.h"
 
 #include <cstring>
@@ -34,16 +35,13 @@ void rewrite(const char* text, char* dest, int size, char from, const char* to)
 
 void trimmed(const char* text, char* dest, int size, bool leading, bool trailing)
 {
-    const char* begin = text;
+    std::string_view kept = text;
     if (leading)
-        while (isBlank(*begin))
-            ++begin;
-    const char* end = begin + std::strlen(begin);
+        kept = platform::ansi::trimmedLeft(kept);
     if (trailing)
-        while (end > begin && isBlank(end[-1]))
-            --end;
-    const int length = static_cast<int>(end - begin);
-    copyText(dest, begin, length + 1 < size ? length + 1 : size);
+        kept = platform::ansi::trimmedRight(kept);
+    const int length = static_cast<int>(kept.size());
+    copyText(dest, kept.data(), length + 1 < size ? length + 1 : size);
 }
 
 // The length of an environment variable's name: up to "=" or a blank.

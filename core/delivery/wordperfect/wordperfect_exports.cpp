@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kVariables[] = {"WPTmpVar1", "WPTmpVar2", "WPTmpVar3", "WPTmpVar4", "WPTmpVar5"};
 
-Shwin20Link& link() { return libraryState().wordPerfect; }
+Shwin20Link& link() { return libraryState().outside.wordPerfect; }
 
 void store(int variable, const char* text) { storeMacroVariable(link(), kVariables[variable], text); }
 

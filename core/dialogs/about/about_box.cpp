@@ -33,14 +33,14 @@ BOOL aboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 
 int16_t DQUIRAABOUT()
 {
-    core::showAboutBox(core::libraryState(), GetActiveWindow());
+    core::showAboutBox(core::libraryState().module, GetActiveWindow());
     return 0;
 }
 
 LRESULT HELPHOOKDLG(int16_t code, WPARAM wParam, LPARAM lParam)
 {
     if (code < 0)
-        return CallNextHookEx(core::libraryState().helpHook, code, wParam, lParam);
+        return CallNextHookEx(core::libraryState().dialogs.helpHook, code, wParam, lParam);
     const auto* msg = reinterpret_cast<const MSG*>(lParam);
     if (code == MSGF_DIALOGBOX && msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1) {
         PostMessage(GetParent(msg->hwnd), WM_COMMAND, kHelpButton, 0);
@@ -51,29 +51,29 @@ LRESULT HELPHOOKDLG(int16_t code, WPARAM wParam, LPARAM lParam)
 
 namespace core {
 
-void showAboutBox(LibraryState& state, HWND owner)
+void showAboutBox(HINSTANCE module, HWND owner)
 {
-    DialogBoxParam(state.module, MAKEINTRESOURCE(kAboutDialog), owner, &aboutDialogProc, 0);
+    DialogBoxParam(module, MAKEINTRESOURCE(kAboutDialog), owner, &aboutDialogProc, 0);
 }
 
-void installHelpHook(LibraryState& state)
+void installHelpHook(HINSTANCE module, DialogsState& dialogs)
 {
-    if (state.helpHook != 0)
+    if (dialogs.helpHook != 0)
         return;
     // Found by name the way the hook's callers know it, so the hook is the
     // library's exported procedure and not a copy of it.
-    const auto proc = reinterpret_cast<HOOKPROC>(GetProcAddress(state.module, "HelpHookDlg"));
+    const auto proc = reinterpret_cast<HOOKPROC>(GetProcAddress(module, "HelpHookDlg"));
     if (!proc)
         return;
-    state.helpHook = SetWindowsHookEx(WH_MSGFILTER, proc, GetModuleHandle("QUIRA-VK"), GetCurrentTask());
+    dialogs.helpHook = SetWindowsHookEx(WH_MSGFILTER, proc, GetModuleHandle("QUIRA-VK"), GetCurrentTask());
 }
 
-void removeHelpHook(LibraryState& state)
+void removeHelpHook(DialogsState& dialogs)
 {
-    if (state.helpHook == 0)
+    if (dialogs.helpHook == 0)
         return;
-    UnhookWindowsHookEx(state.helpHook);
-    state.helpHook = 0;
+    UnhookWindowsHookEx(dialogs.helpHook);
+    dialogs.helpHook = 0;
 }
 
 void showHelpContext(LibraryState&, HWND window, DWORD context)

@@ -44,12 +44,12 @@ inline constexpr DWORD kSelectSavedSearch = 3000;
 }  // namespace help
 
 // The about box, modal to `owner`, centred on the screen.
-void showAboutBox(LibraryState& state, HWND owner);
+void showAboutBox(HINSTANCE module, HWND owner);
 
 // The message-filter hook for the current task; nothing when one is
 // installed already.
-void installHelpHook(LibraryState& state);
-void removeHelpHook(LibraryState& state);
+void installHelpHook(HINSTANCE module, DialogsState& dialogs);
+void removeHelpHook(DialogsState& dialogs);
 
 // WinHelp with the library's help file and `context`.
 void showHelpContext(LibraryState& state, HWND window, DWORD context);

@@ -18,8 +18,7 @@ bool addSourceFromCatalogue(LibraryState& state, HWND owner, HWND favourites)
         showMessage(state, owner, kFavouritesFullForAdding, kMessageCaption, MB_OK);
         return false;
     }
-    const auto wordPerfect61 = static_cast<int16_t>(config::AppType::WordPerfect61);
-    if (state.session.exists() && state.session.record->appType == wordPerfect61) {
+    if (state.session.exists() && state.session.record->appType == config::AppType::WordPerfect61) {
         showMessage(state, owner, kNoAddingInWordPerfect61, kMessageCaption, MB_OK);
         return false;
     }

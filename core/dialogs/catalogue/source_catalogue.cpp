@@ -10,9 +10,9 @@ int chooseSource(LibraryState& state, HWND owner, const std::string& title, std:
 {
     // F1 presses Help here too. The research dialog's hook serves while it
     // runs; opened from anywhere else, the catalogue brings its own.
-    const bool ownHelpHook = state.helpHook == 0;
+    const bool ownHelpHook = state.dialogs.helpHook == 0;
     if (ownHelpHook)
-        installHelpHook(state);
+        installHelpHook(state.module, state.dialogs);
     int answer = -1;
     {
         SourceCatalogueDialog dialog(state, owner, title, source);
@@ -21,7 +21,7 @@ int chooseSource(LibraryState& state, HWND owner, const std::string& title, std:
             source = dialog.source();
     }
     if (ownHelpHook)
-        removeHelpHook(state);
+        removeHelpHook(state.dialogs);
     return answer == IDOK || answer == -1 ? answer : IDCANCEL;
 }
 

@@ -44,7 +44,7 @@ SourceCatalogueDialog::SourceCatalogueDialog(LibraryState& state, HWND owner, st
 
 const char* SourceCatalogueDialog::configFile() const
 {
-    return state_.configFile ? state_.configFile : config::kConfigFile;
+    return configurationFile(state_);
 }
 
 BOOL SourceCatalogueDialog::onInitDialog()

@@ -8,6 +8,7 @@
 #include "core/session/status_display.h"
 #include "core/text/text_helpers.h"
 #include "platform/kernel/ansi/ansi.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/resources_api.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/user.h"
@@ -30,28 +31,18 @@ bool needsRequest(int16_t functionCode)
            functionCode == kQuirastat;
 }
 
-// Blanks at both ends go, in place.
-void trimBlanks(char* text)
-{
-    const std::size_t start = std::strspn(text, " ");
-    std::size_t length = std::strlen(text + start);
-    std::memmove(text, text + start, length + 1);
-    while (length > 0 && text[length - 1] == ' ')
-        text[--length] = '\0';
-}
-
 // The control's text, at most 300 characters, without blanks at its ends.
 void readField(HWND dialog, int controlId, char (&text)[kTextBytes])
 {
     text[0] = '\0';
     GetDlgItemText(dialog, controlId, text, sizeof text);
-    trimBlanks(text);
+    platform::ansi::trimInPlace(text);
 }
 
-void appendString(LibraryState& state, UINT id, char* dest, int size)
+void appendString(HINSTANCE module, UINT id, char* dest, int size)
 {
     char loaded[kTextBytes];
-    LoadString(state.module, id, loaded, sizeof loaded);
+    LoadString(module, id, loaded, sizeof loaded);
     appendText(dest, loaded, size);
 }
 
@@ -72,7 +63,7 @@ int checkClientMask(LibraryState& state, const char* mask, bool show)
         return rule;
     if (rule == kMaskInvalidCharacter) {
         char message[kTextBytes] = {};
-        appendString(state, kMaskInvalidCharacter, message, sizeof message);
+        appendString(state.module, kMaskInvalidCharacter, message, sizeof message);
         const char character[2] = {badCharacter, '\0'};
         appendText(message, character, sizeof message);
         showMaskMessage(state, message);
@@ -89,14 +80,14 @@ int matchClient(LibraryState& state, const char* client, char* mask)
         return -1;
     char message[kTextBytes] = {};
     if (fit == MaskFit::DoesNotFit) {
-        appendString(state, strings::kClientFormatIntro, message, sizeof message);
+        appendString(state.module, strings::kClientFormatIntro, message, sizeof message);
         appendText(message, client, sizeof message);
-        appendString(state, strings::kClientFormatMask, message, sizeof message);
+        appendString(state.module, strings::kClientFormatMask, message, sizeof message);
         appendText(message, mask, sizeof message);
     } else {
-        appendString(state, strings::kMaskInvalidIntro, message, sizeof message);
+        appendString(state.module, strings::kMaskInvalidIntro, message, sizeof message);
         appendText(message, mask, sizeof message);
-        appendString(state, strings::kMaskInvalidEnd, message, sizeof message);
+        appendString(state.module, strings::kMaskInvalidEnd, message, sizeof message);
     }
     showMaskMessage(state, message);
     return fit == MaskFit::DoesNotFit ? 0 : 1;
@@ -113,7 +104,7 @@ bool citationFieldChecks(LibraryState& state, HWND dialog, SessionRecord& sessio
 bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
 {
     // The research client asks for the client itself.
-    if (state.settings.validationMode != 0)
+    if (state.config.settings.validationMode != 0)
         return true;
     char client[kTextBytes];
     readField(dialog, kClientControl, client);
@@ -123,13 +114,13 @@ bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
         return false;
     }
     if (client[0] == '\0') {
-        showStatus(state, nullptr, strings::kClientMissing, Beep::Yes);
+        showStatus(state.module, state.session, nullptr, strings::kClientMissing, Beep::Yes);
         focusControl(dialog, kClientControl);
         return false;
     }
     // A mask too long to be one is still shown whole in the message.
     char mask[kTextBytes];
-    copyText(mask, state.settings.clientIdMask.c_str(), sizeof mask);
+    copyText(mask, state.config.settings.clientIdMask.c_str(), sizeof mask);
     if (matchClient(state, client, mask) != -1) {
         focusControl(dialog, kClientControl);
         return false;
@@ -150,7 +141,7 @@ bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, S
             invalid = true;
         }
         if (invalid) {
-            showStatus(state, nullptr, search ? strings::kSearchRequestMissing : strings::kInvalidCitation,
+            showStatus(state.module, state.session, nullptr, search ? strings::kSearchRequestMissing : strings::kInvalidCitation,
                        Beep::Yes);
             focusControl(dialog, controlId);
             return false;

@@ -9,8 +9,8 @@ extern "C" int16_t QUIRACONFIGOPTIONS(const char*, int16_t, int16_t, int16_t, co
                                       int16_t, const char*)
 {
     core::LibraryState& state = core::libraryState();
-    if (state.optionsOpen)
+    if (state.dialogs.optionsOpen)
         return core::options::kOptionsAlreadyOpen;
-    state.configFile = core::config::kConfigFile;
-    return static_cast<int16_t>(core::options::runOptionsDialog(state, GetActiveWindow(), state.configFile));
+    state.config.file = core::config::kConfigFile;
+    return static_cast<int16_t>(core::options::runOptionsDialog(state, GetActiveWindow(), state.config.file));
 }

@@ -45,15 +45,15 @@ std::string controlText(HWND dialog, int id, int most)
 
 int runOptionsDialog(LibraryState& state, HWND owner, const char* file)
 {
-    if (state.optionsOpen)
+    if (state.dialogs.optionsOpen)
         return kOptionsAlreadyOpen;
-    state.optionsOpen = true;
+    state.dialogs.optionsOpen = true;
     int result = kOptionsNotShown;
     {
         OptionsDialog dialog(state, owner, file);
         result = dialog.doModal();
     }
-    state.optionsOpen = false;
+    state.dialogs.optionsOpen = false;
     return result < 0 ? kOptionsNotShown : result;
 }
 
@@ -143,8 +143,8 @@ void OptionsDialog::initialiseSaveDownload()
     // Results that stay in the research client (type 5) are no target, and
     // rows without a name are never offered.
     const HWND apps = item(id::kDownloadApp);
-    for (const auto& row : state_.applications.rows())
-        if (row.type != static_cast<int16_t>(config::AppType::None) && !row.name.empty())
+    for (const auto& row : state_.config.applications.rows())
+        if (row.type != config::numberOf(config::AppType::None) && !row.name.empty())
             SendMessage(apps, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name.c_str()));
     const int count = static_cast<int>(SendMessage(apps, CB_GETCOUNT, 0, 0));
     if (count > 0)
@@ -241,7 +241,7 @@ void OptionsDialog::onDefine()
 {
     char selection[kSelectionBytes] = {};
     std::strncpy(selection, selectiveDisplay_.c_str(), kSelectionBytes - 1);
-    if (defineRuzaruvuSelection(state_, hwnd(), selection) != IDOK)
+    if (defineRuzaruvuSelection(state_.module, hwnd(), selection) != IDOK)
         return;
     selectiveDisplay_ = selection;
     SetDlgItemText(hwnd(), id::kSelectiveDisplay, selection);
@@ -309,7 +309,7 @@ void OptionsDialog::onOK()
 void OptionsDialog::writePreferences()
 {
     const HWND self = hwnd();
-    config::ConfigSnapshot& running = state_.settings;
+    config::ConfigSnapshot& running = state_.config.settings;
 
     const std::string mask = controlText(self, id::kMask, kMaskReadLength);
     config::writeOptionText(config::kClientIdMaskKey, mask.c_str(), file_);

@@ -9,6 +9,7 @@
 #include "platform/kernel/files.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <algorithm>
@@ -34,30 +35,17 @@ bool fileExists(const std::string& path)
     return OpenFile(path.c_str(), &of, OF_EXIST) != HFILE_ERROR;
 }
 
-// One pending message of the calling task, if there is one.
-void dispatchOneMessage()
-{
-    MSG msg;
-    if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
-        return;
-    if (msg.message == WM_QUIT) {  // the caller's own loop ends on it
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        return;
-    }
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
-}
-
 // Waits with the messages flowing until `done` holds; false when it still
 // does not after the patience.
 template <typename Done>
 bool waitDispatching(Done done)
 {
     const DWORD start = GetTickCount();
+    platform::user::MessagePump pump;
     while (!done()) {
         if (GetTickCount() - start >= kTranslatorPatienceMs)
             return false;
-        dispatchOneMessage();
+        pump.dispatchOne();
     }
     return true;
 }
@@ -172,13 +160,13 @@ void ResearchDialog::translateSelectedQuery()
 {
     const HWND list = item(id::kCurrentQueries);
     const auto row = static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0));
-    if (row < 0 || row >= static_cast<int>(queryTranslations_.size()) || state_.translationBusy)
+    if (row < 0 || row >= static_cast<int>(queryTranslations_.size()) || state_.dialogs.translationBusy)
         return;
-    state_.translationBusy = true;
+    state_.dialogs.translationBusy = true;
     struct Release {
         bool& busy;
         ~Release() { busy = false; }
-    } release{state_.translationBusy};
+    } release{state_.dialogs.translationBusy};
     std::string& stored = queryTranslations_[static_cast<size_t>(row)];
     if (stored.empty()) {
         const auto length = static_cast<int>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0));
@@ -188,10 +176,10 @@ void ResearchDialog::translateSelectedQuery()
         stored = translation && !translation->empty() ? *translation : kNotAvailable;
     }
     if (stored == kNotAvailable) {
-        showStatus(state_, nullptr, kTranslationNotAvailable, Beep::Yes);
+        showStatus(state_.module, state_.session, nullptr, kTranslationNotAvailable, Beep::Yes);
         setText(id::kBooleanRequest, "");
     } else {
-        showStatus(state_, nullptr, kProductStatus, Beep::No);
+        showStatus(state_.module, state_.session, nullptr, kProductStatus, Beep::No);
         setText(id::kBooleanRequest, stored);
     }
     recomputeRunButtons();

@@ -68,10 +68,10 @@ void ResearchDialog::onDefine()
 {
     char selection[kSelectionBytes] = {};
     copyText(selection, text(id::kSelectionText).c_str(), sizeof selection);
-    if (defineRuzaruvuSelection(state_, hwnd(), selection) != 1)
+    if (defineRuzaruvuSelection(state_.module, hwnd(), selection) != 1)
         return;
     setText(id::kSelectionText, selection);
-    state_.settings.ruzaruvuSelection = std::string(selection).substr(0, kSelectionBytes - 1);
+    state_.config.settings.ruzaruvuSelection = std::string(selection).substr(0, kSelectionBytes - 1);
 }
 
 void ResearchDialog::onConnectors()
@@ -106,7 +106,7 @@ void ResearchDialog::onMoreSources()
 
 void ResearchDialog::addChosenFavourite(const catalogue::ChosenSource& source)
 {
-    const char* configFile = state_.configFile ? state_.configFile : config::kConfigFile;
+    const char* configFile = configurationFile(state_);
     // The catalogue has just written the check box's state.
     if (!config::readAutoAddSource(configFile))
         return;
@@ -124,7 +124,7 @@ void ResearchDialog::addChosenFavourite(const catalogue::ChosenSource& source)
 
 void ResearchDialog::onOptions()
 {
-    const char* file = state_.configFile ? state_.configFile : config::kConfigFile;
+    const char* file = configurationFile(state_);
     pushTabDialog();
     const int answer = options::runOptionsDialog(state_, hwnd(), file);
     popTabDialog();
@@ -138,6 +138,6 @@ void ResearchDialog::onOptions()
 
 void ResearchDialog::onHelp() { showHelpContext(state_, hwnd(), helpContext_); }
 
-void ResearchDialog::onAbout() { showAboutBox(state_, hwnd()); }
+void ResearchDialog::onAbout() { showAboutBox(state_.module, hwnd()); }
 
 }  // namespace core::research

@@ -51,15 +51,15 @@ int16_t openResearchDialog(LibraryState& state, SessionRecord& session, int16_t 
     }
     if (session.callerWindow && IsWindow(session.callerWindow))
         SetActiveWindow(session.callerWindow);
-    const char* configFile = state.configFile ? state.configFile : config::kConfigFile;
+    const char* configFile = configurationFile(state);
     const OpeningChoice opening =
         chooseOpening(openingArgument, config::readDefaultTab(configFile), session.requestText);
     int result = kResultSearchFailed;
     {
         ResearchDialog dialog(state, session, opening);
-        installHelpHook(state);
+        installHelpHook(state.module, state.dialogs);
         result = dialog.doModal();
-        removeHelpHook(state);
+        removeHelpHook(state.dialogs);
     }
     session.dialogWindow = 0;
     FreeLibrary(microScroll);
@@ -173,7 +173,7 @@ void ResearchDialog::initialiseClient()
 {
     const HWND self = hwnd();
     SendDlgItemMessage(self, id::kClient, EM_LIMITTEXT, kClientLimit, 0);
-    if (state_.settings.validationMode != 0) {
+    if (state_.config.settings.validationMode != 0) {
         // The client validation program supplies the client.
         setText(id::kClient, " ");
         replaceSessionText(session_, SessionText::Client, " ");
@@ -183,7 +183,7 @@ void ResearchDialog::initialiseClient()
     if (session_.clientText && session_.clientText[0] != '\0')
         setText(id::kClient, session_.clientText);
     else
-        setText(id::kClient, config::readLastClient(state_.configFile ? state_.configFile : config::kConfigFile));
+        setText(id::kClient, config::readLastClient(configurationFile(state_)));
 }
 
 void ResearchDialog::initialiseRequestFields()
@@ -213,21 +213,21 @@ void ResearchDialog::attachToSession()
 
 void ResearchDialog::initialiseRuzaruvuSelection()
 {
-    const char* file = state_.configFile ? state_.configFile : config::kConfigFile;
+    const char* file = configurationFile(state_);
     std::string selection;
     if (config::readRuzaruvuUseLast(file))
         selection = config::readRuzaruvuLastOptions(file);
     if (selection.empty())
         selection = config::readRuzaruvuOptions(state_.module, file);
     setText(id::kSelectionText, selection);
-    state_.settings.ruzaruvuSelection = selection.substr(0, config::kRuzaruvuOptionsLength);
+    state_.config.settings.ruzaruvuSelection = selection.substr(0, config::kRuzaruvuOptionsLength);
 }
 
 bool ResearchDialog::prepareSearchBlock()
 {
     if (!session_.searchBlock && !createSearchBlock(session_))
         return false;
-    search::prepareSearchBlock(*session_.searchBlock, state_.configFile ? state_.configFile : config::kConfigFile);
+    search::prepareSearchBlock(*session_.searchBlock, configurationFile(state_));
     for (const search::FieldLimit& limit : search::kPreparedFieldLimits)
         SendDlgItemMessage(hwnd(), limit.control, EM_LIMITTEXT, static_cast<WPARAM>(limit.maxChars), 0);
     return true;

@@ -110,7 +110,7 @@ private:
     // Target application (research_target.cpp).
     void initialiseTarget();
     void onTargetChosen();
-    NewAppendFlags askFolioChoices(int16_t appType);
+    NewAppendFlags askFolioChoices(config::AppType appType);
 
     // Runs (research_runs.cpp).
     void runRetrieve();
@@ -140,7 +140,7 @@ private:
     OpeningChoice opening_;
     SearchFunction current_;
     bool replayMode_;
-    int16_t openingAppType_ = 5;
+    config::AppType openingAppType_ = config::AppType::None;
     uint32_t helpContext_ = 1100;
     CSpinControl documentCount_;
     AboutButton aboutButton_;

@@ -111,7 +111,7 @@ void ResearchDialog::onFavouriteChosen()
 void ResearchDialog::refillFavourites()
 {
     fillListFromSection(item(id::kFavouriteSources), config::kFavouritesSection,
-                        state_.configFile ? state_.configFile : config::kConfigFile);
+                        configurationFile(state_));
 }
 
 }  // namespace core::research

@@ -29,8 +29,6 @@ constexpr const char kBoundWhileFolioRuns[] = "Cannot download to Bound VIEWS if
 constexpr const char kFolioWhileBoundRuns[] = "Cannot download to Folio VIEWS if Bound VIEWS is running!";
 constexpr const char kBoundWithoutInfobase[] =
     "Cannot download to Bound VIEWS unless application is running with an active infobase.";
-constexpr int16_t kFolioViewsType = 1;
-constexpr int16_t kBoundViewsType = 8;
 constexpr int kStringBytes = 301;
 
 // The library's string table, for the composition.
@@ -80,13 +78,13 @@ search::SearchKind kindOf(SearchFunction function, bool updateMode)
 
 bool ResearchDialog::targetAllowsDownload()
 {
-    const int16_t type = session_.appType;
+    const config::AppType type = session_.appType;
     const char* refusal = nullptr;
-    if (type == kBoundViewsType && GetModuleHandle(kFolioViewsModule) != 0)
+    if (type == config::AppType::BoundViews && GetModuleHandle(kFolioViewsModule) != 0)
         refusal = kBoundWhileFolioRuns;
-    else if (type == kFolioViewsType && GetModuleHandle(kBoundViewsModule) != 0)
+    else if (type == config::AppType::FolioViews && GetModuleHandle(kBoundViewsModule) != 0)
         refusal = kFolioWhileBoundRuns;
-    else if (type == kBoundViewsType && !IsWindowEnabled(item(id::kCreateNew)) && !IsWindowEnabled(item(id::kAppend)))
+    else if (type == config::AppType::BoundViews && !IsWindowEnabled(item(id::kCreateNew)) && !IsWindowEnabled(item(id::kAppend)))
         refusal = kBoundWithoutInfobase;
     if (!refusal)
         return true;
@@ -97,7 +95,7 @@ bool ResearchDialog::targetAllowsDownload()
 void ResearchDialog::writeLastClient()
 {
     config::writeOptionText(config::kLastClientKey, text(id::kClient).c_str(),
-                            state_.configFile ? state_.configFile : config::kConfigFile);
+                            configurationFile(state_));
 }
 
 void ResearchDialog::runRetrieve()
@@ -126,12 +124,12 @@ void ResearchDialog::runRetrieve()
     }
     if (!citationFieldChecks(state_, hwnd(), session_))
         return;
-    const char* file = state_.configFile ? state_.configFile : config::kConfigFile;
-    config::writeOptionText(config::kRuzaruvuLastOptionsKey, state_.settings.ruzaruvuSelection.c_str(), file);
+    const char* file = configurationFile(state_);
+    config::writeOptionText(config::kRuzaruvuLastOptionsKey, state_.config.settings.ruzaruvuSelection.c_str(), file);
     if (!replayMode_ && !runSaveSearchStep(state_, session_, hwnd(), current_))
         return;
     writeLastClient();
-    state_.operationStarted = true;
+    state_.call.operationStarted = true;
     const int result = startCitationRetrieval(state_, session_);
     if (result == kRetrievalReady)
         config::writeFolioInsert(checked(id::kInsertAtCursor), file);
@@ -199,7 +197,7 @@ bool ResearchDialog::composeRequest(search::SearchKind kind)
         return true;
     if (const auto& notice = result.notice) {
         if (notice->place == search::NoticePlace::StatusLine)
-            showStatus(state_, nullptr, notice->messageId, Beep::Yes);
+            showStatus(state_.module, state_.session, nullptr, notice->messageId, Beep::Yes);
         else
             showError(state_, hwnd(), notice->messageId);
         if (notice->focusControl != search::kNoFocusChange)

@@ -15,15 +15,15 @@ namespace {
 constexpr const char kFolioExtensionLibrary[] = "quirafvx.dll";
 constexpr const char kNewAppendFlagsExport[] = "GetNewAppendFlags";
 using NewAppendFlagsProc = int16_t (*)(int16_t, int16_t*, int16_t*, int16_t*, int16_t*);
-constexpr int16_t kWordPerfect60 = 3;
 constexpr int kChoiceTextBytes = 64;
 
 }  // namespace
 
 void ResearchDialog::initialiseTarget()
 {
-    const config::ApplicationTable& table = state_.applications;
-    const int16_t type = appTypeFromCallerTitle(session_.callerTitle, table.rowByType(kWordPerfect60) != nullptr);
+    const config::ApplicationTable& table = state_.config.applications;
+    const config::AppType type =
+        appTypeFromCallerTitle(session_.callerTitle, table.rowByType(config::AppType::WordPerfect60) != nullptr);
     session_.appType = type;
     const HWND list = item(id::kTargetApplication);
     SendMessage(list, CB_RESETCONTENT, 0, 0);
@@ -34,8 +34,10 @@ void ResearchDialog::initialiseTarget()
     } else {
         for (const std::string& name : names)
             SendMessage(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        const int16_t row = type >= 0 && type <= config::kHighestAppType ? table.indexByType()[static_cast<size_t>(type)]
-                                                                          : int16_t{-1};
+        const int16_t number = config::numberOf(type);
+        const int16_t row = number >= 0 && number <= config::kHighestAppType
+                                ? table.indexByType()[static_cast<size_t>(number)]
+                                : int16_t{-1};
         if (row >= 0 && row < static_cast<int16_t>(names.size()))
             SendMessage(list, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
     }
@@ -48,10 +50,10 @@ void ResearchDialog::onTargetChosen()
     const auto selected = static_cast<int>(SendDlgItemMessage(hwnd(), id::kTargetApplication, CB_GETCURSEL, 0, 0));
     if (selected < 0)
         return;
-    const auto& rows = state_.applications.rows();
+    const auto& rows = state_.config.applications.rows();
     if (!rows.empty() && selected < static_cast<int>(rows.size()))
-        session_.appType = rows[static_cast<size_t>(selected)].type;
-    const int16_t type = session_.appType;
+        session_.appType = config::appTypeOf(rows[static_cast<size_t>(selected)].type);
+    const config::AppType type = session_.appType;
 
     const ChoiceTexts texts = choiceTextsFor(type);
     char label[kChoiceTextBytes] = {};
@@ -66,7 +68,7 @@ void ResearchDialog::onTargetChosen()
     before.insertAtCursor = {IsWindowEnabled(item(id::kInsertAtCursor)) != 0, checked(id::kInsertAtCursor)};
     before.signOff = {IsWindowEnabled(item(id::kSignOffWhenDone)) != 0, checked(id::kSignOffWhenDone)};
     before.closeClient = {IsWindowEnabled(item(id::kCloseClientWhenDone)) != 0, checked(id::kCloseClientWhenDone)};
-    const NewAppendFlags folio = isFolioTarget(type) ? askFolioChoices(type) : NewAppendFlags{};
+    const NewAppendFlags folio = config::isFolioViews(type) ? askFolioChoices(type) : NewAppendFlags{};
     const DownloadChoices after = choicesForTarget(type, openingAppType_, before, folio);
 
     const auto apply = [this](int control, const ChoiceState& choice) {
@@ -82,14 +84,14 @@ void ResearchDialog::onTargetChosen()
 
 // The Folio VIEWS extension knows whether its application runs with an
 // infobase that can take a download; it is loaded for this one question.
-NewAppendFlags ResearchDialog::askFolioChoices(int16_t appType)
+NewAppendFlags ResearchDialog::askFolioChoices(config::AppType appType)
 {
     NewAppendFlags flags;
     const HINSTANCE extension = LoadLibrary(kFolioExtensionLibrary);
     if (extension < 32)
         return flags;
     if (auto ask = reinterpret_cast<NewAppendFlagsProc>(GetProcAddress(extension, kNewAppendFlagsExport)))
-        ask(appType, &flags.newEnabled, &flags.newChecked, &flags.appendEnabled, &flags.appendChecked);
+        ask(config::numberOf(appType), &flags.newEnabled, &flags.newChecked, &flags.appendEnabled, &flags.appendChecked);
     FreeLibrary(extension);
     return flags;
 }

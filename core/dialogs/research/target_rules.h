@@ -2,6 +2,8 @@
 // research dialog offers for it. Plain rules, without windows.
 #pragma once
 
+#include "core/config/app_type.h"
+
 #include <cstdint>
 
 namespace core::research {
@@ -12,19 +14,17 @@ namespace core::research {
 // VIEWS), "WordPerfect" (5.2 when the name holds "5.2"; else 6.1 when the
 // table has no WordPerfect 6.0 row; else 6.0), "Lotus Ami Pro", and results
 // staying in the research client for anything else.
-int16_t appTypeFromCallerTitle(const char* callerTitle, bool tableHasWordPerfect60);
+config::AppType appTypeFromCallerTitle(const char* callerTitle, bool tableHasWordPerfect60);
 
 // The one label the target list shows when the application table is empty.
-const char* fallbackTargetLabel(int16_t appType);
-
-inline bool isFolioTarget(int16_t appType) { return appType == 1 || appType == 8; }
+const char* fallbackTargetLabel(config::AppType appType);
 
 // The string resources of the Create New and Append choices' texts.
 struct ChoiceTexts {
     uint16_t createNew;
     uint16_t append;
 };
-ChoiceTexts choiceTextsFor(int16_t appType);
+ChoiceTexts choiceTextsFor(config::AppType appType);
 
 // What GetNewAppendFlags of the Folio VIEWS extension answers; all 0 when
 // it cannot be asked.
@@ -50,9 +50,9 @@ struct DownloadChoices {
 };
 
 // The choices for the chosen target: Folio targets as the extension
-// answers, type 5 without any, others with Append only for the
+// answers, None (results stay in the client) without any, others with Append only for the
 // application the dialog was opened from.
-DownloadChoices choicesForTarget(int16_t appType, int16_t openingAppType, const DownloadChoices& before,
+DownloadChoices choicesForTarget(config::AppType appType, config::AppType openingAppType, const DownloadChoices& before,
                                  const NewAppendFlags& folio);
 
 }  // namespace core::research

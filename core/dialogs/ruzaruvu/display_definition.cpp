@@ -121,9 +121,9 @@ extern "C" BOOL QUIRARUZARUVUDLGBOX(HWND dialog, UINT message, WPARAM wParam, LP
 
 namespace core {
 
-int defineRuzaruvuSelection(LibraryState& state, HWND owner, char* selection)
+int defineRuzaruvuSelection(HINSTANCE module, HWND owner, char* selection)
 {
-    return DialogBoxParam(state.module, MAKEINTRESOURCE(kDisplayDefinitionDialog), owner, &QUIRARUZARUVUDLGBOX,
+    return DialogBoxParam(module, MAKEINTRESOURCE(kDisplayDefinitionDialog), owner, &QUIRARUZARUVUDLGBOX,
                           reinterpret_cast<LPARAM>(selection));
 }
 

@@ -24,6 +24,6 @@ inline constexpr int kSelectionBytes = 65;
 
 // 1 OK (the buffer holds the new selection), 2 Cancel (unchanged), -1 the
 // lists could not be filled.
-int defineRuzaruvuSelection(LibraryState& state, HWND owner, char* selection);
+int defineRuzaruvuSelection(HINSTANCE module, HWND owner, char* selection);
 
 }  // namespace core

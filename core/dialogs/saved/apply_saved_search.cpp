@@ -64,7 +64,7 @@ void selectApplication(HWND dialog, const std::string& name)
                 MAKELPARAM(GetDlgItem(dialog, rc::kTargetApplication), CBN_SELCHANGE));
 }
 
-void applyCitation(LibraryState& state, HWND dialog, const CCitationObj& search)
+void applyCitation(config::ConfigState& config, HWND dialog, const CCitationObj& search)
 {
     const CCitationObj::Fields& fields = search.fields();
     const bool statute = (fields.flags & kQuirastatBit) != 0;
@@ -76,7 +76,7 @@ void applyCitation(LibraryState& state, HWND dialog, const CCitationObj& search)
         setChecked(dialog, rc::kQuirastat, true);
     } else {
         setControlText(dialog, rc::kSelectionText, fields.selectiveDisplay);
-        state.settings.ruzaruvuSelection = fields.selectiveDisplay.substr(0, config::kRuzaruvuOptionsLength);
+        config.settings.ruzaruvuSelection = fields.selectiveDisplay.substr(0, config::kRuzaruvuOptionsLength);
         setChecked(dialog, rc::kSelectiveDisplay, (fields.flags & kSelectiveDisplayBit) != 0);
         setChecked(dialog, rc::kRiruViva, (fields.flags & kRiruVivaBit) != 0);
         setChecked(dialog, rc::kRuzaruvu, (fields.flags & kRuzaruvuBit) != 0);
@@ -106,7 +106,7 @@ void refillViewList(HINSTANCE module, HWND dialog, core::SearchFunction function
     }
 }
 
-void applySourceSearch(LibraryState& state, HWND dialog, const CSourceSearchObj& search, const std::string& source,
+void applySourceSearch(HINSTANCE module, HWND dialog, const CSourceSearchObj& search, const std::string& source,
                        bool refillViews)
 {
     const core::SearchFunction function = functionOf(search);
@@ -142,7 +142,7 @@ void applySourceSearch(LibraryState& state, HWND dialog, const CSourceSearchObj&
         break;
     }
     if (refillViews)
-        refillViewList(state.module, dialog, function);
+        refillViewList(module, dialog, function);
     const bool viewInList = fields.view >= 0 && fields.view < entryCount(dialog, rc::kViewList);
     setChoice(dialog, rc::kViewList, viewInList ? fields.view : -1);
 }
@@ -185,16 +185,16 @@ void recomputeRunButtons(HWND dialog, core::SearchFunction function)
                   client && source && hasText(dialog, rc::kQuiraciteCitation));
 }
 
-void applySavedSearch(LibraryState& state, HWND dialog, const SearchChoice& choice, bool refillViews)
+void applySavedSearch(HINSTANCE module, config::ConfigState& config, HWND dialog, const SearchChoice& choice, bool refillViews)
 {
     if (!choice.search)
         return;
     if (isControlEnabled(dialog, rc::kClient))
         setControlText(dialog, rc::kClient, choice.client);
     if (choice.search->kind() == SavedKind::Citation)
-        applyCitation(state, dialog, static_cast<const CCitationObj&>(*choice.search));
+        applyCitation(config, dialog, static_cast<const CCitationObj&>(*choice.search));
     else
-        applySourceSearch(state, dialog, static_cast<const CSourceSearchObj&>(*choice.search), choice.source,
+        applySourceSearch(module, dialog, static_cast<const CSourceSearchObj&>(*choice.search), choice.source,
                           refillViews);
     recomputeRunButtons(dialog, functionOf(*choice.search));
 }

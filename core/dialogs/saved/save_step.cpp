@@ -15,7 +15,7 @@ namespace core {
 
 const char* savedSearchFile(const LibraryState& state)
 {
-    return state.configFile ? state.configFile : config::kConfigFile;
+    return configurationFile(state);
 }
 
 bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researchDialog, SearchFunction function)

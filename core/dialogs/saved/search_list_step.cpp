@@ -16,7 +16,7 @@ SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session,
     setup.file = savedSearchFile(state);
     if (replay)
         setup.callerText = session.requestText ? session.requestText : "";
-    setup.clientFromValidation = config::readValidationMode(state.settings.clientIniPath.c_str()) != 0;
+    setup.clientFromValidation = config::readValidationMode(state.config.settings.clientIniPath.c_str()) != 0;
 
     const saved::SearchChoice choice = saved::runSelectSearchDialog(state, researchDialog, setup);
     if (!choice.search) {
@@ -24,7 +24,7 @@ SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session,
             EndDialog(researchDialog, 0);
         return SearchListOutcome::Nothing;
     }
-    saved::applySavedSearch(state, researchDialog, choice, replay || closeOnNothing);
+    saved::applySavedSearch(state.module, state.config, researchDialog, choice, replay || closeOnNothing);
     if (!choice.marks.runAtOnce)
         return SearchListOutcome::Applied;
     if (choice.marks.update)

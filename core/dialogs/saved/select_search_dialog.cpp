@@ -13,6 +13,7 @@
 #include "core/session/error_box.h"
 #include "platform/shell/ctl3d.h"
 #include "platform/user/dialogs/dialog_api.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
 #include <vector>
@@ -37,18 +38,7 @@ SelectDialogContext* contextOf(HWND dialog)
 
 // Reading a long list can take a while: whatever waits meanwhile is
 // handled between two searches.
-void dispatchPendingMessages()
-{
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
+void dispatchPendingMessages() { platform::user::MessagePump().dispatchWaiting(); }
 
 void loadSearches(SelectDialogContext& context)
 {

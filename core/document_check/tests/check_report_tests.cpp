@@ -58,6 +58,19 @@ TEST(CheckReport, HtmlEscapesWhatTheServiceWrote)
     EXPECT_EQ(html.find("Quay <Holdings>"), std::string::npos);
 }
 
+TEST(CheckReport, HtmlPageStandsBesideTheDocument)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\DOCS\\BRIEF.CHK", "C:\\DOCS\\BRIEF.HTM"},
+        {"C:\\DOCS\\BRIEF", "C:\\DOCS\\BRIEF.HTM"},
+        {"C:\\MY.DIR\\BRIEF", "C:\\MY.DIR\\BRIEF.HTM"},
+        {"C:REPORT.DOC", "C:REPORT.HTM"},
+        {"C:\\DOCS\\REPORT.htm", "C:\\DOCS\\REPORT.HTML"},
+    };
+    for (const auto& [document, html] : cases)
+        EXPECT_EQ(reportHtmlPath(document), html) << document;
+}
+
 TEST(CheckSettings, NegativeCodesComeInTheDisplayDefinitionsOrder)
 {
     auto joined = [](const std::vector<std::string>& codes) {

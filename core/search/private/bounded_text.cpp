@@ -50,16 +50,6 @@ std::string_view readField(std::string_view text, std::size_t maxChars)
     return text.substr(0, maxChars);
 }
 
-std::string_view stripBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 void copyToBuffer(char* dest, std::size_t sizeBytes, std::string_view text)
 {
     if (sizeBytes == 0) {

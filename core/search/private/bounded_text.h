@@ -23,8 +23,6 @@ std::string fillTemplate(std::string_view format, std::initializer_list<std::str
 
 // The first maxChars characters, as a field read with a buffer of maxChars+1.
 std::string_view readField(std::string_view text, std::size_t maxChars);
-// Without blanks at either end.
-std::string_view stripBlanks(std::string_view text);
 
 // Writes text into a fixed buffer, cut to sizeBytes-1 characters.
 void copyToBuffer(char* dest, std::size_t sizeBytes, std::string_view text);

@@ -16,18 +16,18 @@ constexpr WPARAM kEscKey = 27;
 // Bit 31 of a keyboard hook's flags: the key is being released.
 constexpr LPARAM kKeyReleaseFlag = static_cast<LPARAM>(0x80000000u);
 
-HOOKPROC exportedHookProc(const LibraryState& state, const char* name)
+HOOKPROC exportedHookProc(HINSTANCE module, const char* name)
 {
-    return reinterpret_cast<HOOKPROC>(GetProcAddress(state.module, name));
+    return reinterpret_cast<HOOKPROC>(GetProcAddress(module, name));
 }
 
-HHOOK installHook(const LibraryState& state, int type, const char* procName, HWND window)
+HHOOK installHook(HINSTANCE module, int type, const char* procName, HWND window)
 {
-    const HOOKPROC proc = exportedHookProc(state, procName);
+    const HOOKPROC proc = exportedHookProc(module, procName);
     const HTASK task = window != 0 && IsWindow(window) ? GetWindowTask(window) : 0;
     if (!proc || task == 0)
         return 0;
-    return SetWindowsHookEx(type, proc, state.module, task);
+    return SetWindowsHookEx(type, proc, module, task);
 }
 
 void unhook(HHOOK& hook)
@@ -39,16 +39,16 @@ void unhook(HHOOK& hook)
     hook = 0;
 }
 
-void startAnimation(LibraryState& state)
+void startAnimation(MonitorState& monitor)
 {
-    state.animating = true;
-    state.clockTicks = 0;
+    monitor.animating = true;
+    monitor.clockTicks = 0;
 }
 
 // The busy icons blink while any of the monitor's hooks is installed.
-void updateAnimation(LibraryState& state)
+void updateAnimation(MonitorState& monitor)
 {
-    state.animating = state.keyboardHook != 0 || state.mouseHook != 0 || state.escHook != 0;
+    monitor.animating = monitor.keyboardHook != 0 || monitor.mouseHook != 0 || monitor.escHook != 0;
 }
 
 }  // namespace
@@ -57,39 +57,39 @@ void installInputHooks(LibraryState& state, SessionRecord& session)
 {
     if (inputHooksInstalled(state) || session.dialogWindow == 0)
         return;
-    state.keyboardHook = installHook(state, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
-    state.mouseHook = installHook(state, WH_MOUSE, kMouseHookExport, session.dialogWindow);
-    if (state.keyboardHook == 0 || state.mouseHook == 0) {
+    state.monitor.keyboardHook = installHook(state.module, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
+    state.monitor.mouseHook = installHook(state.module, WH_MOUSE, kMouseHookExport, session.dialogWindow);
+    if (state.monitor.keyboardHook == 0 || state.monitor.mouseHook == 0) {
         // Half a block would leave the user typing into a task that ignores
         // the mouse, or the reverse: both or neither.
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         return;
     }
-    startAnimation(state);
+    startAnimation(state.monitor);
 }
 
-void removeInputHooks(LibraryState& state)
+void removeInputHooks(MonitorState& monitor)
 {
-    unhook(state.keyboardHook);
-    unhook(state.mouseHook);
-    updateAnimation(state);
+    unhook(monitor.keyboardHook);
+    unhook(monitor.mouseHook);
+    updateAnimation(monitor);
 }
 
-bool inputHooksInstalled(const LibraryState& state) { return state.keyboardHook != 0 || state.mouseHook != 0; }
+bool inputHooksInstalled(const LibraryState& state) { return state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0; }
 
-void installEscHook(LibraryState& state, SessionRecord& session)
+void installEscHook(HINSTANCE module, MonitorState& monitor, SessionRecord& session)
 {
-    if (state.escHook != 0 || session.progressWindow == 0)
+    if (monitor.escHook != 0 || session.progressWindow == 0)
         return;
-    state.escHook = installHook(state, WH_KEYBOARD, kEscHookExport, session.progressWindow);
-    if (state.escHook != 0)
-        startAnimation(state);
+    monitor.escHook = installHook(module, WH_KEYBOARD, kEscHookExport, session.progressWindow);
+    if (monitor.escHook != 0)
+        startAnimation(monitor);
 }
 
-void removeEscHook(LibraryState& state)
+void removeEscHook(MonitorState& monitor)
 {
-    unhook(state.escHook);
-    updateAnimation(state);
+    unhook(monitor.escHook);
+    updateAnimation(monitor);
 }
 
 }  // namespace core
@@ -97,14 +97,14 @@ void removeEscHook(LibraryState& state)
 extern "C" LRESULT QUIRAKEYHOOKPROC(int16_t code, WPARAM virtualKey, LPARAM keyFlags)
 {
     if (code < 0)
-        return CallNextHookEx(core::libraryState().keyboardHook, code, virtualKey, keyFlags);
+        return CallNextHookEx(core::libraryState().monitor.keyboardHook, code, virtualKey, keyFlags);
     return 1;
 }
 
 extern "C" LRESULT QUIRAMOUSEHOOKPROC(int16_t code, WPARAM mouseMessage, LPARAM mouseHookStruct)
 {
     if (code < 0)
-        return CallNextHookEx(core::libraryState().mouseHook, code, mouseMessage, mouseHookStruct);
+        return CallNextHookEx(core::libraryState().monitor.mouseHook, code, mouseMessage, mouseHookStruct);
     SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
     return 1;
 }
@@ -113,12 +113,12 @@ extern "C" LRESULT QUIRASTATKEYHOOKPROC(int16_t code, WPARAM virtualKey, LPARAM 
 {
     core::LibraryState& state = core::libraryState();
     if (code < 0)
-        return CallNextHookEx(state.escHook, code, virtualKey, keyFlags);
+        return CallNextHookEx(state.monitor.escHook, code, virtualKey, keyFlags);
     if (virtualKey != core::kEscKey)
         return 0;
     // One press is one Cancel: the release, and a look at the queue that
     // leaves the key in it, are swallowed without a second command.
-    if (code == HC_ACTION && (keyFlags & core::kKeyReleaseFlag) == 0 && state.progressWindow != 0)
-        PostMessage(state.progressWindow, WM_COMMAND, kProgressCancelButton, 0);
+    if (code == HC_ACTION && (keyFlags & core::kKeyReleaseFlag) == 0 && state.call.progressWindow != 0)
+        PostMessage(state.call.progressWindow, WM_COMMAND, kProgressCancelButton, 0);
     return 1;
 }

@@ -32,13 +32,13 @@ namespace core {
 // sets the animation flag and restarts the tick count. Nothing when the
 // hooks are already installed or there is no dialog.
 void installInputHooks(LibraryState& state, SessionRecord& session);
-void removeInputHooks(LibraryState& state);
+void removeInputHooks(MonitorState& monitor);
 bool inputHooksInstalled(const LibraryState& state);
 
 // The Esc hook for the task that owns the progress window; sets the
 // animation flag and restarts the tick count. Nothing when it is installed
 // already or there is no progress window.
-void installEscHook(LibraryState& state, SessionRecord& session);
-void removeEscHook(LibraryState& state);
+void installEscHook(HINSTANCE module, MonitorState& monitor, SessionRecord& session);
+void removeEscHook(MonitorState& monitor);
 
 }  // namespace core

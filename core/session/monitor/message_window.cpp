@@ -24,9 +24,9 @@ constexpr WPARAM kEscKey = 27;
 constexpr WPARAM kSpaceKey = 32;
 
 template <typename Proc>
-Proc exportedProc(const LibraryState& state, const char* name)
+Proc exportedProc(HINSTANCE module, const char* name)
 {
-    return reinterpret_cast<Proc>(GetProcAddress(state.module, name));
+    return reinterpret_cast<Proc>(GetProcAddress(module, name));
 }
 
 // The zero-filled block the screen text is built in, locked while it lives.
@@ -85,7 +85,7 @@ LRESULT onCreate(HWND window, const CREATESTRUCT& create)
     const HWND ok = CreateWindow("button", kOkButtonText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                                  button.x, button.y, button.width, button.height, window,
                                  static_cast<HMENU>(IDOK), state.module, nullptr);
-    const WNDPROC editProc = exportedProc<WNDPROC>(state, kEditProcExport);
+    const WNDPROC editProc = exportedProc<WNDPROC>(state.module, kEditProcExport);
     if (edit == 0 || ok == 0 || !editProc)
         return -1;
     const LONG_PTR previous = SetWindowLong(edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(editProc));
@@ -100,15 +100,15 @@ void onSize(HWND window, int width, int height)
     place(GetDlgItem(window, IDOK), messageButtonPlacement(width, height));
 }
 
-bool registerMessageWindowClass(const LibraryState& state)
+bool registerMessageWindowClass(HINSTANCE module)
 {
     WNDCLASS wc{};
-    if (GetClassInfo(state.module, kMessageWindowClass, &wc))
+    if (GetClassInfo(module, kMessageWindowClass, &wc))
         return true;
     wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = exportedProc<WNDPROC>(state, kWindowProcExport);
+    wc.lpfnWndProc = exportedProc<WNDPROC>(module, kWindowProcExport);
     wc.cbWndExtra = kWindowExtraBytes;
-    wc.hInstance = state.module;
+    wc.hInstance = module;
     wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = kMessageWindowClass;
@@ -149,17 +149,17 @@ void runMessageLoop(HWND window)
 
 void showMessageWindow(LibraryState& state, SessionRecord& session)
 {
-    if (state.cancelRequested)
+    if (state.call.cancelRequested)
         return;
     // A check of a whole document runs without anyone to close the window:
     // what the service did not find goes into the check's report instead.
-    if (state.unattendedCheck.running) {
-        state.unattendedCheck.serviceFoundNothing = true;
+    if (state.link.unattendedCheck.running) {
+        state.link.unattendedCheck.serviceFoundNothing = true;
         return;
     }
     const bool ownerIsDialog = session.dialogWindow != 0 && IsWindow(session.dialogWindow);
     const HWND owner = ownerIsDialog ? session.dialogWindow : session.callerWindow;
-    if (!registerMessageWindowClass(state))
+    if (!registerMessageWindowClass(state.module))
         return;
     const Placement at = messageWindowPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     const char* title = session.flow ? session.flow->displayName : "";
@@ -175,7 +175,7 @@ void showMessageWindow(LibraryState& state, SessionRecord& session)
     // and comes back only where it was.
     const bool hooked = ownerIsDialog && inputHooksInstalled(state);
     if (hooked)
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
     ShowWindow(window, SW_SHOWNORMAL);
     trimSystemMenu(window);
     EnableWindow(owner, FALSE);

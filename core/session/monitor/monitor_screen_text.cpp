@@ -3,6 +3,7 @@
 #include "core/client/client_link.h"
 #include "core/client/services/screen_reading.h"
 #include "core/text/text_helpers.h"
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/resources_api.h"
 
 namespace core {
@@ -37,7 +38,7 @@ bool ScreenText::add(const char* screenLine)
         return false;
     char line[kScreenLineBytes];
     copyText(line, screenLine ? screenLine : "", sizeof line);
-    dropTrailingBlanks(line);
+    platform::ansi::trimRightInPlace(line);
     if (pagesHint_[0] != '\0' && findText(line, pagesHint_, Anchor::Anywhere) >= 0)
         line[0] = '\0';
     if (isHelpLine(line)) {

@@ -97,7 +97,7 @@ TEST(SessionFailures, OutOfMemoryAtEachAllocationIsReportedAndLeavesNothing)
             EXPECT_EQ(result, row.result) << "allocation " << row.failingAllocation;
             EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before) << "allocation " << row.failingAllocation;
             EXPECT_FALSE(lib.state().session.exists());
-            EXPECT_FALSE(lib.state().busy);
+            EXPECT_FALSE(lib.state().call.busy);
             const auto shown = boxes(m.machine);
             if (row.outOfMemory) {
                 ASSERT_EQ(shown.size(), 1u) << "allocation " << row.failingAllocation;
@@ -123,7 +123,7 @@ TEST(SessionFailures, DdeThatCannotStartIsReportedAndLeavesNothing)
         EXPECT_EQ(result, kDialogFailed);
         EXPECT_EQ(m.resources(), before);
         EXPECT_FALSE(lib.state().session.exists());
-        EXPECT_EQ(lib.state().ddeInstance, 0u);
+        EXPECT_EQ(lib.state().link.ddeInstance, 0u);
         const auto shown = boxes(m.machine);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].first, "QUIRA-MERVA");

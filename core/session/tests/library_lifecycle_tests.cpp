@@ -16,11 +16,11 @@ TEST(LibraryStart, LoadsTheApplicationTableAndForgetsTheToolbar)
     m.run([&](const LoadedLibrary& lib) {
         const LibraryState& state = lib.state();
         EXPECT_EQ(state.module, lib.handle);
-        ASSERT_EQ(state.applications.rows().size(), 9u);
-        EXPECT_EQ(state.applications.pathByType(5), "C:\\QUIRA\\QUIRA.EXE");
-        EXPECT_EQ(state.toolbarWindow, 0);
+        ASSERT_EQ(state.config.applications.rows().size(), 9u);
+        EXPECT_EQ(state.config.applications.pathByType(5), "C:\\QUIRA\\QUIRA.EXE");
+        EXPECT_EQ(state.outside.toolbarWindow, 0);
         EXPECT_FALSE(state.session.exists());
-        EXPECT_TRUE(state.ownProgressWindow);
+        EXPECT_TRUE(state.call.ownProgressWindow);
         EXPECT_TRUE(m.machine.events().ofKind("msgbox").empty());
     });
 }
@@ -71,7 +71,7 @@ TEST(LibraryStop, EndsAnOpenSessionAndStopsItsTimer)
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         ASSERT_TRUE(createSessionTexts(*state.session.record));
         ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Request, "214 ARD 771"));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         ASSERT_TRUE(startSessionClock(state));
         FreeLibrary(library);
         EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0);
@@ -89,7 +89,7 @@ TEST(LibraryStop, EndsAnOpenSessionAndStopsItsTimer)
         const HINSTANCE again = LoadLibrary("QUIRA-VK.DLL");
         ASSERT_GE(again, 32);
         EXPECT_FALSE(libraryState().session.exists());
-        EXPECT_EQ(libraryState().clockTimer, 0);
+        EXPECT_EQ(libraryState().monitor.clockTimer, 0);
         FreeLibrary(again);
         DestroyWindow(caller);
     });
@@ -99,7 +99,7 @@ TEST(LibraryStart, WarnsOnceWhenThereIsNoApplicationsSection)
 {
     QuiraVkMachine m(Configuration::None);
     m.run([&](const LoadedLibrary& lib) {
-        EXPECT_TRUE(lib.state().applications.rows().empty());
+        EXPECT_TRUE(lib.state().config.applications.rows().empty());
         const auto boxes = m.machine.events().ofKind("msgbox");
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].get("caption"), "QUIRA-VK.DLL");
@@ -115,7 +115,7 @@ TEST(LibraryStart, LoadsTheTwelveDialogBitmapsAndTheStopDeletesThem)
         const int before = m.machine.accounting().live(platform::Counted::GdiObject);
         const HINSTANCE library = LoadLibrary("QUIRA-VK.DLL");
         ASSERT_GE(library, 32);
-        for (HBITMAP bitmap : libraryState().bitmaps)
+        for (HBITMAP bitmap : libraryState().dialogs.bitmaps)
             EXPECT_NE(bitmap, 0);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::GdiObject), before + kDialogBitmapCount);
         FreeLibrary(library);

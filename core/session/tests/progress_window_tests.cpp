@@ -23,7 +23,7 @@ TEST(ProgressWindow, IsCentredOwnedByTheCallerAndCancelsTheRetrieval)
         ASSERT_TRUE(openProgressWindow(state));
         const HWND progress = state.session.record->progressWindow;
         ASSERT_TRUE(IsWindow(progress));
-        EXPECT_EQ(state.progressWindow, progress);
+        EXPECT_EQ(state.call.progressWindow, progress);
         EXPECT_TRUE(openProgressWindow(state)) << "a second open keeps the window";
         EXPECT_EQ(state.session.record->progressWindow, progress);
 
@@ -44,9 +44,9 @@ TEST(ProgressWindow, IsCentredOwnedByTheCallerAndCancelsTheRetrieval)
         EXPECT_NEAR(r.top, (screen.bottom - (r.bottom - r.top)) / 2, 1);
 
         for (WPARAM button : {WPARAM{kProgressCancelButton}, WPARAM{IDCANCEL}}) {
-            state.cancelRequested = false;
+            state.call.cancelRequested = false;
             SendMessage(progress, WM_COMMAND, button, 0);
-            EXPECT_TRUE(state.cancelRequested) << "button " << button;
+            EXPECT_TRUE(state.call.cancelRequested) << "button " << button;
             EXPECT_TRUE(IsWindow(progress)) << "cancelling leaves the window to the retrieval";
         }
 

@@ -37,7 +37,7 @@ TEST(RunningCall, ASecondCallerIsRefusedAndCannotEndTheSession)
             u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA]"));
             const HINSTANCE library = LoadLibrary("QUIRA-VK.DLL");
             LoadedLibrary second{library};
-            seen.busy = second.state().busy;
+            seen.busy = second.state().call.busy;
             seen.secondDialog = second.dialog(other, "101 NVR 88", "JONES", "WordPerfect");
             seen.endSession = second.endSession();
             second.info(caller, 0);
@@ -109,7 +109,7 @@ TEST(RunningCall, ANestedDataCallKeepsTheSessionGuarded)
             const HINSTANCE library = LoadLibrary("QUIRA-VK.DLL");
             LoadedLibrary second{library};
             second.data(caller);
-            busyAfterData = second.state().busy;
+            busyAfterData = second.state().call.busy;
             seen.endSession = second.endSession();
             seen.secondDialog = second.dialog(other, "12 ARD 345", "JONES", "WordPerfect");
             seen.request = second.info(caller, 1);
@@ -120,7 +120,7 @@ TEST(RunningCall, ANestedDataCallKeepsTheSessionGuarded)
         m.finishUsers();
         for (const char* kind : {"global", "hconv", "ddeinst", "timer", "hook"})
             EXPECT_EQ(m.resources()[kind], 0) << kind << " left by the session";
-        EXPECT_FALSE(lib.state().busy);
+        EXPECT_FALSE(lib.state().call.busy);
         DestroyWindow(other);
         DestroyWindow(caller);
     });

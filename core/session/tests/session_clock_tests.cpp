@@ -33,26 +33,26 @@ TEST(SessionClock, EverySixthTickNoticesAResearchClientThatIsGone)
         const int timersBefore = m.machine.accounting().live(platform::Counted::Timer);
         ASSERT_TRUE(startSessionClock(state));
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Timer), timersBefore + 1);
-        const UINT timer = state.clockTimer;
+        const UINT timer = state.monitor.clockTimer;
         EXPECT_TRUE(startSessionClock(state)) << "starting twice";
-        EXPECT_EQ(state.clockTimer, timer);
+        EXPECT_EQ(state.monitor.clockTimer, timer);
 
-        state.clientRunning = true;
+        state.link.clientRunning = true;
         pumpFor(5 * kSessionClockPeriodMs + 500);
-        EXPECT_TRUE(state.clientRunning) << "five ticks";
-        EXPECT_EQ(state.clockTicks, 5);
+        EXPECT_TRUE(state.link.clientRunning) << "five ticks";
+        EXPECT_EQ(state.monitor.clockTicks, 5);
         pumpFor(kSessionClockPeriodMs);
-        EXPECT_FALSE(state.clientRunning) << "the sixth tick looks for the research client";
-        EXPECT_EQ(state.clockTicks, 0);
+        EXPECT_FALSE(state.link.clientRunning) << "the sixth tick looks for the research client";
+        EXPECT_EQ(state.monitor.clockTicks, 0);
 
         // Once an operation has started, the ticks no longer look.
-        state.operationStarted = true;
-        state.clientRunning = true;
+        state.call.operationStarted = true;
+        state.link.clientRunning = true;
         pumpFor(7 * kSessionClockPeriodMs);
-        EXPECT_TRUE(state.clientRunning);
+        EXPECT_TRUE(state.link.clientRunning);
 
-        stopSessionClock(state);
-        EXPECT_EQ(state.clockTimer, 0);
+        stopSessionClock(state.monitor);
+        EXPECT_EQ(state.monitor.clockTimer, 0);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Timer), timersBefore);
         freeSession(state.session);
         DestroyWindow(caller);

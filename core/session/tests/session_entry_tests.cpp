@@ -25,7 +25,7 @@ void openSessionAsAfterRetrievalStart(LibraryState& state, HWND caller, const ch
     ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Request, request));
     ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Client, client));
     ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::CallerTitle, "Microsoft Word"));
-    ASSERT_TRUE(initialiseDde(state));
+    ASSERT_TRUE(initialiseDde(state.link));
     ASSERT_TRUE(startSessionClock(state));
 }
 
@@ -65,7 +65,7 @@ TEST(QuiraInfo, AnswersTheSessionsCallerOnly)
         const HWND other = makeCallerWindow("WordPerfect - Memo");
         LibraryState& state = lib.state();
         openSessionAsAfterRetrievalStart(state, caller, "214 ARD 771", "SMITH");
-        state.settings.clientIniPath = "quira.ini";
+        state.config.settings.clientIniPath = "quira.ini";
         SessionRecord& session = *state.session.record;
         std::strcpy(session.texts->statusLine, "Riru-Viva: Retrieving document 1, page 2 of 3...");
         std::strcpy(session.texts->description, "Lindqvist v. Marrow");
@@ -138,15 +138,15 @@ TEST(QuiraDialog, ASessionTheUserCancelledLeavesNothingBehind)
         EXPECT_EQ(result, kDialogClosed) << "the user cancelled the research dialog";
         EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before);
         EXPECT_FALSE(lib.state().session.exists());
-        EXPECT_FALSE(lib.state().busy);
-        EXPECT_EQ(lib.state().callerTitle, nullptr);
-        EXPECT_EQ(lib.state().ddeInstance, 0u);
-        EXPECT_EQ(lib.state().clockTimer, 0);
+        EXPECT_FALSE(lib.state().call.busy);
+        EXPECT_EQ(lib.state().call.callerTitle, nullptr);
+        EXPECT_EQ(lib.state().link.ddeInstance, 0u);
+        EXPECT_EQ(lib.state().monitor.clockTimer, 0);
         EXPECT_EQ(lib.info(caller, 1), "");
         EXPECT_EQ(lib.appType(), 0);
         // The session settings were loaded for the session.
-        EXPECT_EQ(lib.state().settings.clientIniPath, "quira.ini");
-        EXPECT_EQ(lib.state().configFile, std::string("QUIRA-VK.INI"));
+        EXPECT_EQ(lib.state().config.settings.clientIniPath, "quira.ini");
+        EXPECT_EQ(lib.state().config.file, std::string("QUIRA-VK.INI"));
         EXPECT_TRUE(m.machine.events().ofKind("msgbox").empty());
         DestroyWindow(caller);
     });
@@ -160,9 +160,9 @@ TEST(QuiraDialog, IsRefusedWhileACallRunsAndChangesNothing)
         const HWND other = makeCallerWindow("WordPerfect - Memo");
         LibraryState& state = lib.state();
         openSessionAsAfterRetrievalStart(state, caller, "214 ARD 771", "SMITH");
-        state.cancelRequested = true;
-        state.signedOn = true;
-        state.busy = true;  // a QUIRADATA call of the session is waiting
+        state.call.cancelRequested = true;
+        state.link.signedOn = true;
+        state.call.busy = true;  // a QUIRADATA call of the session is waiting
         const auto before = m.resources();
 
         EXPECT_EQ(lib.dialog(other, "101 NVR 88", "JONES", "WordPerfect"), kDialogRefused);
@@ -173,13 +173,13 @@ TEST(QuiraDialog, IsRefusedWhileACallRunsAndChangesNothing)
         EXPECT_EQ(state.session.record->callerWindow, caller);
         EXPECT_EQ(lib.info(caller, 1), "214 ARD 771");
         EXPECT_EQ(lib.info(caller, 2), "SMITH");
-        EXPECT_TRUE(state.cancelRequested);
-        EXPECT_TRUE(state.signedOn);
-        EXPECT_NE(state.clockTimer, 0);
-        EXPECT_NE(state.ddeInstance, 0u);
+        EXPECT_TRUE(state.call.cancelRequested);
+        EXPECT_TRUE(state.link.signedOn);
+        EXPECT_NE(state.monitor.clockTimer, 0);
+        EXPECT_NE(state.link.ddeInstance, 0u);
         EXPECT_EQ(m.resources(), before);
 
-        state.busy = false;
+        state.call.busy = false;
         lib.endSession();
         EXPECT_FALSE(state.session.exists());
         DestroyWindow(other);
@@ -211,7 +211,7 @@ TEST(QuiraDialog, ARefusalBringsAnEnabledResearchDialogToTheFront)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         const HWND other = makeCallerWindow("WordPerfect - Memo");
         const HWND researchDialog = makeDialogClassWindow("QUIRA-MERVA Tessaline");
-        lib.state().busy = true;  // the research dialog's QUIRADIALOG is running
+        lib.state().call.busy = true;  // the research dialog's QUIRADIALOG is running
 
         SetActiveWindow(other);
         EnableWindow(researchDialog, FALSE);
@@ -223,7 +223,7 @@ TEST(QuiraDialog, ARefusalBringsAnEnabledResearchDialogToTheFront)
         EXPECT_EQ(GetActiveWindow(), researchDialog);
         EXPECT_FALSE(lib.state().session.exists());
 
-        lib.state().busy = false;
+        lib.state().call.busy = false;
         DestroyWindow(researchDialog);
         DestroyWindow(other);
         DestroyWindow(caller);
@@ -240,7 +240,7 @@ TEST(QuiraDialog, IsRefusedWhileTheResearchClientsOwnDialogsAreOpen)
             const auto before = m.resources();
             EXPECT_EQ(lib.dialog(caller, "214 ARD 771"), kDialogRefused) << title;
             EXPECT_EQ(m.resources(), before) << title;
-            EXPECT_FALSE(lib.state().busy);
+            EXPECT_FALSE(lib.state().call.busy);
             DestroyWindow(clientDialog);
         }
         m.cancelResearchDialog();
@@ -261,13 +261,13 @@ TEST(QuiraEndSession, FreesEverythingOfTheSession)
         addFlow(*state.session.record);
         const HWND progress = makeCallerWindow("QUIRA-MERVA Tessaline");
         state.session.record->progressWindow = progress;
-        state.progressWindow = progress;
+        state.call.progressWindow = progress;
         EXPECT_NE(m.resources(), before);
 
         EXPECT_EQ(lib.endSession(), 0);
         EXPECT_EQ(m.resources(), before);
         EXPECT_FALSE(IsWindow(progress));
-        EXPECT_EQ(state.progressWindow, 0);
+        EXPECT_EQ(state.call.progressWindow, 0);
         EXPECT_EQ(lib.appType(), 0);
         EXPECT_EQ(lib.endSession(), 0) << "ending twice";
         DestroyWindow(caller);
@@ -282,7 +282,7 @@ TEST(QuiraGetAppType, AnswersTheSessionsTarget)
         EXPECT_EQ(lib.appType(), 0);
         openSessionAsAfterRetrievalStart(lib.state(), caller, "214 ARD 771", "SMITH");
         EXPECT_EQ(lib.appType(), 0);
-        lib.state().session.record->appType = 2;
+        lib.state().session.record->appType = config::AppType::Word6;
         EXPECT_EQ(lib.appType(), 2);
         lib.endSession();
         EXPECT_EQ(lib.appType(), 0);
@@ -335,25 +335,25 @@ TEST(QuiraData, ChecksTheSessionBeforeAnything)
         SessionRecord& session = *state.session.record;
         const HWND progress = makeCallerWindow("QUIRA-MERVA Tessaline");
         session.progressWindow = progress;
-        state.progressWindow = progress;
+        state.call.progressWindow = progress;
 
         EXPECT_EQ(lib.data(other), kDataWrongCaller);
         EXPECT_TRUE(IsWindow(progress)) << "a wrong caller leaves the progress window";
         EXPECT_EQ(session.progressWindow, progress);
 
         session.functionCode = kRiruViva;
-        state.cancelRequested = true;
+        state.call.cancelRequested = true;
         EXPECT_EQ(lib.data(caller), kDataCancelled);
         EXPECT_FALSE(IsWindow(progress)) << "a cancelled retrieval closes the progress window";
         EXPECT_EQ(session.progressWindow, 0);
-        EXPECT_EQ(state.progressWindow, 0);
+        EXPECT_EQ(state.call.progressWindow, 0);
         EXPECT_EQ(lib.data(caller), kDataCancelled) << "cancel holds until the next QUIRADIALOG";
 
         for (int16_t code : {0, 16, 32, 64}) {
             session.functionCode = code;
             EXPECT_EQ(lib.data(caller), kDataNothingMore) << "function " << code;
         }
-        EXPECT_FALSE(state.busy);
+        EXPECT_FALSE(state.call.busy);
         EXPECT_TRUE(state.session.exists()) << "QUIRADATA never ends the session";
         lib.endSession();
         DestroyWindow(other);

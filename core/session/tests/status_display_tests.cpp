@@ -41,30 +41,30 @@ TEST(ShowStatus, WritesToTheResearchDialogElseTheProgressWindow)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         char text[kTextBytes];
         std::strcpy(text, "Riru-Viva: Retrieving document 1, page 1 of 3...");
-        showStatus(state, text, 0, Beep::No);  // no session: nothing happens
+        showStatus(state.module, state.session, text, 0, Beep::No);  // no session: nothing happens
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        showStatus(state, text, 0, Beep::Yes);  // no window to show it in
+        showStatus(state.module, state.session, text, 0, Beep::Yes);  // no window to show it in
         EXPECT_TRUE(m.machine.events().ofKind("beep").empty());
         EXPECT_STREQ(text, "Riru-Viva: Retrieving document 1, page 1 of 3...");
 
         SessionRecord& session = *state.session.record;
         const HWND progress = makeStatusTarget("QUIRA-MERVA Tessaline");
         session.progressWindow = progress;
-        showStatus(state, text, 0, Beep::No);
+        showStatus(state.module, state.session, text, 0, Beep::No);
         EXPECT_EQ(controlText(progress, kStatusLineControl), "Riru-Viva\n\nRetrieving document 1, page 1 of 3...");
         EXPECT_STREQ(text, "Riru-Viva\n\nRetrieving document 1, page 1 of 3...") << "the text itself changes";
 
         std::strcpy(text, "Time: 10:30 and a:b");
-        showStatus(state, text, 0, Beep::No);
+        showStatus(state.module, state.session, text, 0, Beep::No);
         EXPECT_EQ(controlText(progress, kStatusLineControl), "Time\n\n10:30 and a:b");
 
         const HWND dialog = makeStatusTarget("QUIRA-MERVA Tessaline Research");
         session.dialogWindow = dialog;
         std::strcpy(text, "Riru-Viva: signing on");
-        showStatus(state, text, 0, Beep::Yes);
+        showStatus(state.module, state.session, text, 0, Beep::Yes);
         EXPECT_EQ(controlText(dialog, kStatusLineControl), "Riru-Viva: signing on");
         EXPECT_EQ(m.machine.events().ofKind("beep").size(), 1u);
-        showStatus(state, nullptr, strings::kOutOfMemory, Beep::No);
+        showStatus(state.module, state.session, nullptr, strings::kOutOfMemory, Beep::No);
         EXPECT_EQ(controlText(dialog, kStatusLineControl), "Out of memory.");
         EXPECT_EQ(controlText(progress, kStatusLineControl), "Time\n\n10:30 and a:b");
 
@@ -99,8 +99,8 @@ TEST(StatusPanel, ShowsWhetherTheResearchClientIsOpenAndOnline)
         EXPECT_EQ(controlText(dialog, kClientOpenControl), "");
         state.session.record->dialogWindow = dialog;
         for (const auto& row : rows) {
-            state.clientRunning = row.running;
-            state.signedOn = row.signedOn;
+            state.link.clientRunning = row.running;
+            state.link.signedOn = row.signedOn;
             refreshStatusPanel(state);
             EXPECT_EQ(controlText(dialog, kClientOpenControl), row.open) << row.running << row.signedOn;
             EXPECT_EQ(controlText(dialog, kClientOnlineControl), row.online) << row.running << row.signedOn;

@@ -91,14 +91,14 @@ TEST(ClientDriving, TheWaitCursorShowsWhileTheClientIsDrivenAndTheOldOneComesBac
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         const HCURSOR arrow = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
         SetCursor(arrow);
-        state.operationStarted = false;
+        state.call.operationStarted = false;
         {
             ClientDrivingScope driving(state, *state.session.record);
-            EXPECT_TRUE(state.operationStarted);
+            EXPECT_TRUE(state.call.operationStarted);
             EXPECT_EQ(GetCursor(), LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
         }
         EXPECT_EQ(GetCursor(), arrow);
-        EXPECT_TRUE(state.operationStarted) << "it is never cleared again";
+        EXPECT_TRUE(state.call.operationStarted) << "it is never cleared again";
         freeSession(state.session);
         DestroyWindow(caller);
     });

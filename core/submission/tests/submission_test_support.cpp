@@ -123,22 +123,22 @@ void SubmissionMachine::withOnlineSession(const std::function<void(LibraryState&
         ASSERT_NE(session.searchBlock, nullptr);
         fillBlock(session, BlockValues{});
 
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         ASSERT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 1);
         ASSERT_TRUE(connect(state, session));
         // Online the way the sign-on leaves the client: signed on, the client entered.
         const std::string signOn = std::string("[SIGNON(") + kOnlineLogonId + "," + kOnlineClient + ")]";
         copyText(session.command, signOn.c_str(), kCommandBytes);
         ASSERT_NE(execute(state, session, ExecuteMode::WaitForReady), 0);
-        state.signedOn = true;
+        state.link.signedOn = true;
         transcriptMark_ = client().transcript().size();
         eventMark_ = m.machine.events().events().size();
 
         body(state, session);
 
         m.finishUsers();
-        disconnect(state, session);
-        uninitialiseDde(state);
+        disconnect(state.link, session);
+        uninitialiseDde(state.link);
         m.closeResearchClient(lib);
         freeSession(state.session);
         DestroyWindow(caller);

@@ -69,7 +69,7 @@ TEST_F(Submission, ASubmittedSearchIsSentAndLeavesTheResearchClientMaximised)
                   joined({kEndSearch, chooseSource("ARDLAW;CASES"), "[EXECUTE(.ns;.BO;WATER;.ci)]"}));
         EXPECT_TRUE(s.boxesSinceOnline().empty());
         EXPECT_TRUE(researchClientInFront(s.client()));
-        EXPECT_TRUE(state.operationStarted);
+        EXPECT_TRUE(state.call.operationStarted);
         const Strings screen = s.client().screen();
         EXPECT_NE(screen[0].find("Source: ARDLAW;CASES"), std::string::npos) << screen[0];
         EXPECT_NE(screen[1].find("Request: WATER"), std::string::npos) << screen[1];
@@ -240,7 +240,7 @@ TEST_F(Submission, CommunicationFailuresShowTheErrorWithTheSearchsTitleUnlessCan
             Handlers handlers;
             handlers.execute = [&row, &state](const std::string& command) {
                 if (row.cancelledDuringSearch && command.rfind("[EXECUTE(.ns;", 0) == 0)
-                    state.cancelRequested = true;
+                    state.call.cancelRequested = true;
                 const std::string& prefix = row.refusedCommandPrefix;
                 return !prefix.empty() && command.rfind(prefix, 0) == 0 ? CommandReply::refuse()
                                                                         : CommandReply::builtin();
@@ -257,7 +257,7 @@ TEST_F(Submission, CommunicationFailuresShowTheErrorWithTheSearchsTitleUnlessCan
                 if (!row.cancelledDuringSearch)
                     boxText = steps.answerMessageBox("OK").text;
             });
-            state.cancelRequested = false;
+            state.call.cancelRequested = false;
             ASSERT_EQ(run.results.size(), 1u) << row.name;
             EXPECT_EQ(run.results[0], SubmitResult::Failed) << row.name;
             EXPECT_EQ(run.dialogResult, -1) << row.name;

@@ -134,6 +134,6 @@ expectIn(doc, "11. 419 ARD 12  [NOT FOUND]\r\n", "an unknown citation's row")
 expect(FileRead("C:\\DOCS\\BRIEF.CHK"), doc, "the report's file")
 local now = Resources()
 for kind, n in pairs(before) do
-  if kind ~= "window" then expect(now[kind], n, "after the check: live " .. kind) end
+  expect(now[kind], n, "after the check: live " .. kind)
 end
 Print("check citations brief: ok")

@@ -30,7 +30,7 @@ end
 local function expectNothingOfTheSession(what)
   local now = Resources()
   for kind, n in pairs(before) do
-    if kind ~= "window" then expect(now[kind], n, what .. ": live " .. kind) end
+    expect(now[kind], n, what .. ": live " .. kind)
   end
   expect(WinExists("[DIALOG:4000]"), false, what .. ": the progress window")
 end

@@ -45,7 +45,7 @@ expect(online.elapsed < 12000, true, "the dialog was answered before the session
 
 local requests = 0
 for _, e in ipairs(Quira.Transcript()) do
-  if e.kind == "request" and e.item == "Status" then requests = requests + 1 end
+  if e.kind == "request" and e.item == "Status" then requests = requests + e.count end
 end
 expect(requests >= 2, true, "each session asked the client's status")
 expectNothingLeft()

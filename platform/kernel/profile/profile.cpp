@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/profile/profile_document.h"
 #include "platform/kernel/profile/result_buffer.h"
 
@@ -12,10 +13,8 @@ ProfileDocument load(const std::filesystem::path& file) {
   return ProfileDocument::parse(readWholeFile(file).bytes);
 }
 
-std::string_view withoutTrailingBlanks(LPCSTR text) {
-  std::string_view view = text == nullptr ? std::string_view{} : std::string_view{text};
-  while (!view.empty() && (view.back() == ' ' || view.back() == '\t')) view.remove_suffix(1);
-  return view;
+std::string_view withoutTrailingBlanks(LPCSTR value) {
+  return platform::ansi::trimmedRight(value == nullptr ? std::string_view{} : std::string_view{value}, platform::ansi::kSpaceAndTab);
 }
 
 int copyListOrDefault(const std::vector<std::string>& names, LPCSTR def, LPSTR buffer, int size) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/kernel/ansi/blanks.h"
 #include "platform/kernel/ansi/charset.h"
 
 namespace platform::profile {
@@ -11,17 +12,8 @@ namespace {
 constexpr std::string_view kTrimmed = " \t\r\n\x1A";  // Ctrl-Z: the DOS end-of-file mark
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string_view trim(std::string_view text) {
-  const auto first = text.find_first_not_of(kTrimmed);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kTrimmed);
-  return text.substr(first, last - first + 1);
-}
-
-std::string_view trimLeft(std::string_view text) {
-  const auto first = text.find_first_not_of(kTrimmed);
-  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
-}
+std::string_view trim(std::string_view line) { return platform::ansi::trimmed(line, kTrimmed); }
+std::string_view trimLeft(std::string_view line) { return platform::ansi::trimmedLeft(line, kTrimmed); }
 
 std::string blankLineBreaks(std::string_view text) {
   std::string out(text);

@@ -1,29 +1,17 @@
 #include "platform/user/dialogs/mnemonic.h"
 
+#include "platform/gdi/prefixed_text.h"
 #include "platform/kernel/ansi/charset.h"
 
 namespace platform::user {
 
-std::string_view::size_type mnemonicPosition(std::string_view label)
-{
-    for (size_t i = 0; i + 1 < label.size(); ++i) {
-        if (label[i] != '&')
-            continue;
-        if (label[i + 1] == '&') {
-            ++i;  // "&&" is a literal ampersand
-            continue;
-        }
-        return i + 1;
-    }
-    return std::string_view::npos;
-}
-
 std::optional<char> mnemonicOf(std::string_view label)
 {
-    auto pos = mnemonicPosition(label);
-    if (pos == std::string_view::npos)
+    // The label is read as DrawText shows it, so the key is the underlined one.
+    const gdi::PrefixedText shown = gdi::parsePrefixes(label);
+    if (shown.mnemonic < 0)
         return std::nullopt;
-    return label[pos];
+    return shown.text[static_cast<size_t>(shown.mnemonic)];
 }
 
 bool hasMnemonic(std::string_view label, char c)

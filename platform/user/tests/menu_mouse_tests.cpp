@@ -216,3 +216,25 @@ TEST_F(MenuMouse, TheWindowsPictureShowsItsMenuBarAndTheOpenPopup)
         DestroyWindow(w);
     });
 }
+
+TEST_F(MenuMouse, AltAloneAndF10SelectTheMenuBarForTheKeys)
+{
+    m.run("main", [&] {
+        registerRecorderClasses();
+        Recorder r{"w", {WM_COMMAND}, {}, {}};
+        HWND w = makeWindow(r, "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, 400, 300);
+        SetMenu(w, makeMenus().bar);
+        for (BYTE first : {VK_MENU, VK_F10}) {
+            r.log.clear();
+            keybd_event(first, 0, 0, 0);
+            keybd_event(first, 0, KEYEVENTF_KEYUP, 0);
+            for (BYTE vk : {VK_RETURN, VK_RETURN}) {  // File opens, Open is chosen
+                keybd_event(vk, 0, 0, 0);
+                keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+            }
+            pumpAll();
+            EXPECT_EQ(joined(r.log), "w:WM_COMMAND(100)@main") << "after key " << int(first);
+        }
+        DestroyWindow(w);
+    });
+}

@@ -1,6 +1,7 @@
 #include "platform/kernel/errors.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/leftovers.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/tests/user_test_support.h"
 
 #include <gtest/gtest.h>
@@ -359,5 +360,42 @@ TEST_F(Messages, AnEndingTaskTakesItsWindowsTimersAndHooksWithIt)
         while (m.scheduler().tasks().size() > 1)
             Yield();
         EXPECT_EQ(joined(r.log), "w:WM_DESTROY@program") << "destroyed with its messages, in its own task";
+    });
+}
+
+TEST_F(Messages, APumpHoldsAQuitUntilItsWaitIsOverAndStillDispatchesTheRest)
+{
+    m.run("main", [&] {
+        registerRecorderClasses();
+        Recorder r{"w", {WM_USER + 1}, {}, {}};
+        HWND w = makeWindow(r, "W", WS_OVERLAPPED);
+        PostQuitMessage(7);
+        const DWORD start = GetTickCount();
+        {
+            platform::user::MessagePump pump;
+            bool posted = false;
+            // A polling wait: it ends only because the clock moves while
+            // the quit is held back.
+            while (GetTickCount() - start < 1000) {
+                pump.dispatchOne();
+                if (pump.quitSeen() && !posted) {
+                    PostMessage(w, WM_USER + 1, 0, 0);
+                    posted = true;
+                }
+            }
+            EXPECT_TRUE(pump.quitSeen());
+        }
+        EXPECT_EQ(r.log.size(), 1u) << "messages after the quit are still dispatched";
+        MSG msg{};
+        EXPECT_FALSE(GetMessage(&msg, 0, 0, 0)) << "the quit is posted again when the pump goes";
+        EXPECT_EQ(msg.wParam, 7);
+        PostMessage(w, WM_USER + 1, 0, 0);
+        PostQuitMessage(8);
+        PostMessage(w, WM_USER + 1, 0, 0);
+        platform::user::MessagePump().dispatchWaiting();
+        EXPECT_EQ(r.log.size(), 3u) << "what was posted before the quit comes first";
+        EXPECT_FALSE(GetMessage(&msg, 0, 0, 0)) << "dispatchWaiting stops at the quit and hands it back";
+        EXPECT_EQ(msg.wParam, 8);
+        DestroyWindow(w);
     });
 }

@@ -74,10 +74,7 @@ TestExtensionLog& TestExtensionLog::of(platform::Machine& machine) { return mach
 const platform::Image& testExtensionImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "TESTFVX";
-        i.moduleName = "QUIRAFVX";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("TESTFVX", "QUIRAFVX");
         i.exports.push_back(platform::exportOf<&FVEXTENSIONPROC>("FVEXTENSIONPROC", 1));
         i.libMain = [](HINSTANCE instance) -> BOOL {
             log().library = instance;
@@ -91,10 +88,7 @@ const platform::Image& testExtensionImage()
 const platform::Image& notAnExtensionImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "NOTFVX";
-        i.moduleName = "QUIRAFVX";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("NOTFVX", "QUIRAFVX");
         return i;
     }();
     return image;

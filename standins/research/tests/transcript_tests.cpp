@@ -69,3 +69,12 @@ TEST(Transcript, AClearStillHandsTheFoldedLineToTheSink)
 }
 
 }  // namespace
+
+TEST(Transcript, ACommandSentTwiceStaysTwoEntries)
+{
+    Transcript t;
+    t.add({10, "execute", "System", {}, "[EXECUTE(.np)]", "ack", {}, false});
+    t.add({20, "execute", "System", {}, "[EXECUTE(.np)]", "ack", {}, false});
+    ASSERT_EQ(t.entries().size(), 2u);
+    EXPECT_EQ(t.entries()[1].count, 1u);
+}

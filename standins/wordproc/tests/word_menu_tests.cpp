@@ -13,6 +13,7 @@
 #include "platform/kernel/machine.h"
 #include "platform/user/dialogs/dialog_steps.h"
 #include "platform/user/dialogs/menu_steps.h"
+#include "platform/user/controls/scroll_api.h"
 #include "platform/user/leftovers.h"
 #include "platform/user/scripted_user.h"
 #include "platform/user/user.h"
@@ -168,6 +169,63 @@ TEST_F(WordMenus, FormatSwitchesToTheFixedPitchFaceAndChecksItsItem)
         HMENU format = GetSubMenu(GetMenu(word), 2);
         SendMessage(word, WM_INITMENUPOPUP, format, 2);
         EXPECT_TRUE(GetMenuState(format, 0, MF_BYPOSITION) & MF_CHECKED);
+        closeWord();
+    });
+}
+
+TEST_F(WordMenus, AMouseDragSelectsAndTheScrollBarFollowsTheCursor)
+{
+    m.run("main", [&] {
+        ASSERT_EQ(control().start(SW_SHOWNORMAL), "");
+        HWND word = control().window();
+        control().inWord([](WordProcessor& w) { w.insert("first line\nsecond line"); w.active().moveDocumentStart(); },
+                         "type");
+        // A press left of the first line's text, a drag past its end, a release.
+        SendMessage(word, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 10));
+        SendMessage(word, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(400, 10));
+        SendMessage(word, WM_LBUTTONUP, 0, MAKELPARAM(400, 10));
+        SendMessage(word, WM_MOUSEMOVE, 0, MAKELPARAM(1, 30));
+        EXPECT_EQ(inWord<std::string>([](WordProcessor& w) { return w.active().selectedText(); }), "first line")
+            << "a move after the release selects nothing more";
+
+        std::string many;
+        for (int i = 1; i <= 100; ++i)
+            many += "line " + std::to_string(i) + "\n";
+        control().inWord([&](WordProcessor& w) { w.insert(many); }, "type");
+        HWND bar = GetWindow(word, GW_CHILD);
+        size_t top = inWord<size_t>([](WordProcessor& w) { return w.view().topLine(); });
+        EXPECT_GT(top, 50u) << "the view follows the cursor down to the 101st line";
+        EXPECT_EQ(GetScrollPos(bar, SB_CTL), static_cast<int16_t>(top));
+        SendMessage(word, WM_VSCROLL, SB_TOP, MAKELPARAM(0, bar));
+        EXPECT_EQ(inWord<size_t>([](WordProcessor& w) { return w.view().topLine(); }), 0u);
+        EXPECT_EQ(GetScrollPos(bar, SB_CTL), 0);
+        SendMessage(word, WM_VSCROLL, SB_LINEDOWN, MAKELPARAM(0, bar));
+        EXPECT_EQ(inWord<size_t>([](WordProcessor& w) { return w.view().topLine(); }), 1u);
+        closeWord();
+    });
+}
+
+TEST_F(WordMenus, FileCloseAsksBeforeItDropsAChangedDocument)
+{
+    m.run("main", [&] {
+        ASSERT_EQ(control().start(SW_SHOWNORMAL), "");
+        HWND word = control().window();
+        control().inWord([](WordProcessor& w) { w.insert("draft"); }, "type");
+        std::string asked;
+        asUser([&](ScriptedUser& user) {
+            platform::user::DialogSteps steps(user);
+            platform::user::chooseMenuItem(user, word, {"&File", "&New"});
+            platform::user::chooseMenuItem(user, word, {"&File", "&Close"});  // the new one: unchanged
+            platform::user::chooseMenuItem(user, word, {"&File", "&Close"});
+            asked = steps.answerMessageBox("Cancel").text;
+            platform::user::chooseMenuItem(user, word, {"&File", "&Close"});
+            steps.answerMessageBox("No");
+        });
+        EXPECT_EQ(asked, "Do you want to save changes to Document1?");
+        EXPECT_EQ(inWord<size_t>([](WordProcessor& w) { return w.documents().size(); }), 1u);
+        EXPECT_EQ(inWord<std::string>([](WordProcessor& w) { return w.active().name() + "|" + w.active().text(); }),
+                  "Document3|")
+            << "the last document closed leaves a new empty one";
         closeWord();
     });
 }

@@ -121,7 +121,7 @@ TEST_F(Pricing, TheChosenOptionsNumberIsSentAndTheClientEnteredByExecute)
             chooseOption(row.index, row.doubleClick, shown);
             ASSERT_TRUE(signOn(state, session)) << row.name;
             m.finishUsers();
-            EXPECT_TRUE(state.clientByExecute) << row.name;
+            EXPECT_TRUE(state.link.clientByExecute) << row.name;
             const auto all = commands();
             EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
                       (std::vector<std::string>{"[SIGNON(*******,ACME-1)]", row.command, "[EXECUTE(.ss;.es)]",
@@ -209,7 +209,7 @@ TEST_F(Pricing, TheInputHooksAreOffWhileTheUserChoosesAndBackAfterwards)
         EXPECT_EQ(owner, researchDialog);
         EXPECT_TRUE(inputHooksInstalled(state));
         EXPECT_EQ(commands(), std::vector<std::string>{"[EXECUTE(1)]"}) << "the first option is selected at the start";
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         session.dialogWindow = 0;
         DestroyWindow(researchDialog);
     });

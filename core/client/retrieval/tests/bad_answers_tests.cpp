@@ -80,7 +80,7 @@ TEST_F(BadAnswers, AStatusThatIsNoneOfTheFiveEndsTheRetrievalWithMinusOne)
             ASSERT_EQ(m.seenBoxes.size(), 1u);
             EXPECT_EQ(m.seenBoxes[0].text, kPagingFailed);
             m.seenBoxes.clear();
-            EXPECT_EQ(lib.state().progressWindow, 0) << "the progress window goes with the failure";
+            EXPECT_EQ(lib.state().call.progressWindow, 0) << "the progress window goes with the failure";
         });
     }
 }
@@ -124,7 +124,7 @@ TEST_F(BadAnswers, AClientThatClosesInTheMiddleOfADocumentEndsTheRetrievalWithMi
                 EXPECT_EQ(m.seenBoxes[0].text, kPagingFailed);
             }
             m.seenBoxes.clear();
-            EXPECT_EQ(lib.state().progressWindow, 0);
+            EXPECT_EQ(lib.state().call.progressWindow, 0);
             m.waitForResearchClientToEnd();
         });
     }
@@ -143,6 +143,6 @@ TEST_F(BadAnswers, AClipboardSomeoneElseHoldsOpenFailsTheScreenAndStaysTheirs)
         CloseClipboard();
         DestroyWindow(holder);
         EXPECT_EQ(clipboardText(), delivered) << "the clipboard keeps what was on it";
-        EXPECT_EQ(lib.state().progressWindow, 0);
+        EXPECT_EQ(lib.state().call.progressWindow, 0);
     });
 }

@@ -220,7 +220,7 @@ TEST_F(CitatorRetrieval, ALaterRuzaruvuThatFindsNothingAndNeverEndsIsBounded)
             answers.push_back(lib.data(caller));
         m.finishUsers();
         client().handle({});
-        EXPECT_EQ(lib.state().progressWindow, 0);
+        EXPECT_EQ(lib.state().call.progressWindow, 0);
     });
     std::vector<int> expected(kFoundNothingScreenLimit, 3);
     expected.front() = 5;

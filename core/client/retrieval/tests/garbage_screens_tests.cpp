@@ -112,7 +112,7 @@ TEST_F(GarbageScreens, QuiradataKeepsToItsAnswersAndEnds)
             over = true;
             client().handle({});
             EXPECT_LT(calls, kCallLimit) << "the retrieval does not end";
-            EXPECT_EQ(lib.state().progressWindow, 0);
+            EXPECT_EQ(lib.state().call.progressWindow, 0);
         });
     }
 }

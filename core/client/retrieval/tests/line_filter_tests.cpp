@@ -194,7 +194,7 @@ TEST(ServiceTitle, ALongRequestIsShortened)
             session.requestText = request.data();
             session.texts = &texts;
             session.flow = &flow;
-            makeServiceTitle(state, session);
+            makeServiceTitle(state.module, session);
             EXPECT_EQ(std::string(texts.title), row.title) << row.request.size() << " characters";
         }
     });

@@ -35,7 +35,7 @@ TEST_F(RetrievalEndings, CancelInTheProgressWindowAnswersNoughtFromThenOn)
         withCitation(CitationRequest{}, [&](const LoadedLibrary& lib) {
             ASSERT_EQ(startResult, kRetrievalReady);
             ASSERT_EQ(lib.data(caller), 4);
-            const HWND progress = lib.state().progressWindow;
+            const HWND progress = lib.state().call.progressWindow;
             ASSERT_NE(progress, 0) << "the first document opens the progress window";
             EXPECT_EQ(platform::user::dialogTemplateOf(progress), kProgressDialog);
             EXPECT_EQ(lib.data(caller), 3) << "the progress window stays active between calls";
@@ -53,14 +53,14 @@ TEST_F(RetrievalEndings, CancelInTheProgressWindowAnswersNoughtFromThenOn)
                 TranslateMessage(&msg);
                 DispatchMessage(&msg);
             }
-            EXPECT_TRUE(lib.state().cancelRequested) << row.name;
+            EXPECT_TRUE(lib.state().call.cancelRequested) << row.name;
             const size_t mark = transcriptMark();
             for (int call = 0; call < 3; ++call)
                 EXPECT_EQ(lib.data(caller), 0) << "call " << call;
             EXPECT_EQ(commandsFrom(mark).size(), 0u) << "nothing more is asked of the client";
             EXPECT_FALSE(IsWindow(progress)) << "the progress window goes with the answer";
-            EXPECT_EQ(lib.state().progressWindow, 0);
-            EXPECT_EQ(lib.state().escHook, 0u);
+            EXPECT_EQ(lib.state().call.progressWindow, 0);
+            EXPECT_EQ(lib.state().monitor.escHook, 0u);
         });
     }
 }
@@ -102,7 +102,7 @@ TEST_F(RetrievalEndings, AFailingClientEndsTheRetrievalWithMinusOne)
                 EXPECT_EQ(m.seenBoxes[0].text, row.boxText);
                 m.seenBoxes.clear();
             }
-            EXPECT_EQ(lib.state().progressWindow, 0) << "the progress window goes with the failure";
+            EXPECT_EQ(lib.state().call.progressWindow, 0) << "the progress window goes with the failure";
         });
     }
 }
@@ -175,7 +175,7 @@ TEST_F(RetrievalEndings, TheClientIsClosedWhenEverythingIsDelivered)
         SessionRecord& session = *lib.state().session.record;
         EXPECT_EQ(session.conversation, 0u) << "disconnected before the client closes";
         EXPECT_FALSE(session.closeClientWhenDone);
-        EXPECT_FALSE(lib.state().clientRunning);
+        EXPECT_FALSE(lib.state().link.clientRunning);
         m.waitForResearchClientToEnd();
         EXPECT_EQ(lib.data(caller), 2) << "the wrap-up ran; nothing more";
     });

@@ -130,9 +130,9 @@ protected:
             SessionRecord& session = *lib.state().session.record;
             const HWND dialog = makeResearchDialogStandIn(request.newShadowFile, request.insertAtCursor);
             session.dialogWindow = dialog;
-            lib.state().busy = true;
+            lib.state().call.busy = true;
             startResult = startCitationRetrieval(lib.state(), session);
-            lib.state().busy = false;
+            lib.state().call.busy = false;
             session.dialogWindow = 0;
             DestroyWindow(dialog);
 
@@ -232,16 +232,16 @@ private:
             !replaceSessionText(session, SessionText::Client, "BRIEF-1") ||
             !replaceSessionText(session, SessionText::CallerTitle, "Microsoft Word"))
             return false;
-        state.configFile = config::kConfigFile;
-        config::loadSessionSettings(state.settings, state.module, state.configFile);
-        state.settings.riruVivaOutline = request.riruVivaOutline;
-        state.settings.ruzaruvuSelection = request.ruzaruvuSelection;
-        state.settings.pageThreshold = request.pageThreshold;
-        if (!initialiseDde(state))
+        state.config.file = config::kConfigFile;
+        config::loadSessionSettings(state.config.settings, state.module, state.config.file);
+        state.config.settings.riruVivaOutline = request.riruVivaOutline;
+        state.config.settings.ruzaruvuSelection = request.ruzaruvuSelection;
+        state.config.settings.pageThreshold = request.pageThreshold;
+        if (!initialiseDde(state.link))
             return false;
         session.serviceMask = request.services;
         session.functionCode = static_cast<int16_t>(lowestService(request.services));
-        session.appType = request.appType;
+        session.appType = config::appTypeOf(request.appType);
         session.selectiveDisplay = request.selectiveDisplay;
         session.closeClientWhenDone = request.closeClientWhenDone;
         session.signOffWhenDone = request.signOffWhenDone;

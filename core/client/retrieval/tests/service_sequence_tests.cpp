@@ -60,7 +60,7 @@ TEST_F(ServiceSequence, RuzaruvuFindingNothingFallsBackToQuirasee)
         const auto sent = commandsFrom(start);
         ASSERT_EQ(countOf(sent, "[EXECUTE(.ss;.es;.RUZ 9 NVR 20)]"), 1);
         ASSERT_EQ(countOf(sent, "[EXECUTE(.ss;.es;.linkoff;.QUIRASEE 9 NVR 20)]"), 1);
-        EXPECT_FALSE(lib.state().ruzaruvuFoundNothing);
+        EXPECT_FALSE(lib.state().link.ruzaruvuFoundNothing);
         EXPECT_EQ(lib.info(caller, 7), "QUIRASEE");
         EXPECT_EQ(lib.info(caller, 3), "1");
         EXPECT_EQ(lib.info(caller, 5), "4");

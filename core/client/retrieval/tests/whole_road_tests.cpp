@@ -48,7 +48,7 @@ TEST_F(WholeRoad, ACitationCheckFromTheResearchDialogToTheLastScreen)
             EXPECT_EQ(lib.info(caller, 6), std::to_string(screen < 4 ? screen + 1 : 4)) << "the screen to come";
         }
         EXPECT_EQ(lib.data(caller), 2);
-        EXPECT_EQ(lib.state().progressWindow, 0);
+        EXPECT_EQ(lib.state().call.progressWindow, 0);
         EXPECT_EQ(lib.endSession(), 0);
         EXPECT_EQ(lib.appType(), 0) << "the session has ended";
 

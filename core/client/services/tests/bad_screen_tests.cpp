@@ -82,7 +82,7 @@ TEST_F(BadScreens, ScreenCountsThatDoNotFitOrDoNotParseAreHeldOrRefused)
             show(row.screen);
             EXPECT_EQ(readScreenCount(state, session), row.expected != 0);
             EXPECT_EQ(session.flow->screenCount, row.expected);
-            EXPECT_LE(std::strlen(state.lastAnswer), kTextBytes - 1);
+            EXPECT_LE(std::strlen(state.link.lastAnswer), kTextBytes - 1);
         }
     });
     EXPECT_GE(messageWindowsClosed, 1) << "a screen that counts nothing is shown to the user";
@@ -120,11 +120,11 @@ TEST_F(BadScreens, DocumentCountsThatDoNotFitOrDoNotParseAreHeldOrRefused)
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
             prepare(state, session, row.service);
-            state.ruzaruvuFoundNothing = false;
+            state.link.ruzaruvuFoundNothing = false;
             show(row.screen);
             EXPECT_EQ(countDocuments(state, session), row.expected != 0);
             EXPECT_EQ(session.flow->documentsFound, row.expected);
-            EXPECT_EQ(state.ruzaruvuFoundNothing, row.service == kRuzaruvu && row.expected == 0);
+            EXPECT_EQ(state.link.ruzaruvuFoundNothing, row.service == kRuzaruvu && row.expected == 0);
         }
     });
 }

@@ -108,14 +108,14 @@ TEST_F(ScreenReading, DocumentCountsAndDescriptions)
     withScreens([&](LibraryState& state, SessionRecord& session) {
         for (const Row& row : rows) {
             prepare(state, session, row.service);
-            state.ruzaruvuFoundNothing = false;
+            state.link.ruzaruvuFoundNothing = false;
             show(row.screen);
             EXPECT_EQ(countDocuments(state, session), row.expected != 0) << row.name;
             EXPECT_EQ(session.flow->documentsFound, row.expected) << row.name;
             if (row.description) {
                 EXPECT_EQ(std::string(session.texts->description), row.description) << row.name;
             }
-            EXPECT_EQ(state.ruzaruvuFoundNothing, row.service == kRuzaruvu && row.expected == 0) << row.name;
+            EXPECT_EQ(state.link.ruzaruvuFoundNothing, row.service == kRuzaruvu && row.expected == 0) << row.name;
         }
     });
 }

@@ -39,7 +39,7 @@ TEST_F(DeferredDelivery, TheNoticeIsAnsweredWithNAndTheClientThenTyped)
     client().setLogonId("QMV300C");  // the shipped corpus: two documents waiting
     withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
         ASSERT_TRUE(signOn(state, session));
-        EXPECT_TRUE(state.clientByExecute);
+        EXPECT_TRUE(state.link.clientByExecute);
         EXPECT_EQ(commands(), (std::vector<std::string>{"[SIGNON(*******,ACME-1)]", "[EXECUTE(n)]",
                                                          "[EXECUTE(.ss;.es)]", "[EXECUTE(ACME-1)]"}));
         EXPECT_EQ(client().runningClient()->client(m.machine.clock().elapsed()), "ACME-1");
@@ -99,12 +99,12 @@ TEST_F(DeferredDelivery, TheScreenDecidesBetweenNoticeRefusalAndPassing)
             std::vector<std::string> screen(client::kScreenLines);
             screen[static_cast<std::size_t>(row.line - 1)] = row.text;
             ASSERT_EQ(client().setScreen(screen), "") << row.name;
-            state.clientByExecute = false;
+            state.link.clientByExecute = false;
             session.pendingError[0] = '\0';
             const std::size_t before = commands().size();
             EXPECT_EQ(checkDeferredDelivery(state, session), row.passes) << row.name;
             EXPECT_EQ(commandsSince(before), row.commands) << row.name;
-            EXPECT_EQ(state.clientByExecute, !row.commands.empty()) << row.name;
+            EXPECT_EQ(state.link.clientByExecute, !row.commands.empty()) << row.name;
             EXPECT_EQ(std::string(session.pendingError), row.pendingError) << row.name;
         }
         session.pendingError[0] = '\0';

@@ -102,14 +102,14 @@ TEST_F(LogonId, TheLogonDialogRefusesBadIdsAndAGoodOneIsSetAndEmptiedAtTheSessio
         enterIds({"ZTK4021", "ZTK402", "ZTK-02M", id}, boxes, focus);
         EXPECT_TRUE(obtainLogonId(state, session));
         m.finishUsers();
-        EXPECT_STREQ(state.logonId, id.c_str());
-        EXPECT_TRUE(state.logonIdTemporary);
+        EXPECT_STREQ(state.link.logonId, id.c_str());
+        EXPECT_TRUE(state.link.logonIdTemporary);
         EXPECT_EQ(client().logonId(), id) << "the entered ID was set into the client";
         EXPECT_EQ(pokes("LogonID"), std::vector<std::string>{"*******"});
 
         endSession(state);
         EXPECT_FALSE(state.session.exists());
-        EXPECT_FALSE(state.logonIdTemporary);
+        EXPECT_FALSE(state.link.logonIdTemporary);
         EXPECT_EQ(client().logonId(), "") << "the session's end empties the ID it wrote";
         EXPECT_EQ(pokes("LogonID"), (std::vector<std::string>{"*******", ""}));
     });
@@ -136,7 +136,7 @@ TEST_F(LogonId, AnIdTypedForAReusedSessionIsEmptiedWhenALaterDialogEndsIt)
         // What a citation check that ended in result 4 leaves: a session
         // signed on with the ID the user typed.
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(initialiseDde(state));
+        ASSERT_TRUE(initialiseDde(state.link));
         SessionRecord& session = *state.session.record;
         ASSERT_TRUE(checkLink(state, session));
         enterIds({id}, boxes, focus);
@@ -165,7 +165,7 @@ TEST_F(LogonId, TheDialogTakesSevenCharactersAndTrimsBlanks)
         enterIds({" ZTK40", "ZTK402MX"}, boxes, focus);
         EXPECT_TRUE(obtainLogonId(state, session));
         m.finishUsers();
-        EXPECT_STREQ(state.logonId, "ZTK402M");
+        EXPECT_STREQ(state.link.logonId, "ZTK402M");
     });
     ASSERT_EQ(boxes.size(), 1u) << "\" ZTK40\" is five characters once trimmed";
 }
@@ -180,8 +180,8 @@ TEST_F(LogonId, CancelInTheDialogFailsWithoutSettingAnything)
         enterIds({"BAD"}, boxes, focus, true);
         EXPECT_FALSE(obtainLogonId(state, session));
         m.finishUsers();
-        EXPECT_STREQ(state.logonId, "");
-        EXPECT_FALSE(state.logonIdTemporary);
+        EXPECT_STREQ(state.link.logonId, "");
+        EXPECT_FALSE(state.link.logonIdTemporary);
         EXPECT_EQ(pokes("LogonID"), std::vector<std::string>{});
     });
 }
@@ -192,16 +192,16 @@ TEST_F(LogonId, AStoredIdIsUsedAsItIsAndAFailingLibraryFails)
         ASSERT_TRUE(checkLink(state, session));
         client().setLogonId("QMV100A");
         EXPECT_TRUE(obtainLogonId(state, session));
-        EXPECT_STREQ(state.logonId, "QMV100A");
-        EXPECT_FALSE(state.logonIdTemporary) << "the client already keeps it";
+        EXPECT_STREQ(state.link.logonId, "QMV100A");
+        EXPECT_FALSE(state.link.logonIdTemporary) << "the client already keeps it";
         client().setLogonId("QMV200B");
         EXPECT_TRUE(obtainLogonId(state, session));
-        EXPECT_STREQ(state.logonId, "QMV100A") << "the session keeps the ID it has";
+        EXPECT_STREQ(state.link.logonId, "QMV100A") << "the session keeps the ID it has";
 
-        state.logonId[0] = '\0';
+        state.link.logonId[0] = '\0';
         client().failIdList(true);
         EXPECT_FALSE(obtainLogonId(state, session));
-        EXPECT_STREQ(state.logonId, "");
+        EXPECT_STREQ(state.link.logonId, "");
         EXPECT_EQ(pokes("LogonID"), std::vector<std::string>{});
         EXPECT_TRUE(m.machine.events().ofKind("msgbox").empty()) << "the library's refusal is not reported here";
         client().failIdList(false);
@@ -229,8 +229,8 @@ TEST_F(LogonId, AnIdTheClientRefusesIsReportedAndNotKept)
         EXPECT_FALSE(obtainLogonId(state, session));
         m.finishUsers();
         client().handle({});
-        EXPECT_STREQ(state.logonId, "");
-        EXPECT_TRUE(state.logonIdTemporary) << "the client may hold part of it: the session's end clears it";
+        EXPECT_STREQ(state.link.logonId, "");
+        EXPECT_TRUE(state.link.logonIdTemporary) << "the client may hold part of it: the session's end clears it";
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Error setting QUIRA logon ID.");
@@ -258,7 +258,7 @@ TEST_F(LogonId, TheInputHooksAreOffWhileTheUserTypesAndBackAfterwards)
         m.finishUsers();
         EXPECT_FALSE(hookedWhileOpen);
         EXPECT_TRUE(inputHooksInstalled(state)) << "the research dialog's task is blocked again";
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         session.dialogWindow = 0;
         DestroyWindow(researchDialog);
     });
@@ -267,9 +267,9 @@ TEST_F(LogonId, TheInputHooksAreOffWhileTheUserTypesAndBackAfterwards)
 TEST_F(LogonId, ClearingWithoutAConversationOnlyForgetsTheMark)
 {
     withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
-        state.logonIdTemporary = true;
+        state.link.logonIdTemporary = true;
         clearLogonId(state, session);
-        EXPECT_FALSE(state.logonIdTemporary);
+        EXPECT_FALSE(state.link.logonIdTemporary);
         EXPECT_EQ(GetModuleHandle(client::kModuleName), 0);
     });
 }

@@ -40,7 +40,7 @@ protected:
             LibraryState& state = libraryState();
             const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
             ASSERT_TRUE(createSessionRecord(state.session, caller));
-            ASSERT_TRUE(initialiseDde(state));
+            ASSERT_TRUE(initialiseDde(state.link));
             SessionRecord& session = *state.session.record;
             ASSERT_TRUE(replaceSessionText(session, SessionText::Client, clientText.c_str()));
             SetActiveWindow(caller);
@@ -49,8 +49,8 @@ protected:
             // The body may have ended the session itself.
             if (state.session.exists()) {
                 destroyProgressWindow(state);
-                disconnect(state, *state.session.record);
-                uninitialiseDde(state);
+                disconnect(state.link, *state.session.record);
+                uninitialiseDde(state.link);
                 freeSession(state.session);
             }
             closeClient();

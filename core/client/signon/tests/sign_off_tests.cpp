@@ -40,7 +40,7 @@ TEST_F(SignOff, AnOnlineClientLogsOffAndTheSessionKnowsIt)
         ASSERT_TRUE(signOn(state, session));
         ASSERT_TRUE(openProgressWindow(state));
         EXPECT_TRUE(signOff(state, session));
-        EXPECT_FALSE(state.signedOn);
+        EXPECT_FALSE(state.link.signedOn);
         EXPECT_EQ(client().status(), standin::research::Status::Offline);
         EXPECT_EQ(commands(), (std::vector<std::string>{"[SIGNON(*******,ACME-1)]", "[SIGNOFF()]"}))
             << "a client that goes offline in time is not nudged";
@@ -52,10 +52,10 @@ TEST_F(SignOff, AnOnlineClientLogsOffAndTheSessionKnowsIt)
 TEST_F(SignOff, AClientAlreadyOfflineGetsNoCommand)
 {
     withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
-        state.signedOn = true;
+        state.link.signedOn = true;
         ASSERT_TRUE(checkLink(state, session));  // starts the client, which is offline
         EXPECT_TRUE(signOff(state, session));
-        EXPECT_FALSE(state.signedOn);
+        EXPECT_FALSE(state.link.signedOn);
         EXPECT_EQ(commands(), std::vector<std::string>{});
     });
 }
@@ -63,10 +63,10 @@ TEST_F(SignOff, AClientAlreadyOfflineGetsNoCommand)
 TEST_F(SignOff, WithoutARunningClientItFailsSilently)
 {
     withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
-        state.signedOn = true;
+        state.link.signedOn = true;
         EXPECT_FALSE(signOff(state, session));
         EXPECT_EQ(GetModuleHandle(client::kModuleName), 0) << "the sign-off does not start the client";
-        EXPECT_TRUE(state.signedOn);
+        EXPECT_TRUE(state.link.signedOn);
         EXPECT_TRUE(m.machine.events().ofKind("msgbox").empty());
     });
 }
@@ -81,7 +81,7 @@ TEST_F(SignOff, AClientThatStaysBusyIsNudgedOnceAfterEightSecondsAndGivenUpAfter
         };
         handlers.execute = [](const std::string&) { return CommandReply::acknowledge(); };
         client().handle(handlers);
-        state.signedOn = true;
+        state.link.signedOn = true;
         // The box comes only once the sign-off has given up.
         std::vector<platform::user::MessageBoxSeen> seen;
         m.user([&seen](platform::user::ScriptedUser&, platform::user::DialogSteps& steps) {
@@ -91,7 +91,7 @@ TEST_F(SignOff, AClientThatStaysBusyIsNudgedOnceAfterEightSecondsAndGivenUpAfter
         EXPECT_FALSE(signOff(state, session));
         const DWORD waited = GetTickCount() - start;
         m.finishUsers();
-        EXPECT_TRUE(state.signedOn);
+        EXPECT_TRUE(state.link.signedOn);
         ASSERT_EQ(commands(), (std::vector<std::string>{"[SIGNOFF()]", "[EXECUTE(N)]"}));
         const auto at = commandTimes();
         EXPECT_GT(at[1] - at[0], kSignOffNudgeSeconds * 1000) << "nudged too early";

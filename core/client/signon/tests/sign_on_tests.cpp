@@ -28,15 +28,15 @@ TEST_F(SignOn, AFreshSignOnSendsTheLogonIdAndTheClientAndLeavesNoCopyOfTheId)
     client().setLogonId(kKnownId);
     withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
         ASSERT_TRUE(signOn(state, session));
-        EXPECT_TRUE(state.signedOn);
-        EXPECT_FALSE(state.clientByExecute);
-        EXPECT_FALSE(state.logonIdTemporary) << "the ID came from the logon ID library, not from this session";
-        EXPECT_STREQ(state.logonId, kKnownId) << "the session keeps the ID for its next sign-on";
+        EXPECT_TRUE(state.link.signedOn);
+        EXPECT_FALSE(state.link.clientByExecute);
+        EXPECT_FALSE(state.link.logonIdTemporary) << "the ID came from the logon ID library, not from this session";
+        EXPECT_STREQ(state.link.logonId, kKnownId) << "the session keeps the ID for its next sign-on";
         EXPECT_EQ(commands(), std::vector<std::string>{"[SIGNON(*******,ACME-1)]"})
             << "the client took the client with the sign-on, so it is not entered again";
         EXPECT_EQ(client().status(), standin::research::Status::Ready);
         EXPECT_EQ(std::string(session.command).find(kKnownId), std::string::npos);
-        EXPECT_EQ(std::string(state.lastAnswer).find(kKnownId), std::string::npos);
+        EXPECT_EQ(std::string(state.link.lastAnswer).find(kKnownId), std::string::npos);
         EXPECT_EQ(leaksOf(kKnownId), std::vector<std::string>{});
         EXPECT_TRUE(m.machine.events().ofKind("msgbox").empty()) << "nothing was shown";
     });
@@ -61,9 +61,9 @@ TEST_F(SignOn, AClientAlreadyOnlineGetsNoSignOnAndTheClientOnlyWhenItDiffers)
         for (const auto& row : rows) {
             const std::size_t before = commands().size();
             ASSERT_TRUE(replaceSessionText(session, SessionText::Client, row.clientText));
-            state.signedOn = false;
+            state.link.signedOn = false;
             EXPECT_TRUE(signOn(state, session)) << row.name;
-            EXPECT_TRUE(state.signedOn) << row.name;
+            EXPECT_TRUE(state.link.signedOn) << row.name;
             const std::vector<std::string> all = commands();
             const std::vector<std::string> sent(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
             EXPECT_EQ(sent, row.commands) << row.name;
@@ -97,7 +97,7 @@ TEST_F(SignOn, WithClientValidationTheClientIsEnteredOnlyOnAClientAlreadyOnlineA
 {
     client().setLogonId(kKnownId);
     withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
-        state.settings.validationMode = 1;
+        state.config.settings.validationMode = 1;
         ASSERT_TRUE(signOn(state, session));
         EXPECT_EQ(commands(), std::vector<std::string>{"[SIGNON(*******,ACME-1)]"})
             << "after a fresh sign-on the validation program asks for the client";
@@ -127,7 +127,7 @@ TEST_F(SignOn, AClientEntryThatFailsIsReportedButTheSignOnStands)
         client().handle({});
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].text, "Error Communicating with QUIRA-MERVA.");
-        EXPECT_TRUE(state.signedOn);
+        EXPECT_TRUE(state.link.signedOn);
     });
 }
 
@@ -159,7 +159,7 @@ TEST_F(SignOn, FailuresBeforeTheServiceAnswersAreReportedOnceOrNotAtAll)
                 if (command.find("SIGNON") == std::string::npos)
                     return CommandReply::builtin();
                 if (row.cancelAtSignOn)
-                    state.cancelRequested = true;
+                    state.call.cancelRequested = true;
                 return row.refuseSignOn ? CommandReply::refuse() : CommandReply::builtin();
             };
             client().handle(handlers);
@@ -179,12 +179,12 @@ TEST_F(SignOn, FailuresBeforeTheServiceAnswersAreReportedOnceOrNotAtAll)
             EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(commandsBefore), all.end()),
                       row.commands)
                 << row.name;
-            EXPECT_FALSE(state.signedOn && row.refuseSignOn) << row.name;
+            EXPECT_FALSE(state.link.signedOn && row.refuseSignOn) << row.name;
             // Back to an offline client for the next row.
             client().handle({});
             client().failIdList(false);
-            state.cancelRequested = false;
-            state.logonId[0] = '\0';
+            state.call.cancelRequested = false;
+            state.link.logonId[0] = '\0';
             client().setStatus(standin::research::Status::Offline);
         }
     });

@@ -30,11 +30,11 @@ public:
     // Rebuilds the library's application table without the rows of a type.
     void dropApplication(const LoadedLibrary& lib, int16_t type)
     {
-        auto rows = lib.state().applications.rows();
-        lib.state().applications.clear();
+        auto rows = lib.state().config.applications.rows();
+        lib.state().config.applications.clear();
         for (auto& row : rows)
             if (row.type != type)
-                lib.state().applications.add(row);
+                lib.state().config.applications.add(row);
     }
     QuiraVkMachine& machine() { return m; }
 };
@@ -147,7 +147,7 @@ TEST_F(DownloadSession, StayingInTheClientOrAnUnknownTargetKeepsTheSessionOpen)
             WritePrivateProfileString("OPTIONS", "PageThreshhold", row.skipDocument ? "1" : "5", "QUIRA-VK.INI");
             ASSERT_EQ(research(lib, {}), 4);
             // The session's target as a caller that chose it elsewhere left it.
-            lib.state().session.record->appType = row.appType;
+            lib.state().session.record->appType = config::appTypeOf(row.appType);
             const HWND client = FindWindow(client::kWindowClass, nullptr);
             ASSERT_NE(client, 0);
             ShowWindow(client, SW_SHOWNORMAL);
@@ -157,7 +157,7 @@ TEST_F(DownloadSession, StayingInTheClientOrAnUnknownTargetKeepsTheSessionOpen)
             m.finishUsers();
             EXPECT_EQ(lib.state().session.exists(), row.sessionStays);
             EXPECT_EQ(IsZoomed(client) != 0, row.result == 2) << "the research client comes up maximised";
-            EXPECT_TRUE(lib.state().ownProgressWindow);
+            EXPECT_TRUE(lib.state().call.ownProgressWindow);
             EXPECT_FALSE(word().running());
             EXPECT_EQ(lib.endSession(), 0);
             finish(lib, before);
@@ -182,7 +182,7 @@ TEST_F(DownloadSession, ASessionEndedByAnotherProgramDuringTheFileChoiceDelivers
         EXPECT_FALSE(word().running()) << "nothing is delivered";
         EXPECT_FALSE(fileExists("C:\\TEMP\\LATE.DOC"));
         EXPECT_FALSE(fileExists(temporary));
-        EXPECT_TRUE(lib.state().ownProgressWindow);
+        EXPECT_TRUE(lib.state().call.ownProgressWindow);
         finish(lib, before);
     });
 }

@@ -44,13 +44,13 @@ TEST(OpenCommands, PutSafePathsInAndRefuseWhatCouldBreakOutOrWouldNotFit)
 
 TEST(TargetDialog, FiltersByTypeAndStartsInTheDownloadDirectory)
 {
-    EXPECT_STREQ(targetFilter(2), "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
-    EXPECT_STREQ(targetFilter(6), "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
-    EXPECT_STREQ(targetFilter(3), targetFilter(9));
-    EXPECT_STREQ(targetFilter(7), "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||");
-    EXPECT_STREQ(targetFilter(4), "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||");
+    EXPECT_STREQ(targetFilter(config::AppType::Word6), "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
+    EXPECT_STREQ(targetFilter(config::AppType::Word2), "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
+    EXPECT_STREQ(targetFilter(config::AppType::WordPerfect60), targetFilter(config::AppType::WordPerfect61));
+    EXPECT_STREQ(targetFilter(config::AppType::WordPerfect52), "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||");
+    EXPECT_STREQ(targetFilter(config::AppType::AmiPro), "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||");
     for (int16_t type : {0, 1, 5, 8, 10})
-        EXPECT_EQ(targetFilter(type), nullptr) << type;
+        EXPECT_EQ(targetFilter(config::appTypeOf(type)), nullptr) << type;
     EXPECT_EQ(initialDirectory("C:\\QUIRA\\DOWNLOAD\\"), "C:\\QUIRA\\DOWNLOAD");
     EXPECT_EQ(initialDirectory("C:\\X \\ \\"), "C:\\X");
     EXPECT_EQ(initialDirectory("\\"), "\\");
@@ -65,10 +65,7 @@ class DeliveryParts : public DownloadSession {};
 const platform::Image& toolbarModuleImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "TESTBAR";
-        i.moduleName = "QUIRABAR";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("TESTBAR", "QUIRABAR");
         i.libMain = [](HINSTANCE) { return TRUE; };
         return i;
     }();
@@ -83,20 +80,20 @@ TEST_F(DeliveryParts, TemporaryFilesAreNumberedFrom2InTheDirectoryOfTmpOrTempOrW
         LibraryState& state = lib.state();
         auto& dos = m.machine.dos();
         dos.setenv("TMP", "C:\\TEMP");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\TEMP\\2");
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\TEMP\\2");
         {
             crt::UniqueFile taken(crt::fopen("C:\\TEMP\\3", "wb"));
         }
-        EXPECT_EQ(newTemporaryPath(state), "C:\\TEMP\\4") << "a number whose file exists is passed over";
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\TEMP\\4") << "a number whose file exists is passed over";
         dos.setenv("TMP", "C:\\TEMP\\");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\TEMP\\\\5") << "nothing is added or taken away";
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\TEMP\\\\5") << "nothing is added or taken away";
         dos.setenv("TMP", "C:\\NOWHERE");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\WINDOWS\\6") << "a directory that does not exist";
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\WINDOWS\\6") << "a directory that does not exist";
         dos.unsetenv("TMP");
         dos.setenv("TEMP", "C:\\TEMP");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\TEMP\\7");
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\TEMP\\7");
         dos.unsetenv("TEMP");
-        EXPECT_EQ(newTemporaryPath(state), "C:\\WINDOWS\\8");
+        EXPECT_EQ(newTemporaryPath(state.delivery), "C:\\WINDOWS\\8");
         crt::remove("C:\\TEMP\\3");
 
         // An item owns its file from its making to its end.
@@ -122,7 +119,7 @@ TEST_F(DeliveryParts, AFailedCopyStopsTheItemsWithItsMessage)
         const auto before = m.resources();
         DeliveryList list;
         for (const char* target : {"C:\\TEMP\\ONE.DOC", "C:\\TEMP\\TWO.DOC"}) {
-            auto item = std::make_unique<DeliveryItem>("doc", newTemporaryPath(lib.state()));
+            auto item = std::make_unique<DeliveryItem>("doc", newTemporaryPath(lib.state().delivery));
             item->append("text of ");
             item->append(target);
             item->closeFile();
@@ -131,7 +128,7 @@ TEST_F(DeliveryParts, AFailedCopyStopsTheItemsWithItsMessage)
         }
         auto& boxes = m.answerBoxes(1);
         m.machine.faults().failFileWrite(1);
-        EXPECT_EQ(deliverToWordProcessor(lib.state(), *wordProcessorTarget(2), list), kCopyFailed);
+        EXPECT_EQ(deliverToWordProcessor(lib.state().config, *wordProcessorTarget(config::AppType::Word6), list), kCopyFailed);
         m.finishUsers();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Unable to copy tempory file to specified path.");
@@ -154,7 +151,7 @@ TEST_F(DeliveryParts, TheToolbarIsShownOnlyWhileItsProgramRuns)
         const HWND toolbar = makeCallerWindow("QUIRA-MERVA Office");
         ShowWindow(toolbar, SW_HIDE);
         EXPECT_EQ(lib.proc<RegisterProc>("QUIRAREGISTERTOOLBAR")(toolbar), 1);
-        EXPECT_EQ(lib.state().toolbarWindow, toolbar);
+        EXPECT_EQ(lib.state().outside.toolbarWindow, toolbar);
         EXPECT_EQ(lib.proc<ShowProc>("QUIRASHOWTOOLBAR")(SW_SHOWNORMAL), 0) << "no QUIRABAR module is loaded";
         EXPECT_FALSE(IsWindowVisible(toolbar));
         platform::Manifest bar;

@@ -49,7 +49,7 @@ TEST_F(DownloadToWord, EachDocumentGoesIntoTheFileTheUserNamedAndWordOpensIt)
         EXPECT_NE(progress.find("Retrieving document 1, page "), std::string::npos) << progress;
         EXPECT_FALSE(fileExists(temporary)) << "and it is gone when the call returns";
         EXPECT_FALSE(lib.state().session.exists()) << "the session has ended";
-        EXPECT_TRUE(lib.state().ownProgressWindow);
+        EXPECT_TRUE(lib.state().call.ownProgressWindow);
 
         ASSERT_TRUE(word().running()) << "the delivery started Word";
         EXPECT_TRUE(IsZoomed(word().window())) << "maximised";

@@ -36,10 +36,7 @@ extern "C" int16_t TestQuiraFolioImport(int16_t type, const char* temporaryPath,
 const platform::Image& testExtensionImage()
 {
     static const platform::Image image = [] {
-        platform::Image i;
-        i.name = "TESTFVX";
-        i.moduleName = "QUIRAFVX";
-        i.kind = platform::ImageKind::Library;
+        platform::Image i = platform::libraryImage("TESTFVX", "QUIRAFVX");
         i.exports = {platform::exportOf<&TestQuiraFolioImport>("QUIRAFOLIOIMPORT", 1)};
         i.libMain = [](HINSTANCE) { return TRUE; };
         return i;
@@ -77,7 +74,7 @@ protected:
             caller = makeCallerWindow("QUIRA-MERVA Office");
             const HWND frame = withFrame ? makeFolioFrame() : 0;
             ASSERT_EQ(research(lib, {.appendFirst = appendFirst}), 4);
-            lib.state().session.record->appType = appType;
+            lib.state().session.record->appType = config::appTypeOf(appType);
             if (appendFirst)
                 answerPagesWith(1037);
             const int16_t result = download(lib);

@@ -96,7 +96,7 @@ TEST(Browse, AnswersTheChosenPathAndStartsTheNextDialogInItsDirectory)
         EXPECT_EQ(first.buffer, "C:\\DOCS\\A.TXT");
         EXPECT_EQ(firstTitle, kTitle);
         EXPECT_EQ(typeShown, "Text files (*.TXT)");
-        EXPECT_STREQ(lib.state().macroFunctions.browseDirectory, "C:\\DOCS");
+        EXPECT_STREQ(lib.state().delivery.macroFunctions.browseDirectory, "C:\\DOCS");
 
         // A bare name is taken in the dialog's directory: the one last used.
         m.user([&](ScriptedUser& u, DialogSteps& steps) {
@@ -129,7 +129,7 @@ TEST(Browse, LeavesTheBufferAloneUnlessAFileWasChosen)
         m.finishUsers();
         EXPECT_EQ(cancelled.result, 0);
         EXPECT_EQ(cancelled.buffer, kMarker);
-        EXPECT_STREQ(lib.state().macroFunctions.browseDirectory, "") << "nothing chosen, nothing remembered";
+        EXPECT_STREQ(lib.state().delivery.macroFunctions.browseDirectory, "") << "nothing chosen, nothing remembered";
 
         // A name that is not there: the dialog says so and stays open.
         std::string said;
@@ -166,7 +166,7 @@ TEST(Browse, CutsThePathToTheBuffersSize)
             EXPECT_EQ(b.result, -1) << "size " << row.size;
             EXPECT_EQ(b.buffer, row.buffer) << "size " << row.size;
         }
-        EXPECT_STREQ(lib.state().macroFunctions.browseDirectory, "C:\\LETTERS");
+        EXPECT_STREQ(lib.state().delivery.macroFunctions.browseDirectory, "C:\\LETTERS");
     });
 }
 
@@ -191,7 +191,7 @@ TEST(Browse, AnswersTwoHundredThreeWhenTheDialogFails)
         m.finishUsers();
         EXPECT_EQ(failed.result, 203);
         EXPECT_EQ(failed.buffer, kMarker);
-        EXPECT_STREQ(lib.state().macroFunctions.browseDirectory, "");
+        EXPECT_STREQ(lib.state().delivery.macroFunctions.browseDirectory, "");
     });
 }
 
@@ -225,7 +225,7 @@ TEST(Browse, RemembersOnlyADirectoryThatFits)
             m.finishUsers();
             EXPECT_EQ(b.result, -1) << row.path.size();
             EXPECT_EQ(b.buffer, row.path);
-            EXPECT_EQ(lib.state().macroFunctions.browseDirectory, row.remembered) << row.path.size();
+            EXPECT_EQ(lib.state().delivery.macroFunctions.browseDirectory, row.remembered) << row.path.size();
         }
     });
 }
@@ -281,7 +281,7 @@ TEST(Browse, IsOwnedByTheActiveWindowAndTakesAnyFilter)
         EXPECT_EQ(macro.browse(nullptr, 0, nullptr, nullptr, 0), -1);
         m.finishUsers();
         EXPECT_EQ(defaultTitle, "Open");
-        EXPECT_STREQ(lib.state().macroFunctions.browseDirectory, "C:\\LETTERS");
+        EXPECT_STREQ(lib.state().delivery.macroFunctions.browseDirectory, "C:\\LETTERS");
         DestroyWindow(caller);
     });
 }

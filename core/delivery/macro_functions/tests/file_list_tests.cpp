@@ -74,7 +74,7 @@ TEST(FileList, ListsTheOrdinaryFilesOfThePatternsDirectory)
             for (size_t i = 0; i < row.paths.size(); ++i)
                 EXPECT_EQ(macro.fileName(static_cast<int16_t>(i + 1)), row.paths[i]) << what << ", file " << i + 1;
             EXPECT_EQ(macro.fileName(static_cast<int16_t>(row.paths.size() + 1)), "") << what << ": one past the end";
-            EXPECT_EQ(lib.state().macroFunctions.fileList.exists(), row.count > 0) << what;
+            EXPECT_EQ(lib.state().delivery.macroFunctions.fileList.exists(), row.count > 0) << what;
         }
         macro.fileName(-1);
     });
@@ -116,7 +116,7 @@ TEST(FileList, KeepsCountDirectoryAndNamesInOneShareableMovableBlock)
         MacroLibrary macro{lib};
         makeDocuments();
         ASSERT_EQ(macro.getFiles("C:\\DOCS\\*.*"), 3);
-        const HGLOBAL block = lib.state().macroFunctions.fileList.handle();
+        const HGLOBAL block = lib.state().delivery.macroFunctions.fileList.handle();
         ASSERT_NE(block, 0);
         EXPECT_EQ(GlobalFlags(block), GMEM_SHARE) << "shareable and unlocked between calls";
         const char expected[] = "\x03\x00" "C:\\DOCS\\\0A.TXT\0B.TXT\0C.DOC";
@@ -146,7 +146,7 @@ TEST(FileList, RunningOutOfMemoryAnswersMinusTwoAndKeepsNoList)
             EXPECT_EQ(macro.getFiles("C:\\DOCS\\*.*"), row.result) << "allocation " << row.failingAllocation;
             m.machine.faults().failGlobalAllocation(0);
             const bool listed = row.result > 0;
-            EXPECT_EQ(lib.state().macroFunctions.fileList.exists(), listed) << "allocation " << row.failingAllocation;
+            EXPECT_EQ(lib.state().delivery.macroFunctions.fileList.exists(), listed) << "allocation " << row.failingAllocation;
             EXPECT_EQ(liveBlocks(m), before + (listed ? 1 : 0)) << "allocation " << row.failingAllocation;
             EXPECT_EQ(macro.fileName(1), listed ? "C:\\DOCS\\A.TXT" : "") << "allocation " << row.failingAllocation;
         }

@@ -127,15 +127,15 @@ TEST(HelpHook, F1PressesHelpInTheDialogsOfTheTaskWhileInstalled)
         };
 
         pressF1InConnectors();  // no hook: F1 is an ordinary key
-        installHelpHook(state);
-        first = state.helpHook;
-        installHelpHook(state);
-        second = state.helpHook;
+        installHelpHook(state.module, state.dialogs);
+        first = state.dialogs.helpHook;
+        installHelpHook(state.module, state.dialogs);
+        second = state.dialogs.helpHook;
         pressF1InConnectors();
-        removeHelpHook(state);
-        EXPECT_EQ(state.helpHook, 0u);
+        removeHelpHook(state.dialogs);
+        EXPECT_EQ(state.dialogs.helpHook, 0u);
         pressF1InConnectors();
-        removeHelpHook(state);  // twice is harmless
+        removeHelpHook(state.dialogs);  // twice is harmless
         DestroyWindow(caller);
     });
     EXPECT_NE(first, 0u);

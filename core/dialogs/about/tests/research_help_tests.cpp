@@ -35,7 +35,7 @@ TEST(ResearchHelp, F1PressesHelpOnEachPageAndInTheConnectorsDialog)
         });
         lib.dialog(caller, "214 ARD 771", "SMITH", "Microsoft Word", 0);
         m.finishUsers();
-        hookAfter = lib.state().helpHook;
+        hookAfter = lib.state().dialogs.helpHook;
         hooksAfter = m.resources()["hook"];
         DestroyWindow(caller);
     });

@@ -63,7 +63,7 @@ Added runAdding(QuiraVkMachine& m, const Adding& adding)
         auto& state = lib.state();
         if (adding.appType != 0) {
             ASSERT_TRUE(core::createSessionRecord(state.session, options));
-            state.session.record->appType = adding.appType;
+            state.session.record->appType = core::config::appTypeOf(adding.appType);
         }
         const bool expectCatalogue = adding.favourites < 125 && adding.appType != 9;
         m.user([&](ScriptedUser& u, DialogSteps& steps) {

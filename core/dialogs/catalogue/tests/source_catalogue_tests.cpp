@@ -298,7 +298,7 @@ TEST(SourceCatalogue, HelpAndF1OpenTheTopicOfTheForm)
             std::string source;
             chooseSource(lib.state(), caller, row.title, source);
             m.finishUsers();
-            hookAfter = lib.state().helpHook != 0;
+            hookAfter = lib.state().dialogs.helpHook != 0;
             DestroyWindow(caller);
         });
         const auto help = m.machine.events().ofKind("help");

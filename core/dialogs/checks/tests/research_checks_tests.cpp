@@ -188,7 +188,7 @@ TEST(RequestChecks, TheClientAgainstTheMaskAsTheUserTypesIt)
                 steps.typeInto(dialog, kCitation, "214 ARD 771");
                 seen = typeAndCheck(steps, dialog, {{kClient, row.typed}}, !row.box.empty());
             },
-            [&](LibraryState& s) { s.settings.clientIdMask = row.mask; });
+            [&](LibraryState& s) { s.config.settings.clientIdMask = row.mask; });
         ASSERT_EQ(out.results.size(), 1u);
         EXPECT_EQ(out.results[0], row.passes);
         EXPECT_EQ(seen.boxText, row.box);
@@ -212,8 +212,8 @@ TEST(RequestChecks, TheResearchClientAsksForTheClientItselfInValidationMode)
             seen = typeAndCheck(steps, dialog, {{kClient, "does not fit"}}, false);
         },
         [](LibraryState& s) {
-            s.settings.clientIdMask = "NNN";
-            s.settings.validationMode = 1;
+            s.config.settings.clientIdMask = "NNN";
+            s.config.settings.validationMode = 1;
         });
     EXPECT_EQ(out.results, std::vector<bool>{true});
     EXPECT_EQ(out.clientText, "(none)") << "the field is not read";

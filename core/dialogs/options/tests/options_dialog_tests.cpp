@@ -153,7 +153,7 @@ TEST(OptionsDialog, OkWritesEveryPreferenceAndTheRunningSessionSeesThem)
                                                                                 nullptr, 0, nullptr);
         m.finishUsers();
         EXPECT_EQ(result, kOptionsSaved);
-        running = lib.state().settings;
+        running = lib.state().config.settings;
         for (const char* key : {"DefaultTab", "ClientIDMask", "Timeout", "ShowPallet", "PageThreshhold",
                                 "RiruVivaFormat", "RuzaruvuOptions", "RuzaruvuUseLast", "SaveSearchMode",
                                 "DefDLoadApp", "DefaultOptTab"})

@@ -84,7 +84,7 @@ TEST(TargetRules, TheCallersNameSuggestsTheTarget)
         {nullptr, true, 5},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(appTypeFromCallerTitle(row.title, row.hasWordPerfect60), row.type)
+        EXPECT_EQ(config::numberOf(appTypeFromCallerTitle(row.title, row.hasWordPerfect60)), row.type)
             << (row.title ? row.title : "null") << (row.hasWordPerfect60 ? "" : " (no WordPerfect 6.0 row)");
 }
 
@@ -96,7 +96,7 @@ TEST(TargetRules, AnEmptyTableShowsOneLabelForTheType)
         {5, "None - Stay in QUIRA"},
     };
     for (const auto& [type, label] : rows)
-        EXPECT_STREQ(fallbackTargetLabel(type), label) << "type " << type;
+        EXPECT_STREQ(fallbackTargetLabel(config::appTypeOf(type)), label) << "type " << type;
 }
 
 namespace {
@@ -145,7 +145,9 @@ TEST(TargetRules, EachTargetOffersItsDownloadChoices)
          "new-o append-o insert-o signoff+x close+x "},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(describe(choicesForTarget(row.type, row.openingType, row.before, row.folio)), row.expected)
+        EXPECT_EQ(describe(choicesForTarget(config::appTypeOf(row.type), config::appTypeOf(row.openingType), row.before,
+                                            row.folio)),
+                  row.expected)
             << row.what;
 }
 

@@ -180,7 +180,7 @@ TEST(UpdateForm, EachRowIsTranslatedOnceAndAFailureIsNotRetried)
             auto note = [&](const char* what, size_t runsBy) {
                 u.waitUntil(
                     [&] {
-                        return translatorRuns(m.machine) >= runsBy && !core::libraryState().translationBusy;
+                        return translatorRuns(m.machine) >= runsBy && !core::libraryState().dialogs.translationBusy;
                     },
                     5000);
                 const Seen s = look(steps, d);

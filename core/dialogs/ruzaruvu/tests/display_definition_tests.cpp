@@ -40,7 +40,7 @@ Defined runDisplayDefinition(QuiraVkMachine& m, const std::string& selection, co
         char buffer[kSelectionBytes];
         std::strncpy(buffer, selection.c_str(), sizeof buffer - 1);
         buffer[sizeof buffer - 1] = '\0';
-        defined.result = defineRuzaruvuSelection(lib.state(), owner, buffer);
+        defined.result = defineRuzaruvuSelection(lib.state().module, owner, buffer);
         defined.selection = buffer;
         m.finishUsers();
         DestroyWindow(owner);

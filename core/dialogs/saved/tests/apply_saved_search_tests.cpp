@@ -116,7 +116,7 @@ TEST_F(SavedStepsTest, ACitationBringsItsServicesSelectiveDisplayAndTarget)
             steps.click(d, IDCANCEL);
         });
         open(setup);
-        selection = setup.state->settings.ruzaruvuSelection;
+        selection = setup.state->config.settings.ruzaruvuSelection;
         EXPECT_EQ(setup.events.back(), "list 1");
         EXPECT_EQ(setup.events[setup.events.size() - 2], "application Ami Pro 3.0");
     });

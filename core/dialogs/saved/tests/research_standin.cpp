@@ -98,8 +98,8 @@ void initialise(ResearchStandinSetup& setup, HWND dialog)
 {
     SetDlgItemText(dialog, rc::kClient, setup.client.c_str());
     SetDlgItemText(dialog, rc::kMaxDocuments, "25");
-    SetDlgItemText(dialog, rc::kSelectionText, setup.state->settings.ruzaruvuSelection.c_str());
-    for (const std::string& name : setup.state->applications.names())
+    SetDlgItemText(dialog, rc::kSelectionText, setup.state->config.settings.ruzaruvuSelection.c_str());
+    for (const std::string& name : setup.state->config.applications.names())
         SendDlgItemMessage(dialog, rc::kTargetApplication, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     SendDlgItemMessage(dialog, rc::kTargetApplication, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                        reinterpret_cast<LPARAM>(setup.application.c_str()));
@@ -248,9 +248,7 @@ const platform::Image& standinImage()
 
 platform::Manifest researchStandinManifest()
 {
-    platform::Manifest manifest;
-    manifest.module("C:\\WINDOWS\\SYSTEM\\SAVETEST.DLL", standinImage());
-    return manifest;
+    return platform::moduleManifest("C:\\WINDOWS\\SYSTEM\\SAVETEST.DLL", standinImage());
 }
 
 int openResearchStandin(ResearchStandinSetup& setup, HWND owner)

@@ -47,8 +47,8 @@ protected:
             LibraryState& state = lib.state();
             const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
             ASSERT_TRUE(createSessionRecord(state.session, caller));
-            config::loadSessionSettings(state.settings, state.module, config::kConfigFile);
-            state.configFile = config::kConfigFile;
+            config::loadSessionSettings(state.config.settings, state.module, config::kConfigFile);
+            state.config.file = config::kConfigFile;
             const HINSTANCE standin = LoadLibrary("SAVETEST.DLL");
             ASSERT_GE(standin, 32);
             ResearchStandinSetup setup;

@@ -74,15 +74,15 @@ TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
         installInputHooks(state, session);
         EXPECT_FALSE(inputHooksInstalled(state)) << "without a research dialog there is nothing to block";
         session.dialogWindow = dialog.window;
-        state.clockTicks = 4;
+        state.monitor.clockTicks = 4;
         installInputHooks(state, session);
         ASSERT_TRUE(inputHooksInstalled(state));
-        EXPECT_TRUE(state.animating);
-        EXPECT_EQ(state.clockTicks, 0) << "the tick count starts again";
+        EXPECT_TRUE(state.monitor.animating);
+        EXPECT_EQ(state.monitor.clockTicks, 0) << "the tick count starts again";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 2);
-        const HHOOK keyboard = state.keyboardHook;
+        const HHOOK keyboard = state.monitor.keyboardHook;
         installInputHooks(state, session);
-        EXPECT_EQ(state.keyboardHook, keyboard) << "a second install changes nothing";
+        EXPECT_EQ(state.monitor.keyboardHook, keyboard) << "a second install changes nothing";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 2);
 
         m.user([&](ScriptedUser& user, DialogSteps& steps) {
@@ -104,9 +104,9 @@ TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
         finishInput(m);
         EXPECT_EQ(dialog.text(), "");
 
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         EXPECT_FALSE(inputHooksInstalled(state));
-        EXPECT_FALSE(state.animating);
+        EXPECT_FALSE(state.monitor.animating);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
         m.user([&](ScriptedUser& user, DialogSteps& steps) {
             // Long enough that the click into the field is not the second
@@ -137,12 +137,12 @@ TEST(InputHooks, GoWhenTheSessionEnds)
         state.session.record->dialogWindow = dialog.window;
         installInputHooks(state, *state.session.record);
         ASSERT_TRUE(openProgressWindow(state));
-        EXPECT_NE(state.escHook, 0u) << "the progress window opens with its Esc hook";
+        EXPECT_NE(state.monitor.escHook, 0u) << "the progress window opens with its Esc hook";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 3);
         endSession(state);
         EXPECT_FALSE(inputHooksInstalled(state));
-        EXPECT_EQ(state.escHook, 0u);
-        EXPECT_FALSE(state.animating);
+        EXPECT_EQ(state.monitor.escHook, 0u);
+        EXPECT_FALSE(state.monitor.animating);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
     });
 }
@@ -156,9 +156,9 @@ TEST(EscHook, EscInTheProgressWindowCancelsLikeItsButton)
         const int hooksBefore = m.machine.accounting().live(platform::Counted::Hook);
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         ASSERT_TRUE(openProgressWindow(state));
-        const HWND progress = state.progressWindow;
-        ASSERT_NE(state.escHook, 0u);
-        EXPECT_TRUE(state.animating);
+        const HWND progress = state.call.progressWindow;
+        ASSERT_NE(state.monitor.escHook, 0u);
+        EXPECT_TRUE(state.monitor.animating);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 1);
 
         // Other keys reach the caller's windows as before.
@@ -167,25 +167,25 @@ TEST(EscHook, EscInTheProgressWindowCancelsLikeItsButton)
             user.send("a");
         });
         finishInput(m);
-        EXPECT_FALSE(state.cancelRequested);
+        EXPECT_FALSE(state.call.cancelRequested);
 
         m.user([&](ScriptedUser& user, DialogSteps&) { user.send("{ESC}"); });
         finishInput(m);
-        EXPECT_TRUE(state.cancelRequested) << "Esc acts as Cancel";
+        EXPECT_TRUE(state.call.cancelRequested) << "Esc acts as Cancel";
         EXPECT_TRUE(IsWindow(progress)) << "the retrieval closes the window, not the key";
 
         // Without the hook the window takes Esc as a plain key.
-        removeEscHook(state);
-        state.cancelRequested = false;
+        removeEscHook(state.monitor);
+        state.call.cancelRequested = false;
         m.user([&](ScriptedUser& user, DialogSteps&) { user.send("{ESC}"); });
         finishInput(m);
-        EXPECT_FALSE(state.cancelRequested);
+        EXPECT_FALSE(state.call.cancelRequested);
 
-        installEscHook(state, *state.session.record);
-        ASSERT_NE(state.escHook, 0u);
+        installEscHook(state.module, state.monitor, *state.session.record);
+        ASSERT_NE(state.monitor.escHook, 0u);
         destroyProgressWindow(state);
-        EXPECT_EQ(state.escHook, 0u) << "no Esc hook outlives its window";
-        EXPECT_FALSE(state.animating);
+        EXPECT_EQ(state.monitor.escHook, 0u) << "no Esc hook outlives its window";
+        EXPECT_FALSE(state.monitor.animating);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
         freeSession(state.session);
         DestroyWindow(caller);
@@ -217,12 +217,12 @@ TEST(EscHook, AnswersEachKeyAsTheProgressWindowNeeds)
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         ASSERT_TRUE(openProgressWindow(state));
         for (const auto& row : rows) {
-            state.cancelRequested = false;
+            state.call.cancelRequested = false;
             EXPECT_EQ(QUIRASTATKEYHOOKPROC(row.code, row.key, row.flags), row.answer) << row.name;
             MSG msg;
             while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
                 DispatchMessage(&msg);
-            EXPECT_EQ(state.cancelRequested, row.cancels) << row.name;
+            EXPECT_EQ(state.call.cancelRequested, row.cancels) << row.name;
         }
         endSession(state);
         DestroyWindow(caller);
@@ -279,7 +279,7 @@ TEST(HookProcedures, PassNegativeCodesOnAndAnswerTheRestThemselves)
         installInputHooks(state, *state.session.record);
         ASSERT_TRUE(openProgressWindow(state));
         ASSERT_TRUE(inputHooksInstalled(state));
-        ASSERT_NE(state.escHook, 0u);
+        ASSERT_NE(state.monitor.escHook, 0u);
         auto& older = m.machine.service<OlderHookCalls>();
         for (const auto& row : rows) {
             older.calls = 0;

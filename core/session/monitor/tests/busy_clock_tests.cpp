@@ -49,7 +49,7 @@ TEST(BusyIcons, TheResearchDialogShowsTheHourglassAndKeepsAboutThenTheProgressWi
         session.dialogWindow = dialog;
         ASSERT_TRUE(startSessionClock(state));
         // Ticks that need not look at the research client.
-        state.operationStarted = true;
+        state.call.operationStarted = true;
         const HCURSOR arrow = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
         const HCURSOR hourglass = LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT));
 
@@ -65,7 +65,7 @@ TEST(BusyIcons, TheResearchDialogShowsTheHourglassAndKeepsAboutThenTheProgressWi
             EXPECT_EQ(GetCursor(), hourglass) << "tick " << tick;
             EXPECT_TRUE(controlShown(dialog, kResearchAboutButton)) << "tick " << tick;
         }
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         SetCursor(arrow);
         pumpFor(state, 2 * kSessionClockPeriodMs);
         EXPECT_EQ(GetCursor(), arrow) << "the hourglass goes with the hooks";
@@ -74,7 +74,7 @@ TEST(BusyIcons, TheResearchDialogShowsTheHourglassAndKeepsAboutThenTheProgressWi
         // The research dialog closed, the retrieval's progress window blinks.
         session.dialogWindow = 0;
         ASSERT_TRUE(openProgressWindow(state));
-        const HWND progress = state.progressWindow;
+        const HWND progress = state.call.progressWindow;
         EXPECT_EQ(iconsPerTick(state, progress, 3), (std::vector<std::string>{"on", "off", "on"}));
 
         endSession(state);
@@ -88,14 +88,14 @@ TEST(BusyIcons, EverySessionStartsTheAnimationAfresh)
     QuiraVkMachine m;
     m.run([&](const LoadedLibrary& lib) {
         LibraryState& state = lib.state();
-        state.animating = true;
-        state.blinkPhase = true;
-        state.clockTicks = 3;
+        state.monitor.animating = true;
+        state.monitor.blinkPhase = true;
+        state.monitor.clockTicks = 3;
         ASSERT_TRUE(startSessionClock(state));
-        EXPECT_FALSE(state.animating) << "no hook is installed";
-        EXPECT_FALSE(state.blinkPhase);
-        EXPECT_EQ(state.clockTicks, 0);
-        stopSessionClock(state);
+        EXPECT_FALSE(state.monitor.animating) << "no hook is installed";
+        EXPECT_FALSE(state.monitor.blinkPhase);
+        EXPECT_EQ(state.monitor.clockTicks, 0);
+        stopSessionClock(state.monitor);
     });
 }
 
@@ -104,12 +104,12 @@ TEST_F(MonitorWithClient, AResearchClientClosedWhileTheDialogIsIdleShowsClosedWi
     withSession([&](const LoadedLibrary&, LibraryState& state, SessionRecord& session) {
         const HWND dialog = makeWindowWithControls("QUIRA-MERVA Tessaline", {kClientOnlineControl, kClientOpenControl});
         session.dialogWindow = dialog;
-        state.clientRunning = true;
-        state.signedOn = false;
+        state.link.clientRunning = true;
+        state.link.signedOn = false;
         refreshStatusPanel(state);
         ASSERT_EQ(controlText(dialog, kClientOpenControl), "Open");
         // An earlier session of the library's lifetime ran a retrieval.
-        state.operationStarted = true;
+        state.call.operationStarted = true;
         ASSERT_TRUE(startSessionClock(state));
         // Somewhere inside the first look's interval.
         pumpFor(state, 7 * kSessionClockPeriodMs + 700);
@@ -122,7 +122,7 @@ TEST_F(MonitorWithClient, AResearchClientClosedWhileTheDialogIsIdleShowsClosedWi
             pumpUntil(state, 12000, [&] { return controlText(dialog, kClientOpenControl) == "Closed"; });
         EXPECT_LE(took, 12000u) << "the status panel still says " << controlText(dialog, kClientOpenControl);
         EXPECT_EQ(controlText(dialog, kClientOnlineControl), "Offline");
-        EXPECT_FALSE(state.clientRunning);
+        EXPECT_FALSE(state.link.clientRunning);
 
         session.dialogWindow = 0;
         DestroyWindow(dialog);
@@ -142,8 +142,8 @@ TEST_F(MonitorWithClient, ATickDuringTheStatusPollsWaitStartsNoSecondPoll)
             return ++polls == 1 ? RequestReply::noAnswer() : RequestReply::answer("OFFLINE\r\n");
         };
         client().handle(handlers);
-        state.clientRunning = true;
-        state.signedOn = true;
+        state.link.clientRunning = true;
+        state.link.signedOn = true;
         ASSERT_TRUE(startSessionClock(state));
         const DWORD start = GetTickCount();
         const DWORD firstPoll = kTicksPerClientLook * kSessionClockPeriodMs;
@@ -154,15 +154,15 @@ TEST_F(MonitorWithClient, ATickDuringTheStatusPollsWaitStartsNoSecondPoll)
         pumpFor(state, firstPoll + 500);
         EXPECT_GE(GetTickCount() - start, firstPollEnds) << "the first poll was answered";
         EXPECT_EQ(polls, 1) << "ticks inside the poll's wait polled again";
-        EXPECT_TRUE(state.signedOn) << "an unanswered poll changes nothing";
+        EXPECT_TRUE(state.link.signedOn) << "an unanswered poll changes nothing";
 
         // Once the wait is over, the ticks count from the start again.
         pumpFor(state, firstPollEnds + firstPoll - 500 - (GetTickCount() - start));
         EXPECT_EQ(polls, 1) << "a tick inside the wait was counted";
         pumpFor(state, 1000);
         EXPECT_EQ(polls, 2);
-        EXPECT_FALSE(state.signedOn);
-        EXPECT_FALSE(state.clockTickRunning);
-        stopSessionClock(state);
+        EXPECT_FALSE(state.link.signedOn);
+        EXPECT_FALSE(state.monitor.clockTickRunning);
+        stopSessionClock(state.monitor);
     });
 }

@@ -134,7 +134,7 @@ TEST_F(MessageWindow, ShowsTheScreenUpToTheHelpLineModalToTheResearchDialog)
         EXPECT_TRUE(inputHooksInstalled(state)) << "its task is blocked again";
         EXPECT_EQ(FindWindow(kMessageWindowClass, nullptr), 0);
 
-        removeInputHooks(state);
+        removeInputHooks(state.monitor);
         session.dialogWindow = 0;
         session.flow = nullptr;
         DestroyWindow(dialog);
@@ -300,12 +300,12 @@ TEST_F(MessageWindow, ShowsNothingOnceTheUserHasCancelled)
 {
     withSession([&](const LoadedLibrary&, LibraryState& state, SessionRecord& session) {
         startService(session);
-        state.cancelRequested = true;
+        state.call.cancelRequested = true;
         const std::size_t transactions = client().transcript().size();
         showMessageWindow(state, session);
         EXPECT_EQ(client().transcript().size(), transactions) << "the screen was read";
         EXPECT_EQ(FindWindow(kMessageWindowClass, nullptr), 0);
-        state.cancelRequested = false;
+        state.call.cancelRequested = false;
         session.flow = nullptr;
     });
 }

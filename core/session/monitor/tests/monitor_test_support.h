@@ -48,8 +48,9 @@ inline bool controlShown(HWND window, int id) { return IsWindowVisible(GetDlgIte
 inline void pumpFor(LibraryState& state, DWORD ms)
 {
     const DWORD start = GetTickCount();
+    platform::user::MessagePump pump;
     while (GetTickCount() - start < ms)
-        dispatchOneMessage(state);
+        dispatchOneMessage(state.session, pump);
 }
 
 // Dispatches until `done` holds or `ms` of virtual time have passed; the
@@ -57,10 +58,11 @@ inline void pumpFor(LibraryState& state, DWORD ms)
 inline DWORD pumpUntil(LibraryState& state, DWORD ms, const std::function<bool()>& done)
 {
     const DWORD start = GetTickCount();
+    platform::user::MessagePump pump;
     while (!done()) {
         if (GetTickCount() - start > ms)
             return ms + 1;
-        dispatchOneMessage(state);
+        dispatchOneMessage(state.session, pump);
     }
     return GetTickCount() - start;
 }
@@ -91,7 +93,7 @@ protected:
             LibraryState& state = lib.state();
             caller = makeCallerWindow("Microsoft Word - Brief.doc");
             ASSERT_TRUE(createSessionRecord(state.session, caller));
-            ASSERT_TRUE(initialiseDde(state));
+            ASSERT_TRUE(initialiseDde(state.link));
             ASSERT_EQ(lib.proc<LoadQuiraProc>("QUIRALOADQUIRA")(), 1);
             ASSERT_TRUE(connect(state, *state.session.record));
             body(lib, state, *state.session.record);

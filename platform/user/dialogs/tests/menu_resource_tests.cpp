@@ -1,6 +1,7 @@
 // Menus from the module's resources, changed by command and by position.
 #include "platform/user/dialogs/tests/dialog_test_support.h"
 #include "platform/gdi/objects_api.h"
+#include "platform/user/dialogs/menu_steps.h"
 #include "platform/user/menu_resources.h"
 #include "platform/user/module_images.h"
 
@@ -172,4 +173,43 @@ TEST_F(DialogTest, BitmapsAndIconsComeFromTheModulesResourceFiles)
     EXPECT_EQ(noIcon, 0);
     EXPECT_EQ(shown, icon) << "an icon static shows the icon its text names";
     EXPECT_EQ(notShown, 0);
+}
+
+TEST_F(DialogTest, TheMenuStepFindsItemsByTheirTextsAndNamesWhatItCannotFind)
+{
+    run([&](HINSTANCE) {
+        HMENU bar = CreateMenu();
+        HMENU file = CreatePopupMenu();
+        AppendMenu(file, MF_STRING, 101, "&Open...");
+        AppendMenu(file, MF_SEPARATOR, 0, nullptr);
+        AppendMenu(file, MF_STRING, 102, "Save &As...\tF12");
+        AppendMenu(bar, MF_POPUP | MF_STRING, file, "&File");
+        AppendMenu(bar, MF_STRING, 200, "&Help");
+        platform::user::ScriptedUser u(platform::Machine::current());
+        struct Row {
+            std::vector<std::string> path;
+            std::vector<int> positions;  // empty: the step fails
+            const char* failure;
+        };
+        const Row rows[] = {
+            {{"&File", "Save &As..."}, {0, 2}, ""},
+            {{"&file", "save &as...\tShift+F12"}, {0, 2}, ""},  // no regard to case or the shortcut shown
+            {{"File", "Save As..."}, {0, 2}, ""},              // without "&" it matches the item without its "&"
+            {{"&File", "Save As"}, {}, "no menu item \"Save As\" in \"&File\""},
+            {{"F&ile"}, {}, "no menu item \"F&ile\" in the menu bar"},
+            {{"&Help", "Index"}, {}, "\"&Help\" opens no menu"},
+        };
+        for (const Row& row : rows) {
+            std::string failure;
+            std::vector<int> found;
+            try {
+                found = platform::user::findMenuPath(u, bar, row.path);
+            } catch (const platform::user::UserStepError& e) {
+                failure = e.what();
+            }
+            EXPECT_EQ(found, row.positions) << row.path.back();
+            EXPECT_NE(failure.find(row.failure), std::string::npos) << failure;
+        }
+        DestroyMenu(bar);
+    });
 }
