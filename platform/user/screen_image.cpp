@@ -4,9 +4,11 @@
 #include "platform/gdi/gdi_service.h"
 #include "platform/gdi/surface.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/caret_api.h"
 #include "platform/user/menu_display.h"
 #include "platform/user/user_system.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -92,6 +94,11 @@ void composeScreen(Machine& machine, gdi::Surface& out, bool withCursor)
                 continue;
             out.paste(*w->surface, w->rect.left, w->rect.top);
         }
+    RECT bar{};
+    if (caretShownAt(machine, bar))
+        for (int y = std::max<int>(0, bar.top); y < std::min<int>(out.height(), bar.bottom); ++y)
+            for (int x = std::max<int>(0, bar.left); x < std::min<int>(out.width(), bar.right); ++x)
+                out.put(x, y, out.at(x, y) ^ 0x00FFFFFF);
     pasteOpenMenus(machine, 0, out, POINT{0, 0});
     if (withCursor && s.cursor())
         drawCursor(out, s.cursorName(s.cursor()), s.cursorPos());
