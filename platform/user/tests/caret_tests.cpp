@@ -22,15 +22,6 @@ protected:
     Machine m;
 };
 
-void pumpAll()
-{
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
 // Lets `ms` of virtual time pass.
 void pass(Machine& m, uint64_t ms)
 {
@@ -50,7 +41,7 @@ TEST_F(Caret, TheFocusedEditShowsABlinkingCaretAtTheEndOfItsText)
         HWND other = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 50, 200, 24, w, 103, 0, nullptr);
         SetFocus(edit);
         SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(3, 3));
-        pumpAll();
+        drainMessages();
         POINT caret{};
         GetCaretPos(&caret);
         EXPECT_GT(caret.x, 10) << "after the three characters";
@@ -72,7 +63,7 @@ TEST_F(Caret, TheFocusedEditShowsABlinkingCaretAtTheEndOfItsText)
         EXPECT_TRUE(platform::user::caretShownAt(m, shown)) << "and on again";
 
         SetFocus(other);
-        pumpAll();
+        drainMessages();
         ASSERT_TRUE(platform::user::caretShownAt(m, shown)) << "the caret went with the focus";
         ClientToScreen(other, &(origin = POINT{0, 0}));
         EXPECT_TRUE(shown.top >= origin.y && shown.bottom <= origin.y + 24) << "in the other edit";
