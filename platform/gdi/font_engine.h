@@ -64,7 +64,7 @@ public:
     const std::string& faceName() const { return face_.faceName; }
     int pixelsPerEm() const { return pixelsPerEm_; }
     const Glyph& glyph(unsigned char ch);
-    int advance(unsigned char ch) { return glyph(ch).advance; }
+    int advance(unsigned char ch);
     // Underline and strike-out strokes: offset of the first row below (underline)
     // or above (strike-out) the baseline, and thickness, in pixels.
     int underlineOffset() const { return underlineOffset_; }
@@ -85,6 +85,7 @@ private:
     int underlineThickness_ = 1;
     int strikeoutOffset_ = 3;
     std::array<std::optional<Glyph>, 256> glyphs_;
+    std::array<std::optional<int>, 256> advances_;  // of glyphs not rendered yet
 };
 
 class FontEngine {
