@@ -98,10 +98,6 @@ void RealizedFont::measure(const LOGFONT& request)
     for (char c : kAverageSample)
         sum += advance(static_cast<unsigned char>(c));
     tm.tmAveCharWidth = clampTo16(static_cast<int>(std::lround(static_cast<double>(sum) / kAverageSample.size())));
-    int widest = 0;
-    for (int c = kFirstChar; c <= kLastChar; ++c)
-        widest = std::max(widest, advance(static_cast<unsigned char>(c)));
-    tm.tmMaxCharWidth = clampTo16(widest);
 
     tm.tmWeight = clampTo16(face_.bold ? FW_BOLD : FW_NORMAL);
     tm.tmItalic = request.lfItalic ? 1 : 0;
@@ -124,6 +120,18 @@ void RealizedFont::measure(const LOGFONT& request)
     underlineOffset_ = std::min(underlineOffset_, std::max(1, descent - underlineThickness_));
     long strike = os2 ? os2->yStrikeoutPosition : upem / 4;
     strikeoutOffset_ = std::max(1, scaleRounded(strike, pixelsPerEm_, upem));
+}
+
+const TEXTMETRIC& RealizedFont::fullMetrics()
+{
+    if (!measuredWidest_) {
+        int widest = 0;
+        for (int c = kFirstChar; c <= kLastChar; ++c)
+            widest = std::max(widest, advance(static_cast<unsigned char>(c)));
+        metrics_.tmMaxCharWidth = clampTo16(widest);
+        measuredWidest_ = true;
+    }
+    return metrics_;
 }
 
 int RealizedFont::advance(unsigned char ch)

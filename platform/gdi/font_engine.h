@@ -60,7 +60,10 @@ public:
     RealizedFont(const RealizedFont&) = delete;
     RealizedFont& operator=(const RealizedFont&) = delete;
 
+    // Every metric but the widest character's width, which asks every
+    // character of the face; fullMetrics has it too (GetTextMetrics).
     const TEXTMETRIC& metrics() const { return metrics_; }
+    const TEXTMETRIC& fullMetrics();
     const std::string& faceName() const { return face_.faceName; }
     int pixelsPerEm() const { return pixelsPerEm_; }
     const Glyph& glyph(unsigned char ch);
@@ -86,6 +89,7 @@ private:
     int strikeoutOffset_ = 3;
     std::array<std::optional<Glyph>, 256> glyphs_;
     std::array<std::optional<int>, 256> advances_;  // of glyphs not rendered yet
+    bool measuredWidest_ = false;
 };
 
 class FontEngine {

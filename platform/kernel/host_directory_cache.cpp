@@ -68,16 +68,12 @@ std::optional<std::string> HostDirectoryCache::find(const std::filesystem::path&
     const std::string key = upperAscii(name);
     auto [it, made] = folders_.try_emplace(folder.native());
     Listing& listing = it->second;
-    bool fresh = false;
-    if (made || !listing.settled || !(listing.stamp == *stamp)) {
+    // A settled listing whose stamp stands is the folder as it is: a name
+    // it lacks is not there (a profile that does not exist is asked for
+    // often).
+    if (made || !listing.settled || !(listing.stamp == *stamp))
         list(folder, *stamp, listing);
-        fresh = true;
-    }
     auto found = listing.byUpperName.find(key);
-    if (found == listing.byUpperName.end() && !fresh) {
-        list(folder, *stamp, listing);
-        found = listing.byUpperName.find(key);
-    }
     if (found == listing.byUpperName.end())
         return std::nullopt;
     return found->second;
