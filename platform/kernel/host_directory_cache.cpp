@@ -70,9 +70,15 @@ std::optional<std::string> HostDirectoryCache::find(const std::filesystem::path&
     Listing& listing = it->second;
     // A settled listing whose stamp stands is the folder as it is: a name
     // it lacks is not there (a profile that does not exist is asked for
-    // often).
-    if (made || !listing.settled || !(listing.stamp == *stamp))
+    // often). Another may still know the host's spelling, which one look
+    // confirms, before the folder is listed again.
+    if (made || !listing.settled || !(listing.stamp == *stamp)) {
+        if (!made)
+            if (auto known = listing.byUpperName.find(key); known != listing.byUpperName.end())
+                if (::stat((folder / known->second).c_str(), &st) == 0)
+                    return known->second;
         list(folder, *stamp, listing);
+    }
     auto found = listing.byUpperName.find(key);
     if (found == listing.byUpperName.end())
         return std::nullopt;

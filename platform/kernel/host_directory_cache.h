@@ -7,7 +7,8 @@
 // change times are those seen when it was made, and only if the clock the
 // file system stamps changes with had moved past the folder's last change
 // when it was made: a change in the same tick could otherwise leave the
-// times as they were, so such a listing is made again at each look.
+// times as they were, so such a listing is made again at each look, unless
+// a name it holds is confirmed by one look at the file.
 #pragma once
 
 #include <filesystem>
