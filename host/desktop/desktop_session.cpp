@@ -1,6 +1,7 @@
 #include "host/desktop/desktop_session.h"
 
 #include "host/desktop/key_mapping.h"
+#include "host/desktop/window_text.h"
 #include "host/desktop/sdl_screen.h"
 
 #include "platform/kernel/machine.h"
@@ -8,6 +9,8 @@
 #include "platform/user/screen_image.h"
 #include "platform/user/user.h"
 #include "platform/user/user_system.h"
+
+#include <SDL2/SDL_clipboard.h>
 
 #include <chrono>
 #include <ostream>
@@ -19,20 +22,6 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-std::string textOf(HWND window)
-{
-    char buffer[256] = {};
-    GetWindowText(window, buffer, sizeof buffer);
-    return buffer;
-}
-
-std::string classOf(HWND window)
-{
-    char buffer[64] = {};
-    GetClassName(window, buffer, sizeof buffer);
-    return buffer;
-}
-
 std::string placeOf(const RECT& r)
 {
     return "at " + std::to_string(r.left) + "," + std::to_string(r.top) + " size " + std::to_string(r.right - r.left) +
@@ -43,7 +32,7 @@ std::string placeOf(const RECT& r)
 
 DesktopSession::DesktopSession(platform::Machine& machine, SdlScreen& screen, double speed, std::ostream* layout,
                                SessionRecorder* recorder)
-    : machine_(machine), screen_(screen), speed_(speed), layout_(layout), recorder_(recorder),
+    : machine_(machine), screen_(screen), speed_(speed), layout_(layout), recorder_(recorder), clipboard_(machine),
       frame_(platform::user::kScreenWidth, platform::user::kScreenHeight)
 {
 }
@@ -68,6 +57,15 @@ bool DesktopSession::deliver(const SDL_Event& event)
             return true;
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
             shown_.reset();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && SDL_HasClipboardText()) {
+            char* text = SDL_GetClipboardText();
+            if (text)
+                clipboard_.fromPerson(text);
+            SDL_free(text);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (auto text = clipboard_.forPerson())
+                SDL_SetClipboardText(text->c_str());
         return false;
     case SDL_MOUSEMOTION:
         injectMouse(WM_MOUSEMOVE, POINT{static_cast<int16_t>(event.motion.x), static_cast<int16_t>(event.motion.y)});
@@ -145,7 +143,7 @@ std::string DesktopSession::describeLayout(platform::Machine& machine)
             continue;
         RECT r{};
         GetWindowRect(w, &r);
-        out << "layout: window \"" << textOf(w) << "\" class \"" << classOf(w) << "\" " << placeOf(r) << "\n";
+        out << "layout: window \"" << windowText(w) << "\" class \"" << windowClass(w) << "\" " << placeOf(r) << "\n";
         std::vector<RECT> items = platform::user::menuBarItems(w);
         for (size_t i = 0; i < items.size(); ++i) {
             char text[128] = {};
@@ -160,7 +158,7 @@ std::string DesktopSession::describeLayout(platform::Machine& machine)
             for (HWND grandchild : user.windows().childrenOf(c))
                 order.push_back(grandchild);
             GetWindowRect(c, &r);
-            out << "layout:   control " << GetDlgCtrlID(c) << " \"" << textOf(c) << "\" class \"" << classOf(c)
+            out << "layout:   control " << GetDlgCtrlID(c) << " \"" << windowText(c) << "\" class \"" << windowClass(c)
                 << "\" " << placeOf(r) << "\n";
         }
     }

@@ -10,7 +10,7 @@ namespace platform {
 
 enum class Counted {
     Global, Window, Hook, Timer, DdeInstance, StringHandle, Conversation, DataHandle,
-    File, Clipboard, GdiObject, DeviceContext, Menu,
+    File, Clipboard, GdiObject, DeviceContext, Menu, Module, Task,
     Count_
 };
 
