@@ -5,7 +5,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test demo desktop bench clean
+.PHONY: all deps configure build test demo desktop bench soak asan fuzz clean
 
 all: build
 
@@ -33,5 +33,15 @@ desktop: build
 bench: build
 	@bench/bench.sh $(BUILD)
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
+# build-asan.
+asan: deps
+	@scripts/asan.sh build-asan
+
+# Each fuzz target for FUZZ_SECONDS (default 60) with libFuzzer, in build-fuzz.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz
