@@ -33,6 +33,12 @@ desktop: build
 bench: build
 	@bench/bench.sh $(BUILD)
 
+# 1000 citation and 1000 search sessions in one machine: nothing left, time
+# and address space flat (bench/soak.cpp).
+soak: build
+	cmake --build $(BUILD) --target tessaline_soak
+	$(BUILD)/bench/tessaline_soak bench/soak.lua
+
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
 # build-asan.
 asan: deps
