@@ -3,10 +3,10 @@
 #include "host/lua/lua_binding.h"
 #include "host/lua/user_support.h"
 
+#include "platform/gdi/prefixed_text.h"
 #include "platform/user/user.h"
 #include "platform/user/user_system.h"
 #include "platform/user/window_query.h"
-
 
 namespace host {
 
@@ -17,17 +17,7 @@ using platform::user::UserSystem;
 std::string upper(const std::string& s) { return platform::user::upperAscii(s); }
 
 // A control's text as a person reads it: "&Search" is "Search".
-std::string withoutMnemonic(const std::string& text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
-            ++i;  // "&&" is one "&"; "&S" is "S"
-        }
-        out += text[i];
-    }
-    return out;
-}
+std::string withoutMnemonic(const std::string& text) { return platform::gdi::parsePrefixes(text).text; }
 
 bool sameText(const std::string& control, const std::string& wanted)
 {
@@ -196,6 +186,16 @@ RECT placeInClientArea(HWND window, HWND control)
     ScreenToClient(window, &origin);
     return {origin.x, origin.y, static_cast<int16_t>(origin.x + (r.right - r.left)),
             static_cast<int16_t>(origin.y + (r.bottom - r.top))};
+}
+
+int pushPlace(lua_State* L, const RECT& place)
+{
+    lua_createtable(L, 0, 4);
+    setIntegerField(L, "x", place.left);
+    setIntegerField(L, "y", place.top);
+    setIntegerField(L, "width", place.right - place.left);
+    setIntegerField(L, "height", place.bottom - place.top);
+    return 1;
 }
 
 std::string classAndInstance(platform::Machine& machine, HWND window, HWND control)

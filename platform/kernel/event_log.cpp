@@ -24,7 +24,7 @@ std::string EventLog::masked(std::string text) const
 {
     for (auto& secret : secrets_)
         for (size_t at = ansi::findNoCase(text, secret); at != std::string::npos; at = ansi::findNoCase(text, secret))
-            text.replace(at, secret.size(), std::string(secret.size(), '*'));
+            text.replace(at, secret.size(), secret.size(), '*');
     return text;
 }
 
@@ -46,8 +46,14 @@ void EventLog::record(LoggedEvent e)
 std::string eventLine(const LoggedEvent& e)
 {
     std::string line = e.kind;
-    for (auto& [k, v] : e.fields)
-        line += " " + k + "=\"" + v + "\"";
+    for (auto& [k, v] : e.fields) {
+        line += " " + k + "=\"";
+        // One event a line: line ends and quotes inside a value are escaped.
+        for (char c : v)
+            line += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : c == '"' ? std::string("\\\"")
+                                                                                   : std::string(1, c);
+        line += "\"";
+    }
     return line;
 }
 
