@@ -226,12 +226,7 @@ int luaWinGetPos(lua_State* L)
         return pushFailure(L, kNoSuchWindow);
     RECT r{};
     GetWindowRect(h, &r);
-    lua_createtable(L, 0, 4);
-    setIntegerField(L, "x", r.left);
-    setIntegerField(L, "y", r.top);
-    setIntegerField(L, "width", r.right - r.left);
-    setIntegerField(L, "height", r.bottom - r.top);
-    return 1;
+    return pushPlace(L, r);
 }
 
 int luaWinMove(lua_State* L)
@@ -315,7 +310,10 @@ int luaDesktopScreenshot(lua_State* L)
     if (!platform::gdi::writePng(screen, file->string(), &error))
         return pushFailure(L, "cannot write " + path + ": " + error);
     lua_pushboolean(L, 1);
-    return 1;
+    auto& user = platform::user::UserSystem::of(LuaHost::of(L).machine());
+    std::string cursor = user.cursorName(user.cursor());
+    lua_pushlstring(L, cursor.data(), cursor.size());
+    return 2;
 }
 
 }  // namespace

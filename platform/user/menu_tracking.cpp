@@ -47,6 +47,7 @@ public:
     MenuLoop(HWND window, HMENU bar)
         : window_(window), bar_(bar), display_(MenuDisplay::of(UserSystem::current().machine()))
     {
+        display_.beginLoop();
     }
 
     // Alt with `key` (0: Alt alone, ' ': the system menu).
@@ -148,6 +149,11 @@ POINT MenuLoop::belowSystemBox() const
 {
     RECT r{};
     GetWindowRect(window_, &r);
+    if (IsIconic(window_)) {
+        // An icon's system menu stands above it.
+        PopupLayout layout = layoutPopup(GetSystemMenu(window_, FALSE));
+        return POINT{r.left, static_cast<int16_t>(r.top - layout.size.cy)};
+    }
     RECT client{};
     GetClientRect(window_, &client);
     POINT origin{0, 0};
@@ -191,6 +197,17 @@ void MenuLoop::choose(int position)
     }
     command_ = GetMenuItemID(l.menu, position);
     systemCommand_ = l.system;
+    if (!l.system && !floating_ && bar_) {
+        MenuDisplay::Choice choice{window_, {}, display_.loops()};
+        auto label = [](HMENU menu, int at) {
+            std::string text = itemText(menu, at);
+            return text.substr(0, text.find('\t'));
+        };
+        for (size_t k = 0; k + 1 < levels_.size(); ++k)
+            choice.path.push_back(label(levels_[k].menu, levels_[k].highlight));
+        choice.path.push_back(label(l.menu, position));
+        display_.chosen(std::move(choice));
+    }
     end();
 }
 
@@ -282,12 +299,16 @@ void MenuLoop::onMouse(UINT message, POINT pt)
     if (levels_[0].system && press) {
         // A second press on the system-menu box soon after the one that
         // opened it is the double click that closes the window.
+        // On an icon the whole icon is the box, and the double click restores.
+        bool icon = IsIconic(window_);
         POINT below = belowSystemBox();
         RECT box{below.x, static_cast<int16_t>(below.y - kCaptionHeight + kBorder),
                  static_cast<int16_t>(below.x + kCaptionButton), below.y};
+        if (icon)
+            GetWindowRect(window_, &box);
         uint64_t now = UserSystem::current().machine().clock().elapsed();
         if (contains(box, pt) && openedByMouseAt_ && now - *openedByMouseAt_ <= kDoubleClickMs) {
-            command_ = SC_CLOSE;
+            command_ = icon ? SC_RESTORE : SC_CLOSE;
             systemCommand_ = true;
         }
         end();
@@ -407,6 +428,7 @@ void MenuLoop::loop()
     }
     display_.closeFrom(0);
     display_.setBarHighlight(window_, -1);
+    display_.endLoop();
     if (GetCapture() == window_) {
         ReleaseCapture();
         if (hadCapture && IsWindow(hadCapture))
