@@ -28,7 +28,7 @@ TEST(CheckProgress, ShowsTheHeadlineAboveTheServicesMessages)
         SetDlgItemText(progress, check::kCheckHeadlineControl, "Checking citation 3 of 12");
         SetDlgItemText(progress, 101, "RUZARUV'U [152 NVR 88]\r\n\r\nPerforming search...");
         SendMessage(progress, WM_COMMAND, kProgressCancelButton, 0);
-        EXPECT_TRUE(state.cancelRequested) << "its Cancel is the retrieval's";
+        EXPECT_TRUE(state.call.cancelRequested) << "its Cancel is the retrieval's";
         if (auto shot = platform::user::snapshotWindow(progress))
             golden = platform::gdi::compareWithGolden(
                 *shot, platform::gdi::sourceTreePath("core/document_check/tests/golden/check-progress.png"));
