@@ -31,6 +31,7 @@ desktop: build
 bench: build
 	@bench/run.sh $(BUILD)
 	@bench/retrieval.sh $(BUILD)
+	$(BUILD)/bench/screen_frame_bench
 	@bench/records_memory.sh $(BUILD)
 	@bench/check_citations.sh $(BUILD)
 

@@ -1,7 +1,11 @@
 #include "host/processor_macro_host.h"
 
+#include "host/lua/lua_host.h"
+#include "host/word_macro_host.h"
+
 #include "standins/wordproc/macro_processors.h"
 #include "standins/wordproc/processor_windows.h"
+#include "standins/wordproc/word_control.h"
 
 #include "platform/kernel/kernel.h"
 #include "platform/user/window_api.h"
@@ -122,6 +126,15 @@ MacroHost* ProcessorMacroHosts::ofTask(HTASK task)
             return &of(kind->moduleName);
     }
     return nullptr;
+}
+
+void routeMacroHosts(LuaHost& lua, platform::Machine& machine, WordMacroHost& word, ProcessorMacroHosts& processors)
+{
+    lua.macroHostOfTask = [&machine, &word, &processors](HTASK task) -> MacroHost* {
+        if (platform::Task* w = standin::wordproc::WordControl::of(machine).task(); w && w->handle() == task)
+            return &word;
+        return processors.ofTask(task);
+    };
 }
 
 }  // namespace host

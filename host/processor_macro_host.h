@@ -17,6 +17,9 @@ class Machine;
 
 namespace host {
 
+class LuaHost;
+class WordMacroHost;
+
 class ProcessorMacroHost : public MacroHost {
 public:
     ProcessorMacroHost(platform::Machine& machine, std::string module) : machine_(machine), module_(std::move(module)) {}
@@ -48,5 +51,10 @@ private:
     platform::Machine& machine_;
     std::map<std::string, std::unique_ptr<ProcessorMacroHost>> hosts_;
 };
+
+// Lets each program's own macros act on that program: a macro in Word's
+// task on `word`, in a WordPerfect's or Ami Pro's on its host; macros in
+// other tasks (users) on the host program of the script.
+void routeMacroHosts(LuaHost& lua, platform::Machine& machine, WordMacroHost& word, ProcessorMacroHosts& processors);
 
 }  // namespace host

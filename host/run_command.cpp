@@ -227,13 +227,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         bool ok = false;
         std::string startFailure;
         auto runMacro = [&] { ok = lua.runMain(name, text, options.args, preludes); };
-        // A macro that Word's or another program's own menu starts acts on
-        // that program.
-        lua.macroHostOfTask = [&](HTASK task) -> MacroHost* {
-            if (platform::Task* w = standin::wordproc::WordControl::of(machine).task(); w && w->handle() == task)
-                return &word;
-            return processors.ofTask(task);
-        };
+        routeMacroHosts(lua, machine, word, processors);
         try {
             machine.run("tessaline", [&] {
                 if (!options.shots.empty() && !DialogShots::of(machine).start(options.shots))
@@ -268,24 +262,21 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             err << "tessaline run: " << shots.lastError() << "\n";
     }
     machine.events().setSink(nullptr);
-    if (events.is_open()) {
-        events.close();
-        if (!events) {
-            err << "tessaline run: cannot write the events " << options.events << "\n";
-            if (exit == kRunOk)
-                exit = kRunScriptError;
-        }
-    }
     research.transcriptLog().flush();
     research.transcriptLog().setSink(nullptr);
-    if (transcript.is_open()) {
-        transcript.close();
-        if (!transcript) {
-            err << "tessaline run: cannot write the transcript " << options.transcript << "\n";
+    // A record that could not be written whole fails a run that was otherwise fine.
+    auto closeRecord = [&](std::ofstream& file, const char* what, const std::string& path) {
+        if (!file.is_open())
+            return;
+        file.close();
+        if (!file) {
+            err << "tessaline run: cannot write the " << what << " " << path << "\n";
             if (exit == kRunOk)
                 exit = kRunScriptError;
         }
-    }
+    };
+    closeRecord(events, "events", options.events);
+    closeRecord(transcript, "transcript", options.transcript);
     if (options.keep && options.root.empty())
         err << "tessaline run: the machine's drive is kept in " << machine.root().string() << "\n";
     return exit;

@@ -1,9 +1,10 @@
 -- The research functions of Word's QUIRA-MERVA menu: the macro QSEARCH.
 --
--- tessaline run macros/research.lua MODE [REQUEST [CLIENT]]: opens the
+-- tessaline run macros/research.lua [MODE [REQUEST [CLIENT]]]: opens the
 -- research dialog with QUIRADIALOG on Word's window at the page of the
 -- opening mode (8 Get, 2 Boolean, 3 PROSA, 4 QUIRACITE, 5 the saved
--- searches), with the request (without one: the text selected in the
+-- searches; without one, as from Tools > Macro..., the page the user's
+-- DefaultTab preference names), with the request (without one: the text selected in the
 -- document). A search leaves its results in the research client (result
 -- 3); a Get or a citation check chosen in the dialog returns 4, and the
 -- macro then pulls the documents screen by screen with QUIRADATA into
@@ -11,11 +12,12 @@
 -- append, each screen pasted from the clipboard. Then QUIRAENDSESSION.
 
 local mode, request, client = ...
-mode = tonumber(mode)
-if not mode then
-  error("research: name the research dialog's opening mode (8 Get, 2 Boolean, 3 PROSA, 4 QUIRACITE, " ..
-        "5 saved searches)", 0)
+local kDefaultTab = 0
+if mode ~= nil and not tonumber(mode) then
+  error("research: the opening mode is a number (8 Get, 2 Boolean, 3 PROSA, 4 QUIRACITE, 5 saved searches), not " ..
+        tostring(mode), 0)
 end
+mode = tonumber(mode) or kDefaultTab
 request, client = request or Doc.Selection() or "", client or ""
 
 local library = "QUIRA-VK.DLL"

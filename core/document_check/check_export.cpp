@@ -309,6 +309,10 @@ int16_t DocumentCheck::run(const std::string& title, const char* client, const c
         return kCheckFailed;
     if (!clientAccepted())
         return kCheckNotSignedOn;
+    // The check is an operation, as a retrieval the research dialog starts:
+    // the periodic look at the research client would otherwise poll it
+    // inside the check's own waits.
+    state_.call.operationStarted = true;
     const config::ApplicationTable& table = state_.config.applications;
     config::AppType appType =
         research::appTypeFromCallerTitle(title.c_str(), table.rowByType(config::AppType::WordPerfect60) != nullptr);

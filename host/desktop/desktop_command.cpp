@@ -6,6 +6,7 @@
 #include "host/desktop/session_recorder.h"
 #include "host/desktop/wall_pacer.h"
 #include "host/lua/lua_host.h"
+#include "host/processor_macro_host.h"
 #include "host/word_macro_host.h"
 
 #include "standins/wordproc/word_control.h"
@@ -106,9 +107,11 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
     machine.scheduler().ceilingMs = UINT64_MAX;
 
     WordMacroHost word(machine);
+    ProcessorMacroHosts processors(machine);
     LuaHost lua(machine);
     lua.write = [&out](const std::string& s) { out << s << std::flush; };
     lua.macroHost = &word;
+    routeMacroHosts(lua, machine, word, processors);
     std::optional<SessionRecorder> recorder;
     if (record.is_open())
         recorder.emplace(machine);

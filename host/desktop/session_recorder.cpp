@@ -10,12 +10,14 @@
 #include "platform/user/user_system.h"
 
 #include <cstdio>
+#include <strings.h>
 
 namespace host {
 
 namespace {
 
 constexpr int kMessageTextId = 0xFFFF;  // the text of a message box
+constexpr int kLogonIdControl = 102;     // the Logon dialog's edit
 
 std::string textOf(HWND window)
 {
@@ -156,10 +158,29 @@ void SessionRecorder::addStep(std::string step) { steps_.push_back(std::move(ste
 
 void SessionRecorder::flushKeys()
 {
-    if (keys_.empty())
-        return;
-    addStep(keysStep_ + "\n  Send(" + luaQuoted(keys_) + ")");
+    if (!keys_.empty())
+        keyParts_.push_back(luaQuoted(keys_));
     keys_.clear();
+    if (keyParts_.empty())
+        return;
+    std::string expression;
+    for (const std::string& part : keyParts_)
+        expression += (expression.empty() ? "" : " .. ") + part;
+    keyParts_.clear();
+    addStep(keysStep_ + "\n  Send(" + expression + ")");
+}
+
+bool SessionRecorder::secretField() const
+{
+    auto& user = platform::user::UserSystem::of(machine_);
+    HWND focus = user.focus();
+    if (!focus)
+        return false;
+    if (strcasecmp(classOf(focus).c_str(), "edit") == 0 && (GetWindowLong(focus, GWL_STYLE) & ES_PASSWORD))
+        return true;
+    // The Logon dialog's logon ID: a credential, never written down.
+    HWND top = user.windows().topLevelOf(focus);
+    return textOf(top) == "Logon" && GetDlgCtrlID(focus) == kLogonIdControl;
 }
 
 std::optional<std::string> SessionRecorder::menuChoiceAt(POINT screen)
@@ -243,6 +264,7 @@ void SessionRecorder::mousePressed(POINT screen)
 
 void SessionRecorder::mouseReleased(POINT screen)
 {
+    flushKeys();
     if (auto choice = menuChoiceAt(screen)) {
         addStep(*choice);
         press_.reset();
@@ -276,12 +298,22 @@ void SessionRecorder::key(const MappedKey& key, bool down)
         text = std::string(control_ ? "^" : "") + (alt_ ? "%" : "") + (shift_ ? "+" : "") + text;
     }
     HWND active = platform::user::UserSystem::of(machine_).active();
-    if (active != keysWindow_ || keys_.empty()) {
+    if (active != keysWindow_ || (keys_.empty() && keyParts_.empty())) {
         flushKeys();
         // Named now: by the time the next step comes the window may be gone.
         keysStep_ = waitFor(active, "active");
     }
     keysWindow_ = active;
+    // What is typed into a secret field becomes the script's argument.
+    if (text.size() == 1 && !control_ && !alt_ && secretField()) {
+        usesLogonId_ = true;
+        if (!keys_.empty())
+            keyParts_.push_back(luaQuoted(keys_));
+        keys_.clear();
+        if (keyParts_.empty() || keyParts_.back() != "logonId")
+            keyParts_.push_back("logonId");
+        return;
+    }
     keys_ += text;
 }
 
@@ -290,6 +322,10 @@ std::string SessionRecorder::script() const
     std::string out =
         "-- Recorded at the desktop by `tessaline desktop --record`; replay with\n"
         "-- `tessaline run` on a fresh machine. Every step waits for its window.\n\n"
+        + std::string(usesLogonId_ ? "-- The logon ID typed at the desktop is not written down: give it as\n"
+                                     "-- the script's argument (tessaline run SCRIPT.lua LOGONID).\n"
+                                     "local logonId = arg[1] or error(\"give the logon ID as the script's argument\", 0)\n\n"
+                                   : "") +
         "-- The window a step acts on; `fresh`: a new one of the name, once\n"
         "-- the one an earlier step used has closed.\n"
         "local last = {}\n"

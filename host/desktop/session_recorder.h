@@ -7,6 +7,9 @@
 // titles (by class when untitled), and every step first waits for its
 // window, so the replay keeps pace with the programs as the person did.
 //
+// What is typed into a password edit or the Logon dialog's logon ID is not
+// written down: the script takes the logon ID as its argument.
+//
 // The recorder looks at the machine when each event arrives, before the
 // machine has seen it, from the desktop's own task.
 #pragma once
@@ -48,6 +51,8 @@ private:
 
     void addStep(std::string step);
     void flushKeys();
+    // The focus is a password edit or the Logon dialog's logon ID.
+    bool secretField() const;
     std::string windowName(HWND window) const;
     // The script's wait for the window (helper "window" or "active").
     std::string waitFor(HWND topLevel, const char* helper = "window");
@@ -60,6 +65,8 @@ private:
     std::map<std::string, HWND> lastOfName_;  // the window each name last stood for
     std::optional<Press> press_;
     std::string keys_;       // typed, not yet a step
+    std::vector<std::string> keyParts_;  // Lua expressions before keys_ (quoted keys, logonId)
+    bool usesLogonId_ = false;
     HWND keysWindow_ = 0;    // the window they went to
     std::string keysStep_;   // the wait for that window
     bool shift_ = false, control_ = false, alt_ = false;

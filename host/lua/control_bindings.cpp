@@ -250,17 +250,12 @@ int luaControlGetPos(lua_State* L)
     ControlTarget t = controlArgs(L, "ControlGetPos");
     if (!t.failure.empty())
         return pushFailure(L, t.failure);
-    RECT r{};
-    GetWindowRect(t.control, &r);
-    POINT origin{r.left, r.top};
-    ScreenToClient(t.window, &origin);
+    RECT r = placeInClientArea(t.window, t.control);
     lua_createtable(L, 0, 4);
-    const std::pair<const char*, lua_Integer> fields[] = {
-        {"x", origin.x}, {"y", origin.y}, {"width", r.right - r.left}, {"height", r.bottom - r.top}};
-    for (auto& [name, value] : fields) {
-        lua_pushinteger(L, value);
-        lua_setfield(L, -2, name);
-    }
+    setIntegerField(L, "x", r.left);
+    setIntegerField(L, "y", r.top);
+    setIntegerField(L, "width", r.right - r.left);
+    setIntegerField(L, "height", r.bottom - r.top);
     return 1;
 }
 

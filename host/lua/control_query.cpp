@@ -3,9 +3,10 @@
 #include "host/lua/lua_binding.h"
 #include "host/lua/user_support.h"
 
+#include "platform/user/user.h"
 #include "platform/user/user_system.h"
+#include "platform/user/window_query.h"
 
-#include <cctype>
 
 namespace host {
 
@@ -13,20 +14,7 @@ namespace {
 
 using platform::user::UserSystem;
 
-std::string trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-std::string upper(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string upper(const std::string& s) { return platform::user::upperAscii(s); }
 
 // A control's text as a person reads it: "&Search" is "Search".
 std::string withoutMnemonic(const std::string& text)
@@ -46,23 +34,13 @@ bool sameText(const std::string& control, const std::string& wanted)
     return upper(control) == upper(wanted) || upper(withoutMnemonic(control)) == upper(wanted);
 }
 
-std::optional<int> number(const std::string& s)
-{
-    if (s.empty() || s.size() > 5)
-        return std::nullopt;
-    for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
-    return std::stoi(s);
-}
-
 // "Button3" as a class and an instance.
 std::optional<std::pair<std::string, int>> splitClassNN(const std::string& s)
 {
     size_t digits = s.find_last_not_of("0123456789");
     if (digits == std::string::npos || digits + 1 == s.size())
         return std::nullopt;
-    auto n = number(s.substr(digits + 1));
+    auto n = platform::user::descriptorNumber(s.substr(digits + 1));
     if (!n || *n < 1)
         return std::nullopt;
     return std::make_pair(s.substr(0, digits + 1), *n);
@@ -134,29 +112,22 @@ ControlQuery controlArg(lua_State* L, int index, const char* what)
         throw ScriptError(std::string(what) + ": argument " + std::to_string(index) +
                           " must be a control id, a descriptor or a text, got " + luaL_typename(L, index));
     const std::string given = lua_tostring(L, index);
-    const std::string text = trim(given);
-    if (text.empty() || text.front() != '[') {
-        q.plain = given;
-        return q;
-    }
     auto bad = [&](const std::string& why) {
         return ScriptError(std::string(what) + ": control descriptor \"" + given + "\" " + why);
     };
-    if (text.back() != ']')
-        throw bad("has no closing \"]\"");
-    std::string body = text.substr(1, text.size() - 2);
-    size_t start = 0;
-    while (start <= body.size()) {
-        size_t end = body.find(';', start);
-        std::string part = trim(body.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        start = end == std::string::npos ? body.size() + 1 : end + 1;
-        if (part.empty())
-            continue;
-        size_t colon = part.find(':');
-        std::string key = upper(trim(part.substr(0, colon)));
-        std::string value = colon == std::string::npos ? std::string() : trim(part.substr(colon + 1));
+    std::optional<std::vector<platform::user::DescriptorProperty>> properties;
+    try {
+        properties = platform::user::descriptorProperties(given, "control descriptor");
+    } catch (const platform::user::WindowQueryError& e) {
+        throw ScriptError(std::string(what) + ": " + e.what());
+    }
+    if (!properties) {
+        q.plain = given;
+        return q;
+    }
+    for (const auto& [key, value] : *properties) {
         if (key == "ID") {
-            auto n = number(value);
+            auto n = platform::user::descriptorNumber(value);
             if (!n || *n > 0xFFFF)
                 throw bad("has an ID that is not a control id: \"" + value + "\"");
             q.id = *n;
@@ -165,7 +136,7 @@ ControlQuery controlArg(lua_State* L, int index, const char* what)
         } else if (key == "CLASS") {
             q.className = value;
         } else if (key == "INSTANCE") {
-            auto n = number(value);
+            auto n = platform::user::descriptorNumber(value);
             if (!n || *n < 1)
                 throw bad("has an INSTANCE that is not a number from 1: \"" + value + "\"");
             q.instance = *n;
@@ -215,6 +186,16 @@ HWND findControl(platform::Machine& machine, HWND window, const ControlQuery& q)
             return c;
     }
     return 0;
+}
+
+RECT placeInClientArea(HWND window, HWND control)
+{
+    RECT r{};
+    GetWindowRect(control, &r);
+    POINT origin{r.left, r.top};
+    ScreenToClient(window, &origin);
+    return {origin.x, origin.y, static_cast<int16_t>(origin.x + (r.right - r.left)),
+            static_cast<int16_t>(origin.y + (r.bottom - r.top))};
 }
 
 std::string classAndInstance(platform::Machine& machine, HWND window, HWND control)

@@ -6,6 +6,7 @@
 // top; INSTANCE counts the matches in that order from 1.
 #pragma once
 
+#include "platform/gdi/gdi_types.h"
 #include "platform/kernel/machine.h"
 
 extern "C" {
@@ -35,6 +36,9 @@ HWND findControl(platform::Machine& machine, HWND window, const ControlQuery& qu
 
 // A window's controls at any depth, in Z order from the top.
 std::vector<HWND> controlsOf(platform::Machine& machine, HWND window);
+// Where a control lies in its window's client area.
+RECT placeInClientArea(HWND window, HWND control);
+
 // A control's class and its instance among the window's controls of that
 // class ("BUTTON3"), as the window-info step shows it.
 std::string classAndInstance(platform::Machine& machine, HWND window, HWND control);

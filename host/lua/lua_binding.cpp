@@ -146,6 +146,24 @@ void argFunction(lua_State* L, int index, const char* what)
         throw ScriptError(typeError(L, index, what, "a function"));
 }
 
+void setStringField(lua_State* L, const char* name, const std::string& value)
+{
+    lua_pushlstring(L, value.data(), value.size());
+    lua_setfield(L, -2, name);
+}
+
+void setIntegerField(lua_State* L, const char* name, lua_Integer value)
+{
+    lua_pushinteger(L, value);
+    lua_setfield(L, -2, name);
+}
+
+void setBooleanField(lua_State* L, const char* name, bool value)
+{
+    lua_pushboolean(L, value);
+    lua_setfield(L, -2, name);
+}
+
 int pushFailure(lua_State* L, const std::string& message)
 {
     lua_pushnil(L);

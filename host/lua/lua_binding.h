@@ -49,6 +49,11 @@ std::optional<double> optNumber(lua_State* L, int index, const char* what);
 bool optBoolean(lua_State* L, int index, bool fallback);
 void argFunction(lua_State* L, int index, const char* what);
 
+// Sets a field of the table at the top of the stack.
+void setStringField(lua_State* L, const char* name, const std::string& value);
+void setIntegerField(lua_State* L, const char* name, lua_Integer value);
+void setBooleanField(lua_State* L, const char* name, bool value);
+
 // Pushes nil and a message: an expected failure.
 int pushFailure(lua_State* L, const std::string& message);
 

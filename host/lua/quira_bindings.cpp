@@ -269,12 +269,6 @@ int luaRefuseLibrary(lua_State* L)
     return 0;
 }
 
-void setText(lua_State* L, const char* name, const std::string& value)
-{
-    lua_pushlstring(L, value.data(), value.size());
-    lua_setfield(L, -2, name);
-}
-
 // A long run that reads the transcript as it goes can forget what it has
 // read, so the record does not grow with the run.
 int luaClearTranscript(lua_State* L)
@@ -292,15 +286,15 @@ int luaTranscript(lua_State* L)
         lua_createtable(L, 0, 9);
         lua_pushinteger(L, static_cast<lua_Integer>(e.timeMs));
         lua_setfield(L, -2, "time");
-        setText(L, "kind", e.kind);
-        setText(L, "topic", e.topic);
-        setText(L, "item", e.item);
-        setText(L, "data", e.data);
-        setText(L, "outcome", e.outcome);
-        setText(L, "answer", e.answer);
+        setStringField(L, "kind", e.kind);
+        setStringField(L, "topic", e.topic);
+        setStringField(L, "item", e.item);
+        setStringField(L, "data", e.data);
+        setStringField(L, "outcome", e.outcome);
+        setStringField(L, "answer", e.answer);
         lua_pushboolean(L, e.scripted);
         lua_setfield(L, -2, "scripted");
-        setText(L, "text", e.text());
+        setStringField(L, "text", e.text());
         lua_pushinteger(L, static_cast<lua_Integer>(e.count));
         lua_setfield(L, -2, "count");
         lua_pushinteger(L, static_cast<lua_Integer>(e.lastTimeMs));

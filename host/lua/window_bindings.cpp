@@ -157,35 +157,17 @@ int luaWinGetText(lua_State* L)
     return 1;
 }
 
-void setField(lua_State* L, const char* name, bool value)
-{
-    lua_pushboolean(L, value);
-    lua_setfield(L, -2, name);
-}
-
 int luaWinGetState(lua_State* L)
 {
     HWND h = windowNow(L, "WinGetState");
     lua_createtable(L, 0, 6);
-    setField(L, "exists", h != 0);
-    setField(L, "visible", h && IsWindowVisible(h));
-    setField(L, "enabled", h && IsWindowEnabled(h));
-    setField(L, "active", h && GetActiveWindow() == h);
-    setField(L, "minimized", h && IsIconic(h));
-    setField(L, "maximized", h && IsZoomed(h));
+    setBooleanField(L, "exists", h != 0);
+    setBooleanField(L, "visible", h && IsWindowVisible(h));
+    setBooleanField(L, "enabled", h && IsWindowEnabled(h));
+    setBooleanField(L, "active", h && GetActiveWindow() == h);
+    setBooleanField(L, "minimized", h && IsIconic(h));
+    setBooleanField(L, "maximized", h && IsZoomed(h));
     return 1;
-}
-
-void setInteger(lua_State* L, const char* name, lua_Integer value)
-{
-    lua_pushinteger(L, value);
-    lua_setfield(L, -2, name);
-}
-
-void setString(lua_State* L, const char* name, const std::string& value)
-{
-    lua_pushlstring(L, value.data(), value.size());
-    lua_setfield(L, -2, name);
 }
 
 int luaWinGetHandle(lua_State* L)
@@ -213,9 +195,9 @@ int luaWinList(lua_State* L)
         if (!w || (q ? !platform::user::matches(m, h, *q) : !windows.isVisible(h)))
             continue;
         lua_createtable(L, 0, 3);
-        setString(L, "title", w->text);
-        setInteger(L, "handle", h);
-        setString(L, "class", w->cls ? w->cls->name : std::string());
+        setStringField(L, "title", w->text);
+        setIntegerField(L, "handle", h);
+        setStringField(L, "class", w->cls ? w->cls->name : std::string());
         lua_rawseti(L, -2, ++n);
     }
     return 1;
@@ -245,10 +227,10 @@ int luaWinGetPos(lua_State* L)
     RECT r{};
     GetWindowRect(h, &r);
     lua_createtable(L, 0, 4);
-    setInteger(L, "x", r.left);
-    setInteger(L, "y", r.top);
-    setInteger(L, "width", r.right - r.left);
-    setInteger(L, "height", r.bottom - r.top);
+    setIntegerField(L, "x", r.left);
+    setIntegerField(L, "y", r.top);
+    setIntegerField(L, "width", r.right - r.left);
+    setIntegerField(L, "height", r.bottom - r.top);
     return 1;
 }
 

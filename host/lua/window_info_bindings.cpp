@@ -52,24 +52,6 @@ std::string line(const ControlInfo& c)
     return out + place + "\n";
 }
 
-void setField(lua_State* L, const char* name, const std::string& value)
-{
-    lua_pushlstring(L, value.data(), value.size());
-    lua_setfield(L, -2, name);
-}
-
-void setField(lua_State* L, const char* name, lua_Integer value)
-{
-    lua_pushinteger(L, value);
-    lua_setfield(L, -2, name);
-}
-
-void setFlag(lua_State* L, const char* name, bool value)
-{
-    lua_pushboolean(L, value);
-    lua_setfield(L, -2, name);
-}
-
 int luaWinInfo(lua_State* L)
 {
     HWND window = findArg(L, windowArg(L, 1, "WinInfo"));
@@ -91,11 +73,7 @@ int luaWinInfo(lua_State* L)
         c.visible = IsWindowVisible(h);
         c.enabled = IsWindowEnabled(h);
         c.focused = GetFocus() == h;
-        RECT r{};
-        GetWindowRect(h, &r);
-        POINT a{r.left, r.top};
-        ScreenToClient(window, &a);
-        c.place = {a.x, a.y, static_cast<int16_t>(a.x + (r.right - r.left)), static_cast<int16_t>(a.y + (r.bottom - r.top))};
+        c.place = placeInClientArea(window, h);
         controls.push_back(std::move(c));
     }
     const auto* top = windows.find(window);
@@ -113,18 +91,18 @@ int luaWinInfo(lua_State* L)
     int n = 0;
     for (const auto& c : controls) {
         lua_createtable(L, 0, 11);
-        setField(L, "handle", c.handle);
-        setField(L, "id", c.id);
-        setField(L, "class", c.className);
-        setField(L, "classnn", c.classNN);
-        setField(L, "text", c.text);
-        setFlag(L, "visible", c.visible);
-        setFlag(L, "enabled", c.enabled);
-        setFlag(L, "focused", c.focused);
-        setField(L, "x", c.place.left);
-        setField(L, "y", c.place.top);
-        setField(L, "width", c.place.right - c.place.left);
-        setField(L, "height", c.place.bottom - c.place.top);
+        setIntegerField(L, "handle", c.handle);
+        setIntegerField(L, "id", c.id);
+        setStringField(L, "class", c.className);
+        setStringField(L, "classnn", c.classNN);
+        setStringField(L, "text", c.text);
+        setBooleanField(L, "visible", c.visible);
+        setBooleanField(L, "enabled", c.enabled);
+        setBooleanField(L, "focused", c.focused);
+        setIntegerField(L, "x", c.place.left);
+        setIntegerField(L, "y", c.place.top);
+        setIntegerField(L, "width", c.place.right - c.place.left);
+        setIntegerField(L, "height", c.place.bottom - c.place.top);
         lua_rawseti(L, -2, ++n);
     }
     return 1;

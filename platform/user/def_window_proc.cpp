@@ -1,16 +1,17 @@
 // DefWindowProc: the platform's answer to every message a window procedure
-// passes on. Not written yet: the modal move and size loops of SC_MOVE and
-// SC_SIZE (the command arrives; the window stays where it is). SC_KEYMENU
-// and SC_MOUSEMENU run menu_tracking.h.
+// passes on. SC_KEYMENU and SC_MOUSEMENU run menu_tracking.h, SC_MOVE and
+// SC_SIZE move_size_loop.h.
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_service.h"
 #include "platform/user/menu_tracking.h"
+#include "platform/user/move_size_loop.h"
 #include "platform/user/message_api.h"
 #include "platform/user/paint_api.h"
 #include "platform/user/user_system.h"
 #include "platform/user/window_api.h"
 
 #include <cstring>
+#include <optional>
 
 using platform::user::UserSystem;
 using platform::user::Window;
@@ -27,6 +28,16 @@ LRESULT onSysCommand(UserSystem& s, HWND hwnd, WPARAM wParam, LPARAM lParam)
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+    case SC_MOVE:
+    case SC_SIZE: {
+        // From a press on the caption or a border the low bits say where;
+        // from the system menu they are 0, and the keys do the work.
+        std::optional<POINT> pressed;
+        if (wParam & 0x000F)
+            pressed = POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+        platform::user::trackMoveSize(hwnd, wParam, pressed);
+        break;
+    }
     case SC_KEYMENU: platform::user::trackMenuByKeys(hwnd, static_cast<char>(lParam)); break;
     case SC_MOUSEMENU:
         platform::user::trackMenuByMouse(

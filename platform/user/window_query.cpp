@@ -57,16 +57,15 @@ WindowQuery WindowQuery::byHandle(HWND hwnd)
     return q;
 }
 
-WindowQuery WindowQuery::parse(const std::string& textIn, bool titleAnywhere)
+std::optional<std::vector<DescriptorProperty>> descriptorProperties(const std::string& text, const std::string& what)
 {
-    std::string text = trim(textIn);
-    if (text.empty() || text.front() != '[')
-        return byTitle(textIn, titleAnywhere);
-    if (text.back() != ']')
-        throw WindowQueryError("window descriptor \"" + textIn + "\" has no closing \"]\"");
-    WindowQuery q;
-    q.titleAnywhere = titleAnywhere;
-    std::string body = text.substr(1, text.size() - 2);
+    std::string trimmed = trim(text);
+    if (trimmed.empty() || trimmed.front() != '[')
+        return std::nullopt;
+    if (trimmed.back() != ']')
+        throw WindowQueryError(what + " \"" + text + "\" has no closing \"]\"");
+    std::vector<DescriptorProperty> out;
+    std::string body = trimmed.substr(1, trimmed.size() - 2);
     size_t start = 0;
     while (start <= body.size()) {
         size_t end = body.find(';', start);
@@ -75,8 +74,22 @@ WindowQuery WindowQuery::parse(const std::string& textIn, bool titleAnywhere)
         if (part.empty())
             continue;
         size_t colon = part.find(':');
-        std::string key = upperAscii(trim(part.substr(0, colon)));
-        std::string value = colon == std::string::npos ? std::string() : trim(part.substr(colon + 1));
+        out.push_back({upperAscii(trim(part.substr(0, colon))),
+                       colon == std::string::npos ? std::string() : trim(part.substr(colon + 1))});
+    }
+    return out;
+}
+
+std::optional<int> descriptorNumber(const std::string& value) { return number(value); }
+
+WindowQuery WindowQuery::parse(const std::string& textIn, bool titleAnywhere)
+{
+    auto properties = descriptorProperties(textIn, "window descriptor");
+    if (!properties)
+        return byTitle(textIn, titleAnywhere);
+    WindowQuery q;
+    q.titleAnywhere = titleAnywhere;
+    for (const auto& [key, value] : *properties) {
         auto needNumber = [&](const char* what) {
             auto n = number(value);
             if (!n)

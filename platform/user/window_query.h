@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Machine;
@@ -42,6 +43,18 @@ struct WindowQuery {
     static WindowQuery parse(const std::string& text, bool titleAnywhere = false);
     std::string describe() const;
 };
+
+// The properties of a descriptor "[KEY: value; KEY2: value]" in order,
+// keys upper-cased and both sides trimmed; nothing when `text` is no
+// descriptor (a plain text). Throws WindowQueryError, naming it `what`,
+// for one without its closing bracket. Control descriptors read the same.
+struct DescriptorProperty {
+    std::string key;
+    std::string value;
+};
+std::optional<std::vector<DescriptorProperty>> descriptorProperties(const std::string& text, const std::string& what);
+// A descriptor's number: 0 to 99999 in digits, else nothing.
+std::optional<int> descriptorNumber(const std::string& value);
 
 bool matches(Machine& machine, HWND hwnd, const WindowQuery& query);
 // The matching top-level window (the query's instance-th, in Z order), or 0.

@@ -4,12 +4,15 @@
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/modules.h"
+#include "platform/kernel/profile_api.h"
 #include "platform/shell/winhelp.h"
 #include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/message_pump.h"
 #include "platform/user/user.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace standin::toolbar {
 
@@ -26,12 +29,33 @@ constexpr size_t kLongestRequest = 300;
 
 struct ButtonRow {
     ToolbarButton id;
+    const char* name;  // as the research client's Customize Toolbar dialog keeps it
     const char* text;
 };
 constexpr ButtonRow kButtons[] = {
-    {kResearchButton, "&Research"}, {kCitationButton, "&Citation"}, {kDownloadButton, "&Download"},
-    {kClientButton, "C&lient"},     {kOptionsButton, "&Options"},   {kHelpButton, "&Help"},
+    {kResearchButton, "Research", "&Research"}, {kCitationButton, "Citation", "&Citation"},
+    {kDownloadButton, "Download", "&Download"}, {kClientButton, "Client", "C&lient"},
+    {kOptionsButton, "Options", "&Options"},    {kHelpButton, "Help", "&Help"},
 };
+// Where the research client's "QUIRA-MERVA Customize Toolbar" dialog keeps
+// the buttons to show: their names, separated by commas.
+constexpr const char* kClientIniFile = "quira.ini";
+constexpr const char* kShownButtonsSection = "Toolbar";
+constexpr const char* kShownButtonsKey = "Buttons";
+
+// The buttons to show, in the toolbar's order; all of them until the
+// person chose.
+std::vector<const ButtonRow*> shownButtons()
+{
+    char chosen[256] = {};
+    GetPrivateProfileString(kShownButtonsSection, kShownButtonsKey, "*", chosen, sizeof chosen, kClientIniFile);
+    std::string names = std::string(",") + chosen + ",";
+    std::vector<const ButtonRow*> shown;
+    for (const ButtonRow& row : kButtons)
+        if (names == ",*," || names.find(std::string(",") + row.name + ",") != std::string::npos)
+            shown.push_back(&row);
+    return shown;
+}
 
 using RegisterToolbarProc = int16_t (*)(HWND);
 using ConfigOptionsProc = int16_t (*)(const char*, int16_t, int16_t, int16_t, const char*, const char*, const char*,
@@ -194,7 +218,8 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
     wc.lpszClassName = kToolbarClass;
     if (!RegisterClass(&wc))
         return 1;
-    constexpr int count = static_cast<int>(std::size(kButtons));
+    const std::vector<const ButtonRow*> buttons = shownButtons();
+    const int count = std::max(1, static_cast<int>(buttons.size()));
     // The row of buttons, and around it the caption and the thin border.
     const int width = count * (kButtonWidth + kButtonGap) + kButtonGap + 2 * GetSystemMetrics(SM_CXBORDER);
     const int height = kButtonHeight + 2 * kButtonGap + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYBORDER);
@@ -213,10 +238,10 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
     MoveWindow(window, 0, GetSystemMetrics(SM_CYSCREEN) - frameHeight, frameWidth, frameHeight, FALSE);
     Toolbar bar{instance, window, 0, 0};
     SetWindowLong(window, 0, reinterpret_cast<LONG_PTR>(&bar));
-    for (int i = 0; i < count; ++i)
-        CreateWindow("button", kButtons[i].text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                     kButtonGap + i * (kButtonWidth + kButtonGap), kButtonGap, kButtonWidth, kButtonHeight, window,
-                     static_cast<HMENU>(kButtons[i].id), instance, nullptr);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        CreateWindow("button", buttons[i]->text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                     kButtonGap + static_cast<int>(i) * (kButtonWidth + kButtonGap), kButtonGap, kButtonWidth,
+                     kButtonHeight, window, static_cast<HMENU>(buttons[i]->id), instance, nullptr);
     registerWithCoreLibrary(bar);
     ShowWindow(window, show);
     startResearchClient(instance);

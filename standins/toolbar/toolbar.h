@@ -18,7 +18,9 @@
 //   Options                       the core library's Options dialog
 //   Help                          the system's help file
 //
-// At its start it registers its window with the core library
+// It shows the buttons that the research client's "QUIRA-MERVA Customize
+// Toolbar" dialog chose (quira.ini, [Toolbar] Buttons=), all of them until
+// the person chose. At its start it registers its window with the core library
 // (QUIRAREGISTERTOOLBAR, found by name in QUIRA-VK.DLL, which it keeps
 // loaded until it ends) and starts the research client beside it when that
 // is not running. WM_CLOSE ends it. A second start leaves the running

@@ -103,6 +103,29 @@ TEST(CitationFinder, ShortFormTakesTheClosestDecisionBeforeItsPage)
     EXPECT_EQ(scan.found[3].authority, 0);
 }
 
+TEST(CitationFinder, AnyTextGivesCitationsInsideIt)
+{
+    // Pieces a garbled document is made of, in every order.
+    const char* const pieces[] = {"214", " ", "ARD", "APP", ".", ",", " at ", "Id.", "id", "771", "99999",
+                                  "123456", "\r\n", "NVR", "-", "\t", "x", "0", ", ", "Ard."};
+    uint32_t seed = 12345;
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        for (int i = 0; i < 300; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % (sizeof pieces / sizeof pieces[0])];
+        }
+        const CitationScan scan = findCitations(text, kReporters);
+        for (const auto& f : scan.found) {
+            ASSERT_LE(f.offset + f.asWritten.size(), text.size());
+            EXPECT_EQ(text.compare(f.offset, f.asWritten.size(), f.asWritten), 0);
+            if (f.authority >= 0) {
+                ASSERT_LT(static_cast<std::size_t>(f.authority), scan.authorities.size());
+            }
+        }
+    }
+}
+
 TEST(CitationFinder, NormalisesCitationsOfTheResearchClient)
 {
     EXPECT_EQ(normalCitationText(" 38 Nvr.  1045 "), "38 NVR 1045");

@@ -136,14 +136,16 @@ grep -q "Lindqvist" "$document" || fail "the case's text is not in the document"
 [ "$(head -c 8 "$out/at-exit.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "no PNG at exit"
 [ "$(od -An -tu1 -j16 -N8 "$out/at-exit.png" | tr -s ' ')" = " 0 0 4 0 0 0 3 0" ] || fail "the picture is not 1024x768"
 
-# The recording, replayed on a fresh machine, gives the same document.
+# The recording, replayed on a fresh machine, gives the same document; the
+# logon ID typed at the desktop is the replay's argument, not in the file.
 grep -q 'WinMenuSelectItem(window("Microsoft Word - Document1"), "QUIRA-&MERVA", "&Citation...")' \
   "$out/recorded.lua" || fail "the menu choice was not recorded as a menu step"
+grep -q "QMV100A" "$out/recorded.lua" && fail "the recording holds the logon ID"
 cat "$out/recorded.lua" - >"$out/replay.lua" <<'EOF'
 assert(FileWrite("C:\\REPLAYED.TXT", Doc.Text()))
 EOF
 unset DISPLAY
-"$tessaline" run --root "$out/replay-root" "$out/replay.lua" >"$out/replay.out" 2>&1 || {
+"$tessaline" run --root "$out/replay-root" "$out/replay.lua" QMV100A >"$out/replay.out" 2>&1 || {
   cat "$out/replay.out"
   fail "the recorded script did not replay"
 }

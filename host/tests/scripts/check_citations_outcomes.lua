@@ -95,4 +95,23 @@ expect(count(sent, "[SIGNON(*******,ACME-1)]"), 1, "with the pricing menu: sign-
 expect(count(sent, "[EXECUTE(2)]"), 1, "with the pricing menu: the option chosen")
 expect(count(sent, "[EXECUTE(.ss;.es;.RUZ 214 ARD 771)]"), 1, "with the pricing menu: the second authority")
 expect(#messageBoxes(), 0, "with the pricing menu: message boxes")
+-- A slow research client: the check is an operation, so the periodic look
+-- at the client (a status poll every 12 seconds while nothing runs) stays
+-- out of its waits: no status poll comes between the line requests of a
+-- screen.
+Quira.SetLogonId("QMV100A")
+Quira.SetLatency(1500)
+Quira.ClearTranscript()
+local slow = Call("QUIRA-VK.DLL", "QUIRACHECKCITATIONS", MacroWindow(), "See 214 ARD 771.", "ACME-1", 0,
+                  "C:\\TEMP\\CHECK.DOC")
+Quira.SetLatency(10)
+expect(slow, 1, "with a slow client: QUIRACHECKCITATIONS")
+local previous
+for _, e in ipairs(Quira.Transcript()) do
+  if e.item == "Status" and previous and previous.item then
+    assert(not previous.item:match("^line%d+$"), "a status poll after the request of " .. previous.item)
+  end
+  previous = e
+end
+expectIn(FileRead("C:\\TEMP\\CHECK.DOC"), "Citing references: 23; negative: c 2, o 1, q 1", "with a slow client: the report")
 Print("check citations outcomes: ok")

@@ -8,6 +8,7 @@
 #include "platform/kernel/installation.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "platform/kernel/profile_api.h"
 #include "platform/user/dialogs/dialog_steps.h"
 #include "platform/user/leftovers.h"
 #include "platform/user/paint_api.h"
@@ -167,6 +168,24 @@ TEST_F(Toolbar, ItsButtonsStartTheLauncherWithTheTextSelectedWhereThePersonWorke
         EXPECT_EQ(refused, "Select a citation in your document first.");
         DestroyWindow(editor);
         UnregisterClass("Editor", wc.hInstance);
+        closeAndWait(kToolbarClass, kModuleName);
+        closeAndWait("QuiraFrame", "QUIRA");
+    });
+}
+
+TEST_F(Toolbar, ItShowsTheButtonsTheResearchClientsCustomizeDialogChose)
+{
+    m.run("system", [&] {
+        WritePrivateProfileString("Toolbar", "Buttons", "Help,Research", "quira.ini");
+        ASSERT_GE(WinExec(kProgramPath, SW_SHOWNORMAL), 32u);
+        HWND bar = FindWindow(kToolbarClass, nullptr);
+        std::vector<std::string> shown;
+        for (HWND b = GetWindow(bar, GW_CHILD); b; b = GetWindow(b, GW_HWNDNEXT)) {
+            char text[32] = {};
+            GetWindowText(b, text, sizeof text);
+            shown.push_back(text);
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"&Research", "&Help"})) << "in the toolbar's own order";
         closeAndWait(kToolbarClass, kModuleName);
         closeAndWait("QuiraFrame", "QUIRA");
     });

@@ -205,6 +205,31 @@ TEST_F(WordMenus, AMouseDragSelectsAndTheScrollBarFollowsTheCursor)
     });
 }
 
+TEST_F(WordMenus, FileCloseAsksBeforeItDropsAChangedDocument)
+{
+    m.run("main", [&] {
+        ASSERT_EQ(control().start(SW_SHOWNORMAL), "");
+        HWND word = control().window();
+        control().inWord([](WordProcessor& w) { w.insert("draft"); }, "type");
+        std::string asked;
+        asUser([&](ScriptedUser& user) {
+            platform::user::DialogSteps steps(user);
+            platform::user::chooseMenuItem(user, word, {"&File", "&New"});
+            platform::user::chooseMenuItem(user, word, {"&File", "&Close"});  // the new one: unchanged
+            platform::user::chooseMenuItem(user, word, {"&File", "&Close"});
+            asked = steps.answerMessageBox("Cancel").text;
+            platform::user::chooseMenuItem(user, word, {"&File", "&Close"});
+            steps.answerMessageBox("No");
+        });
+        EXPECT_EQ(asked, "Do you want to save changes to Document1?");
+        EXPECT_EQ(inWord<size_t>([](WordProcessor& w) { return w.documents().size(); }), 1u);
+        EXPECT_EQ(inWord<std::string>([](WordProcessor& w) { return w.active().name() + "|" + w.active().text(); }),
+                  "Document3|")
+            << "the last document closed leaves a new empty one";
+        closeWord();
+    });
+}
+
 TEST(QuiraMenu, EveryItemNamesAMacroOrIsASeparatorAndHasAMnemonic)
 {
     for (const QuiraMenuItem& item : quiraMenuItems()) {

@@ -121,6 +121,25 @@ function chooseServices(dialog, riruViva, ruzaruvu, quirasee)
   ControlCommand(dialog, 104, quirasee and "Check" or "UnCheck")
 end
 
+-- A person retrieving the case the research dialog shows with QUIRASEE for
+-- the client, as a download into `target` (its entry in the targets list)
+-- saved as `file`, declining to save the search. Answers the request the
+-- dialog showed.
+function downloadAsPerson(dialog, client, target, file)
+  local request = ControlGetText(dialog, 114)
+  ControlSetText(dialog, 112, client)
+  chooseServices(dialog, false, false, true)
+  assert(ControlCommand(dialog, 125, "SelectString", target))
+  ControlClick(dialog, 200)
+  ControlClick(assert(WinWait("Save this Search?", nil, 10)), 1051)
+  local chooser = assert(WinWait("[CLASS:#32770; TITLE:Enter Filename for ]", nil, 60))
+  local asked = WinGetTitle(chooser)
+  ControlSetText(chooser, 1152, file)
+  ControlClick(chooser, 1)
+  assert(WinWaitClose(chooser, nil, 10))
+  return request, asked
+end
+
 -- The one-case service the delivery scripts retrieve from: the account
 -- QMV100A, the library ARDLAW;CASES and the case 77 ARD 7 (Corrin v. Dale),
 -- with C:\TEMP for the temporary files.
