@@ -91,8 +91,8 @@ std::string IdleWatchdog::check(uint64_t target)
     for (char& c : failed)
         if (c == '\n')
             c = ' ';
-    return "idle for 10 virtual minutes with no user left: " + waitingWindow() + "; the last failed step: " +
-           (failed.empty() ? "none" : failed) + ";";
+    return "idle for 10 virtual minutes with no user left: " + waitingWindow() +
+           "; the last failed step: " + (failed.empty() ? "none" : failed) + ";";
 }
 
 }  // namespace host

@@ -43,10 +43,13 @@ std::string placeOf(const RECT& r)
 
 DesktopSession::DesktopSession(platform::Machine& machine, SdlScreen& screen, double speed, std::ostream* layout,
                                SessionRecorder* recorder)
-    : machine_(machine), screen_(screen), speed_(speed), layout_(layout), recorder_(recorder),
+    : machine_(machine),
+      screen_(screen),
+      speed_(speed),
+      layout_(layout),
+      recorder_(recorder),
       frame_(platform::user::kScreenWidth, platform::user::kScreenHeight)
-{
-}
+{}
 
 void DesktopSession::injectMouse(UINT message, POINT at)
 {
@@ -160,8 +163,8 @@ std::string DesktopSession::describeLayout(platform::Machine& machine)
             for (HWND grandchild : user.windows().childrenOf(c))
                 order.push_back(grandchild);
             GetWindowRect(c, &r);
-            out << "layout:   control " << GetDlgCtrlID(c) << " \"" << textOf(c) << "\" class \"" << classOf(c)
-                << "\" " << placeOf(r) << "\n";
+            out << "layout:   control " << GetDlgCtrlID(c) << " \"" << textOf(c) << "\" class \"" << classOf(c) << "\" "
+                << placeOf(r) << "\n";
         }
     }
     // The open menus, with their items where a click chooses them.

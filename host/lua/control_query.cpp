@@ -7,7 +7,6 @@
 #include "platform/user/user_system.h"
 #include "platform/user/window_query.h"
 
-
 namespace host {
 
 namespace {

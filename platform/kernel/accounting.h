@@ -9,8 +9,19 @@
 namespace platform {
 
 enum class Counted {
-    Global, Window, Hook, Timer, DdeInstance, StringHandle, Conversation, DataHandle,
-    File, Clipboard, GdiObject, DeviceContext, Menu,
+    Global,
+    Window,
+    Hook,
+    Timer,
+    DdeInstance,
+    StringHandle,
+    Conversation,
+    DataHandle,
+    File,
+    Clipboard,
+    GdiObject,
+    DeviceContext,
+    Menu,
     Count_
 };
 

@@ -210,8 +210,7 @@ const char* Dos::environmentBlock()
     return envBlock_.data();
 }
 
-HFILE Dos::open(const std::string& full, bool read, bool write, bool create, bool truncate, UINT share,
-                UINT& error)
+HFILE Dos::open(const std::string& full, bool read, bool write, bool create, bool truncate, UINT share, UINT& error)
 {
     error = kDosOk;
     auto host = hostPath(full);

@@ -32,7 +32,8 @@ TEST_F(DialogTest, AMessageBoxIsAnsweredByButtonAndLogged)
     std::vector<std::string> buttons;
     bool ownerDisabled = false;
     run([&](HINSTANCE module) {
-        HWND owner = CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
+        HWND owner =
+            CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND box = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"));
             for (int id : {IDYES, IDNO, IDCANCEL})
@@ -64,13 +65,13 @@ TEST_F(DialogTest, EscEnterAndTheDefaultButtonAnswerAsTheStyleSays)
         const char* keys;
         int answer;
     } rows[] = {
-        {MB_OK, "{ESC}", IDOK},                   // a lone OK answers Esc
+        {MB_OK, "{ESC}", IDOK},  // a lone OK answers Esc
         {MB_OKCANCEL, "{ESC}", IDCANCEL},
-        {MB_YESNO, "{ESC}%n", IDNO},              // no Cancel: Esc does nothing; Alt+N is No
+        {MB_YESNO, "{ESC}%n", IDNO},  // no Cancel: Esc does nothing; Alt+N is No
         {MB_YESNOCANCEL | MB_DEFBUTTON2, "~", IDNO},
         {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, "~", IDIGNORE},
         {MB_RETRYCANCEL, "{TAB}~", IDCANCEL},
-        {MB_ABORTRETRYIGNORE, "r", IDRETRY},      // buttons do not want characters: the mnemonic alone
+        {MB_ABORTRETRYIGNORE, "r", IDRETRY},  // buttons do not want characters: the mnemonic alone
     };
     for (const Row& r : rows) {
         int answer = 0;
@@ -120,7 +121,8 @@ TEST_F(DialogTest, ATaskModalBoxWithoutAnOwnerDisablesTheTasksWindows)
 {
     bool disabledDuring = false, enabledAfter = false;
     run([&](HINSTANCE module) {
-        HWND other = CreateWindow("#32770", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, 0, 0, module, nullptr);
+        HWND other =
+            CreateWindow("#32770", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, 0, 0, module, nullptr);
         user([&](ScriptedUser& u, DialogSteps& steps) {
             u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:Task]"));
             disabledDuring = !IsWindowEnabled(other);
