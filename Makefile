@@ -28,12 +28,10 @@ demo: build
 desktop: build
 	$(BUILD)/host/tessaline desktop
 
+# Not part of test: every speed and memory target, one table, non-zero exit
+# when one is missed.
 bench: build
-	@bench/run.sh $(BUILD)
-	@bench/retrieval.sh $(BUILD)
-	$(BUILD)/bench/screen_frame_bench
-	@bench/records_memory.sh $(BUILD)
-	@bench/check_citations.sh $(BUILD)
+	@bench/bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -3,7 +3,7 @@
 # citations (default 200) checked against the generated sample service
 # (bench/check_citations.lua), with the DDE transactions and virtual time
 # per authority the script counts, and the wall clock, cpu time and peak
-# memory of the whole run measured around it.
+# memory of the whole run measured around it by GNU time.
 #
 #   bench/check_citations.sh BUILDDIR [CITATIONS]
 set -euo pipefail
@@ -12,12 +12,16 @@ build=${1:?usage: bench/check_citations.sh BUILDDIR [CITATIONS]}
 citations=${2:-200}
 here=$(cd "$(dirname "$0")" && pwd)
 tessaline="$build/host/tessaline"
-cmake --build "$build" --target tessaline measure_run >/dev/null
+cmake --build "$build" --target tessaline >/dev/null
 work="$build/bench/work"
 mkdir -p "$work"
 out="$work/check-$citations.txt"
 
-read -r seconds rss status cpu < <("$build/bench/measure_run" --stdout "$out" "$tessaline" run "$here/check_citations.lua" "$citations")
+status=0
+/usr/bin/time -f '%e %M %U %S' -o "$work/check-time.txt" "$tessaline" run "$here/check_citations.lua" "$citations" \
+    > "$out" 2>&1 || status=$?
+read -r seconds rss user system < "$work/check-time.txt"
+cpu=$(awk -v u="$user" -v s="$system" 'BEGIN{print u + s}')
 if [ "$status" != 0 ]; then
     echo "bench: the check of $citations citations exited with $status" >&2
     cat "$out" >&2

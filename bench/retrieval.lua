@@ -1,5 +1,5 @@
 -- A long citation retrieval against the research client stand-in, for the
--- retrieval benchmark (bench/retrieval.sh): RUZARUV'U reports DOCS documents
+-- retrieval benchmark (bench/bench.sh): RUZARUV'U reports DOCS documents
 -- of SCREENS screens each on one citation; a user starts the check in the
 -- research dialog and takes every document whole, and the macro pulls every
 -- screen with QUIRADATA. It prints what the retrieval cost per delivered
@@ -12,7 +12,7 @@
 -- keep-records: the run clears neither the transcript nor the event log
 -- (their own bounds keep them small) and prints what they hold instead of
 -- the counts; stop=N: the session ends after N screens, so runs of
--- different lengths can share one corpus (bench/records_memory.sh).
+-- different lengths can share one corpus (the memory row of bench/bench.sh).
 
 local docs, screens = tonumber(arg[1] or "100"), tonumber(arg[2] or "100")
 local options = {}
@@ -75,10 +75,11 @@ local totals = {request = 0, line = 0, status = 0, execute = 0, poke = 0}
 local function count()
   if keepRecords then return end
   for _, e in ipairs(Quira.Transcript()) do
-    if totals[e.kind] then totals[e.kind] = totals[e.kind] + 1 end
+    -- A request repeated with the same answer is one entry with a count.
+    if totals[e.kind] then totals[e.kind] = totals[e.kind] + e.count end
     if e.kind == "request" then
-      if e.item:match("^line%d+$") then totals.line = totals.line + 1
-      elseif e.item == "Status" then totals.status = totals.status + 1 end
+      if e.item:match("^line%d+$") then totals.line = totals.line + e.count
+      elseif e.item == "Status" then totals.status = totals.status + e.count end
     end
   end
   Quira.ClearTranscript()

@@ -146,6 +146,7 @@ int runBriefCheck(const std::filesystem::path& out)
     RunOptions options;
     options.root = root.string();
     options.transcript = (out / "brief-transcript.txt").string();
+    options.output = std::filesystem::absolute(out).string();
     options.args = {std::filesystem::absolute(out).string(), (root / "c").string(),
                     std::string(kCheckAllCitationsMacroText)};
     if (runScriptText(options, "brief_check.lua", std::string(kDemoBriefCheck), std::cout, std::cerr) != kRunOk)

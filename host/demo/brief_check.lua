@@ -50,7 +50,7 @@ pictures[#pictures + 1] = out .. "/check-report.png"
 
 local transactions = 0
 for _, e in ipairs(Quira.Transcript()) do
-  if e.kind == "request" or e.kind == "execute" or e.kind == "poke" then transactions = transactions + 1 end
+  if e.kind == "request" or e.kind == "execute" or e.kind == "poke" then transactions = transactions + e.count end
 end
 Print("")
 Print("Summary of the check of the brief:")

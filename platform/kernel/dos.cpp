@@ -41,8 +41,6 @@ std::vector<std::string> splitComponents(const std::string& s)
     return out;
 }
 
-bool equalNoCase(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
-
 }  // namespace
 
 Dos::Dos(Machine& machine, std::filesystem::path root) : machine_(machine)
@@ -136,17 +134,8 @@ std::optional<std::filesystem::path> Dos::hostPath(const std::string& full) cons
         return std::nullopt;
     std::filesystem::path p = *folder;
     for (auto& comp : splitComponents(full.substr(2))) {
-        std::filesystem::path found;
-        std::error_code ec;
-        if (std::filesystem::is_directory(p, ec)) {
-            for (auto& e : std::filesystem::directory_iterator(p, ec)) {
-                if (equalNoCase(e.path().filename().string(), comp)) {
-                    found = e.path();
-                    break;
-                }
-            }
-        }
-        p = found.empty() ? p / comp : found;
+        std::optional<std::string> found = hostNames_.find(p, comp);
+        p /= found ? *found : comp;
     }
     return p;
 }

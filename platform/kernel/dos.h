@@ -6,6 +6,7 @@
 // without regard to case, so files keep the spelling they were made with.
 #pragma once
 
+#include "platform/kernel/host_directory_cache.h"
 #include "platform/kernel/types.h"
 
 #include <filesystem>
@@ -85,6 +86,7 @@ private:
     std::vector<std::pair<std::string, std::string>> env_;
     std::string envBlock_;
     std::map<HFILE, OpenFile> files_;
+    mutable HostDirectoryCache hostNames_;
     HFILE nextFile_ = 5;  // 0-4 are the DOS standard handles
 };
 

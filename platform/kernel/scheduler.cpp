@@ -110,6 +110,7 @@ void Scheduler::finish(Task* t)
     if (next)
         next->state_ = TaskState::Running;
     Task::running_ = next;
+    ++switches_;
     // The stack is left for good; the next hand-over unmaps it.
     TaskContext::switchForGood(*t->context_, next ? *next->context_ : host_);
 }
@@ -123,6 +124,7 @@ void Scheduler::handTo(Task* next)
     if (next == self)
         return;
     Task::running_ = next;
+    ++switches_;
     TaskContext::switchTo(self ? *self->context_ : host_, next ? *next->context_ : host_);
     // Back on this stack: whoever switched here handed the baton to us.
     Task::running_ = self;

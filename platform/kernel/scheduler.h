@@ -111,6 +111,9 @@ public:
     size_t taskRecords() const { return tasks_.size(); }
     Task* find(HTASK handle) const;
     Task* current() const { return current_; }
+    // How many times the baton went from one stack to another (the
+    // owning thread counts as one), for the benchmarks.
+    uint64_t switches() const { return switches_; }
 
     uint64_t ceilingMs = 24ull * 3600 * 1000;
     // Asked before the clock moves to `target` because every task waits: a
@@ -175,6 +178,7 @@ private:
     std::vector<std::function<void(Task&)>> exitListeners_;
     std::function<std::string()> reportExtra_;
     std::function<void(uint64_t, uint64_t)> idle_;
+    uint64_t switches_ = 0;
     std::optional<std::chrono::steady_clock::time_point> wallDeadline_;
     std::chrono::steady_clock::duration wallLimit_{};
     unsigned waitsSinceWallCheck_ = 0;

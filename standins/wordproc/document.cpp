@@ -81,6 +81,11 @@ void Document::deleteForward()
 
 void Document::moveLeft(Selecting selecting)
 {
+    // Left or Right alone over a selection lands at that end of it.
+    if (selecting == Selecting::No && hasSelection()) {
+        placeCursor(selectionStart());
+        return;
+    }
     if (cursor_ > 0)
         placeCursor(cursor_ - (cursor_ >= 2 && breakAt(cursor_ - 2) ? 2 : 1), selecting);
     else
@@ -89,6 +94,10 @@ void Document::moveLeft(Selecting selecting)
 
 void Document::moveRight(Selecting selecting)
 {
+    if (selecting == Selecting::No && hasSelection()) {
+        placeCursor(selectionEnd());
+        return;
+    }
     placeCursor(cursor_ < text_.size() ? cursor_ + (breakAt(cursor_) ? 2 : 1) : cursor_, selecting);
 }
 

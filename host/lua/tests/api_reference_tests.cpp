@@ -115,4 +115,36 @@ TEST(ApiReference, NamesEveryRegisteredFunctionAndNothingElse)
     EXPECT_TRUE(unknown.empty()) << "named in host/API.md but not registered:" << listed(unknown);
 }
 
+// Every example in the reference is Lua a script could hold: each ```lua
+// block compiles.
+TEST(ApiReference, EveryExampleCompiles)
+{
+    std::string reference = readReference();
+    ASSERT_FALSE(reference.empty());
+    std::istringstream lines(reference);
+    std::string line, block;
+    bool inBlock = false;
+    int examples = 0, blockStart = 0, lineNo = 0;
+    lua_State* L = luaL_newstate();
+    while (std::getline(lines, line)) {
+        ++lineNo;
+        if (!inBlock && line == "```lua") {
+            inBlock = true;
+            block.clear();
+            blockStart = lineNo;
+        } else if (inBlock && line == "```") {
+            inBlock = false;
+            ++examples;
+            if (luaL_loadstring(L, block.c_str()) != LUA_OK)
+                ADD_FAILURE() << "host/API.md:" << blockStart << ": " << lua_tostring(L, -1);
+            lua_settop(L, 0);
+        } else if (inBlock) {
+            block += line + "\n";
+        }
+    }
+    lua_close(L);
+    EXPECT_FALSE(inBlock) << "a ```lua block without its end";
+    EXPECT_GT(examples, 0);
+}
+
 }  // namespace

@@ -42,6 +42,45 @@ TEST_F(Files, PathsResolveAgainstTheCurrentDirectoryWithoutRegardToCase)
     });
 }
 
+TEST_F(Files, PathMappingFollowsFilesChangedOnTheHost)
+{
+    // Each step changes C:\TEMP behind the machine's back and asks for the
+    // same DOS name at once. With the folder's times set far back first, the
+    // listing kept from the step before is one the mapping trusts, so only
+    // the change itself can tell it to look again.
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* removeName;  // host file removed first, or null
+        const char* makeName;    // host file made then, or null
+        const char* expected;    // the host name C:\TEMP\CASE.TXT maps to
+    };
+    const Row rows[] = {
+        {nullptr, "Case.Txt", "Case.Txt"},
+        {"Case.Txt", "cASE.txt", "cASE.txt"},  // renamed to another case
+        {"cASE.txt", nullptr, "CASE.TXT"},     // gone: the DOS spelling
+        {nullptr, "case.txt", "case.txt"},     // made again
+    };
+    for (bool settled : {false, true}) {
+        Machine m;
+        m.run("main", [&] {
+            const fs::path temp = m.root() / "c" / "TEMP";
+            fs::create_directories(temp);
+            for (const Row& r : rows) {
+                if (settled)
+                    fs::last_write_time(temp, fs::file_time_type::clock::now() - std::chrono::hours(24 * 365));
+                m.dos().hostPath("C:\\TEMP\\CASE.TXT");  // the listing a stale mapping would keep
+                if (r.removeName)
+                    fs::remove(temp / r.removeName);
+                if (r.makeName)
+                    std::ofstream(temp / r.makeName) << "x";
+                EXPECT_EQ(*m.dos().hostPath("C:\\TEMP\\CASE.TXT"), temp / r.expected)
+                    << (settled ? "settled folder, " : "fresh folder, ") << "after making "
+                    << (r.makeName ? r.makeName : "nothing");
+            }
+        });
+    }
+}
+
 TEST_F(Files, OpenFileFollowsItsStyles)
 {
     m.run("main", [&] {

@@ -164,13 +164,28 @@ TEST(Document, TheSelectionFollowsShiftedMovesAndIsReplacedByWhatIsTyped)
              d.backspace();
          },
          "", "|b\r\ncd"},
-        {"an unshifted move drops the selection",
+        {"left alone over a selection lands at its start",
          [&](Document& d) {
              typed(d);
              d.selectAll();
              d.moveLeft();
          },
-         "", "ab\r\nc|d"},
+         "", "|ab\r\ncd"},
+        {"right alone over a selection lands at its end",
+         [&](Document& d) {
+             typed(d);
+             d.moveDocumentStart();
+             d.moveRight(Selecting::Yes);
+             d.moveRight();
+         },
+         "", "a|b\r\ncd"},
+        {"another move alone drops the selection",
+         [&](Document& d) {
+             typed(d);
+             d.moveLeft(Selecting::Yes);
+             d.moveUp();
+         },
+         "", "a|b\r\ncd"},
         {"select all takes every character",
          [&](Document& d) {
              typed(d);

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 using namespace standin::wordproc;
 using platform::user::ScriptedUser;
 using platform::user::WindowQuery;
@@ -234,12 +236,18 @@ TEST_F(WordMenus, FileCloseAsksBeforeItDropsAChangedDocument)
     });
 }
 
-TEST(QuiraMenu, EveryItemNamesAMacroOrIsASeparatorAndHasAMnemonic)
+TEST(QuiraMenu, EveryItemHasAMnemonicOfItsOwnAndAMacroWithADosName)
 {
+    std::string mnemonics;
     for (const QuiraMenuItem& item : quiraMenuItems()) {
         if (!item.macro)
             continue;
-        EXPECT_NE(std::string(item.text).find('&'), std::string::npos) << item.text;
+        std::string text = item.text;
+        size_t amp = text.find('&');
+        ASSERT_NE(amp, std::string::npos) << item.text;
+        char m = static_cast<char>(std::toupper(static_cast<unsigned char>(text[amp + 1])));
+        EXPECT_EQ(mnemonics.find(m), std::string::npos) << item.text << ": a person's Alt+" << m << " would be taken";
+        mnemonics += m;
         EXPECT_LE(std::string(item.macro).size(), 8u) << "a DOS file name: " << item.macro;
     }
 }
