@@ -1,6 +1,7 @@
 #include "host/desktop/desktop_session.h"
 
 #include "host/desktop/key_mapping.h"
+#include "host/desktop/window_text.h"
 #include "host/desktop/sdl_screen.h"
 
 #include "platform/kernel/machine.h"
@@ -18,20 +19,6 @@ namespace host {
 namespace {
 
 using WallClock = std::chrono::steady_clock;
-
-std::string textOf(HWND window)
-{
-    char buffer[256] = {};
-    GetWindowText(window, buffer, sizeof buffer);
-    return buffer;
-}
-
-std::string classOf(HWND window)
-{
-    char buffer[64] = {};
-    GetClassName(window, buffer, sizeof buffer);
-    return buffer;
-}
 
 std::string placeOf(const RECT& r)
 {
@@ -148,7 +135,7 @@ std::string DesktopSession::describeLayout(platform::Machine& machine)
             continue;
         RECT r{};
         GetWindowRect(w, &r);
-        out << "layout: window \"" << textOf(w) << "\" class \"" << classOf(w) << "\" " << placeOf(r) << "\n";
+        out << "layout: window \"" << windowText(w) << "\" class \"" << windowClass(w) << "\" " << placeOf(r) << "\n";
         std::vector<RECT> items = platform::user::menuBarItems(w);
         for (size_t i = 0; i < items.size(); ++i) {
             char text[128] = {};
@@ -163,8 +150,8 @@ std::string DesktopSession::describeLayout(platform::Machine& machine)
             for (HWND grandchild : user.windows().childrenOf(c))
                 order.push_back(grandchild);
             GetWindowRect(c, &r);
-            out << "layout:   control " << GetDlgCtrlID(c) << " \"" << textOf(c) << "\" class \"" << classOf(c) << "\" "
-                << placeOf(r) << "\n";
+            out << "layout:   control " << GetDlgCtrlID(c) << " \"" << windowText(c) << "\" class \"" << windowClass(c)
+                << "\" " << placeOf(r) << "\n";
         }
     }
     // The open menus, with their items where a click chooses them.

@@ -1,5 +1,6 @@
 #include "host/desktop/session_recorder.h"
 
+#include "host/desktop/window_text.h"
 #include "host/lua/user_support.h"
 
 #include "platform/kernel/machine.h"
@@ -18,20 +19,6 @@ namespace {
 
 constexpr int kMessageTextId = 0xFFFF;  // the text of a message box
 constexpr int kLogonIdControl = 102;    // the Logon dialog's edit
-
-std::string textOf(HWND window)
-{
-    char buffer[256] = {};
-    GetWindowText(window, buffer, sizeof buffer);
-    return buffer;
-}
-
-std::string classOf(HWND window)
-{
-    char buffer[64] = {};
-    GetClassName(window, buffer, sizeof buffer);
-    return buffer;
-}
 
 std::string menuText(HMENU menu, int position)
 {
@@ -124,7 +111,7 @@ std::string luaQuoted(const std::string& text)
 
 std::string SessionRecorder::windowName(HWND window) const
 {
-    std::string title = textOf(window);
+    std::string title = windowText(window);
     const auto* w = platform::user::UserSystem::of(machine_).windows().find(window);
     bool plain = title.find_first_of(";[]") == std::string::npos;
     // A dialog is named by its template too: the pages dialog and the
@@ -133,7 +120,7 @@ std::string SessionRecorder::windowName(HWND window) const
         return luaQuoted("[TITLE:" + title + "; DIALOG:" + std::to_string(w->dialogTemplate) + "]");
     if (!title.empty())
         return luaQuoted(title);
-    return luaQuoted("[CLASS:" + classOf(window) + "]");
+    return luaQuoted("[CLASS:" + windowClass(window) + "]");
 }
 
 std::string SessionRecorder::waitFor(HWND topLevel, const char* helper)
@@ -175,11 +162,11 @@ bool SessionRecorder::secretField() const
     HWND focus = user.focus();
     if (!focus)
         return false;
-    if (strcasecmp(classOf(focus).c_str(), "edit") == 0 && (GetWindowLong(focus, GWL_STYLE) & ES_PASSWORD))
+    if (strcasecmp(windowClass(focus).c_str(), "edit") == 0 && (GetWindowLong(focus, GWL_STYLE) & ES_PASSWORD))
         return true;
     // The Logon dialog's logon ID: a credential, never written down.
     HWND top = user.windows().topLevelOf(focus);
-    return textOf(top) == "Logon" && GetDlgCtrlID(focus) == kLogonIdControl;
+    return windowText(top) == "Logon" && GetDlgCtrlID(focus) == kLogonIdControl;
 }
 
 std::optional<std::string> SessionRecorder::menuChoiceAt(POINT screen)
@@ -215,7 +202,7 @@ std::string SessionRecorder::clickStep(HWND target, POINT screen)
     int id = target != top ? GetDlgCtrlID(target) : 0;
     // Named by its id when the replay's search by id finds this control.
     if (id != 0 && findControl(machine_, top, id) == target) {
-        bool messageBox = classOf(top) == "#32770" && GetDlgItem(top, kMessageTextId) != 0;
+        bool messageBox = windowClass(top) == "#32770" && GetDlgItem(top, kMessageTextId) != 0;
         if (messageBox && buttonName(id))
             return "MsgBoxAnswer(" + luaQuoted(buttonName(id)) + ", 60)";
         return "ControlClick(ready(" + waitFor(top) + ", " + std::to_string(id) + "), " + std::to_string(id) + ")";

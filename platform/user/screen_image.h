@@ -1,6 +1,6 @@
 // The picture of the whole screen a person sees: the desktop background,
 // every visible top-level window as it last drew itself, bottom of the
-// Z order first, the open menus above them, and the cursor the platform
+// Z order first, the caret (inverted, in its blink), the open menus above them, and the cursor the platform
 // set at the mouse position. Windows are not asked to paint: a window
 // whose task is busy shows what it drew last, as on the real screen.
 #pragma once

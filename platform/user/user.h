@@ -4,6 +4,7 @@
 
 #include "platform/resources/command_ids.h"
 #include "platform/resources/style_constants.h"
+#include "platform/user/caret_api.h"
 #include "platform/user/clipboard_api.h"
 #include "platform/user/hook_api.h"
 #include "platform/user/input_api.h"

@@ -265,9 +265,11 @@ bool UserSystem::show(HWND h, int command)
             w->restoreRect = w->rect;
         w->style = (w->style & ~(WS_MINIMIZE | WS_MAXIMIZE)) | set;
         if (set == WS_MINIMIZE) {
+            // Icons stand in a row at the bottom, with room below for
+            // their titles (two lines).
             int16_t left = static_cast<int16_t>(8 + 75 * (h % 12));
-            w->rect = RECT{left, kScreenHeight - 40, static_cast<int16_t>(left + kIconSize),
-                           static_cast<int16_t>(kScreenHeight - 40 + kIconSize)};
+            constexpr int16_t top = kScreenHeight - kIconSize - 32;
+            w->rect = RECT{left, top, static_cast<int16_t>(left + kIconSize), static_cast<int16_t>(top + kIconSize)};
         } else if (set == WS_MAXIMIZE) {
             int f = frameWidth(shapeOf(*w));
             w->rect = RECT{clamp16(-f), clamp16(-f), clamp16(kScreenWidth + f), clamp16(kScreenHeight + f)};

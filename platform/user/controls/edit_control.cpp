@@ -17,8 +17,10 @@
 // scrolling of single-line edits (and refusing text wider than an edit
 // without ES_AUTOHSCROLL), EM_FMTLINES soft breaks, EM_GETHANDLE and
 // EM_SETHANDLE (no local heap), tab stops inside the text.
+#include "platform/gdi/gdi.h"
 #include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/global_memory.h"
+#include "platform/user/caret_api.h"
 #include "platform/user/clipboard_api.h"
 #include "platform/user/controls/control_classes.h"
 #include "platform/user/controls/control_support.h"
@@ -28,6 +30,7 @@
 #include "platform/user/dialogs/dialog_units.h"
 #include "platform/user/input_api.h"
 #include "platform/user/message_api.h"
+#include "platform/user/paint_api.h"
 #include "platform/user/user_system.h"
 #include "platform/user/window_api.h"
 
@@ -470,12 +473,23 @@ LRESULT editWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         selectionChanged(hwnd, *st);
         return 0;
     }
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: {
         st->focused = true;
+        // The caret: a bar as tall as a line, placed by the painting.
+        HDC dc = GetDC(hwnd);
+        HGDIOBJ font = selectControlFont(hwnd, dc);
+        TEXTMETRIC tm{};
+        GetTextMetrics(dc, &tm);
+        SelectObject(dc, font);
+        ReleaseDC(hwnd, dc);
+        CreateCaret(hwnd, 0, 1, tm.tmHeight);
+        ShowCaret(hwnd);
         repaint(hwnd);
         notifyParent(hwnd, EN_SETFOCUS);
         return 0;
+    }
     case WM_KILLFOCUS:
+        DestroyCaret();
         st->focused = false;
         repaint(hwnd);
         notifyParent(hwnd, EN_KILLFOCUS);

@@ -28,23 +28,7 @@ protected:
     Machine m;
 };
 
-void pumpAll()
-{
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
-void mouse(UINT message, POINT at)
-{
-    platform::user::RawInput e;
-    e.kind = platform::user::RawInput::Kind::Mouse;
-    e.pt = at;
-    e.mouseMessage = message;
-    platform::user::UserSystem::current().inject(e);
-}
+void mouse(UINT message, POINT at) { injectMouse(message, at); }
 
 POINT centre(const RECT& r)
 {
@@ -145,7 +129,7 @@ TEST_F(MenuMouse, APersonOpensFollowsAndChoosesMenusWithTheMouse)
             r.log.clear();
             for (auto& [message, at] : c.moves)
                 mouse(message, at);
-            pumpAll();
+            drainMessages();
             EXPECT_EQ(joined(r.log), c.expected) << c.what;
             EXPECT_TRUE(MenuDisplay::of(m).popups().empty()) << c.what << ": every popup closed";
             EXPECT_EQ(MenuDisplay::of(m).barHighlight(w), -1) << c.what;
@@ -168,13 +152,13 @@ TEST_F(MenuMouse, AFloatingPopupIsTrackedUntilAnItemIsChosenOrItIsDismissed)
         mouse(WM_LBUTTONDOWN, centre(openItem));
         mouse(WM_LBUTTONUP, centre(openItem));
         EXPECT_TRUE(TrackPopupMenu(menus.file, TPM_RIGHTALIGN, 300, 200, 0, w, nullptr));
-        pumpAll();
+        drainMessages();
         EXPECT_EQ(joined(r.log), "w:WM_COMMAND(100)@main") << "right-aligned at the point";
         r.log.clear();
 
         mouse(WM_LBUTTONDOWN, POINT{5, 5});
         EXPECT_TRUE(TrackPopupMenu(menus.file, 0, 300, 200, 0, w, nullptr));
-        pumpAll();
+        drainMessages();
         EXPECT_EQ(joined(r.log), "") << "dismissed by a press elsewhere";
         EXPECT_FALSE(TrackPopupMenu(menus.file, 0, 300, 200, 0, 0, nullptr)) << "no owner";
         EXPECT_FALSE(TrackPopupMenu(12345, 0, 300, 200, 0, w, nullptr)) << "no such menu";
@@ -208,7 +192,7 @@ TEST_F(MenuMouse, TheWindowsPictureShowsItsMenuBarAndTheOpenPopup)
         mouse(WM_LBUTTONDOWN, centre(bar[1]));
         mouse(WM_MOUSEMOVE, itemBelow(w, 1, menus.edit, 0));
         mouse(WM_LBUTTONDOWN, POINT{5, 700});
-        pumpAll();
+        drainMessages();
         ASSERT_TRUE(shot);
         auto golden = platform::gdi::compareWithGolden(
             *shot, platform::gdi::sourceTreePath("platform/user/tests/golden/menu-open.png"));
@@ -238,7 +222,7 @@ TEST_F(MenuMouse, AltAloneAndF10SelectTheMenuBarForTheKeys)
                 keybd_event(vk, 0, 0, 0);
                 keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
             }
-            pumpAll();
+            drainMessages();
             EXPECT_EQ(joined(r.log), "w:WM_COMMAND(100)@main") << "after key " << int(first);
         }
         DestroyWindow(w);

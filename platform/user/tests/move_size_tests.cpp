@@ -24,23 +24,9 @@ protected:
     Machine m;
 };
 
-void pumpAll()
-{
-    MSG msg;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
 void mouse(UINT message, int x, int y)
 {
-    platform::user::RawInput e;
-    e.kind = platform::user::RawInput::Kind::Mouse;
-    e.pt = POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-    e.mouseMessage = message;
-    platform::user::UserSystem::current().setCursorPos(e.pt);
-    platform::user::UserSystem::current().inject(e);
+    injectMouse(message, POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)});
 }
 
 // Press at (x, y), move by (dx, dy) in two steps, then `end`: a release
@@ -55,7 +41,7 @@ void drag(int x, int y, int dx, int dy, bool escape = false)
         keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
     }
     mouse(WM_LBUTTONUP, x + dx, y + dy);
-    pumpAll();
+    drainMessages();
 }
 
 std::string rectText(HWND w)
@@ -117,7 +103,7 @@ TEST_F(MoveSize, TheScreenShowsTheDraggedWindowAndTheCursorTheProgramSet)
         Recorder r{"w", {}, {}, {}};
         HWND below = makeWindow(r, "Research Notes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 40, 60, 360, 240);
         HWND dragged = makeWindow(r, "Citations", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 300, 320, 200);
-        pumpAll();
+        drainMessages();
         drag(460, 310, -120, -90);
         EXPECT_EQ(rectText(dragged), "180,210-500,410");
         platform::gdi::Surface screen(platform::user::kScreenWidth, platform::user::kScreenHeight);
@@ -134,6 +120,20 @@ TEST_F(MoveSize, TheScreenShowsTheDraggedWindowAndTheCursorTheProgramSet)
             screen, platform::gdi::sourceTreePath("platform/user/tests/golden/screen-hourglass.png"));
         EXPECT_TRUE(golden.matches) << golden.message;
         SetCursor(arrow);
+
+        // A minimised window is its icon with its title beneath.
+        ShowWindow(below, SW_MINIMIZE);
+        RECT icon{};
+        GetWindowRect(below, &icon);
+        platform::user::composeScreen(m, screen, false);
+        EXPECT_EQ(screen.get(icon.left + 16, icon.top + 16), RGB(255, 255, 255)) << "the page of the icon";
+        EXPECT_EQ(screen.get(icon.left + 3, icon.top + 3), GetSysColor(COLOR_ACTIVECAPTION));
+        bool titled = false;
+        for (int x = icon.left - 30; x < icon.right + 30; ++x)
+            for (int y = icon.bottom + 2; y < icon.bottom + 16; ++y)
+                titled = titled || screen.get(x, y) == RGB(0, 0, 0);
+        EXPECT_TRUE(titled) << "the title under the icon";
+        EXPECT_LE(icon.bottom + 30, platform::user::kScreenHeight) << "room for two lines of title";
         DestroyWindow(dragged);
         DestroyWindow(below);
     });

@@ -1,5 +1,7 @@
 #include "platform/user/tests/user_test_support.h"
 
+#include "platform/user/user_system.h"
+
 #include <map>
 
 namespace usertest {
@@ -112,6 +114,25 @@ std::string joined(const std::vector<std::string>& v)
     for (auto& s : v)
         out += (out.empty() ? "" : " ") + s;
     return out;
+}
+
+void drainMessages()
+{
+    MSG msg;
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+void injectMouse(UINT message, POINT at)
+{
+    platform::user::RawInput e;
+    e.kind = platform::user::RawInput::Kind::Mouse;
+    e.pt = at;
+    e.mouseMessage = message;
+    platform::user::UserSystem::current().setCursorPos(at);
+    platform::user::UserSystem::current().inject(e);
 }
 
 }  // namespace usertest

@@ -32,5 +32,10 @@ HWND makeWindow(Recorder& r, const char* title, DWORD style, HWND parent = 0, in
 // Runs the task's message loop until WM_QUIT.
 void messageLoop();
 std::string joined(const std::vector<std::string>& v);
+// Dispatches every message the task has now, without yielding.
+void drainMessages();
+// A mouse event into the machine's input queue at a screen point (the
+// cursor moves there).
+void injectMouse(UINT message, POINT at);
 
 }  // namespace usertest

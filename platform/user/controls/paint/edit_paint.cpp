@@ -3,12 +3,13 @@
 // focus (always with ES_NOHIDESEL), a password edit's text as its password
 // character, and the vertical bar of a multi-line edit with WS_VSCROLL. In
 // the three-dimensional look the border is sunken. The caret is the
-// caret's own: the painting leaves it out.
+// caret's own (caret_api.h): the painting only places it.
 #include "platform/gdi/gdi.h"
 #include "platform/resources/style_constants.h"
 #include "platform/user/controls/control_constants.h"
 #include "platform/user/controls/paint/control_look.h"
 #include "platform/user/controls/paint/control_paint.h"
+#include "platform/user/caret_api.h"
 #include "platform/user/geometry.h"
 #include "platform/user/input_api.h"
 #include "platform/user/message_api.h"
@@ -76,6 +77,8 @@ void paintEdit(HWND hwnd, HDC hdc)
     size_t first = multiLine ? static_cast<size_t>(SendMessage(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0)) : 0;
     int top = multiLine ? 0 : std::max(0, (client.bottom - client.top - lineHeight) / 2);
     COLORREF textColor = GetTextColor(hdc);
+    // The caret stands at the selection's end (its only place when nothing is selected).
+    bool placeCaret = GetFocus() == hwnd;
     for (size_t i = first; i < lines.size() && top < client.bottom; ++i, top += lineHeight) {
         const Line& line = lines[i];
         SIZE extent{};
@@ -86,6 +89,12 @@ void paintEdit(HWND hwnd, HDC hdc)
             x += std::max(0, (width - extent.cx) / 2);
         else if ((style & 0x3) == ES_RIGHT)
             x += std::max(0, width - extent.cx);
+        if (placeCaret && selEnd >= line.start && selEnd <= line.start + line.text.size()) {
+            SIZE before{};
+            GetTextExtentPoint(hdc, line.text.c_str(), static_cast<int>(selEnd - line.start), &before);
+            SetCaretPos(x + before.cx, top);
+            placeCaret = false;
+        }
         // Three runs: before, inside and after the selection.
         size_t a = std::clamp(selStart, line.start, line.start + line.text.size()) - line.start;
         size_t b = std::clamp(selEnd, line.start, line.start + line.text.size()) - line.start;
