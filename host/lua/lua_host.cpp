@@ -165,6 +165,7 @@ LuaHost::LuaHost(platform::Machine& machine) : machine_(machine)
     installDdeBindings(L_);
     installFolioBindings(L_);
     installMenuBindings(L_);
+    installFaultBindings(L_);
     installMacroLanguage(*this);
     nameBindings();
 }

@@ -166,6 +166,8 @@ void installDdeBindings(lua_State* L);
 void installFolioBindings(lua_State* L);
 // WinMenuSelectItem.
 void installMenuBindings(lua_State* L);
+// Fault.*, the machine's fault injection;
+void installFaultBindings(lua_State* L);
 // The word processors' macro language (standins/common/macro_language.h):
 // macros their menus run play on this state, in the program's task.
 void installMacroLanguage(LuaHost& host);

@@ -18,6 +18,8 @@ const char* countedName(Counted kind)
     case Counted::GdiObject: return "gdiobj";
     case Counted::DeviceContext: return "dc";
     case Counted::Menu: return "menu";
+    case Counted::Module: return "module";
+    case Counted::Task: return "task";
     case Counted::Count_: break;
     }
     return "?";

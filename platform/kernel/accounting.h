@@ -22,6 +22,8 @@ enum class Counted {
     GdiObject,
     DeviceContext,
     Menu,
+    Module,
+    Task,
     Count_
 };
 

@@ -15,6 +15,7 @@ public:
     // Called by GlobalAlloc/GlobalReAlloc: true when this one must fail.
     bool takeGlobalAllocation()
     {
+        ++globalAllocations_;
         if (globalCountdown_ <= 0)
             return false;
         return --globalCountdown_ == 0;
@@ -25,9 +26,22 @@ public:
     void failFileWrite(int n) { writeCountdown_ = n; }
     bool takeFileWrite()
     {
+        ++fileWrites_;
         if (writeCountdown_ <= 0)
             return false;
         return --writeCountdown_ == 0;
+    }
+
+    // How many global allocations and file writes were asked for so far
+    // (failed ones included), so a sweep knows how many points it has.
+    long globalAllocations() const { return globalAllocations_; }
+    long fileWrites() const { return fileWrites_; }
+    // Every pending fault withdrawn.
+    void clear()
+    {
+        globalCountdown_ = writeCountdown_ = readCountdown_ = 0;
+        refuseDdeInitialize = refuseDdeConnects = dropDdeAnswers = 0;
+        unwritable_.clear();
     }
 
     // The n-th file read (_lread, and so every C runtime fill) from now
@@ -55,6 +69,8 @@ private:
     int globalCountdown_ = 0;
     int writeCountdown_ = 0;
     int readCountdown_ = 0;
+    long globalAllocations_ = 0;
+    long fileWrites_ = 0;
     std::set<std::string> unwritable_;
 };
 

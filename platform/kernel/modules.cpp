@@ -186,6 +186,7 @@ HMODULE ModuleTable::load(const std::string& fullPath, ImageKind expected, UINT&
             return 0;
         }
     }
+    machine_.accounting().add(Counted::Module);
     return h;
 }
 
@@ -205,6 +206,7 @@ void ModuleTable::release(HMODULE h)
     auto deps = it->second.imports;
     instance.reset();
     modules_.erase(h);
+    machine_.accounting().remove(Counted::Module);
     machine_.handles().release(h);
     for (auto d = deps.rbegin(); d != deps.rend(); ++d)
         release(*d);

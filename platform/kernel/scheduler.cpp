@@ -34,6 +34,7 @@ Task& Scheduler::spawn(HTASK handle, std::string name, std::function<void()> ent
     Task* t = task.get();
     t->context_ = std::make_unique<TaskContext>(&Scheduler::startTask, t);
     tasks_.push_back(std::move(task));
+    machine_.accounting().add(Counted::Task);
     return *t;
 }
 
@@ -102,6 +103,7 @@ void Scheduler::finish(Task* t)
         }
     }
     t->state_ = TaskState::Finished;
+    machine_.accounting().remove(Counted::Task);
     t->data_.clear();
     if (t == main_)
         mainFinished_ = true;

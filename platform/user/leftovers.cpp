@@ -8,7 +8,8 @@ namespace platform::user {
 std::string leftovers(Machine& machine)
 {
     std::string out;
-    for (Counted kind : {Counted::Window, Counted::Hook, Counted::Timer, Counted::Clipboard, Counted::Menu}) {
+    for (size_t k = 0; k < static_cast<size_t>(Counted::Count_); ++k) {
+        Counted kind = static_cast<Counted>(k);
         int n = machine.accounting().live(kind);
         if (n != 0)
             out += std::string(countedName(kind)) + ": " + std::to_string(n) + " left\n";

@@ -536,7 +536,10 @@ TEST(TabsheetLibrary, UnloadingLeavesNothingBehind)
             EXPECT_GT(tm.m.accounting().live(platform::Counted::GdiObject), before["gdiobj"])
                 << "the fonts and the focus brush stay while the library is loaded";
             EXPECT_EQ(EXITTABSWITCHER(), 1);
-            EXPECT_EQ(liveCounts(tm.m), before) << "the exit deletes the fonts and the brush";
+            auto now = liveCounts(tm.m);
+            EXPECT_EQ(now["module"], before["module"] + 1) << "TABSHEET itself stays loaded";
+            now["module"] = before["module"];
+            EXPECT_EQ(now, before) << "the exit deletes the fonts and the brush";
             // The next switcher makes them again.
             TabHost host;
             host.tabs = fiveTabs();

@@ -106,6 +106,8 @@ int16_t Retrieval::run()
                 const PagesOutcome outcome = runPagesDialog(state_, session_);
                 if (outcome == PagesOutcome::Stop)
                     return kDataCancelled;
+                if (outcome == PagesOutcome::Failed)
+                    return kDataFailed;
                 if (outcome == PagesOutcome::Skip)
                     continue;
             }

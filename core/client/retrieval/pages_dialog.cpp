@@ -201,7 +201,9 @@ PagesOutcome runPagesDialog(LibraryState& state, SessionRecord& session)
         result = showDialog(state.module, state.monitor, session, *data);
         flow.appendMode = data->appendFlag;
     } else {
+        // Nobody chose to stop: the call fails, the services stay.
         showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        return PagesOutcome::Failed;
     }
     if (result < 0) {
         flow.documentComplete = 1;

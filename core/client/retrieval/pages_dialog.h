@@ -37,13 +37,14 @@ extern "C" BOOL QUIRAPAGESDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 namespace core {
 
-enum class PagesOutcome { Stop, Skip, Screens };
+enum class PagesOutcome { Stop, Skip, Screens, Failed };
 
 // Runs the dialog for the current document, owned by the caller's window,
 // and applies its outcome to the flow: Stop ends the whole retrieval (no
 // documents, no more services), Skip marks the document complete, Screens
 // makes the number the screens to retrieve. The append choice comes back
-// either way.
+// either way. Failed: the dialog's data block could not be had ("Out of
+// memory." shown), the flow is left as it was.
 PagesOutcome runPagesDialog(LibraryState& state, SessionRecord& session);
 
 // The digits of the edit as a number from 0 to `screens`, or -1.

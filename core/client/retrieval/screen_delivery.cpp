@@ -74,7 +74,7 @@ private:
 
 // The clipboard opened for the research client's main window, emptied, the
 // block set as text.
-bool handToClipboard(ScreenBlock& block)
+bool handToClipboard(LibraryState& state, ScreenBlock& block)
 {
     const HWND owner = FindWindow(client::kWindowClass, client::kWindowTitle);
     if (!OpenClipboard(owner))
@@ -85,6 +85,9 @@ bool handToClipboard(ScreenBlock& block)
     if (!set)
         GlobalFree(handle);
     CloseClipboard();
+    // The clipboard open, only its copy of the screen can fail: memory.
+    if (!set)
+        showError(state, GetActiveWindow(), strings::kOutOfMemory);
     return set;
 }
 
@@ -233,7 +236,7 @@ bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
         return false;
     }
     ScreenText text(block.text(), kScreenBlockBytes);
-    if (!readScreenText(state, session, text) || !handToClipboard(block))
+    if (!readScreenText(state, session, text) || !handToClipboard(state, block))
         return false;
     markScreenDelivered(*session.flow);
     return true;

@@ -158,7 +158,14 @@ public:
     }
 
     // What is alive on the machine, by kind.
-    std::map<std::string, int> resources() { return machine.accounting().snapshot(); }
+    // Live objects by kind; the test's own user tasks come and go with the
+    // boxes they answer, so tasks are left out.
+    std::map<std::string, int> resources()
+    {
+        auto counts = machine.accounting().snapshot();
+        counts.erase("task");
+        return counts;
+    }
 
     platform::Machine machine;
     std::vector<platform::user::MessageBoxSeen> seenBoxes;
