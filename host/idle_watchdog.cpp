@@ -33,8 +33,15 @@ uint64_t IdleWatchdog::signature() const
     uint64_t h = 0;
     auto& user = platform::user::UserSystem::of(machine_);
     mix(h, user.inputSignature());
-    mix(h, user.windows().describe());
+    // Which windows there are and their state, not their texts: a clock a
+    // timer updates in a label is no progress.
+    const auto& windows = user.windows();
+    for (HWND w : windows.all()) {
+        mix(h, static_cast<uint64_t>(w));
+        mix(h, static_cast<uint64_t>(windows.isVisible(w)) << 1 | static_cast<uint64_t>(windows.isEnabled(w)));
+    }
     mix(h, static_cast<uint64_t>(user.active()));
+    mix(h, static_cast<uint64_t>(user.focus()));
     for (platform::Task* t : machine_.scheduler().tasks()) {
         mix(h, t->name());
         mix(h, static_cast<uint64_t>(t->state()));

@@ -6,11 +6,12 @@
 // time of its own (a Sleep, a wait with a time-out), the run stops with a
 // report that names the window waiting for input and the last failed step.
 //
-// "Nothing changed" is judged from what a person would see or the script
-// could act on: the windows (their titles, visibility and state), the
-// input queue, each task's wait, the event log and the research client's
-// transcript, where a repeated status poll with the same answer is folded
-// into one line and so is no change.
+// "Nothing changed" is judged from what the script could act on: which
+// windows there are and their state (visible, enabled, active, focused;
+// not their texts, which a periodic timer may update, such as a session
+// clock), the input queue, each task's wait, the event log and the research
+// client's transcript, where a repeated status poll with the same answer is
+// folded into one entry and so is no change.
 #pragma once
 
 #include "platform/kernel/machine.h"

@@ -10,6 +10,8 @@
 #include "platform/user/user.h"
 #include "platform/user/user_system.h"
 
+#include <SDL2/SDL_clipboard.h>
+
 #include <chrono>
 #include <ostream>
 #include <sstream>
@@ -35,6 +37,7 @@ DesktopSession::DesktopSession(platform::Machine& machine, SdlScreen& screen, do
       speed_(speed),
       layout_(layout),
       recorder_(recorder),
+      clipboard_(machine),
       frame_(platform::user::kScreenWidth, platform::user::kScreenHeight)
 {}
 
@@ -58,6 +61,15 @@ bool DesktopSession::deliver(const SDL_Event& event)
             return true;
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
             shown_.reset();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && SDL_HasClipboardText()) {
+            char* text = SDL_GetClipboardText();
+            if (text)
+                clipboard_.fromPerson(text);
+            SDL_free(text);
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            if (auto text = clipboard_.forPerson())
+                SDL_SetClipboardText(text->c_str());
         return false;
     case SDL_MOUSEMOTION:
         injectMouse(WM_MOUSEMOVE, POINT{static_cast<int16_t>(event.motion.x), static_cast<int16_t>(event.motion.y)});

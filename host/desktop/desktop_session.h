@@ -7,6 +7,7 @@
 // keeps the session going.
 #pragma once
 
+#include "host/desktop/clipboard_bridge.h"
 #include "host/desktop/session_recorder.h"
 
 #include "platform/gdi/surface.h"
@@ -57,6 +58,7 @@ private:
     double speed_;
     std::ostream* layout_;
     SessionRecorder* recorder_;
+    ClipboardBridge clipboard_;
     platform::gdi::Surface frame_;
     std::optional<platform::gdi::Surface> shown_;
     std::string lastLayout_;

@@ -3,6 +3,7 @@
 #include "host/lua/lua_binding.h"
 #include "host/lua/user_support.h"
 
+#include "platform/gdi/prefixed_text.h"
 #include "platform/user/user.h"
 #include "platform/user/user_system.h"
 #include "platform/user/window_query.h"
@@ -16,17 +17,7 @@ using platform::user::UserSystem;
 std::string upper(const std::string& s) { return platform::user::upperAscii(s); }
 
 // A control's text as a person reads it: "&Search" is "Search".
-std::string withoutMnemonic(const std::string& text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) {
-            ++i;  // "&&" is one "&"; "&S" is "S"
-        }
-        out += text[i];
-    }
-    return out;
-}
+std::string withoutMnemonic(const std::string& text) { return platform::gdi::parsePrefixes(text).text; }
 
 bool sameText(const std::string& control, const std::string& wanted)
 {

@@ -46,8 +46,16 @@ void EventLog::record(LoggedEvent e)
 std::string eventLine(const LoggedEvent& e)
 {
     std::string line = e.kind;
-    for (auto& [k, v] : e.fields)
-        line += " " + k + "=\"" + v + "\"";
+    for (auto& [k, v] : e.fields) {
+        line += " " + k + "=\"";
+        // One event a line: line ends and quotes inside a value are escaped.
+        for (char c : v)
+            line += c == '\r'   ? std::string("\\r")
+                    : c == '\n' ? std::string("\\n")
+                    : c == '"'  ? std::string("\\\"")
+                                : std::string(1, c);
+        line += "\"";
+    }
     return line;
 }
 

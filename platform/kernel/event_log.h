@@ -65,7 +65,8 @@ private:
     std::function<void(const LoggedEvent&)> sink_;
 };
 
-// One line: the kind, then each field as name="value".
+// One line: the kind, then each field as name="value", with CR, LF and
+// quotes in a value written \r, \n and \".
 std::string eventLine(const LoggedEvent& e);
 
 }  // namespace platform

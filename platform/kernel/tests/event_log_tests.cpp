@@ -34,14 +34,14 @@ TEST(EventLog, KeepsTheLatestEventsCountsTheDroppedAndStreamsThemAll)
     EXPECT_EQ(log.dropped(), 25u) << "a clear is not a drop";
 }
 
-TEST(EventLog, MasksSecretsInTheStreamedLinesToo)
+TEST(EventLog, AStreamedLineMasksSecretsAndKeepsToOneLine)
 {
     EventLog log;
     std::string line;
     log.setSink([&](const LoggedEvent& e) { line = platform::eventLine(e); });
     log.addSecret("KV4471");
-    log.record({"dde", {{"item", "LogonID KV4471"}}});
-    EXPECT_EQ(line, "dde item=\"LogonID ******\"");
+    log.record({"dde", {{"item", "LogonID KV4471"}, {"answer", "a \"quoted\" line\r\n"}}});
+    EXPECT_EQ(line, "dde item=\"LogonID ******\" answer=\"a \\\"quoted\\\" line\\r\\n\"") << "one event, one line";
 }
 
 }  // namespace
