@@ -79,10 +79,13 @@ small="$work/download-10mb.txt"
 [ -s "$input" ] || "$build/bench/make_download" "$input" "$megabytes"
 [ -s "$small" ] || "$build/bench/make_download" "$small" 10
 minTime=${BENCH_QUICK:+0.05}
+# Each micro figure is the median of three repetitions: a burst of other
+# work on a shared machine moves one of them, not the figure.
 TESSALINE_BENCH_DOWNLOAD="$small" "$build/bench/tessaline_benchmarks" --benchmark_format=csv \
-    --benchmark_min_time="${minTime:-0.5}" 2>/dev/null > "$work/micro.csv"
-# micro NAME COLUMN: a column of one benchmark's row (name quoted in the CSV)
-micro() { awk -F, -v n="\"$1\"" -v c="$2" '$1 == n {print $c}' "$work/micro.csv"; }
+    --benchmark_min_time="${minTime:-0.5}" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    2>/dev/null > "$work/micro.csv"
+# micro NAME COLUMN: a column of one benchmark's median row (names quoted in the CSV)
+micro() { awk -F, -v n="\"$1_median\"" -v c="$2" '$1 == n {print $c}' "$work/micro.csv"; }
 # A counter's column by its header name.
 counterColumn() { head -1 "$work/micro.csv" | tr -d '"' | tr ',' '\n' | grep -nx "$1" | cut -d: -f1; }
 sw=$(counterColumn switches)

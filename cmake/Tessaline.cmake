@@ -58,3 +58,23 @@ function(tessaline_embed target symbol)
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# tessaline_output_test(<name> OUTPUT <regex> [EXIT <status>] [REJECT <regex>]
+#                       COMMAND <command> [<arg>...]): a test of a whole
+# command that must end with EXIT (default 0) and print what OUTPUT matches
+# (ExpectOutput.cmake). CTest's own PASS_REGULAR_EXPRESSION ignores the exit
+# status, and a ";" in it makes a list of which any one element passes; a
+# ";" here is refused when the test is registered.
+function(tessaline_output_test name)
+  cmake_parse_arguments(ARG "" "OUTPUT;EXIT;REJECT" "COMMAND" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_COMMAND OR NOT ARG_OUTPUT)
+    message(FATAL_ERROR "tessaline_output_test(${name}): needs OUTPUT and COMMAND, "
+                        "and a regular expression without \";\" (got: ${ARG_UNPARSED_ARGUMENTS})")
+  endif()
+  if(NOT DEFINED ARG_EXIT)
+    set(ARG_EXIT 0)
+  endif()
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} "-DEXPECT_OUTPUT=${ARG_OUTPUT}" "-DEXPECT_EXIT=${ARG_EXIT}" "-DREJECT_OUTPUT=${ARG_REJECT}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/ExpectOutput.cmake -- ${ARG_COMMAND})
+endfunction()

@@ -42,7 +42,7 @@ local result = QUIRADIALOG(window, citation, client, "Microsoft Word", "6.0", kS
 if result == -1 then
   error("citation check: the research session could not be prepared or the research dialog failed (-1)", 0)
 elseif result ~= kRetrievalReady then
-  local meaning = {[0] = "the research dialog was closed", [2] = "another research session is running",
+  local meaning = {[0] = "the research dialog was closed", [2] = "refused: another research session is running, or the citation service could not start",
                    [3] = "the results stay in the research client"}
   Print("citation check: " .. (meaning[result] or "the research dialog returned " .. result))
   return

@@ -36,7 +36,7 @@ local window = MacroWindow()
 local result = QUIRADIALOG(window, request, client, "Microsoft Word", "6.0", mode, 0, 0)
 if result ~= 4 then
   local meaning = {[-1] = "the research session could not be prepared", [0] = "the research dialog was closed",
-                   [2] = "another research session is running", [3] = "the results stay in the research client"}
+                   [2] = "refused: another research session is running, or the citation service could not start", [3] = "the results stay in the research client"}
   Print("research: " .. (meaning[result] or "the research dialog returned " .. result))
   return
 end

@@ -69,13 +69,24 @@ User(function()
   ControlClick(logon, 1)
 
   -- Each document after the first service's first one asks how much of it
-  -- to take; the whole document is the proposal.
+  -- to take; the whole document is the proposal. A screen the service
+  -- answers instead of documents (a citation it does not know) comes in a
+  -- message window: the user reads it and presses OK.
   while not citationDone do
     local pages = WinWait("[DIALOG:500]", nil, 1)
     if pages then
       if #pictures < 2 then pictures[#pictures + 1] = shot(pages, "pages-dialog.png") end
       ControlClick(pages, 1)
       WinWaitClose(pages, nil, 10)
+    end
+    local message = WinExists("[CLASS:QuiraMsg]") and WinWait("[CLASS:QuiraMsg]", nil, 1)
+    if message then
+      say(WinGetTitle(message) .. " answered with a screen instead of documents:")
+      for line in (ControlGetText(message, 100) or ""):gmatch("[^\r\n]+") do
+        if line:match("%S") then say("  | " .. line) end
+      end
+      ControlClick(message, 1)
+      WinWaitClose(message, nil, 10)
     end
   end
 end)

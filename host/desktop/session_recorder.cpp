@@ -10,6 +10,7 @@
 #include "platform/user/user.h"
 #include "platform/user/user_system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <strings.h>
 
@@ -136,6 +137,7 @@ std::string SessionRecorder::waitFor(HWND topLevel, const char* helper)
 
 void SessionRecorder::finish()
 {
+    takeMenuChoice();
     flushKeys();
     press_.reset();
 }
@@ -149,6 +151,7 @@ void SessionRecorder::flushKeys()
     keys_.clear();
     if (keyParts_.empty())
         return;
+    lastKeyStart_ = 0;
     std::string expression;
     for (const std::string& part : keyParts_)
         expression += (expression.empty() ? "" : " .. ") + part;
@@ -250,8 +253,15 @@ void SessionRecorder::mousePressed(POINT screen)
 
 void SessionRecorder::mouseReleased(POINT screen)
 {
-    flushKeys();
+    takeMenuChoice();
     if (auto choice = menuChoiceAt(screen)) {
+        // Keys that worked this menu before the mouse chose give way to the step.
+        const auto* display = machine_.madeService<platform::user::MenuDisplay>();
+        if (display && menuStart_ && menuLoop_ == display->loops())
+            keys_.resize(std::min(*menuStart_, keys_.size()));
+        menuStart_.reset();
+        takenLoop_ = display ? display->loops() : 0;
+        flushKeys();
         addStep(*choice);
         press_.reset();
         return;
@@ -263,16 +273,42 @@ void SessionRecorder::mouseReleased(POINT screen)
     press_.reset();
 }
 
+void SessionRecorder::takeMenuChoice()
+{
+    const auto* display = machine_.madeService<platform::user::MenuDisplay>();
+    if (!display || !display->lastChoice() || display->lastChoice()->loop == takenLoop_)
+        return;
+    const auto& choice = *display->lastChoice();
+    takenLoop_ = choice.loop;
+    if (!menuStart_ || menuLoop_ != choice.loop || !IsWindow(choice.owner))
+        return;  // a menu the recorder did not see the keys open: the keys stand
+    keys_.resize(std::min(*menuStart_, keys_.size()));
+    menuStart_.reset();
+    flushKeys();
+    std::string step = "WinMenuSelectItem(" + waitFor(choice.owner);
+    for (const std::string& text : choice.path)
+        step += ", " + luaQuoted(text);
+    addStep(step + ")");
+}
+
 void SessionRecorder::key(const MappedKey& key, bool down)
 {
+    takeMenuChoice();
     switch (key.vk) {
     case VK_SHIFT: shift_ = down; return;
     case VK_CONTROL: control_ = down; return;
-    case VK_MENU: alt_ = down; return;
+    case VK_MENU:
+        if (down)
+            keySinceAlt_ = false;
+        else if (!keySinceAlt_)
+            altAlone_ = true;
+        alt_ = down;
+        return;
     default: break;
     }
     if (!down)
         return;
+    keySinceAlt_ = true;
     std::string text = keyText(key.vk, shift_ && !control_ && !alt_);
     if (text.empty())
         return;
@@ -290,6 +326,15 @@ void SessionRecorder::key(const MappedKey& key, bool down)
         keysStep_ = waitFor(active, "active");
     }
     keysWindow_ = active;
+    // A menu loop that began since the last key: that key (or Alt alone)
+    // opened it, and the keys from there on work the menu.
+    const auto* display = machine_.madeService<platform::user::MenuDisplay>();
+    if (display && display->looping() && display->loops() != menuLoop_) {
+        menuLoop_ = display->loops();
+        menuStart_ = altAlone_ ? keys_.size() : std::min(lastKeyStart_, keys_.size());
+    }
+    altAlone_ = false;
+    lastKeyStart_ = keys_.size();
     // What is typed into a secret field becomes the script's argument.
     if (text.size() == 1 && !control_ && !alt_ && secretField()) {
         usesLogonId_ = true;

@@ -1,7 +1,8 @@
 // Turns what a person does at the desktop into a Lua script for
 // `tessaline run`, at the level a person thinks: a click on a control is
 // ControlClick(window, id) (MsgBoxAnswer in a message box), a choice from a
-// menu bar made with the mouse is WinMenuSelectItem(window, item, ...),
+// menu bar made with the mouse or the keys is WinMenuSelectItem(window,
+// item, ...),
 // typing is Send(keys) to the window that was active; a click that names
 // no control is MouseClick(window, x, y). Windows are named by their
 // titles (by class when untitled), and every step first waits for its
@@ -51,6 +52,9 @@ private:
 
     void addStep(std::string step);
     void flushKeys();
+    // A command chosen from a menu bar by the keys: the menu step in place
+    // of the keys that worked the menu.
+    void takeMenuChoice();
     // The focus is a password edit or the Logon dialog's logon ID.
     bool secretField() const;
     std::string windowName(HWND window) const;
@@ -67,6 +71,13 @@ private:
     std::string keys_;                   // typed, not yet a step
     std::vector<std::string> keyParts_;  // Lua expressions before keys_ (quoted keys, logonId)
     bool usesLogonId_ = false;
+    // Menus worked with the keys: where in keys_ the keys of the loop
+    // `menuLoop_` began, and the last loop whose choice became a step.
+    std::optional<size_t> menuStart_;
+    uint64_t menuLoop_ = 0;
+    uint64_t takenLoop_ = 0;
+    size_t lastKeyStart_ = 0;
+    bool keySinceAlt_ = false, altAlone_ = false;
     HWND keysWindow_ = 0;   // the window they went to
     std::string keysStep_;  // the wait for that window
     bool shift_ = false, control_ = false, alt_ = false;

@@ -250,13 +250,7 @@ int luaControlGetPos(lua_State* L)
     ControlTarget t = controlArgs(L, "ControlGetPos");
     if (!t.failure.empty())
         return pushFailure(L, t.failure);
-    RECT r = placeInClientArea(t.window, t.control);
-    lua_createtable(L, 0, 4);
-    setIntegerField(L, "x", r.left);
-    setIntegerField(L, "y", r.top);
-    setIntegerField(L, "width", r.right - r.left);
-    setIntegerField(L, "height", r.bottom - r.top);
-    return 1;
+    return pushPlace(L, placeInClientArea(t.window, t.control));
 }
 
 // ControlShow, ControlHide, ControlEnable and ControlDisable: what the

@@ -188,6 +188,16 @@ RECT placeInClientArea(HWND window, HWND control)
             static_cast<int16_t>(origin.y + (r.bottom - r.top))};
 }
 
+int pushPlace(lua_State* L, const RECT& place)
+{
+    lua_createtable(L, 0, 4);
+    setIntegerField(L, "x", place.left);
+    setIntegerField(L, "y", place.top);
+    setIntegerField(L, "width", place.right - place.left);
+    setIntegerField(L, "height", place.bottom - place.top);
+    return 1;
+}
+
 std::string classAndInstance(platform::Machine& machine, HWND window, HWND control)
 {
     auto& windows = UserSystem::of(machine).windows();

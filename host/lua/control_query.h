@@ -38,6 +38,8 @@ HWND findControl(platform::Machine& machine, HWND window, const ControlQuery& qu
 std::vector<HWND> controlsOf(platform::Machine& machine, HWND window);
 // Where a control lies in its window's client area.
 RECT placeInClientArea(HWND window, HWND control);
+// Pushes a place as the table {x, y, width, height} (WinGetPos, ControlGetPos).
+int pushPlace(lua_State* L, const RECT& place);
 
 // A control's class and its instance among the window's controls of that
 // class ("BUTTON3"), as the window-info step shows it.

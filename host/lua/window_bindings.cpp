@@ -227,12 +227,7 @@ int luaWinGetPos(lua_State* L)
         return pushFailure(L, kNoSuchWindow);
     RECT r{};
     GetWindowRect(h, &r);
-    lua_createtable(L, 0, 4);
-    setIntegerField(L, "x", r.left);
-    setIntegerField(L, "y", r.top);
-    setIntegerField(L, "width", r.right - r.left);
-    setIntegerField(L, "height", r.bottom - r.top);
-    return 1;
+    return pushPlace(L, r);
 }
 
 int luaWinMove(lua_State* L)

@@ -98,10 +98,6 @@ void RealizedFont::measure(const LOGFONT& request)
     for (char c : kAverageSample)
         sum += advance(static_cast<unsigned char>(c));
     tm.tmAveCharWidth = clampTo16(static_cast<int>(std::lround(static_cast<double>(sum) / kAverageSample.size())));
-    int widest = 0;
-    for (int c = kFirstChar; c <= kLastChar; ++c)
-        widest = std::max(widest, advance(static_cast<unsigned char>(c)));
-    tm.tmMaxCharWidth = clampTo16(widest);
 
     tm.tmWeight = clampTo16(face_.bold ? FW_BOLD : FW_NORMAL);
     tm.tmItalic = request.lfItalic ? 1 : 0;
@@ -124,6 +120,36 @@ void RealizedFont::measure(const LOGFONT& request)
     underlineOffset_ = std::min(underlineOffset_, std::max(1, descent - underlineThickness_));
     long strike = os2 ? os2->yStrikeoutPosition : upem / 4;
     strikeoutOffset_ = std::max(1, scaleRounded(strike, pixelsPerEm_, upem));
+}
+
+const TEXTMETRIC& RealizedFont::fullMetrics()
+{
+    if (!measuredWidest_) {
+        int widest = 0;
+        for (int c = kFirstChar; c <= kLastChar; ++c)
+            widest = std::max(widest, advance(static_cast<unsigned char>(c)));
+        metrics_.tmMaxCharWidth = clampTo16(widest);
+        measuredWidest_ = true;
+    }
+    return metrics_;
+}
+
+int RealizedFont::advance(unsigned char ch)
+{
+    // Measuring a font asks every character's advance: loading the glyph
+    // gives it without rasterizing the glyph's ink, which only drawing needs.
+    if (glyphs_[ch])
+        return glyphs_[ch]->advance;
+    if (!advances_[ch]) {
+        FT_Face f = faceHandle_;
+        char32_t code = ansiToUnicode(ch);
+        FT_UInt index = code ? FT_Get_Char_Index(f, code) : 0;
+        if (FT_Load_Glyph(f, index, FT_LOAD_TARGET_MONO) != 0)
+            advances_[ch] = 0;
+        else
+            advances_[ch] = static_cast<int>((f->glyph->advance.x + 32) >> 6);
+    }
+    return *advances_[ch];
 }
 
 const Glyph& RealizedFont::glyph(unsigned char ch)
@@ -185,12 +211,16 @@ const FontEngine::FaceFile& FontEngine::loadFile(const std::string& name)
     if (it != files_.end())
         return it->second;
     std::filesystem::path path = directory_ / name;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         throw FontFileMissing("the font file " + path.string() +
                               " is missing: install the Debian package fonts-dejavu-core");
-    auto bytes =
-        std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read whole in one go: a face file is several hundred kilobytes.
+    auto bytes = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    if (!in)
+        throw std::runtime_error("the font file " + path.string() + " cannot be read");
     FaceFile entry;
     entry.bytes = bytes;
     FT_Face f = nullptr;

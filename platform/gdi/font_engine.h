@@ -60,11 +60,14 @@ public:
     RealizedFont(const RealizedFont&) = delete;
     RealizedFont& operator=(const RealizedFont&) = delete;
 
+    // Every metric but the widest character's width, which asks every
+    // character of the face; fullMetrics has it too (GetTextMetrics).
     const TEXTMETRIC& metrics() const { return metrics_; }
+    const TEXTMETRIC& fullMetrics();
     const std::string& faceName() const { return face_.faceName; }
     int pixelsPerEm() const { return pixelsPerEm_; }
     const Glyph& glyph(unsigned char ch);
-    int advance(unsigned char ch) { return glyph(ch).advance; }
+    int advance(unsigned char ch);
     // Underline and strike-out strokes: offset of the first row below (underline)
     // or above (strike-out) the baseline, and thickness, in pixels.
     int underlineOffset() const { return underlineOffset_; }
@@ -85,6 +88,8 @@ private:
     int underlineThickness_ = 1;
     int strikeoutOffset_ = 3;
     std::array<std::optional<Glyph>, 256> glyphs_;
+    std::array<std::optional<int>, 256> advances_;  // of glyphs not rendered yet
+    bool measuredWidest_ = false;
 };
 
 class FontEngine {

@@ -335,7 +335,7 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics)
     DeviceContext* dc = gdi.findDc(hdc);
     if (!dc || !metrics)
         return FALSE;
-    *metrics = gdi.fontOf(*dc).metrics();
+    *metrics = gdi.fontOf(*dc).fullMetrics();
     return TRUE;
 }
 

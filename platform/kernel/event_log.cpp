@@ -24,7 +24,7 @@ std::string EventLog::masked(std::string text) const
 {
     for (auto& secret : secrets_)
         for (size_t at = ansi::findNoCase(text, secret); at != std::string::npos; at = ansi::findNoCase(text, secret))
-            text.replace(at, secret.size(), std::string(secret.size(), '*'));
+            text.replace(at, secret.size(), secret.size(), '*');
     return text;
 }
 

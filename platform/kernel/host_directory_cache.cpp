@@ -68,16 +68,18 @@ std::optional<std::string> HostDirectoryCache::find(const std::filesystem::path&
     const std::string key = upperAscii(name);
     auto [it, made] = folders_.try_emplace(folder.native());
     Listing& listing = it->second;
-    bool fresh = false;
+    // A settled listing whose stamp stands is the folder as it is: a name
+    // it lacks is not there (a profile that does not exist is asked for
+    // often). Another may still know the host's spelling, which one look
+    // confirms, before the folder is listed again.
     if (made || !listing.settled || !(listing.stamp == *stamp)) {
+        if (!made)
+            if (auto known = listing.byUpperName.find(key); known != listing.byUpperName.end())
+                if (::stat((folder / known->second).c_str(), &st) == 0)
+                    return known->second;
         list(folder, *stamp, listing);
-        fresh = true;
     }
     auto found = listing.byUpperName.find(key);
-    if (found == listing.byUpperName.end() && !fresh) {
-        list(folder, *stamp, listing);
-        found = listing.byUpperName.find(key);
-    }
     if (found == listing.byUpperName.end())
         return std::nullopt;
     return found->second;

@@ -2,14 +2,13 @@
 // regard to case: listing a folder for every component of every path (each
 // profile read walks C:\WINDOWS) cost more than the read itself.
 //
-// A name the host spells as asked is taken at once. Otherwise a folder's
-// listing is used; a listing stays in use while the folder's identity and change times are
-// those seen when it was made, and only once the clock the file system
-// stamps changes with had moved past the folder's last change when it was
-// made: a change in the same tick could otherwise leave the times as they
-// were. A name
-// the listing lacks lists the folder again, so a file made a moment ago by
-// anyone is found.
+// A name the host spells as asked is taken at once. Otherwise the folder's
+// listing answers; a listing stays in use while the folder's identity and
+// change times are those seen when it was made, and only if the clock the
+// file system stamps changes with had moved past the folder's last change
+// when it was made: a change in the same tick could otherwise leave the
+// times as they were, so such a listing is made again at each look, unless
+// a name it holds is confirmed by one look at the file.
 #pragma once
 
 #include <filesystem>

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -71,6 +72,22 @@ public:
     };
     // The topmost open popup under a screen point.
     std::optional<Hit> hit(POINT screen) const;
+    // The menu loops: one runs between begin and end; each has a serial.
+    void beginLoop() { ++loops_, looping_ = true; }
+    void endLoop() { looping_ = false; }
+    bool looping() const { return looping_; }
+    uint64_t loops() const { return loops_; }
+    // The last command chosen from a menu bar, by its path of item texts
+    // (shortcuts left out), with the serial of its loop: what a recording
+    // of the person writes as the menu step.
+    struct Choice {
+        HWND owner = 0;
+        std::vector<std::string> path;
+        uint64_t loop = 0;
+    };
+    void chosen(Choice choice) { lastChoice_ = std::move(choice); }
+    const std::optional<Choice>& lastChoice() const { return lastChoice_; }
+
     // Changes whenever what the open menus show changes (for a screen that
     // draws only when something moved).
     uint64_t generation() const { return generation_; }
@@ -82,6 +99,9 @@ private:
     HWND barWindow_ = 0;
     int barHighlight_ = -1;
     uint64_t generation_ = 0;
+    uint64_t loops_ = 0;
+    bool looping_ = false;
+    std::optional<Choice> lastChoice_;
 };
 
 }  // namespace platform::user

@@ -46,7 +46,9 @@ class MenuLoop {
 public:
     MenuLoop(HWND window, HMENU bar)
         : window_(window), bar_(bar), display_(MenuDisplay::of(UserSystem::current().machine()))
-    {}
+    {
+        display_.beginLoop();
+    }
 
     // Alt with `key` (0: Alt alone, ' ': the system menu).
     void runByKeys(char key);
@@ -191,6 +193,17 @@ void MenuLoop::choose(int position)
     }
     command_ = GetMenuItemID(l.menu, position);
     systemCommand_ = l.system;
+    if (!l.system && !floating_ && bar_) {
+        MenuDisplay::Choice choice{window_, {}, display_.loops()};
+        auto label = [](HMENU menu, int at) {
+            std::string text = itemText(menu, at);
+            return text.substr(0, text.find('\t'));
+        };
+        for (size_t k = 0; k + 1 < levels_.size(); ++k)
+            choice.path.push_back(label(levels_[k].menu, levels_[k].highlight));
+        choice.path.push_back(label(l.menu, position));
+        display_.chosen(std::move(choice));
+    }
     end();
 }
 
@@ -414,6 +427,7 @@ void MenuLoop::loop()
     }
     display_.closeFrom(0);
     display_.setBarHighlight(window_, -1);
+    display_.endLoop();
     if (GetCapture() == window_) {
         ReleaseCapture();
         if (hadCapture && IsWindow(hadCapture))

@@ -150,16 +150,29 @@ bool UserSystem::hasMessage(Task& task, HWND filter, UINT first, UINT last, std:
                 return true;
         }
     }
-    // With no window on the machine there is nothing to paint; this keeps a
-    // poll of a window-less program (the formatter's pump) cheap.
-    if (inRange(WM_PAINT, first, last) && !windows_.topLevel().empty())
-        for (HWND h : windows_.all())
-            if (const Window* w = windows_.find(h);
-                w && w->task == self && w->needsPaint && (filter == 0 || filter == h) && windows_.isVisible(h))
-                return true;
+    if (inRange(WM_PAINT, first, last) && paintTarget(self, filter))
+        return true;
     if (inRange(WM_TIMER, first, last) && timers_.anyDue(self, filter))
         return true;
     return false;
+}
+
+HWND UserSystem::paintTarget(HTASK self, HWND filter)
+{
+    // With no window waiting for its paint there is nothing to walk; this
+    // keeps the polls of a pump cheap (a window-less program's, and a
+    // retrieval's between its screens).
+    if (!paintMayBePending_ || windows_.topLevel().empty())
+        return 0;
+    bool pending = false;
+    for (HWND h : windows_.all())
+        if (const Window* w = windows_.find(h); w && w->needsPaint) {
+            pending = true;
+            if (w->task == self && (filter == 0 || filter == h) && windows_.isVisible(h))
+                return h;
+        }
+    paintMayBePending_ = pending;
+    return 0;
 }
 
 bool UserSystem::takeMessage(Task& task, MSG& out, HWND filter, UINT first, UINT last, UINT flags)
@@ -194,19 +207,15 @@ bool UserSystem::takeMessage(Task& task, MSG& out, HWND filter, UINT first, UINT
         if (got)
             return true;
     }
-    // With no window on the machine there is nothing to paint; this keeps a
-    // poll of a window-less program (the formatter's pump) cheap.
-    if (inRange(WM_PAINT, first, last) && !windows_.topLevel().empty())
-        for (HWND h : windows_.all())
-            if (const Window* w = windows_.find(h);
-                w && w->task == self && w->needsPaint && (filter == 0 || filter == h) && windows_.isVisible(h)) {
-                out = MSG{};
-                out.hwnd = h;
-                out.message = WM_PAINT;
-                out.time = machine_.clock().now();
-                out.pt = cursorPos_;
-                return true;
-            }
+    if (inRange(WM_PAINT, first, last))
+        if (HWND h = paintTarget(self, filter)) {
+            out = MSG{};
+            out.hwnd = h;
+            out.message = WM_PAINT;
+            out.time = machine_.clock().now();
+            out.pt = cursorPos_;
+            return true;
+        }
     if (inRange(WM_TIMER, first, last))
         if (auto m = timers_.take(self, filter, remove)) {
             out = *m;

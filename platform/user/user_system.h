@@ -200,6 +200,9 @@ private:
     // The deepest visible, enabled window at the point from `start` down.
     HWND deepestWindowAt(HWND start, POINT screen) const;
     bool takeInput(Task& task, MSG& out, HWND filter, UINT first, UINT last, UINT flags);
+    // The first visible window of `self` (within the filter) waiting for
+    // its WM_PAINT, or 0.
+    HWND paintTarget(HTASK self, HWND filter);
     bool takeJournalInput(Task& task, MSG& out, HWND filter, UINT first, UINT last, UINT flags);
     HTASK journalFetcher() const;
     void dropUntargetedInput();
@@ -236,6 +239,9 @@ private:
     std::map<WORD, HICON> systemIcons_;
     std::set<HTASK> exiting_;
     Task* queueOwner_ = nullptr;  // whose queue queueOfTask gave last
+    // False once a walk found no window waiting for its paint, until the
+    // next invalidation.
+    bool paintMayBePending_ = false;
     TaskQueue* ownersQueue_ = nullptr;
 };
 

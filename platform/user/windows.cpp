@@ -33,6 +33,7 @@ void UserSystem::invalidate(HWND hwnd, bool erase)
         return;
     RECT c = clientRectScreen(*w);
     w->needsPaint = true;
+    paintMayBePending_ = true;
     w->eraseOnPaint = w->eraseOnPaint || erase;
     w->updateRect = RECT{0, 0, static_cast<int16_t>(c.right - c.left), static_cast<int16_t>(c.bottom - c.top)};
 }

@@ -466,9 +466,13 @@ private:
 
     void writeNews(std::string& out)
     {
+        // The notes speak of random decisions; a service of planted ones
+        // alone (--cases 0) gets notes on those.
+        const std::size_t randoms = cases_.size() - planted().size();
+        const std::size_t first = randoms > 0 ? planted().size() : 0;
+        const std::size_t pool = randoms > 0 ? randoms : cases_.size();
         for (int n = 0; n < 30; ++n) {
-            const Case& c =
-                cases_[planted().size() + static_cast<std::size_t>(n * 7) % (cases_.size() - planted().size())];
+            const Case& c = cases_[first + static_cast<std::size_t>(n * 7) % pool];
             if (n % 3 == 0) {
                 out += "\n[document]\ncite: " + std::to_string(20 + n / 10) + " ALQ " + std::to_string(101 + n * 40) +
                        "\nname: " + std::string(random_.pick(kSurnames)) + ", Notes on " + c.name +

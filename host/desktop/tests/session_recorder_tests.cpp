@@ -87,6 +87,15 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
         display.closeFrom(0);
         display.setBarHighlight(notes, -1);
 
+        // The same choice with the keys (Alt+F, Down, Enter), as the machine
+        // runs the menu loop between the keys.
+        type(recorder, {{'X', true}, {VK_MENU, true}, {'F', true}});
+        display.beginLoop();
+        type(recorder, {{VK_MENU, false}, {VK_DOWN, true}, {VK_RETURN, true}});
+        display.chosen({notes, {"&File", "&Open..."}, display.loops()});
+        display.endLoop();
+        type(recorder, {{'Y', true}});
+
         // Nothing names the point: a click at the window's own coordinates.
         POINT inside{600, 400};
         click(recorder, inside);
@@ -106,6 +115,9 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
             "ControlClick(ready(window(\"Find Citation\"), 7), 7)",
             "active(\"Find Citation\")\n  Send(\"A!+{HOME}{+}={ENTER}\")",
             "WinMenuSelectItem(window(\"Notes\"), \"&File\", \"&Open...\")",
+            "active(\"Notes\")\n  Send(\"x\")",
+            "WinMenuSelectItem(window(\"Notes\"), \"&File\", \"&Open...\")",
+            "active(\"Notes\")\n  Send(\"y\")",
             "MouseClick(window(\"Notes\"), " + std::to_string(inside.x) + ", " + std::to_string(inside.y) + ")",
             "active(\"Logon\")\n  Send(logonId .. \"{ENTER}\")",
             "while not UserDone() do Sleep(100) end",
@@ -118,6 +130,7 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
                 at = found + line.size();
         }
         EXPECT_EQ(script.find("qm"), std::string::npos) << "the logon ID typed is not in the script";
+        EXPECT_EQ(script.find("%f"), std::string::npos) << "the keys that worked the menu gave way:\n" << script;
         DestroyWindow(logon);
         DestroyWindow(dialog);
         DestroyWindow(notes);

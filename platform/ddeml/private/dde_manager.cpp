@@ -980,6 +980,7 @@ void DdeManager::recordTransaction(const Transaction& t, const std::string& resu
 {
     LoggedEvent e{"dde", {}};
     Conversation* c = conversation(t.conversation);
+    e.fields.reserve(11);  // a transaction is logged on every screen line
     e.fields.push_back({"type", typeName(t.type)});
     e.fields.push_back({"service", c ? nameOf(c->service) : std::string()});
     e.fields.push_back({"topic", c ? nameOf(c->topic) : std::string()});

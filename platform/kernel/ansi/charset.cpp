@@ -131,8 +131,17 @@ std::string_view::size_type findNoCase(std::string_view text, std::string_view n
 {
     if (needle.size() > text.size())
         return std::string_view::npos;
-    for (std::string_view::size_type i = 0; i + needle.size() <= text.size(); ++i) {
-        if (equalsNoCase(text.substr(i, needle.size()), needle))
+    if (needle.empty())
+        return 0;
+    // Every secret and title is looked for in every text recorded: only the
+    // places where the first character matches are compared in full.
+    const unsigned char first = kTables.lower[code(needle[0])];
+    const std::string_view rest = needle.substr(1);
+    const auto last = text.size() - needle.size();
+    for (std::string_view::size_type i = 0; i <= last; ++i) {
+        if (kTables.lower[code(text[i])] != first)
+            continue;
+        if (compareFolded(text.substr(i + 1, rest.size()), rest, [](char c) { return kTables.lower[code(c)]; }) == 0)
             return i;
     }
     return std::string_view::npos;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -246,4 +247,27 @@ TEST(Scheduler, EndedTasksAreDroppedSoLongRunsDoNotGrow)
     std::sort(handles.begin(), handles.end());
     EXPECT_LT(std::unique(handles.begin(), handles.end()) - handles.begin(), 300)
         << "the handles of ended tasks are used again";
+}
+
+TEST(Scheduler, AnIdleCheckStopsARunThatOnlyTimersKeepMoving)
+{
+    Machine m;
+    uint64_t asked = 0;
+    m.scheduler().idleCheck = [&](uint64_t target) {
+        ++asked;
+        return target >= 5 * 60 * 1000 ? std::string("idle: nobody answers") : std::string();
+    };
+    // A periodic timer: each tick schedules the next, as a program's timer does.
+    std::function<void()> tick = [&] { m.clock().schedule(1000, tick, "tick"); };
+    const bool answered = false;
+    try {
+        m.run("main", [&] {
+            tick();
+            waitForFlag(m, answered, "an answer nobody gives");
+        });
+        FAIL() << "the run went on";
+    } catch (const DeadlockError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("idle: nobody answers at 299000 ms", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(asked, 300u) << "asked before each move of the clock";
 }

@@ -64,6 +64,20 @@ TEST(CorpusGenerator, TheDefaultServiceIsLargeAndMixed)
         EXPECT_GE(codes[code], 3) << "too few references coded " << code;
 }
 
+TEST(CorpusGenerator, NoGeneratedDecisionsLeavesTheSampleAndThePlantedOnes)
+{
+    // --cases 0 is allowed on the command line: the news notes then speak
+    // of planted decisions rather than of random ones that do not exist.
+    const Corpus corpus = parsed(generatedCorpusText({3, 0}));
+    for (const auto& authority : plantedAuthorities()) {
+        bool found = false;
+        for (const auto& d : corpus.documents)
+            for (const auto& c : d.citations)
+                found = found || c == authority.citation;
+        EXPECT_TRUE(found) << authority.citation;
+    }
+}
+
 TEST(CorpusGenerator, PlantedDecisionsAreCitedAsPlanted)
 {
     const Corpus corpus = parsed(generatedCorpusText({3, 60}));
