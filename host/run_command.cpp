@@ -249,6 +249,10 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             }
         } catch (const platform::DeadlockError& e) {
             err << e.what();
+            // A deadlock or the ceiling most often follows a step that failed.
+            std::string what = e.what();
+            if (!lua.lastFailedStep.empty() && what.find("the last failed step") == std::string::npos)
+                err << "the last failed step: " << lua.lastFailedStep.substr(0, lua.lastFailedStep.find('\n')) << "\n";
             exit = kRunDeadlock;
         } catch (const std::exception& e) {
             err << (lua.lastError().empty() ? std::string(e.what()) : lua.lastError()) << "\n";

@@ -18,6 +18,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/geometry.h"
+#include "platform/user/masked_pictures.h"
 #include "platform/user/screen_image.h"
 
 #include <filesystem>
@@ -145,7 +146,8 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
             session.run([&] {
                 if (!options.screenshotAtExit.empty()) {
                     platform::gdi::Surface shot(platform::user::kScreenWidth, platform::user::kScreenHeight);
-                    platform::user::composeScreen(machine, shot);
+                    // A picture that leaves the machine: the logon ID in asterisks.
+                    platform::user::composeMaskedScreen(machine, shot);
                     std::string error;
                     if (!platform::gdi::writePng(shot, options.screenshotAtExit, &error))
                         failure = "cannot write " + options.screenshotAtExit + ": " + error;

@@ -8,6 +8,7 @@
 #include "host/lua/lua_binding.h"
 #include "host/lua/control_query.h"
 #include "host/lua/lua_host.h"
+#include "host/lua/name_suggestion.h"
 #include "host/lua/user_support.h"
 
 #include "platform/user/dialogs/dialog_steps.h"
@@ -211,7 +212,10 @@ int luaControlCommand(lua_State* L)
     bool acts =
         command == "Check" || command == "UnCheck" || command == "SelectString" || command == "SetCurrentSelection";
     if (!acts)
-        throw ScriptError("ControlCommand: unknown command " + command);
+        throw ScriptError("ControlCommand: unknown command " + command +
+                          didYouMean(command, {"IsVisible", "IsEnabled", "IsChecked", "GetCount", "GetList",
+                                               "GetCurrentSelection", "GetSelected", "FindString", "GetLineCount",
+                                               "GetLine", "Check", "UnCheck", "SelectString", "SetCurrentSelection"}));
     // Arguments first: a bad one is misuse whatever state the control is in.
     std::string prefix = command == "SelectString" ? option() : std::string();
     int64_t index = command == "SetCurrentSelection" ? position() : 0;

@@ -2,6 +2,7 @@
 // environment, the event log and the resource counts.
 #include "host/lua/lua_binding.h"
 #include "host/lua/lua_host.h"
+#include "host/lua/name_suggestion.h"
 #include "host/lua/user_support.h"
 
 #include "host/clock_text.h"
@@ -312,7 +313,9 @@ int luaOpt(lua_State* L)
             host.stepFailureRaises = mode == "raise";
         }
     } else {
-        throw ScriptError("Opt: unknown option " + name + " (WinWaitTimeout, WinTitleMatchMode, StepFailure)");
+        throw ScriptError("Opt: unknown option " + name +
+                          didYouMean(name, {"WinWaitTimeout", "WinTitleMatchMode", "StepFailure"}) +
+                          " (the options are WinWaitTimeout, WinTitleMatchMode and StepFailure)");
     }
     return 1;
 }

@@ -314,7 +314,10 @@ int luaDesktopScreenshot(lua_State* L)
     if (!platform::gdi::writePng(screen, file->string(), &error))
         return pushFailure(L, "cannot write " + path + ": " + error);
     lua_pushboolean(L, 1);
-    return 1;
+    auto& user = platform::user::UserSystem::of(LuaHost::of(L).machine());
+    std::string cursor = user.cursorName(user.cursor());
+    lua_pushlstring(L, cursor.data(), cursor.size());
+    return 2;
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST(LuaHost, MachineFunctionsReachFilesProfilesAndTheEnvironment)
     EXPECT_EQ(r.output, "30\td\n1\tTimeout\t30\ntrue\t6\tnil\tcannot open C:\\NONE.TXT\nx\n0\t0\n");
 }
 
-TEST(LuaHost, ACallOfAnUnknownNameSuggestsTheNearestRegisteredOne)
+TEST(LuaHost, AnUnknownNameSuggestsTheNearestKnownOne)
 {
     struct Case {
         const char* script;
@@ -178,6 +178,8 @@ TEST(LuaHost, ACallOfAnUnknownNameSuggestsTheNearestRegisteredOne)
         {"Doc.Savee('C:\\\\X.DOC')", "(field 'Savee'); did you mean Doc.Save?"},
         {"Quira.Trasncript()", "(field 'Trasncript'); did you mean Quira.Transcript?"},
         {"Frobnicate()", "(global 'Frobnicate'); no function of that name (host/API.md lists them)"},
+        {"Opt('WinWaitTimeuot', 5)", "unknown option WinWaitTimeuot; did you mean WinWaitTimeout?"},
+        {"Opt('Colour')", "unknown option Colour (the options are"},
     };
     for (const Case& c : cases) {
         ScriptRun r = runScript(c.script);
