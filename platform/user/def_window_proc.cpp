@@ -113,6 +113,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         // A double click on the system-menu box closes the window.
         if (static_cast<LRESULT>(wParam) == HTSYSMENU && (w->style & WS_SYSMENU))
             return SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+        // On an icon it restores the window.
+        if (static_cast<LRESULT>(wParam) == HTCAPTION && (w->style & WS_MINIMIZE))
+            return SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
         if (static_cast<LRESULT>(wParam) == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
             return SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
         // On the menu bar the second press of a quick pair opens the menu again.

@@ -150,6 +150,11 @@ POINT MenuLoop::belowSystemBox() const
 {
     RECT r{};
     GetWindowRect(window_, &r);
+    if (IsIconic(window_)) {
+        // An icon's system menu stands above it.
+        PopupLayout layout = layoutPopup(GetSystemMenu(window_, FALSE));
+        return POINT{r.left, static_cast<int16_t>(r.top - layout.size.cy)};
+    }
     RECT client{};
     GetClientRect(window_, &client);
     POINT origin{0, 0};
@@ -295,12 +300,16 @@ void MenuLoop::onMouse(UINT message, POINT pt)
     if (levels_[0].system && press) {
         // A second press on the system-menu box soon after the one that
         // opened it is the double click that closes the window.
+        // On an icon the whole icon is the box, and the double click restores.
+        bool icon = IsIconic(window_);
         POINT below = belowSystemBox();
         RECT box{below.x, static_cast<int16_t>(below.y - kCaptionHeight + kBorder),
                  static_cast<int16_t>(below.x + kCaptionButton), below.y};
+        if (icon)
+            GetWindowRect(window_, &box);
         uint64_t now = UserSystem::current().machine().clock().elapsed();
         if (contains(box, pt) && openedByMouseAt_ && now - *openedByMouseAt_ <= kDoubleClickMs) {
-            command_ = SC_CLOSE;
+            command_ = icon ? SC_RESTORE : SC_CLOSE;
             systemCommand_ = true;
         }
         end();

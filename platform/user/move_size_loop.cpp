@@ -132,6 +132,11 @@ void trackMoveSize(HWND window, WPARAM command, std::optional<POINT> pressed)
         if (hadCapture && IsWindow(hadCapture))
             SetCapture(hadCapture);
     }
+    // A click on an icon that did not drag it opens its system menu.
+    RECT now{};
+    GetWindowRect(window, &now);
+    if (pressed && (style & WS_MINIMIZE) && (style & WS_SYSMENU) && IsWindow(window) && EqualRect(&now, &start))
+        SendMessage(window, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, MAKELPARAM(anchor.x, anchor.y));
 }
 
 }  // namespace platform::user

@@ -21,7 +21,12 @@
 #include "platform/user/user_system.h"
 #include "platform/user/window_api.h"
 
+#include "platform/gdi/gdi.h"
+#include "platform/user/dialogs/dialog_units.h"
+#include "platform/user/paint_api.h"
+
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +102,26 @@ std::vector<std::string> displayLines(const std::string& text)
     return out;
 }
 
+// The text's size in dialog units as its static will draw it: DrawText
+// with DT_CALCRECT in the box's font (the system font), wrapping at the
+// longest line a box allows. Nothing when no DC can be had.
+std::optional<SIZE> measuredText(const std::string& text)
+{
+    HDC dc = GetDC(0);
+    if (!dc)
+        return std::nullopt;
+    HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    DialogUnits units;
+    RECT r{0, 0, static_cast<int16_t>(units.toPixelsX(kLongestLineUnits)), 0};
+    DrawText(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(0, dc);
+    // Rounded up, so the static is never narrower or shorter than its text.
+    auto up = [](int pixels, int unitPixels, int per) { return (pixels * per + unitPixels - 1) / unitPixels; };
+    return SIZE{static_cast<int16_t>(up(r.right - r.left, units.base.averageWidth, 4)),
+                static_cast<int16_t>(up(r.bottom - r.top, units.base.height, 8))};
+}
+
 DialogTemplate boxTemplate(const std::string& text, const std::string& caption, UINT style)
 {
     DialogTemplate t;
@@ -111,6 +136,10 @@ DialogTemplate boxTemplate(const std::string& text, const std::string& caption, 
     int textLeft = kMargin + (iconFor(style) ? kIconSizeUnits + kMargin : 0);
     int textWidth = static_cast<int>(longest) * 4;
     int textHeight = std::max<int>(1, static_cast<int>(lines.size())) * 8;
+    if (auto measured = measuredText(text)) {
+        textWidth = measured->cx;
+        textHeight = std::max<int>(8, measured->cy);
+    }
     auto buttons = buttonsFor(style);
     int row = static_cast<int>(buttons.size()) * kButtonWidth + static_cast<int>(buttons.size() - 1) * kButtonGap;
     int width = std::max(textLeft + textWidth + kMargin, row + 2 * kMargin);
