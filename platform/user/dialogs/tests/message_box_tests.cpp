@@ -158,7 +158,8 @@ TEST_F(DialogTest, AMessageBoxTextFitsItsStaticAsTheFontDrawsIt)
                 HDC dc = GetDC(label);
                 HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
                 needed = RECT{0, 0, staticRect.right, 0};
-                DrawText(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+                DrawText(dc, text.c_str(), -1, &needed,
+                         DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
                 SelectObject(dc, old);
                 ReleaseDC(label, dc);
                 steps.answerMessageBox("OK");
