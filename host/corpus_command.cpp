@@ -69,8 +69,8 @@ std::optional<CheckedCorpus> checkCorpusFile(const std::string& path, std::strin
         return std::nullopt;
     }
     CheckedCorpus checked;
-    checked.corpus = std::make_shared<const standin::research::Corpus>(
-        std::move(std::get<standin::research::Corpus>(parsed)));
+    checked.corpus =
+        std::make_shared<const standin::research::Corpus>(std::move(std::get<standin::research::Corpus>(parsed)));
     checked.text = std::move(*text);
     checked.summary = summaryOf(*checked.corpus);
     if (!checked.corpus->accounts.empty())

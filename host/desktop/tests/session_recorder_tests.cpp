@@ -50,7 +50,8 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
         wc.lpfnWndProc = plainWindow;
         wc.lpszClassName = "Plain";
         RegisterClass(&wc);
-        HWND notes = CreateWindow("Plain", "Notes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 300, 200, 0, 0, 0, nullptr);
+        HWND notes =
+            CreateWindow("Plain", "Notes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 300, 200, 0, 0, 0, nullptr);
         HMENU bar = CreateMenu(), file = CreatePopupMenu();
         AppendMenu(file, MF_STRING, 100, "&Open...\tCtrl+O");
         AppendMenu(bar, MF_POPUP, file, "&File");
@@ -63,8 +64,15 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
 
         click(recorder, centreOf(go));
         SetFocus(cite);
-        type(recorder, {{VK_SHIFT, true}, {'A', true}, {'A', false}, {'1', true}, {VK_HOME, true}, {VK_OEM_PLUS, true},
-                        {VK_SHIFT, false}, {VK_OEM_PLUS, true}, {VK_RETURN, true}});
+        type(recorder, {{VK_SHIFT, true},
+                        {'A', true},
+                        {'A', false},
+                        {'1', true},
+                        {VK_HOME, true},
+                        {VK_OEM_PLUS, true},
+                        {VK_SHIFT, false},
+                        {VK_OEM_PLUS, true},
+                        {VK_RETURN, true}});
 
         // A choice from Notes' menu bar with the mouse.
         SetActiveWindow(notes);
@@ -94,7 +102,8 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
         ScreenToClient(notes, &inside);
 
         // The logon ID goes to the script's argument.
-        HWND logon = CreateWindow("Plain", "Logon", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 300, 200, 100, 0, 0, 0, nullptr);
+        HWND logon =
+            CreateWindow("Plain", "Logon", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 300, 200, 100, 0, 0, 0, nullptr);
         HWND id = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, logon, 102, 0, nullptr);
         SetFocus(id);
         type(recorder, {{'Q', true}, {'M', true}, {VK_RETURN, true}});

@@ -98,7 +98,10 @@ TEST_F(MenuMouse, APersonOpensFollowsAndChoosesMenusWithTheMouse)
         const std::string popupRecent = "w:WM_INITMENUPOPUP(" + std::to_string(menus.recent) + ")@main";
         const Case cases[] = {
             {"a click on the bar, then one on an item",
-             {{WM_LBUTTONDOWN, file}, {WM_LBUTTONUP, file}, {WM_MOUSEMOVE, open}, {WM_LBUTTONDOWN, open},
+             {{WM_LBUTTONDOWN, file},
+              {WM_LBUTTONUP, file},
+              {WM_MOUSEMOVE, open},
+              {WM_LBUTTONDOWN, open},
               {WM_LBUTTONUP, open}},
              popupFile + " w:WM_COMMAND(100)@main"},
             {"pressed on the bar, dragged to the item, released",
@@ -108,7 +111,10 @@ TEST_F(MenuMouse, APersonOpensFollowsAndChoosesMenusWithTheMouse)
              {{WM_LBUTTONDOWN, file}, {WM_MOUSEMOVE, edit}, {WM_MOUSEMOVE, copy}, {WM_LBUTTONUP, copy}},
              popupFile + " " + popupEdit + " w:WM_COMMAND(200)@main"},
             {"a grayed item is not chosen; a press outside closes the menu",
-             {{WM_LBUTTONDOWN, file}, {WM_MOUSEMOVE, exit}, {WM_LBUTTONUP, exit}, {WM_LBUTTONDOWN, outside},
+             {{WM_LBUTTONDOWN, file},
+              {WM_MOUSEMOVE, exit},
+              {WM_LBUTTONUP, exit},
+              {WM_LBUTTONDOWN, outside},
               {WM_LBUTTONUP, outside}},
              popupFile},
             {"resting on an item with a popup opens it",
