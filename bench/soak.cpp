@@ -101,8 +101,8 @@ int main(int argc, char** argv)
                     medianMs(buffer.stamps, n, n + 99), buffer.stamps[n + 98].kb);
     std::printf("session time: %.2f ms at 100-199, %.2f ms at the last hundred (%+.1f%%)\n", early, late,
                 (late / early - 1) * 100);
-    std::printf("address space: %ld kB at session 100, %ld kB at session %zu (%+.1f%%)\n", kbEarly, kbLate,
-                sessions, (static_cast<double>(kbLate) / kbEarly - 1) * 100);
+    std::printf("address space: %ld kB at session 100, %ld kB at session %zu (%+.1f%%)\n", kbEarly, kbLate, sessions,
+                (static_cast<double>(kbLate) / kbEarly - 1) * 100);
     std::printf("%s\n", buffer.last.c_str());
     bool flat = late <= early * 1.10 && kbLate <= kbEarly * 1.10;
     bool clean = buffer.last == "live after the soak: nothing";

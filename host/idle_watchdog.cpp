@@ -97,8 +97,8 @@ std::string IdleWatchdog::check(uint64_t target)
     // windows (which a failed wait's reason lists after its first line).
     std::string failed = lastFailedStep_();
     failed = failed.substr(0, failed.find('\n'));
-    return "idle for 10 virtual minutes with no user left: " + waitingWindow() + "; the last failed step: " +
-           (failed.empty() ? "none" : failed) + ";";
+    return "idle for 10 virtual minutes with no user left: " + waitingWindow() +
+           "; the last failed step: " + (failed.empty() ? "none" : failed) + ";";
 }
 
 }  // namespace host

@@ -209,8 +209,8 @@ int luaControlCommand(lua_State* L)
         return pushText(L, steps.line(w, id, static_cast<int>(line - 1)));
     }
 
-    bool acts = command == "Check" || command == "UnCheck" || command == "SelectString" ||
-                command == "SetCurrentSelection";
+    bool acts =
+        command == "Check" || command == "UnCheck" || command == "SelectString" || command == "SetCurrentSelection";
     if (!acts)
         throw ScriptError("ControlCommand: unknown command " + command +
                           didYouMean(command, {"IsVisible", "IsEnabled", "IsChecked", "GetCount", "GetList",

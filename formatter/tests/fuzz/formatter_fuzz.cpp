@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     manifest.directory("C:\\WORK").append(formatter::quirafmtManifest());
     platform::install(machine, manifest);
     auto input = *machine.dos().hostPath("C:\\WORK\\IN.TXT");
-    std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data + 3),
-                                                  static_cast<std::streamsize>(size - 3));
+    std::ofstream(input, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data + 3), static_cast<std::streamsize>(size - 3));
     const uint8_t flags = data[0];
     const int16_t layout = static_cast<int16_t>(data[1] % 4);
     const int16_t width = static_cast<int16_t>(data[2]);

@@ -36,7 +36,7 @@ namespace {
 
 constexpr uint16_t kTextId = 0xFFFF;
 constexpr uint16_t kIconId = 20;
-constexpr int kMargin = 8;         // dialog units around the contents
+constexpr int kMargin = 8;  // dialog units around the contents
 constexpr int kButtonWidth = 40;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonGap = 6;
@@ -91,7 +91,8 @@ std::vector<std::string> displayLines(const std::string& text)
     for (;;) {
         size_t end = plain.find('\x01', start);
         std::string line = plain.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        auto wrapped = layoutLines(line, kLongestLineUnits, [](std::string_view s) { return static_cast<int>(s.size()) * 4; });
+        auto wrapped =
+            layoutLines(line, kLongestLineUnits, [](std::string_view s) { return static_cast<int>(s.size()) * 4; });
         for (auto& l : wrapped)
             out.push_back(line.substr(l.start, l.length));
         if (end == std::string::npos)
@@ -151,18 +152,19 @@ DialogTemplate boxTemplate(const std::string& text, const std::string& caption, 
         t.controls.push_back({"STATIC", "", kIconId, WS_CHILD | WS_VISIBLE | SS_ICON, 0,
                               DialogRect{kMargin, kMargin, kIconSizeUnits, kIconSizeUnits}, 0});
     t.controls.push_back({"STATIC", text, kTextId, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-                          DialogRect{static_cast<int16_t>(textLeft), kMargin, static_cast<int16_t>(std::max(textWidth, 8)),
-                                     static_cast<int16_t>(textHeight)},
+                          DialogRect{static_cast<int16_t>(textLeft), kMargin,
+                                     static_cast<int16_t>(std::max(textWidth, 8)), static_cast<int16_t>(textHeight)},
                           0});
     int x = (width - row) / 2;
     size_t def = defaultIndex(style, buttons.size());
     for (size_t i = 0; i < buttons.size(); ++i) {
         DWORD bs = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) |
                    (i == 0 ? WS_GROUP : 0);
-        t.controls.push_back({"BUTTON", buttons[i].label, static_cast<uint16_t>(buttons[i].id), bs, 0,
-                              DialogRect{static_cast<int16_t>(x), static_cast<int16_t>(height - kMargin - kButtonHeight),
-                                         kButtonWidth, kButtonHeight},
-                              0});
+        t.controls.push_back(
+            {"BUTTON", buttons[i].label, static_cast<uint16_t>(buttons[i].id), bs, 0,
+             DialogRect{static_cast<int16_t>(x), static_cast<int16_t>(height - kMargin - kButtonHeight), kButtonWidth,
+                        kButtonHeight},
+             0});
         x += kButtonWidth + kButtonGap;
     }
     return t;

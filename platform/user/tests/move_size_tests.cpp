@@ -25,7 +25,10 @@ protected:
     Machine m;
 };
 
-void mouse(UINT message, int x, int y) { injectMouse(message, POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)}); }
+void mouse(UINT message, int x, int y)
+{
+    injectMouse(message, POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+}
 
 // Press at (x, y), move by (dx, dy) in two steps, then `end`: a release
 // there, or Esc before it.

@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         parseResourceScript(text, "fuzz.rc");
-    } catch (const ResourceError&) {
-    }
+    } catch (const ResourceError&) {}
     return 0;
 }

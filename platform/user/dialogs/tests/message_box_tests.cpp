@@ -34,7 +34,8 @@ TEST_F(DialogTest, AMessageBoxIsAnsweredByButtonAndLogged)
     std::vector<std::string> buttons;
     bool ownerDisabled = false;
     run([&](HINSTANCE module) {
-        HWND owner = CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
+        HWND owner =
+            CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND box = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"));
             for (int id : {IDYES, IDNO, IDCANCEL})
@@ -66,13 +67,13 @@ TEST_F(DialogTest, EscEnterAndTheDefaultButtonAnswerAsTheStyleSays)
         const char* keys;
         int answer;
     } rows[] = {
-        {MB_OK, "{ESC}", IDOK},                   // a lone OK answers Esc
+        {MB_OK, "{ESC}", IDOK},  // a lone OK answers Esc
         {MB_OKCANCEL, "{ESC}", IDCANCEL},
-        {MB_YESNO, "{ESC}%n", IDNO},              // no Cancel: Esc does nothing; Alt+N is No
+        {MB_YESNO, "{ESC}%n", IDNO},  // no Cancel: Esc does nothing; Alt+N is No
         {MB_YESNOCANCEL | MB_DEFBUTTON2, "~", IDNO},
         {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, "~", IDIGNORE},
         {MB_RETRYCANCEL, "{TAB}~", IDCANCEL},
-        {MB_ABORTRETRYIGNORE, "r", IDRETRY},      // buttons do not want characters: the mnemonic alone
+        {MB_ABORTRETRYIGNORE, "r", IDRETRY},  // buttons do not want characters: the mnemonic alone
     };
     for (const Row& r : rows) {
         int answer = 0;
@@ -122,7 +123,8 @@ TEST_F(DialogTest, ATaskModalBoxWithoutAnOwnerDisablesTheTasksWindows)
 {
     bool disabledDuring = false, enabledAfter = false;
     run([&](HINSTANCE module) {
-        HWND other = CreateWindow("#32770", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, 0, 0, module, nullptr);
+        HWND other =
+            CreateWindow("#32770", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, 0, 0, module, nullptr);
         user([&](ScriptedUser& u, DialogSteps& steps) {
             u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:Task]"));
             disabledDuring = !IsWindowEnabled(other);
@@ -156,7 +158,8 @@ TEST_F(DialogTest, AMessageBoxTextFitsItsStaticAsTheFontDrawsIt)
                 HDC dc = GetDC(label);
                 HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
                 needed = RECT{0, 0, staticRect.right, 0};
-                DrawText(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+                DrawText(dc, text.c_str(), -1, &needed,
+                         DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
                 SelectObject(dc, old);
                 ReleaseDC(label, dc);
                 steps.answerMessageBox("OK");

@@ -22,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (auto& [vk, n] : down)
             if (n != 0)
                 std::abort();  // left held
-    } catch (const platform::user::KeyLanguageError&) {
-    }
+    } catch (const platform::user::KeyLanguageError&) {}
     return 0;
 }

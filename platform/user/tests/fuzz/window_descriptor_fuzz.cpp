@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (bool anywhere : {false, true}) {
         try {
             platform::user::WindowQuery::parse(text, anywhere);
-        } catch (const platform::user::WindowQueryError&) {
-        }
+        } catch (const platform::user::WindowQueryError&) {}
     }
     return 0;
 }
