@@ -5,7 +5,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test demo desktop bench clean
+.PHONY: all deps configure build test demo desktop bench soak asan fuzz clean
 
 all: build
 
@@ -33,5 +33,21 @@ desktop: build
 bench: build
 	@bench/bench.sh $(BUILD)
 
+# 1000 citation and 1000 search sessions in one machine: nothing left, time
+# and address space flat (bench/soak.cpp).
+soak: build
+	cmake --build $(BUILD) --target tessaline_soak
+	$(BUILD)/bench/tessaline_soak bench/soak.lua
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in
+# build-asan.
+asan: deps
+	@scripts/asan.sh build-asan
+
+# Each fuzz target for FUZZ_SECONDS (default 60) with libFuzzer, in build-fuzz.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-asan build-fuzz

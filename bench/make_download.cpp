@@ -36,10 +36,10 @@ private:
 };
 
 const std::vector<std::string> kWords = {
-    "the",      "court",   "held",     "that",     "mooring",  "chain",     "pontoon",  "harbour", "of",
-    "and",      "in",      "a",        "to",       "was",      "surveyor",  "standard", "storm",   "damage",
-    "appeal",   "record",  "shows",    "claim",    "owner",    "inspected", "rated",    "bolts",   "cleat",
-    "trial",    "found",   "judgment", "reversed", "remanded", "authority", "rules",    "marina",  "vessel"};
+    "the",    "court",  "held",     "that",     "mooring",  "chain",     "pontoon",  "harbour", "of",
+    "and",    "in",     "a",        "to",       "was",      "surveyor",  "standard", "storm",   "damage",
+    "appeal", "record", "shows",    "claim",    "owner",    "inspected", "rated",    "bolts",   "cleat",
+    "trial",  "found",  "judgment", "reversed", "remanded", "authority", "rules",    "marina",  "vessel"};
 
 class Writer {
 public:

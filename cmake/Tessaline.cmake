@@ -59,6 +59,34 @@ function(tessaline_embed target symbol)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# tessaline_fuzz_target(<name> SOURCES ... [DEPS ...] CORPUS <folder>): a
+# fuzz target, LLVMFuzzerTestOneInput over one input. With TESSALINE_FUZZ
+# (clang) it is a libFuzzer program that `make fuzz` runs for a while;
+# otherwise a replayer of the stored inputs. Either way CTest runs it over
+# its stored corpus, so an input that once crashed it stays a test.
+add_custom_target(fuzz_targets)
+function(tessaline_fuzz_target name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  get_filename_component(corpus ${ARG_CORPUS} ABSOLUTE)
+  if(TESSALINE_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+  endif()
+  target_compile_options(${name} PRIVATE ${TESSALINE_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(fuzz_targets ${name})
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz/${name}.corpus CONTENT "${corpus}\n")
+  if(BUILD_TESTING)
+    # -runs=0: libFuzzer only replays the folder; the replayer ignores it.
+    add_test(NAME fuzz_${name} COMMAND ${name} -runs=0 ${corpus})
+    set_tests_properties(fuzz_${name} PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()
+
 # tessaline_output_test(<name> OUTPUT <regex> [EXIT <status>] [REJECT <regex>]
 #                       COMMAND <command> [<arg>...]): a test of a whole
 # command that must end with EXIT (default 0) and print what OUTPUT matches

@@ -53,9 +53,6 @@ const platform::Image& dlgtrapImage()
     return image;
 }
 
-platform::Manifest dlgtrapManifest()
-{
-    return platform::moduleManifest(kLibraryPath, dlgtrapImage());
-}
+platform::Manifest dlgtrapManifest() { return platform::moduleManifest(kLibraryPath, dlgtrapImage()); }
 
 }  // namespace dlgtrap

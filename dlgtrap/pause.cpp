@@ -44,13 +44,16 @@ private:
 bool ownsTopLevelWindow(HTASK task)
 {
     bool found = false;
-    EnumTaskWindows(task, [](HWND window, LPARAM found) -> BOOL {
-        if (!(GetWindowLong(window, GWL_STYLE) & WS_CHILD)) {
-            *reinterpret_cast<bool*>(found) = true;
-            return FALSE;
-        }
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&found));
+    EnumTaskWindows(
+        task,
+        [](HWND window, LPARAM found) -> BOOL {
+            if (!(GetWindowLong(window, GWL_STYLE) & WS_CHILD)) {
+                *reinterpret_cast<bool*>(found) = true;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
     return found;
 }
 

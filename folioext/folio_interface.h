@@ -15,9 +15,9 @@ namespace folioext {
 inline constexpr uint16_t kLastMenuCommand = 99;  // 0-99: a command of the extension's menu
 inline constexpr uint16_t kAttach = 100;          // lParam: AttachBlock*
 inline constexpr uint16_t kDetach = 101;
-inline constexpr uint16_t kMenuShown = 102;       // wParam: the extension's menu
-inline constexpr uint16_t kTextRequest = 103;     // lParam: a text buffer
-inline constexpr uint16_t kNotification = 104;    // wParam: the notification code
+inline constexpr uint16_t kMenuShown = 102;     // wParam: the extension's menu
+inline constexpr uint16_t kTextRequest = 103;   // lParam: a text buffer
+inline constexpr uint16_t kNotification = 104;  // wParam: the notification code
 inline constexpr uint16_t kQueryRanCode = 4;
 
 // The attach block. The application fills the frame window, the menu base

@@ -38,10 +38,7 @@ constexpr PostedKey kCtrlHome[] = {
     {WM_KEYUP, 17, 0xC01D0001u},
 };
 
-void showImportMessage(HWND owner, const std::string& text)
-{
-    MessageBox(owner, text.c_str(), kMessageCaption, MB_OK);
-}
+void showImportMessage(HWND owner, const std::string& text) { MessageBox(owner, text.c_str(), kMessageCaption, MB_OK); }
 
 // The frame makes a new infobase through its own dialog; true when there
 // is a new active infobase afterwards.
@@ -107,15 +104,16 @@ int16_t importInto(const ExtensionInstance& folio, const char* temporaryPath, co
     ImportBlock block;
     block.size = kImportBlockSize;
     block.reserved = 0;
-    block.mode = GetPrivateProfileInt(kOptionsSection, kFolioInsertKey, 0, kSystemIni) != 0 ? kImportAtCursor
-                                                                                              : kImportAppend;
+    block.mode =
+        GetPrivateProfileInt(kOptionsSection, kFolioInsertKey, 0, kSystemIni) != 0 ? kImportAtCursor : kImportAppend;
     if (madeNew)
         block.mode = kImportIntoNew;
     std::strncpy(block.file, temporaryPath, sizeof block.file - 1);
 
     const std::string entry = chooseFilterEntry(folio.iniFile, temporaryPath);
     if (entry.empty()) {
-        showImportMessage(frame, std::string(kFilterEntryMissingBefore) + kGenericTextFilter + kFilterEntryMissingAfter);
+        showImportMessage(frame,
+                          std::string(kFilterEntryMissingBefore) + kGenericTextFilter + kFilterEntryMissingAfter);
         return 0;
     }
     splitFilterEntry(entry, block);
@@ -192,8 +190,8 @@ extern "C" int16_t GETACTIVEINFOBASESTATE(int16_t appType, int16_t show)
     return infobaseState(extensionState(), appType, show != 0);
 }
 
-extern "C" int16_t GETNEWAPPENDFLAGS(int16_t appType, int16_t* newEnabled, int16_t* newChecked,
-                                     int16_t* appendEnabled, int16_t* appendChecked)
+extern "C" int16_t GETNEWAPPENDFLAGS(int16_t appType, int16_t* newEnabled, int16_t* newChecked, int16_t* appendEnabled,
+                                     int16_t* appendChecked)
 {
     if (!newEnabled || !newChecked || !appendEnabled || !appendChecked)
         return 0;

@@ -34,12 +34,12 @@ struct ResearchCommand {
     int16_t function;
 };
 constexpr ResearchCommand kResearchCommands[] = {
-    {item::kCitation, 1}, {item::kGet, 8},     {item::kBoolean, 2},    {item::kProsa, 3},
+    {item::kCitation, 1},  {item::kGet, 8},    {item::kBoolean, 2},    {item::kProsa, 3},
     {item::kQuiraCite, 4}, {item::kUpdate, 6}, {item::kSearchList, 5},
 };
-constexpr uint16_t kAlwaysEnabled[] = {item::kCitation, item::kGet,        item::kBoolean, item::kQuiraCite,
-                                       item::kProsa,    item::kSearchList, item::kOptions, item::kAbout,
-                                       item::kOpenClose};
+constexpr uint16_t kAlwaysEnabled[] = {item::kCitation,  item::kGet,   item::kBoolean,
+                                       item::kQuiraCite, item::kProsa, item::kSearchList,
+                                       item::kOptions,   item::kAbout, item::kOpenClose};
 
 UINT commandOf(const ExtensionInstance& folio, uint16_t id) { return static_cast<UINT>(folio.menuBase + id); }
 
@@ -94,7 +94,8 @@ void runResearch(ExtensionState& state, const ExtensionInstance& instance, uint1
     if (!core.usable())
         return;
     const std::string request = id == item::kUpdate ? std::string(state.updateRequest) : currentSelection(frame);
-    const int16_t result = core.entry().dialog(frame, request.c_str(), "", title.c_str(), kDialogVersion, function, 0, 0);
+    const int16_t result =
+        core.entry().dialog(frame, request.c_str(), "", title.c_str(), kDialogVersion, function, 0, 0);
     // The research dialog's Update form turns the request into a service
     // search through the core library's Folio query translation; the
     // extension only hands it the infobase's source.

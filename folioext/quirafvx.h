@@ -25,8 +25,7 @@ int16_t FVEXTENSIONPROC(void* instance, uint16_t message, uint16_t wParam, void*
 // Imports the text file at `temporaryPath` into an infobase of the Folio
 // application of `appType`; a non-empty `targetPath` asks for a new
 // infobase, prompted for with `documentName`. 1 imported, 0 not.
-int16_t QUIRAFOLIOIMPORT(int16_t appType, const char* temporaryPath, const char* targetPath,
-                         const char* documentName);
+int16_t QUIRAFOLIOIMPORT(int16_t appType, const char* temporaryPath, const char* targetPath, const char* documentName);
 // 0 an infobase is open and writable, 1 read-only, 2 none open, 3 the
 // application (with this extension) is not running; shown when `show`.
 int16_t GETACTIVEINFOBASESTATE(int16_t appType, int16_t show);

@@ -42,9 +42,6 @@ const platform::Image& quirafvxImage()
     return image;
 }
 
-platform::Manifest quirafvxManifest()
-{
-    return platform::moduleManifest(kLibraryPath, quirafvxImage());
-}
+platform::Manifest quirafvxManifest() { return platform::moduleManifest(kLibraryPath, quirafvxImage()); }
 
 }  // namespace folioext

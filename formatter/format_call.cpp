@@ -36,8 +36,8 @@ void checkOutput(const std::string& path)
 bool sameFile(const std::string& a, const std::string& b)
 {
     struct crt::_stat first, second;
-    return crt::_stat(a.c_str(), &first) == 0 && crt::_stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return crt::_stat(a.c_str(), &first) == 0 && crt::_stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 // The prepared input is read in binary: its line reader applies the DOS

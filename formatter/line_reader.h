@@ -47,7 +47,8 @@ public:
     };
 
     explicit LineReader(crt::FILE* input, Reading reading = Reading::AsGiven)
-        : input_(input), dosText_(reading == Reading::DosText) {}
+        : input_(input), dosText_(reading == Reading::DosText)
+    {}
     LineReader(Pieces& pieces, Reading reading) : pieces_(&pieces), dosText_(reading == Reading::DosText) {}
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -114,7 +115,6 @@ private:
         return true;
     }
     static void clean(Line& line);
-
 
     crt::FILE* input_ = nullptr;
     Pieces* pieces_ = nullptr;

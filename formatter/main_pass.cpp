@@ -18,8 +18,7 @@ constexpr int kMostCitationLines = 22;
 MainPass::MainPass(const Settings& settings, LineReader& reader, Output& out, const RunningHeadTable& heads,
                    bool& atLineStart)
     : settings_(settings), reader_(reader), out_(out), heads_(heads), atLineStart_(atLineStart)
-{
-}
+{}
 
 void MainPass::run()
 {
@@ -225,9 +224,8 @@ void MainPass::runningHeadsAfterPageLine()
         auto isHead = [&] {
             std::string_view line = current_.view();
             // A line without a star has no paging to remove.
-            return heads_.matchesWholeLine(line) ||
-                   (line.find('*') != std::string_view::npos &&
-                    heads_.matchesWholeLine(withoutStarPaging(line, unpaged)));
+            return heads_.matchesWholeLine(line) || (line.find('*') != std::string_view::npos &&
+                                                     heads_.matchesWholeLine(withoutStarPaging(line, unpaged)));
         };
         while (dropped < kMostHeadsDropped && isHead()) {
             ++dropped;

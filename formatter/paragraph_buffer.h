@@ -23,10 +23,7 @@ public:
 
     // The index of the last used entry (n).
     int last() const { return last_; }
-    std::string_view entry(int i) const
-    {
-        return {block_.data() + i * kEntryStride, static_cast<size_t>(lengths_[i])};
-    }
+    std::string_view entry(int i) const { return {block_.data() + i * kEntryStride, static_cast<size_t>(lengths_[i])}; }
     bool holdsOnlyOneEmptyEntry() const { return last_ == 0 && lengths_[0] == 0; }
     bool full() const { return last_ + 1 >= kEntries; }
 

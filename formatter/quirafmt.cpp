@@ -18,16 +18,13 @@ const platform::Image& quirafmtImage()
     return image;
 }
 
-platform::Manifest quirafmtManifest()
-{
-    return platform::moduleManifest(kLibraryPath, quirafmtImage());
-}
+platform::Manifest quirafmtManifest() { return platform::moduleManifest(kLibraryPath, quirafmtImage()); }
 
 }  // namespace formatter
 
-extern "C" int16_t FMT_QRFRM(int16_t bodyOnly, int16_t dropRunningHeads, int16_t dropPageLines,
-                             int16_t documentIdLine, int16_t layout, int16_t lineWidth, const char* inputPath,
-                             const char* outputPath, int16_t openMode)
+extern "C" int16_t FMT_QRFRM(int16_t bodyOnly, int16_t dropRunningHeads, int16_t dropPageLines, int16_t documentIdLine,
+                             int16_t layout, int16_t lineWidth, const char* inputPath, const char* outputPath,
+                             int16_t openMode)
 {
     using namespace formatter;
     auto& segment = platform::stateOf<FormatterInstance>(quirafmtImage());

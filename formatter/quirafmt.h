@@ -17,14 +17,13 @@
 
 #include <cstdint>
 
-extern "C" int16_t FMT_QRFRM(int16_t bodyOnly, int16_t dropRunningHeads, int16_t dropPageLines,
-                             int16_t documentIdLine, int16_t layout, int16_t lineWidth, const char* inputPath,
-                             const char* outputPath, int16_t openMode);
+extern "C" int16_t FMT_QRFRM(int16_t bodyOnly, int16_t dropRunningHeads, int16_t dropPageLines, int16_t documentIdLine,
+                             int16_t layout, int16_t lineWidth, const char* inputPath, const char* outputPath,
+                             int16_t openMode);
 
 namespace formatter {
 
-using FormatProc = int16_t (*)(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, const char*, const char*,
-                               int16_t);
+using FormatProc = int16_t (*)(int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, const char*, const char*, int16_t);
 
 constexpr const char* kModuleName = "QUIRAFMT";
 constexpr const char* kLibraryPath = "C:\\WINDOWS\\SYSTEM\\QUIRAFMT.DLL";

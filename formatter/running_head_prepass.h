@@ -33,10 +33,7 @@ public:
     // True when take() would do nothing with `line` but find it is no page
     // line: while a page line is looked for, a line too short for one or
     // not beginning with a blank (cleaning keeps both) is passed over.
-    bool passesOver(std::string_view line) const
-    {
-        return looking_ == Looking::ForPageLine && !couldBePageLine(line);
-    }
+    bool passesOver(std::string_view line) const { return looking_ == Looking::ForPageLine && !couldBePageLine(line); }
 
 private:
     enum class Looking { ForPageLine, AtLineAfterPageLine, ForNextHead, Done };

@@ -20,10 +20,7 @@ public:
 
     int count() const { return count_; }
     bool full() const { return count_ >= kEntries; }
-    std::string_view entry(int i) const
-    {
-        return {block_.data() + i * kEntryStride, static_cast<size_t>(lengths_[i])};
-    }
+    std::string_view entry(int i) const { return {block_.data() + i * kEntryStride, static_cast<size_t>(lengths_[i])}; }
 
     // Stores the head cut to 81 characters; the caller checks full() first.
     void add(std::string_view head)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace host {
 
@@ -47,18 +48,29 @@ bool CheckedCorpus::hasLibraryFile(const std::string& library, const std::string
 
 std::optional<CheckedCorpus> checkCorpusFile(const std::string& path, std::string& why, bool& unreadable)
 {
-    auto text = readRegularFile(path, why);
+    std::optional<std::string> text;
+    if (path == "-") {
+        std::stringstream in;
+        in << std::cin.rdbuf();
+        if (std::cin.bad())
+            why = "cannot read standard input";
+        else
+            text = in.str();
+    } else {
+        text = readRegularFile(path, why);
+    }
     unreadable = !text;
     if (!text)
         return std::nullopt;
     auto parsed = standin::research::parseCorpus(*text);
     if (auto* error = std::get_if<standin::research::CorpusError>(&parsed)) {
-        why = path + (error->line ? ":" + std::to_string(error->line) : std::string()) + ": " + error->message;
+        const std::string name = path == "-" ? "standard input" : path;
+        why = name + (error->line ? ":" + std::to_string(error->line) : std::string()) + ": " + error->message;
         return std::nullopt;
     }
     CheckedCorpus checked;
-    checked.corpus = std::make_shared<const standin::research::Corpus>(
-        std::move(std::get<standin::research::Corpus>(parsed)));
+    checked.corpus =
+        std::make_shared<const standin::research::Corpus>(std::move(std::get<standin::research::Corpus>(parsed)));
     checked.text = std::move(*text);
     checked.summary = summaryOf(*checked.corpus);
     if (!checked.corpus->accounts.empty())
@@ -73,7 +85,7 @@ void addCorpusCommand(CLI::App& app, int& exitStatus)
     CLI::App* check = corpus->add_subcommand(
         "check", "Read a corpus file as the research client would and say what it holds or where it is wrong");
     auto file = std::make_shared<std::string>();
-    check->add_option("FILE", *file, "the corpus file")->required();
+    check->add_option("FILE", *file, "the corpus file (- for standard input)")->required();
     check->footer("Exit codes: 0 the corpus reads, 1 it has a fault (FILE:LINE: what), 2 it cannot be read.");
     check->callback([file, &exitStatus] {
         std::string why;
@@ -84,7 +96,7 @@ void addCorpusCommand(CLI::App& app, int& exitStatus)
             exitStatus = unreadable ? kCorpusUnreadable : kCorpusFaulty;
             return;
         }
-        std::cout << *file << ": a corpus of " << checked->summary << "\n";
+        std::cout << (*file == "-" ? "standard input" : *file) << ": a corpus of " << checked->summary << "\n";
         exitStatus = 0;
     });
 

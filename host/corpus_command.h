@@ -24,7 +24,7 @@ struct CheckedCorpus {
     std::shared_ptr<const standin::research::Corpus> corpus;
 };
 
-// The corpus at host path `path`, or nothing with `why` set: "cannot read
+// The corpus at host path `path` ("-": standard input), or nothing with `why` set: "cannot read
 // FILE: ..." (and `unreadable`) or "FILE:LINE: what is wrong".
 std::optional<CheckedCorpus> checkCorpusFile(const std::string& path, std::string& why, bool& unreadable);
 

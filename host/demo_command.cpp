@@ -66,8 +66,7 @@ int runFormatterRoad(const std::filesystem::path& out)
         request.input = sample.string();
         request.output = (out / run.file).string();
         int16_t code = formatHostFile(request);
-        std::cout << "  Formatted it in " << run.what << ", running heads and page lines dropped: "
-                  << request.output;
+        std::cout << "  Formatted it in " << run.what << ", running heads and page lines dropped: " << request.output;
         if (code == formatter::kSuccess) {
             std::cout << " (" << countLines(request.output) << " lines)\n";
         } else {
@@ -118,8 +117,14 @@ int runResearchSession(const std::filesystem::path& out, const DemoChoice& choic
     options.root = root.string();
     options.transcript = (out / "transcript.txt").string();
     options.output = std::filesystem::absolute(out).string();
-    options.args = {std::filesystem::absolute(out).string(), (root / "c").string(), std::string(kCitationCheckMacroText),
-                    choice.citation, choice.client, corpusText, logonId, boolean};
+    options.args = {std::filesystem::absolute(out).string(),
+                    (root / "c").string(),
+                    std::string(kCitationCheckMacroText),
+                    choice.citation,
+                    choice.client,
+                    corpusText,
+                    logonId,
+                    boolean};
     int status =
         runScriptText(options, "research_session.lua", std::string(kDemoResearchSession), std::cout, std::cerr);
     if (status != kRunOk)
@@ -181,7 +186,9 @@ void addDemoCommand(CLI::App& app, int& exitStatus)
 {
     auto out = std::make_shared<std::string>("demo-out");
     auto choice = std::make_shared<DemoChoice>();
-    CLI::App* sub = app.add_subcommand("demo", "Run the demo: the formatter, a citation check and a Boolean search from Word, and a whole brief checked");
+    CLI::App* sub = app.add_subcommand(
+        "demo",
+        "Run the demo: the formatter, a citation check and a Boolean search from Word, and a whole brief checked");
     sub->add_option("--out", *out, "folder for what the demo writes")->capture_default_str();
     sub->add_option("--citation", choice->citation, "the citation the citation check looks up")->capture_default_str();
     sub->add_option("--client", choice->client, "the client ID the research is billed to")->capture_default_str();

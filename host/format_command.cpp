@@ -137,10 +137,9 @@ int16_t formatHostFile(const FormatRequest& request)
         if (!format) {
             failure = "QUIRAFMT has no export FMT_QRFRM";
         } else {
-            result = format(request.bodyOnly, request.dropRunningHeads, request.dropPageLines,
-                            request.documentIdLine, static_cast<int16_t>(request.layout),
-                            static_cast<int16_t>(request.width), input.c_str(), output.c_str(),
-                            request.append ? formatter::kOpenModeAppend : int16_t{0});
+            result = format(request.bodyOnly, request.dropRunningHeads, request.dropPageLines, request.documentIdLine,
+                            static_cast<int16_t>(request.layout), static_cast<int16_t>(request.width), input.c_str(),
+                            output.c_str(), request.append ? formatter::kOpenModeAppend : int16_t{0});
         }
         FreeLibrary(library);
     });

@@ -17,10 +17,10 @@ struct FormatRequest {
     bool dropRunningHeads = false;
     bool dropPageLines = false;
     bool documentIdLine = false;
-    int layout = 3;      // 1, 2, anything else the reflow
-    int width = 61;      // layout 2: lines of at most width - 1 characters
+    int layout = 3;  // 1, 2, anything else the reflow
+    int width = 61;  // layout 2: lines of at most width - 1 characters
     bool append = false;
-    std::string input;   // host paths; empty stays empty
+    std::string input;  // host paths; empty stays empty
     std::string output;
 };
 

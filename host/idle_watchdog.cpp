@@ -93,13 +93,12 @@ std::string IdleWatchdog::check(uint64_t target)
     }
     if (target < unchangedSince_ + kIdleLimitMs)
         return {};
+    // One line: the scheduler's report adds the time, the tasks and the
+    // windows (which a failed wait's reason lists after its first line).
     std::string failed = lastFailedStep_();
-    // One line: the scheduler's report adds the time, the tasks and the windows.
-    for (char& c : failed)
-        if (c == '\n')
-            c = ' ';
-    return "idle for 10 virtual minutes with no user left: " + waitingWindow() + "; the last failed step: " +
-           (failed.empty() ? "none" : failed) + ";";
+    failed = failed.substr(0, failed.find('\n'));
+    return "idle for 10 virtual minutes with no user left: " + waitingWindow() +
+           "; the last failed step: " + (failed.empty() ? "none" : failed) + ";";
 }
 
 }  // namespace host

@@ -32,37 +32,38 @@ HWND ProcessorMacroHost::window()
 std::optional<std::string> ProcessorMacroHost::text()
 {
     std::optional<std::string> text;
-    MacroProcessors::of(machine_).inProgram(module_, [&](ProcessorWindows& w) { text = w.active().text(); },
-                                            "Doc.Text");
+    MacroProcessors::of(machine_).inProgram(
+        module_, [&](ProcessorWindows& w) { text = w.active().text(); }, "Doc.Text");
     return text;
 }
 
 std::optional<std::string> ProcessorMacroHost::selection()
 {
     std::optional<std::string> text;
-    MacroProcessors::of(machine_).inProgram(module_, [&](ProcessorWindows& w) { text = w.active().selectedText(); },
-                                            "Doc.Selection");
+    MacroProcessors::of(machine_).inProgram(
+        module_, [&](ProcessorWindows& w) { text = w.active().selectedText(); }, "Doc.Selection");
     return text;
 }
 
 std::string ProcessorMacroHost::insert(const std::string& text)
 {
-    bool ran = MacroProcessors::of(machine_).inProgram(module_, [&](ProcessorWindows& w) { w.insert(text); },
-                                                       "Doc.Insert");
+    bool ran = MacroProcessors::of(machine_).inProgram(
+        module_, [&](ProcessorWindows& w) { w.insert(text); }, "Doc.Insert");
     return ran ? std::string() : kProgramEnded;
 }
 
 std::string ProcessorMacroHost::paste()
 {
     std::string failure = kProgramEnded;
-    MacroProcessors::of(machine_).inProgram(module_, [&](ProcessorWindows& w) { failure = w.paste(); }, "Doc.Paste");
+    MacroProcessors::of(machine_).inProgram(
+        module_, [&](ProcessorWindows& w) { failure = w.paste(); }, "Doc.Paste");
     return failure;
 }
 
 std::string ProcessorMacroHost::newDocument()
 {
-    bool ran =
-        MacroProcessors::of(machine_).inProgram(module_, [](ProcessorWindows& w) { w.newDocument(); }, "Doc.New");
+    bool ran = MacroProcessors::of(machine_).inProgram(
+        module_, [](ProcessorWindows& w) { w.newDocument(); }, "Doc.New");
     return ran ? std::string() : kProgramEnded;
 }
 

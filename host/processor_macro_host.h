@@ -22,7 +22,8 @@ class WordMacroHost;
 
 class ProcessorMacroHost : public MacroHost {
 public:
-    ProcessorMacroHost(platform::Machine& machine, std::string module) : machine_(machine), module_(std::move(module)) {}
+    ProcessorMacroHost(platform::Machine& machine, std::string module) : machine_(machine), module_(std::move(module))
+    {}
 
     HWND window() override;
     std::optional<std::string> text() override;

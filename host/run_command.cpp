@@ -62,8 +62,8 @@ const HostProgram* hostProgramNamed(const std::string& name)
 }
 
 // Starts the program and runs `macro` inside its task; "" or why not.
-std::string runInProgram(platform::Machine& machine, const HostProgram& program, LuaHost& lua,
-                         WordMacroHost& word, ProcessorMacroHosts& processors, const std::function<void()>& macro)
+std::string runInProgram(platform::Machine& machine, const HostProgram& program, LuaHost& lua, WordMacroHost& word,
+                         ProcessorMacroHosts& processors, const std::function<void()>& macro)
 {
     if (program.wordPath) {
         auto& control = standin::wordproc::WordControl::of(machine);
@@ -82,8 +82,9 @@ std::string runInProgram(platform::Machine& machine, const HostProgram& program,
         return "cannot start " + std::string(kind.programPath) + " (error " + std::to_string(started) + ")";
     auto& programs = standin::wordproc::MacroProcessors::of(machine);
     lua.macroHost = &processors.of(kind.moduleName);
-    if (!programs.inProgram(kind.moduleName, [&](standin::wordproc::ProcessorWindows&) { macro(); },
-                            std::string("the macro in ") + kind.moduleName))
+    if (!programs.inProgram(
+            kind.moduleName, [&](standin::wordproc::ProcessorWindows&) { macro(); },
+            std::string("the macro in ") + kind.moduleName))
         return std::string(kind.moduleName) + " ended before the macro could run";
     return {};
 }
@@ -148,8 +149,7 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     if (options.date) {
         date = parseClockText(*options.date);
         if (!date) {
-            err << "tessaline run: --date \"" << *options.date
-                << "\" is not a date and time \"YYYY-MM-DD HH:MM:SS\"\n";
+            err << "tessaline run: --date \"" << *options.date << "\" is not a date and time \"YYYY-MM-DD HH:MM:SS\"\n";
             return kRunUsage;
         }
     }
@@ -169,7 +169,8 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
     if (!options.transcript.empty()) {
         transcript.open(options.transcript, std::ios::binary | std::ios::trunc);
         if (!transcript) {
-            err << "tessaline run: cannot write the transcript " << options.transcript << ": " << std::strerror(errno) << "\n";
+            err << "tessaline run: cannot write the transcript " << options.transcript << ": " << std::strerror(errno)
+                << "\n";
             return kRunUsage;
         }
     }
@@ -248,6 +249,10 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
             }
         } catch (const platform::DeadlockError& e) {
             err << e.what();
+            // A deadlock or the ceiling most often follows a step that failed.
+            std::string what = e.what();
+            if (!lua.lastFailedStep.empty() && what.find("the last failed step") == std::string::npos)
+                err << "the last failed step: " << lua.lastFailedStep.substr(0, lua.lastFailedStep.find('\n')) << "\n";
             exit = kRunDeadlock;
         } catch (const std::exception& e) {
             err << (lua.lastError().empty() ? std::string(e.what()) : lua.lastError()) << "\n";

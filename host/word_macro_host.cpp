@@ -68,7 +68,8 @@ std::string WordMacroHost::newDocument()
 
 std::string WordMacroHost::save(const std::optional<std::string>& dosPath)
 {
-    return inWord(machine_, "Doc.Save", [&](WordProcessor& w) { return dosPath ? w.save(*dosPath) : w.saveDocument(); });
+    return inWord(machine_, "Doc.Save",
+                  [&](WordProcessor& w) { return dosPath ? w.save(*dosPath) : w.saveDocument(); });
 }
 
 }  // namespace host

@@ -120,9 +120,6 @@ const platform::Image& launcherImage()
     return image;
 }
 
-platform::Manifest launcherManifest()
-{
-    return platform::moduleManifest(kProgramPath, launcherImage());
-}
+platform::Manifest launcherManifest() { return platform::moduleManifest(kProgramPath, launcherImage()); }
 
 }  // namespace launcher

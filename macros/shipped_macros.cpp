@@ -13,12 +13,9 @@ namespace macros {
 const std::vector<ShippedMacro>& wordTemplateMacros()
 {
     static const std::vector<ShippedMacro> shipped = {
-        {"QCITE", kCitationCheckMacroText},
-        {"QSEARCH", kResearchMacroText},
-        {"QOPTIONS", kOptionsMacroText},
-        {"QABOUT", kAboutMacroText},
-        {"QDOWNLD", kDownloadToAppMacroText},
-        {"QCHKALL", kCheckAllCitationsMacroText},
+        {"QCITE", kCitationCheckMacroText},   {"QSEARCH", kResearchMacroText},
+        {"QOPTIONS", kOptionsMacroText},      {"QABOUT", kAboutMacroText},
+        {"QDOWNLD", kDownloadToAppMacroText}, {"QCHKALL", kCheckAllCitationsMacroText},
     };
     return shipped;
 }

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           liblua5.4-dev libfreetype-dev libpng-dev fonts-dejavu-core libcli11-dev
-          libsdl2-dev xvfb xdotool hyperfine time)
+          libsdl2-dev xvfb xdotool hyperfine time clang libclang-rt-14-dev clang-format-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

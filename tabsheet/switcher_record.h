@@ -26,7 +26,7 @@ constexpr uint16_t kInfoFlags = kOnlyCurrentEnabled | kMnemonics | kThreeD | kFi
 constexpr uint16_t kHasFocus = 0x8000;
 
 struct TabEntry {
-    HGLOBAL label;     // the label as shown, NUL-terminated
+    HGLOBAL label;  // the label as shown, NUL-terminated
     int16_t length;
     int16_t enabled;
     int16_t mnemonic;  // index into the label; -1: none

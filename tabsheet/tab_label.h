@@ -9,7 +9,7 @@
 namespace tabsheet {
 
 struct TabLabel {
-    std::string text;  // what the tab shows
+    std::string text;   // what the tab shows
     int mnemonic = -1;  // index into text of the mnemonic character; -1: none
 };
 

@@ -97,8 +97,7 @@ int tabAt(const TabLayout& layout, int tabCount, int x, int y)
     return tab < tabCount ? tab : -1;
 }
 
-int moveFrom(const TabLayout& layout, int tabCount, int current, Move move,
-             const std::function<bool(int)>& selectable)
+int moveFrom(const TabLayout& layout, int tabCount, int current, Move move, const std::function<bool(int)>& selectable)
 {
     int perRow = layout.tabsPerRow;
     if (perRow <= 0 || current < 0 || current >= tabCount)

@@ -23,9 +23,9 @@ constexpr int kPageLinesPx = 3;
 constexpr int kRowsChoose = -1;
 
 struct LayoutRequest {
-    int width = 0;       // the control's client size, pixels
+    int width = 0;  // the control's client size, pixels
     int height = 0;
-    int rows = 1;        // as the parent asked; kRowsChoose: the switcher chooses
+    int rows = 1;  // as the parent asked; kRowsChoose: the switcher chooses
     int tabCount = 0;
     int currentTab = 0;
     int slotWidth = 0;   // the widest label in the bold font (used by kRowsChoose)
@@ -68,7 +68,6 @@ enum class Move { Left, Right, Up, Down };
 // the position and wrap over the rows. A position without a tab, or one
 // `selectable` refuses, is passed over by the same move again. Answers the
 // tab reached, or `current` when the move comes back to it.
-int moveFrom(const TabLayout& layout, int tabCount, int current, Move move,
-             const std::function<bool(int)>& selectable);
+int moveFrom(const TabLayout& layout, int tabCount, int current, Move move, const std::function<bool(int)>& selectable);
 
 }  // namespace tabsheet

@@ -50,9 +50,6 @@ const platform::Image& tabsheetImage()
     return image;
 }
 
-platform::Manifest tabsheetManifest()
-{
-    return platform::moduleManifest(kTabsheetPath, tabsheetImage());
-}
+platform::Manifest tabsheetManifest() { return platform::moduleManifest(kTabsheetPath, tabsheetImage()); }
 
 }  // namespace tabsheet

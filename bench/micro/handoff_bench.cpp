@@ -16,8 +16,7 @@ namespace {
 
 void reportSwitches(benchmark::State& state, uint64_t switches)
 {
-    state.counters["switches"] =
-        benchmark::Counter(static_cast<double>(switches), benchmark::Counter::kAvgIterations);
+    state.counters["switches"] = benchmark::Counter(static_cast<double>(switches), benchmark::Counter::kAvgIterations);
 }
 
 void BM_TaskHandOff(benchmark::State& state)
@@ -52,15 +51,13 @@ struct Server {
 HDDEDATA serverCallback(UINT type, UINT format, HCONV, HSZ, HSZ item, HDDEDATA, DWORD, DWORD)
 {
     switch (type) {
-    case XTYP_CONNECT:
-        return static_cast<HDDEDATA>(TRUE);
+    case XTYP_CONNECT: return static_cast<HDDEDATA>(TRUE);
     case XTYP_REQUEST: {
         static const char line[] = "1 BEN 10 Bench v. Sample (a screen line of eighty characters or so)\r\n";
-        return DdeCreateDataHandle(Machine::current().service<Server>().inst, reinterpret_cast<const BYTE*>(line), sizeof line, 0, item,
-                                   format, 0);
+        return DdeCreateDataHandle(Machine::current().service<Server>().inst, reinterpret_cast<const BYTE*>(line),
+                                   sizeof line, 0, item, format, 0);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -74,15 +71,15 @@ void BM_DdeRequest(benchmark::State& state)
     Server& server = m.service<Server>();
     m.run("client", [&] {
         HTASK serverTask = m.startTask("server", [&] {
-            DdeInitialize(&server.inst, &serverCallback, APPCLASS_STANDARD, 0);
-            server.service = DdeCreateStringHandle(server.inst, "BENCH", CP_WINANSI);
-            DdeNameService(server.inst, server.service, 0, DNS_REGISTER);
-            server.ready = true;
-            MSG msg;
-            while (!server.stop && GetMessage(&msg, 0, 0, 0))
-                DispatchMessage(&msg);
-            DdeUninitialize(server.inst);
-        }).handle();
+                                DdeInitialize(&server.inst, &serverCallback, APPCLASS_STANDARD, 0);
+                                server.service = DdeCreateStringHandle(server.inst, "BENCH", CP_WINANSI);
+                                DdeNameService(server.inst, server.service, 0, DNS_REGISTER);
+                                server.ready = true;
+                                MSG msg;
+                                while (!server.stop && GetMessage(&msg, 0, 0, 0))
+                                    DispatchMessage(&msg);
+                                DdeUninitialize(server.inst);
+                            }).handle();
         m.scheduler().wait(TaskState::Event, "server start", [&] { return server.ready; });
         DWORD inst = 0;
         DdeInitialize(&inst, &clientCallback, APPCMD_CLIENTONLY, 0);

@@ -29,10 +29,10 @@ double timeOneSession(Machine& m, DialogProc dialog, HWND caller)
 {
     Clock::time_point shown{};
     HTASK user = platform::user::startUser(m, [&](ScriptedUser& u) {
-        HWND d = u.waitWindow(WindowQuery::parse("[TITLE:QUIRA-MERVA Tessaline]"));
-        shown = Clock::now();
-        u.clickControl(d, kCancelButton);
-    }).handle();
+                     HWND d = u.waitWindow(WindowQuery::parse("[TITLE:QUIRA-MERVA Tessaline]"));
+                     shown = Clock::now();
+                     u.clickControl(d, kCancelButton);
+                 }).handle();
     const Clock::time_point start = Clock::now();
     dialog(caller, "1 BEN 1", "ACME-1", "Microsoft Word", "6.0", 0, 0, 0);
     m.scheduler().wait(platform::TaskState::Event, "the user ends", [&] { return !m.scheduler().find(user); });
@@ -53,8 +53,8 @@ void inSessionMachine(benchmark::State& state, F body)
             state.SkipWithError("QUIRA-VK cannot be loaded");
             return;
         }
-        HWND caller = CreateWindow("STATIC", "Bench caller", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0,
-                                   0, nullptr);
+        HWND caller =
+            CreateWindow("STATIC", "Bench caller", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0, 0, nullptr);
         body(m, dialog, caller);
         DestroyWindow(caller);
         FreeLibrary(library);

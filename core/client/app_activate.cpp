@@ -17,13 +17,9 @@ extern "C" int16_t QUIRAAPPACTIVATE(const char* title, const char* action)
         case 'C':
             core::libraryState().link.clientRunning = false;
             return static_cast<int16_t>(SendMessage(window, WM_CLOSE, 0, 0));
-        case 'N':
-            return ShowWindow(window, SW_SHOWMINIMIZED);
-        case 'X':
-            SetActiveWindow(window);
-            return ShowWindow(window, SW_SHOWMAXIMIZED);
-        default:
-            break;
+        case 'N': return ShowWindow(window, SW_SHOWMINIMIZED);
+        case 'X': SetActiveWindow(window); return ShowWindow(window, SW_SHOWMAXIMIZED);
+        default: break;
         }
     }
     SetActiveWindow(window);

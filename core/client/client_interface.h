@@ -46,7 +46,7 @@ inline constexpr UINT kLineItem = 164;      // "line%d", lines 1 to 24 of the 80
 inline constexpr UINT kLogonIdItem = 398;   // "LogonID", also poked; an empty poke clears it
 inline constexpr int kScreenLines = 24;
 inline constexpr int kScreenColumns = 80;
-inline constexpr UINT kLinePadding = 171;   // 79 blanks
+inline constexpr UINT kLinePadding = 171;  // 79 blanks
 
 // Status values (string resources 106-110), in the order a status poll compares them.
 inline constexpr UINT kStatusReady = 106;

@@ -27,10 +27,7 @@ uint32_t nowSeconds() { return GetTickCount() / 1000; }
 DWORD textLength(const char* text) { return static_cast<DWORD>(std::strlen(text) + 1); }
 
 // The first 31 characters of the last answer.
-void answerPrefix(const ClientLinkState& link, char (&prefix)[32])
-{
-    copyText(prefix, link.lastAnswer, sizeof prefix);
-}
+void answerPrefix(const ClientLinkState& link, char (&prefix)[32]) { copyText(prefix, link.lastAnswer, sizeof prefix); }
 
 }  // namespace
 
@@ -50,7 +47,8 @@ bool connect(LibraryState& state, SessionRecord& session)
         showError(state, session.callerWindow, strings::kOutOfMemory);
         return false;
     }
-    session.conversation = DdeConnect(state.link.ddeInstance, session.serviceNameHandle, session.topicNameHandle, nullptr);
+    session.conversation =
+        DdeConnect(state.link.ddeInstance, session.serviceNameHandle, session.topicNameHandle, nullptr);
     if (session.conversation != 0)
         return true;
     char question[kErrorMessageSize] = {};
@@ -63,8 +61,7 @@ bool connect(LibraryState& state, SessionRecord& session)
     const DWORD closedAt = GetTickCount();
     {
         platform::user::MessagePump pump;
-        while (GetModuleHandle(client::kModuleName) != 0 &&
-               GetTickCount() - closedAt < kClientWindowWaitSeconds * 1000)
+        while (GetModuleHandle(client::kModuleName) != 0 && GetTickCount() - closedAt < kClientWindowWaitSeconds * 1000)
             dispatchOneMessage(state.session, pump);
     }
     if (QUIRALOADQUIRA() == 0)
@@ -74,7 +71,8 @@ bool connect(LibraryState& state, SessionRecord& session)
         session.serviceNameHandle = DdeCreateStringHandle(state.link.ddeInstance, client::kService, CP_WINANSI);
     if (session.topicNameHandle == 0)
         session.topicNameHandle = DdeCreateStringHandle(state.link.ddeInstance, client::kTopic, CP_WINANSI);
-    session.conversation = DdeConnect(state.link.ddeInstance, session.serviceNameHandle, session.topicNameHandle, nullptr);
+    session.conversation =
+        DdeConnect(state.link.ddeInstance, session.serviceNameHandle, session.topicNameHandle, nullptr);
     return session.conversation != 0;
 }
 
@@ -148,9 +146,9 @@ HDDEDATA poke(LibraryState& state, SessionRecord& session, const char* item, con
         showError(state, session.callerWindow, strings::kOutOfMemory);
         return 0;
     }
-    const HDDEDATA result = DdeClientTransaction(reinterpret_cast<const BYTE*>(text), textLength(text),
-                                                 session.conversation, itemHandle, CF_TEXT, XTYP_POKE,
-                                                 kCommandTimeoutMs, nullptr);
+    const HDDEDATA result =
+        DdeClientTransaction(reinterpret_cast<const BYTE*>(text), textLength(text), session.conversation, itemHandle,
+                             CF_TEXT, XTYP_POKE, kCommandTimeoutMs, nullptr);
     DdeFreeStringHandle(state.link.ddeInstance, itemHandle);
     return result;
 }

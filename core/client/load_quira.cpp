@@ -33,7 +33,8 @@ int16_t startClient(LibraryState& state, HWND active)
         LoadString(state.module, strings::kOpeningClient, opening, sizeof opening);
         showStatus(state.module, state.session, opening, 0, Beep::No);
     }
-    std::string path = state.config.applications.pathByType(client::kProgramAppType).substr(0, client::kProgramPathChars);
+    std::string path =
+        state.config.applications.pathByType(client::kProgramAppType).substr(0, client::kProgramPathChars);
     path += client::kStartArgument;
     bool started = !path.empty() && WinExec(path.c_str(), SW_SHOWMINIMIZED) > 32;
     const DWORD startMs = GetTickCount();

@@ -14,9 +14,9 @@
 namespace core::config {
 
 struct ConfigSnapshot {
-    std::string clientIniPath;      // the research client's configuration file, 300 characters at most
-    uint16_t timeoutMinutes = 5;    // 5-15
-    uint16_t pageThreshold = 5;     // 1-25
+    std::string clientIniPath;    // the research client's configuration file, 300 characters at most
+    uint16_t timeoutMinutes = 5;  // 5-15
+    uint16_t pageThreshold = 5;   // 1-25
     bool riruVivaOutline = true;
     std::string clientIdMask;       // 32 characters at most
     std::string ruzaruvuSelection;  // 64 characters at most

@@ -49,20 +49,29 @@ std::string decodeFolioQuery(std::string_view key)
             continue;
         }
         switch (key[i + 1]) {
-        case 'e': query += '='; ++i; break;
-        case ';': query += ';'; ++i; break;
-        case kGraveAccent: query += kGraveAccent; ++i; break;
-        case kEscape: query += kEscape; ++i; break;
+        case 'e':
+            query += '=';
+            ++i;
+            break;
+        case ';':
+            query += ';';
+            ++i;
+            break;
+        case kGraveAccent:
+            query += kGraveAccent;
+            ++i;
+            break;
+        case kEscape:
+            query += kEscape;
+            ++i;
+            break;
         default: query += c; break;
         }
     }
     return query;
 }
 
-bool isFolioQueryPathKey(std::string_view key)
-{
-    return lstrcmpi(std::string(key).c_str(), kFolioQueryPathKey) == 0;
-}
+bool isFolioQueryPathKey(std::string_view key) { return lstrcmpi(std::string(key).c_str(), kFolioQueryPathKey) == 0; }
 
 std::vector<std::string> readFolioQueryKeys(const std::string& section, const char* file)
 {

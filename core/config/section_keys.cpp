@@ -73,8 +73,7 @@ std::string readWholeValue(const char* section, const char* key, const char* fil
     int length = 0;
     const std::vector<char> value = readGrowing(
         firstBytes, mostBytes, kValueCutBy,
-        [&](char* buffer, int size) { return GetPrivateProfileString(section, key, "", buffer, size, file); },
-        length);
+        [&](char* buffer, int size) { return GetPrivateProfileString(section, key, "", buffer, size, file); }, length);
     return std::string(value.data(), static_cast<std::size_t>(length > 0 ? length : 0));
 }
 

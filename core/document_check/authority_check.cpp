@@ -51,8 +51,7 @@ bool readEveryScreen(LibraryState& state, SessionRecord& session, RuzaruvuTally&
             flow.documentComplete = 0;
             flow.screensDone = 0;
             kind = PageKind::NewDocument;
-            if (flow.currentDocument > 1 &&
-                (!moveToNextDocument(state, session) || !readScreenCount(state, session)))
+            if (flow.currentDocument > 1 && (!moveToNextDocument(state, session) || !readScreenCount(state, session)))
                 return false;
         }
         if (!pageForward(state, session, kind) || state.call.cancelRequested)

@@ -143,11 +143,9 @@ void dispatchPending(const SessionRecord& session)
 
 class DocumentCheck {
 public:
-    DocumentCheck(LibraryState& state, HWND caller, int16_t options, const CheckSettings& settings,
-                  CitationScan& scan)
+    DocumentCheck(LibraryState& state, HWND caller, int16_t options, const CheckSettings& settings, CitationScan& scan)
         : state_(state), caller_(caller), options_(options), settings_(settings), scan_(scan)
-    {
-    }
+    {}
 
     int16_t run(const std::string& callerTitle, const char* client, const char* reportPath);
 
@@ -276,7 +274,8 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
     using namespace delivery;
     const config::AppType appType = session().appType;
     const WordProcessorTarget* target = wordProcessorTarget(appType);
-    auto item = std::make_unique<DeliveryItem>(resourceText(state_.module, kReportNameString), newTemporaryPath(state_.delivery));
+    auto item = std::make_unique<DeliveryItem>(resourceText(state_.module, kReportNameString),
+                                               newTemporaryPath(state_.delivery));
     if (!item->made() || !item->append(reportDocumentText(report_))) {
         showError(state_, caller_, strings::kOutOfMemory);
         return kCheckFailed;
@@ -360,7 +359,8 @@ extern "C" int16_t QUIRACHECKCITATIONS(HWND callerWindow, const char* documentTe
     }
     const std::string title = callerTitleOf(callerWindow);
     beginSessionCall(state, title.c_str());
-    const int16_t result = DocumentCheck(state, callerWindow, options, settings, scan).run(title, clientText, reportPath);
+    const int16_t result =
+        DocumentCheck(state, callerWindow, options, settings, scan).run(title, clientText, reportPath);
     finishSessionCall(state.call);
     endSession(state);
     return result;

@@ -20,12 +20,13 @@
 namespace core::check {
 
 // QUIRACHECKCITATIONS's answers.
-inline constexpr int16_t kCheckFailed = -1;        // memory, DDE, the research client, or the report's files
-inline constexpr int16_t kCheckCancelled = 0;      // cancelled: the report holds what was checked; or no report file was named
-inline constexpr int16_t kCheckDone = 1;           // every authority checked, the report delivered
-inline constexpr int16_t kCheckRefused = 2;        // another session call runs
-inline constexpr int16_t kCheckNotSignedOn = 3;    // the client was refused or the sign-on failed; no report
-inline constexpr int16_t kCheckNoCitations = 4;    // the text names no citation; nothing was started
+inline constexpr int16_t kCheckFailed = -1;  // memory, DDE, the research client, or the report's files
+inline constexpr int16_t kCheckCancelled =
+    0;                                    // cancelled: the report holds what was checked; or no report file was named
+inline constexpr int16_t kCheckDone = 1;  // every authority checked, the report delivered
+inline constexpr int16_t kCheckRefused = 2;      // another session call runs
+inline constexpr int16_t kCheckNotSignedOn = 3;  // the client was refused or the sign-on failed; no report
+inline constexpr int16_t kCheckNoCitations = 4;  // the text names no citation; nothing was started
 
 // Options, bits of the fourth argument.
 inline constexpr int16_t kCheckCaseNames = 1;  // QUIRASEE names each case

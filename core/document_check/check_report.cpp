@@ -38,10 +38,10 @@ std::string legendText(const Report& report)
 
 std::string summaryText(const Report& report)
 {
-    std::string out = std::to_string(report.citationsFound) + " citation" +
-                      (report.citationsFound == 1 ? "" : "s") + " of " + std::to_string(report.authorities) +
-                      " authorit" + (report.authorities == 1 ? "y" : "ies") + " found; " +
-                      std::to_string(report.rows.size()) + " checked";
+    std::string out = std::to_string(report.citationsFound) + " citation" + (report.citationsFound == 1 ? "" : "s") +
+                      " of " + std::to_string(report.authorities) + " authorit" +
+                      (report.authorities == 1 ? "y" : "ies") + " found; " + std::to_string(report.rows.size()) +
+                      " checked";
     if (report.ending == Report::Ending::Cancelled)
         out += " before the check was cancelled";
     else if (report.ending == Report::Ending::Failed)

@@ -28,11 +28,11 @@ struct NegativeCode {
 };
 
 struct Report {
-    std::string checkedAt;                 // "January 4, 2027 03:10"
-    int citationsFound = 0;                // full citations and short forms
-    int authorities = 0;                   // distinct authorities found
-    std::vector<ReportRow> rows;           // the authorities checked
-    std::vector<std::string> unresolved;   // short forms tied to no citation
+    std::string checkedAt;                // "January 4, 2027 03:10"
+    int citationsFound = 0;               // full citations and short forms
+    int authorities = 0;                  // distinct authorities found
+    std::vector<ReportRow> rows;          // the authorities checked
+    std::vector<std::string> unresolved;  // short forms tied to no citation
     std::vector<NegativeCode> negativeCodes;
     // Every authority was checked, or the user cancelled, or the research
     // client failed, after the rows there are.

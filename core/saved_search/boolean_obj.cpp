@@ -8,9 +8,6 @@ bool CBooleanObj::parseRequestFields(FieldReader& reader)
     return true;
 }
 
-void CBooleanObj::appendRequestFields(std::string& value) const
-{
-    appendField(value, request_);
-}
+void CBooleanObj::appendRequestFields(std::string& value) const { appendField(value, request_); }
 
 }  // namespace core::saved

@@ -12,8 +12,7 @@ public:
     CBooleanObj() = default;
     CBooleanObj(SavedSearchHeader header, SourceSearchFields sourceFields, std::string request)
         : CSourceSearchObj(std::move(header), std::move(sourceFields)), request_(std::move(request))
-    {
-    }
+    {}
 
     SavedKind kind() const override { return SavedKind::Boolean; }
     // The Boolean request: the rest of the value, so it may hold "|".

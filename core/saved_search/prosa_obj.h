@@ -16,8 +16,7 @@ public:
           request_(std::move(request)),
           mandatoryTerms_(std::move(mandatoryTerms)),
           documents_(documents)
-    {
-    }
+    {}
 
     SavedKind kind() const override { return SavedKind::Prosa; }
     const std::string& request() const { return request_; }

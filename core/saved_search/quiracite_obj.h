@@ -15,8 +15,7 @@ public:
         : CSourceSearchObj(std::move(header), std::move(sourceFields)),
           citation_(std::move(citation)),
           additionalTerms_(std::move(additionalTerms))
-    {
-    }
+    {}
 
     SavedKind kind() const override { return SavedKind::Quiracite; }
     const std::string& citation() const { return citation_; }

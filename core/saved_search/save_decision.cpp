@@ -19,14 +19,10 @@ std::string unshortenedName(const DefaultNameFields& fields)
                             : fields.quiraseeChecked ? "QUIRASEE "
                                                      : "Ruzaruv'u ",
                             fields.citation);
-    case SearchFunction::Get:
-        return withCitation(fields.quiraseeChecked ? "QUIRASEE " : "QUIRASTAT ", fields.citation);
-    case SearchFunction::Boolean:
-        return fields.booleanRequest;
-    case SearchFunction::Prosa:
-        return fields.prosaRequest;
-    case SearchFunction::Quiracite:
-        break;
+    case SearchFunction::Get: return withCitation(fields.quiraseeChecked ? "QUIRASEE " : "QUIRASTAT ", fields.citation);
+    case SearchFunction::Boolean: return fields.booleanRequest;
+    case SearchFunction::Prosa: return fields.prosaRequest;
+    case SearchFunction::Quiracite: break;
     }
     return "QUIRACITE(" + fields.citation + ")";
 }
@@ -35,14 +31,10 @@ std::string unshortenedName(const DefaultNameFields& fields)
 
 int effectiveSaveSearchMode(int saveSearchMode)
 {
-    return saveSearchMode >= kSaveAutomatically && saveSearchMode <= kSaveNever ? saveSearchMode
-                                                                                : kSaveAskEachTime;
+    return saveSearchMode >= kSaveAutomatically && saveSearchMode <= kSaveNever ? saveSearchMode : kSaveAskEachTime;
 }
 
-std::string defaultSearchName(const DefaultNameFields& fields)
-{
-    return shortenSearchName(unshortenedName(fields));
-}
+std::string defaultSearchName(const DefaultNameFields& fields) { return shortenSearchName(unshortenedName(fields)); }
 
 std::string shortenSearchName(std::string_view name)
 {
@@ -52,10 +44,7 @@ std::string shortenSearchName(std::string_view name)
     return std::string(name.substr(0, kShortenedNameChars)) + std::string(kEllipsis);
 }
 
-bool isAcceptableSearchName(std::string_view name)
-{
-    return name.find_first_of("=[") == std::string_view::npos;
-}
+bool isAcceptableSearchName(std::string_view name) { return name.find_first_of("=[") == std::string_view::npos; }
 
 SaveDecision decideSave(int saveSearchMode, std::string_view defaultName, bool defaultNameSaved)
 {

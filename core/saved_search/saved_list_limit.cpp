@@ -22,10 +22,7 @@ std::size_t listLengthFrom(const std::vector<std::string>& names, std::size_t fi
 
 }  // namespace
 
-std::size_t savedNamesListLength(const std::vector<std::string>& names)
-{
-    return listLengthFrom(names, 0);
-}
+std::size_t savedNamesListLength(const std::vector<std::string>& names) { return listLengthFrom(names, 0); }
 
 bool savedNamesOverLimit(const std::vector<std::string>& names)
 {

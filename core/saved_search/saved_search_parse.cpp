@@ -12,14 +12,10 @@ namespace {
 std::unique_ptr<CSrchObj> emptyObjectOf(SavedKind kind)
 {
     switch (kind) {
-    case SavedKind::Citation:
-        return std::make_unique<CCitationObj>();
-    case SavedKind::Boolean:
-        return std::make_unique<CBooleanObj>();
-    case SavedKind::Quiracite:
-        return std::make_unique<CQuiraciteObj>();
-    case SavedKind::Prosa:
-        break;
+    case SavedKind::Citation: return std::make_unique<CCitationObj>();
+    case SavedKind::Boolean: return std::make_unique<CBooleanObj>();
+    case SavedKind::Quiracite: return std::make_unique<CQuiraciteObj>();
+    case SavedKind::Prosa: break;
     }
     return std::make_unique<CProsaObj>();
 }

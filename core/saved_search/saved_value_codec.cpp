@@ -18,20 +18,11 @@ std::string replaced(std::string_view text, char from1, char to1, char from2, ch
 
 }  // namespace
 
-std::string encodeSavedValue(std::string_view value)
-{
-    return replaced(value, '=', '~', '[', kGraveAccent);
-}
+std::string encodeSavedValue(std::string_view value) { return replaced(value, '=', '~', '[', kGraveAccent); }
 
-std::string decodeSavedValue(std::string_view stored)
-{
-    return replaced(stored, '~', '=', kGraveAccent, '[');
-}
+std::string decodeSavedValue(std::string_view stored) { return replaced(stored, '~', '=', kGraveAccent, '['); }
 
-bool isListedValue(std::string_view stored)
-{
-    return stored.size() > kSkippedValueMaxChars;
-}
+bool isListedValue(std::string_view stored) { return stored.size() > kSkippedValueMaxChars; }
 
 bool mayBeCutByRead(std::string_view stored) { return stored.size() + 1 >= kSavedValueMostBytes; }
 

@@ -12,7 +12,7 @@ namespace core::saved {
 constexpr int kNothingSelected = -1;
 
 struct SourceSearchFields {
-    std::string source;  // library ";" files
+    std::string source;                 // library ";" files
     int dateChoice = kNothingSelected;  // "N/A" 0 .. "Date Is" 4
     std::string firstDate;
     std::string secondDate;
@@ -29,8 +29,7 @@ protected:
     CSourceSearchObj() = default;
     CSourceSearchObj(SavedSearchHeader header, SourceSearchFields sourceFields)
         : CSrchObj(std::move(header)), sourceFields_(std::move(sourceFields))
-    {
-    }
+    {}
 
     // The fields after the view, each search kind its own.
     virtual bool parseRequestFields(FieldReader& reader) = 0;

@@ -24,7 +24,7 @@ namespace core::saved {
 
 struct SavedSearchHeader {
     std::string name;
-    std::string date;    // "Mar 05 1996", see saved_date.h
+    std::string date;  // "Mar 05 1996", see saved_date.h
     std::string client;
 };
 

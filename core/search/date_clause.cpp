@@ -45,12 +45,9 @@ std::string prosaDateClause(DateChoice choice, std::string_view firstDate, std::
     const std::string_view d1 = detail::readField(firstDate, kProsaDateChars);
     const std::string_view d2 = detail::readField(secondDate, kProsaDateChars);
     switch (choice) {
-    case DateChoice::After:
-        return d1.empty() ? std::string() : fill(strings, string_id::kProsaDateAfter, {d1});
-    case DateChoice::Before:
-        return d1.empty() ? std::string() : fill(strings, string_id::kProsaDateBefore, {d1});
-    case DateChoice::Is:
-        return d1.empty() ? std::string() : fill(strings, string_id::kProsaDateIs, {d1});
+    case DateChoice::After: return d1.empty() ? std::string() : fill(strings, string_id::kProsaDateAfter, {d1});
+    case DateChoice::Before: return d1.empty() ? std::string() : fill(strings, string_id::kProsaDateBefore, {d1});
+    case DateChoice::Is: return d1.empty() ? std::string() : fill(strings, string_id::kProsaDateIs, {d1});
     case DateChoice::Between:
         if (!d1.empty() && !d2.empty()) {
             return fill(strings, string_id::kProsaDateBetween, {d1, d2});
@@ -63,8 +60,7 @@ std::string prosaDateClause(DateChoice choice, std::string_view firstDate, std::
         }
         return {};
     case DateChoice::NoSelection:
-    case DateChoice::NotApplicable:
-        break;
+    case DateChoice::NotApplicable: break;
     }
     return {};
 }

@@ -19,21 +19,15 @@ constexpr std::size_t kMaxSeparators = 2;
 constexpr std::size_t kMonthAbbreviationChars = 3;
 constexpr std::array<std::size_t, 3> kMaxGroupDigits = {2, 2, 4};
 
-constexpr std::array<std::string_view, 12> kMonthAbbreviations = {
-    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthAbbreviations = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 
-bool isSeparator(char c)
-{
-    return c == '/' || c == '-';
-}
+bool isSeparator(char c) { return c == '/' || c == '-'; }
 
-bool allDigits(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), detail::isDigit);
-}
+bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), detail::isDigit); }
 
 // A year alone: its leading digits must read as a number other than 0, so
 // "0000" is refused and "19ab" passes.

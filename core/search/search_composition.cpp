@@ -32,12 +32,9 @@ struct SearchIdentity {
 SearchIdentity identityOf(SearchFunctionCode code)
 {
     switch (code) {
-    case SearchFunctionCode::QuiraciteSearch:
-        return {string_id::kQuiraciteTitle, string_id::kQuiraciteTypeName};
-    case SearchFunctionCode::BooleanSearch:
-        return {string_id::kBooleanTitle, string_id::kBooleanTypeName};
-    case SearchFunctionCode::UpdateSearch:
-        break;
+    case SearchFunctionCode::QuiraciteSearch: return {string_id::kQuiraciteTitle, string_id::kQuiraciteTypeName};
+    case SearchFunctionCode::BooleanSearch: return {string_id::kBooleanTitle, string_id::kBooleanTypeName};
+    case SearchFunctionCode::UpdateSearch: break;
     }
     return {string_id::kUpdateTitle, string_id::kUpdateTypeName};
 }
@@ -61,12 +58,9 @@ SearchStepResult assemble(SearchFunctionCode code, const SearchFields& fields, c
                           SearchRequestBlock& block)
 {
     switch (code) {
-    case SearchFunctionCode::QuiraciteSearch:
-        return assembleQuiraciteRequest(fields, strings, block);
-    case SearchFunctionCode::BooleanSearch:
-        return assembleBooleanRequest(fields, strings, block);
-    case SearchFunctionCode::UpdateSearch:
-        break;
+    case SearchFunctionCode::QuiraciteSearch: return assembleQuiraciteRequest(fields, strings, block);
+    case SearchFunctionCode::BooleanSearch: return assembleBooleanRequest(fields, strings, block);
+    case SearchFunctionCode::UpdateSearch: break;
     }
     return assembleUpdateRequest(fields, strings, block);
 }
@@ -149,14 +143,13 @@ SearchStepResult composeSearch(SearchKind kind, const SearchFields& fields, Requ
         if (SearchStepResult parsed = parseSource(fields.source, strings, block); !parsed.passed) {
             return parsed;
         }
-        const SearchFunctionCode code = kind == SearchKind::Quiracite ? SearchFunctionCode::QuiraciteSearch
-                                                                      : SearchFunctionCode::BooleanSearch;
+        const SearchFunctionCode code =
+            kind == SearchKind::Quiracite ? SearchFunctionCode::QuiraciteSearch : SearchFunctionCode::BooleanSearch;
         return collectSearchRequest(code, fields, checks, strings, block);
     }
     case SearchKind::Update:
         return collectSearchRequest(SearchFunctionCode::UpdateSearch, fields, checks, strings, block);
-    case SearchKind::Prosa:
-        break;
+    case SearchKind::Prosa: break;
     }
     if (!checks.checkClient() || !checks.checkRequest(control_id::kProsaRequest, RequestSubject::Search)) {
         return SearchStepResult::failReported();

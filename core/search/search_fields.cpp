@@ -7,13 +7,10 @@ DateFieldsShown dateFieldsShown(DateChoice choice)
     switch (choice) {
     case DateChoice::After:
     case DateChoice::Before:
-    case DateChoice::Is:
-        return {true, false};
-    case DateChoice::Between:
-        return {true, true};
+    case DateChoice::Is: return {true, false};
+    case DateChoice::Between: return {true, true};
     case DateChoice::NoSelection:
-    case DateChoice::NotApplicable:
-        break;
+    case DateChoice::NotApplicable: break;
     }
     return {false, false};
 }

@@ -47,15 +47,15 @@ DateFieldsShown dateFieldsShown(DateChoice choice);
 constexpr int kNoViewSelected = -1;
 
 struct SearchFields {
-    std::string source{};            // 1015, as last stored from the field
-    std::string citation{};          // 953 (the same text as the citation page's 114)
-    std::string additionalTerms{};   // 958
-    std::string booleanRequest{};    // 904
-    std::string prosaRequest{};      // 903, as last stored
-    std::string mandatoryTerms{};    // 1021
+    std::string source{};           // 1015, as last stored from the field
+    std::string citation{};         // 953 (the same text as the citation page's 114)
+    std::string additionalTerms{};  // 958
+    std::string booleanRequest{};   // 904
+    std::string prosaRequest{};     // 903, as last stored
+    std::string mandatoryTerms{};   // 1021
     DateChoice dateChoice = DateChoice::After;
-    std::string firstDate{};         // 960
-    std::string secondDate{};        // 1012
+    std::string firstDate{};             // 960
+    std::string secondDate{};            // 1012
     int viewPosition = kNoViewSelected;  // 954
     // 1022 read as a signed number (GetDlgItemInt); empty when the field
     // does not hold a number.

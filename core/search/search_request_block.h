@@ -15,10 +15,10 @@
 
 namespace core::search {
 
-constexpr std::size_t kSourceBytes = 28;     // library ";" files, at most 27 characters
-constexpr std::size_t kViewBytes = 28;       // view command
-constexpr std::size_t kTypeNameBytes = 16;   // "Boolean", "PROSA", ...
-constexpr std::size_t kRequestBytes = 301;   // at most 300 characters
+constexpr std::size_t kSourceBytes = 28;    // library ";" files, at most 27 characters
+constexpr std::size_t kViewBytes = 28;      // view command
+constexpr std::size_t kTypeNameBytes = 16;  // "Boolean", "PROSA", ...
+constexpr std::size_t kRequestBytes = 301;  // at most 300 characters
 
 // `state` is 1 once a dialog has prepared the block.
 constexpr int16_t kBlockPrepared = 1;
@@ -45,11 +45,8 @@ struct FieldLimit {
     int maxChars;
 };
 inline constexpr FieldLimit kPreparedFieldLimits[] = {
-    {control_id::kSource, 27},
-    {control_id::kQuiraciteCitation, 128},
-    {control_id::kAdditionalTerms, 128},
-    {control_id::kFirstDate, 32},
-    {control_id::kSecondDate, 32},
+    {control_id::kSource, 27},    {control_id::kQuiraciteCitation, 128}, {control_id::kAdditionalTerms, 128},
+    {control_id::kFirstDate, 32}, {control_id::kSecondDate, 32},
 };
 constexpr DateChoice kPreparedDateChoice = DateChoice::After;
 

@@ -17,8 +17,7 @@ SearchStepResult missing(uint16_t messageId)
 
 }  // namespace
 
-SearchStepResult parseSource(std::string_view sourceText, const StringResources& strings,
-                             SearchRequestBlock& block)
+SearchStepResult parseSource(std::string_view sourceText, const StringResources& strings, SearchRequestBlock& block)
 {
     const std::size_t semicolon = sourceText.find(';');
     if (semicolon == std::string_view::npos) {

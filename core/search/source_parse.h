@@ -14,7 +14,6 @@ namespace core::search {
 // the block's source. A missing part is told in the status line:
 // 1207 "You must provide a File value." without a ";" or without files,
 // 1206 "You must provide a Library value." without a library.
-SearchStepResult parseSource(std::string_view sourceText, const StringResources& strings,
-                             SearchRequestBlock& block);
+SearchStepResult parseSource(std::string_view sourceText, const StringResources& strings, SearchRequestBlock& block);
 
 }  // namespace core::search

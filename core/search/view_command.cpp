@@ -8,10 +8,7 @@ namespace {
 
 constexpr const char* kNoViewCommand = " ";
 
-bool inList(int position)
-{
-    return position >= 0 && position < kViewPositions;
-}
+bool inList(int position) { return position >= 0 && position < kViewPositions; }
 
 }  // namespace
 

@@ -39,8 +39,7 @@ int showError(LibraryState& state, HWND owner, UINT id, UINT secondId)
 {
     SessionRecord* session = state.session.record;
     char message[kErrorMessageSize];
-    composeErrorMessage(state.module, id, secondId, session ? session->pendingError : nullptr, message,
-                        sizeof message);
+    composeErrorMessage(state.module, id, secondId, session ? session->pendingError : nullptr, message, sizeof message);
     const int answer = showMessage(state, owner, message, kErrorBoxCaption, MB_OK | MB_ICONHAND);
     // The box may have let another call end the session meanwhile.
     if (SessionRecord* after = state.session.record)

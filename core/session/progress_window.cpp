@@ -19,10 +19,8 @@ extern "C" BOOL QUIRASTATUSDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPAR
             return TRUE;
         }
         return FALSE;
-    case WM_DESTROY:
-        return TRUE;
-    default:
-        return FALSE;
+    case WM_DESTROY: return TRUE;
+    default: return FALSE;
     }
 }
 
@@ -35,8 +33,8 @@ bool openProgressWindow(LibraryState& state, WORD dialogTemplate)
         return false;
     if (session->progressWindow != 0)
         return true;
-    const HWND window = CreateDialogParam(state.module, MAKEINTRESOURCE(dialogTemplate), session->callerWindow,
-                                          &QUIRASTATUSDLGBOX, 0);
+    const HWND window =
+        CreateDialogParam(state.module, MAKEINTRESOURCE(dialogTemplate), session->callerWindow, &QUIRASTATUSDLGBOX, 0);
     if (window == 0)
         return false;
     session->progressWindow = window;

@@ -18,7 +18,7 @@ inline constexpr const char kQuiraVkLibraryPath[] = "C:\\WINDOWS\\SYSTEM\\QUIRA-
 inline constexpr const char kTabsheetModule[] = "TABSHEET";
 inline constexpr const char kTabsheetFile[] = "TABSHEET.DLL";
 inline constexpr const char* kTabsheetImports[] = {"INITTABSWITCHER", "_TABSWITCH", "_FTABSWITCHERACCEL",
-                                                   "PUSHTABDLG", "POPTABDLG", "_LPBCOPYLPRGB"};
+                                                   "PUSHTABDLG",      "POPTABDLG",  "_LPBCOPYLPRGB"};
 
 const platform::Image& quiraVkImage();
 platform::Manifest quiraVkManifest();

@@ -46,12 +46,9 @@ RequestOutcome normaliseRequestText(char* text)
 UINT replacementStringId(RequestOutcome outcome)
 {
     switch (outcome) {
-    case RequestOutcome::NoneSelected:
-        return strings::kNoneSelected;
-    case RequestOutcome::InvalidSelection:
-        return strings::kInvalidSelection;
-    case RequestOutcome::Kept:
-        break;
+    case RequestOutcome::NoneSelected: return strings::kNoneSelected;
+    case RequestOutcome::InvalidSelection: return strings::kInvalidSelection;
+    case RequestOutcome::Kept: break;
     }
     return 0;
 }

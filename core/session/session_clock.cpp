@@ -18,7 +18,8 @@ bool startSessionClock(LibraryState& state)
     // session only: the next session's idle dialog follows the client again.
     state.call.operationStarted = false;
     state.monitor.blinkPhase = false;
-    state.monitor.animating = state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0 || state.monitor.escHook != 0;
+    state.monitor.animating =
+        state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0 || state.monitor.escHook != 0;
     return state.monitor.clockTimer != 0;
 }
 

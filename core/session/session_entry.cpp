@@ -96,8 +96,7 @@ int16_t runResearchDialog(LibraryState& state, int16_t startMode)
 
 }  // namespace
 
-bool prepareSession(LibraryState& state, HWND caller, const char* request, const char* client,
-                    const char* callerTitle)
+bool prepareSession(LibraryState& state, HWND caller, const char* request, const char* client, const char* callerTitle)
 {
     if (state.session.exists())
         state.session.record->callerWindow = caller;
@@ -159,20 +158,19 @@ int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* reque
     if (!prepareSession(state, caller, request, client, callerTitle))
         return kDialogFailed;
     int16_t result = runResearchDialog(state, startMode);
-    if (result == kCitationReady && state.session.exists() &&
-        state.session.record->appType == config::AppType::None) {
+    if (result == kCitationReady && state.session.exists() && state.session.record->appType == config::AppType::None) {
         QUIRAAPPACTIVATE(kResearchClientTitle, kMaximiseAction);
         result = kContinueInClient;
     }
     return result;
 }
 
-void answer(LibraryState& state, const char* text) { copyText(state.call.infoResult, text, sizeof state.call.infoResult); }
-
-void answerNumber(RunningCall& call, int number)
+void answer(LibraryState& state, const char* text)
 {
-    formatText(call.infoResult, sizeof call.infoResult, "%d", number);
+    copyText(state.call.infoResult, text, sizeof state.call.infoResult);
 }
+
+void answerNumber(RunningCall& call, int number) { formatText(call.infoResult, sizeof call.infoResult, "%d", number); }
 
 // The answers that need the session's retrieval state.
 void answerAboutRetrieval(LibraryState& state, const SessionRecord& session, InfoType type)
@@ -181,30 +179,19 @@ void answerAboutRetrieval(LibraryState& state, const SessionRecord& session, Inf
         return;
     const ServiceFlow& flow = *session.flow;
     switch (type) {
-    case InfoType::DocumentsFound:
-        answerNumber(state.call, flow.documentsFound);
-        break;
+    case InfoType::DocumentsFound: answerNumber(state.call, flow.documentsFound); break;
     case InfoType::CurrentDocument:
         // Before the first document is opened, the first is the one to come.
         answerNumber(state.call, flow.currentDocument == 0 && flow.documentsFound > 0 ? 1 : flow.currentDocument);
         break;
-    case InfoType::ScreenCount:
-        answerNumber(state.call, flow.screenCount);
-        break;
+    case InfoType::ScreenCount: answerNumber(state.call, flow.screenCount); break;
     case InfoType::CurrentScreen:
         answerNumber(state.call, std::min<int>(flow.screensDone + 1, flow.screenCount));
         break;
-    case InfoType::ServiceName:
-        answer(state, flow.displayName);
-        break;
-    case InfoType::Description:
-        answer(state, session.texts->description);
-        break;
-    case InfoType::StatusLine:
-        answer(state, session.texts->statusLine);
-        break;
-    default:
-        break;
+    case InfoType::ServiceName: answer(state, flow.displayName); break;
+    case InfoType::Description: answer(state, session.texts->description); break;
+    case InfoType::StatusLine: answer(state, session.texts->statusLine); break;
+    default: break;
     }
 }
 
@@ -272,21 +259,11 @@ extern "C" const char* QUIRAINFO(HWND callerWindow, int16_t typeNumber)
     if (!session || callerWindow != session->callerWindow)
         return state.call.infoResult;
     switch (type) {
-    case InfoType::EndSession:
-        endSession(state);
-        break;
-    case InfoType::RequestText:
-        answer(state, session->requestText);
-        break;
-    case InfoType::ClientText:
-        answer(state, session->clientText);
-        break;
-    case InfoType::ClientIniPath:
-        answer(state, state.config.settings.clientIniPath.c_str());
-        break;
-    default:
-        answerAboutRetrieval(state, *session, type);
-        break;
+    case InfoType::EndSession: endSession(state); break;
+    case InfoType::RequestText: answer(state, session->requestText); break;
+    case InfoType::ClientText: answer(state, session->clientText); break;
+    case InfoType::ClientIniPath: answer(state, state.config.settings.clientIniPath.c_str()); break;
+    default: answerAboutRetrieval(state, *session, type); break;
     }
     return state.call.infoResult;
 }

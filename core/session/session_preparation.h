@@ -24,7 +24,6 @@ void finishSessionCall(RunningCall& call);
 // a running research client's link checked and the periodic timer
 // started. False after the failing step's message; the caller then ends
 // the session.
-bool prepareSession(LibraryState& state, HWND caller, const char* request, const char* client,
-                    const char* callerTitle);
+bool prepareSession(LibraryState& state, HWND caller, const char* request, const char* client, const char* callerTitle);
 
 }  // namespace core

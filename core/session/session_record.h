@@ -26,7 +26,7 @@ namespace core {
 // Texts exchanged with the research client and between the library's parts
 // hold at most 300 characters.
 inline constexpr std::size_t kTextBytes = 301;
-inline constexpr std::size_t kCommandBytes = 513;       // a DDE command, at most 512 characters
+inline constexpr std::size_t kCommandBytes = 513;  // a DDE command, at most 512 characters
 inline constexpr std::size_t kPendingErrorBytes = 257;
 
 // Function codes and service bits.

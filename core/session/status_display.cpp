@@ -53,7 +53,8 @@ void refreshStatusPanel(LibraryState& state)
     if (!session || !session->dialogWindow)
         return;
     char text[kPanelTextBytes];
-    LoadString(state.module, state.link.clientRunning ? strings::kClientOpen : strings::kClientClosed, text, sizeof text);
+    LoadString(state.module, state.link.clientRunning ? strings::kClientOpen : strings::kClientClosed, text,
+               sizeof text);
     setControlText(session->dialogWindow, kClientOpenControl, text);
     const bool online = state.link.clientRunning && state.link.signedOn;
     LoadString(state.module, online ? strings::kClientOnline : strings::kClientOffline, text, sizeof text);

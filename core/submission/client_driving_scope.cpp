@@ -5,8 +5,7 @@
 
 namespace core {
 
-ClientDrivingScope::ClientDrivingScope(LibraryState& state, SessionRecord& session)
-    : state_(state)
+ClientDrivingScope::ClientDrivingScope(LibraryState& state, SessionRecord& session) : state_(state)
 {
     // From now on the periodic status poll stays off: it would run inside
     // the submission's own waits.

@@ -28,8 +28,7 @@ public:
 
     template <std::integral T>
     FormatArg(T number) : kind_(Kind::Number), number_(static_cast<int32_t>(number))
-    {
-    }
+    {}
     FormatArg(const char* text) : kind_(Kind::Text), text_(text) {}
 
     Kind kind() const { return kind_; }

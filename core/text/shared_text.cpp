@@ -39,8 +39,7 @@ void freeSharedText(HGLOBAL& handle, char*& text)
 
 SharedText::SharedText(SharedText&& other) noexcept
     : handle_(std::exchange(other.handle_, 0)), text_(std::exchange(other.text_, nullptr))
-{
-}
+{}
 
 SharedText& SharedText::operator=(SharedText&& other) noexcept
 {

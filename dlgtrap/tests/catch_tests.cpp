@@ -27,7 +27,7 @@ struct Scene {
     HWND secondCatch = 1;  // preset: the refused catch must set it to 0
     int replacementCalls = 0;
     Library library;
-    const char* buildClass = "Plain";  // what buildWindowOnce makes
+    const char* buildClass = "Plain";         // what buildWindowOnce makes
     std::map<std::string, int> userMessages;  // WM_USER reaching each class's procedure
 };
 
@@ -101,7 +101,8 @@ void registerCountingClasses()
 void buildWindowOnce(HWND, UINT, UINT id, DWORD)
 {
     KillTimer(0, id);
-    scene().first = CreateWindow(scene().buildClass, "Pretend Dialog", WS_POPUP | WS_CAPTION, 0, 0, 200, 100, 0, 0, 0, nullptr);
+    scene().first =
+        CreateWindow(scene().buildClass, "Pretend Dialog", WS_POPUP | WS_CAPTION, 0, 0, 200, 100, 0, 0, 0, nullptr);
     scene().child = CreateWindow("Plain", "", WS_CHILD, 0, 0, 50, 10, scene().first, 0, 0, nullptr);
 }
 
@@ -118,7 +119,8 @@ class HookNextDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::install(m.machine, platform::Manifest().module("C:\\WINDOWS\\SYSTEM\\CATCHPRC.DLL", procedureLibrary()));
+        platform::install(m.machine,
+                          platform::Manifest().module("C:\\WINDOWS\\SYSTEM\\CATCHPRC.DLL", procedureLibrary()));
     }
     DlgtrapMachine m;
 };

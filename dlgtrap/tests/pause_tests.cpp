@@ -94,8 +94,9 @@ TEST_F(Pause, MessagesFlowAndTheEndReachesEveryProgramsWindows)
         lib.pause(1);
         EXPECT_EQ(seen().pings, 1) << "the caller's own messages were dispatched during the wait";
         // The other program takes its copy when it next runs.
-        m.machine.scheduler().wait(platform::TaskState::Event, "888 at the other program",
-                                   [] { return seen().pauseEnds >= 2; }, m.machine.clock().elapsed() + 1000);
+        m.machine.scheduler().wait(
+            platform::TaskState::Event, "888 at the other program", [] { return seen().pauseEnds >= 2; },
+            m.machine.clock().elapsed() + 1000);
         EXPECT_GE(seen().pauseEnds, 2) << "888 went to the caller's and the other program's window";
         otherDone = true;
         PostMessage(other, WM_NULL, 0, 0);

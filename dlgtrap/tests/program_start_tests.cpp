@@ -110,7 +110,9 @@ TEST_F(StartToolbar, TheToolbarsProblemsAreShownAndGiveZero)
     const Row rows[] = {
         {"no path", nullptr, {"Path to QUIRABAR.EXE not found in QUIRA-VK.INI"}},
         {"empty path", "", {"Path to QUIRABAR.EXE not found in QUIRA-VK.INI"}},
-        {"missing program", "C:\\QUIRA\\NOBAR.EXE", {"Unable to Start QUIRA-MERVA Office!", "Unable to start QUIRA.EXE"}},
+        {"missing program",
+         "C:\\QUIRA\\NOBAR.EXE",
+         {"Unable to Start QUIRA-MERVA Office!", "Unable to start QUIRA.EXE"}},
     };
     for (const Row& row : rows) {
         DlgtrapMachine local;
@@ -137,12 +139,16 @@ TEST_F(StartToolbar, AClientThatCannotBeStartedGivesZeroAndOnlyAMissingTableIsSh
         Starts tried;  // what WinExec was given
     };
     const Row rows[] = {
-        {"no [Applications]", [] { WritePrivateProfileString("Applications", nullptr, nullptr, kIni); },
+        {"no [Applications]",
+         [] { WritePrivateProfileString("Applications", nullptr, nullptr, kIni); },
          {"Warning: There is no [Applications] section in quira-vk.ini!"},
          {}},
         {"no type-5 row", [] { WritePrivateProfileString("Applications", "Quira", nullptr, kIni); }, {}, {}},
         {"missing program",
-         [] { WritePrivateProfileString("Applications", "Quira", "5,None - Stay in QUIRA,C:\\NOWHERE\\QUIRA.EXE,1", kIni); },
+         [] {
+             WritePrivateProfileString("Applications", "Quira", "5,None - Stay in QUIRA,C:\\NOWHERE\\QUIRA.EXE,1",
+                                       kIni);
+         },
          {},
          {"C:\\NOWHERE\\QUIRA.EXE /d"}},
     };

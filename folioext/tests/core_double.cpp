@@ -75,9 +75,12 @@ platform::Image makeImage(int missing)
     using platform::exportOf;
     platform::Image image = platform::libraryImage("COREDOUBLE" + std::to_string(missing + 1), "QUIRA-VK");
     const platform::Export all[] = {
-        exportOf<&dialog>("QUIRADIALOG", 114),         exportOf<&data>("QUIRADATA", 160),
-        exportOf<&downloadToApp>("QUIRADOWNLOADTOAPP", 157), exportOf<&configOptions>("QUIRACONFIGOPTIONS", 179),
-        exportOf<&endSession>("QUIRAENDSESSION", 159), exportOf<&getAppType>("QUIRAGETAPPTYPE", 162),
+        exportOf<&dialog>("QUIRADIALOG", 114),
+        exportOf<&data>("QUIRADATA", 160),
+        exportOf<&downloadToApp>("QUIRADOWNLOADTOAPP", 157),
+        exportOf<&configOptions>("QUIRACONFIGOPTIONS", 179),
+        exportOf<&endSession>("QUIRAENDSESSION", 159),
+        exportOf<&getAppType>("QUIRAGETAPPTYPE", 162),
         exportOf<&about>("DQUIRAABOUT", 180),
     };
     for (int i = 0; i < static_cast<int>(std::size(all)); ++i)

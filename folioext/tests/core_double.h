@@ -39,7 +39,7 @@ public:
 };
 
 // The seven entry points the extension looks up, in its order.
-inline constexpr const char* kCoreEntryPoints[] = {"QUIRADialog",     "QUIRAData",      "QUIRADownloadToApp",
+inline constexpr const char* kCoreEntryPoints[] = {"QUIRADialog",        "QUIRAData",       "QUIRADownloadToApp",
                                                    "QUIRAConfigOptions", "QUIRAEndSession", "QUIRAGetAppType",
                                                    "dQUIRAAbout"};
 

@@ -38,7 +38,8 @@ std::string menuText(HMENU menu, UINT command)
 void showResearchMenu(HWND frame)
 {
     const HMENU bar = GetMenu(frame);
-    SendMessage(frame, WM_INITMENUPOPUP, researchMenu(frame), MAKELPARAM(static_cast<WORD>(GetMenuItemCount(bar) - 1), 0));
+    SendMessage(frame, WM_INITMENUPOPUP, researchMenu(frame),
+                MAKELPARAM(static_cast<WORD>(GetMenuItemCount(bar) - 1), 0));
 }
 
 void command(HWND frame, uint16_t id) { SendMessage(frame, WM_COMMAND, kMenuBase + id, 0); }
@@ -86,10 +87,12 @@ TEST(FolioExtension, AttachingAddsTheResearchMenuAndFilesTheWindowByItsTitle)
             GetMenuString(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
             items.push_back(std::to_string(GetMenuItemID(menu, position)) + " " + text);
         }
-        const std::vector<std::string> expected = {
-            "1005 &Citation Search...", "1007 &Get...",          "1010 &Boolean Search...",  "1025 &PROSA Search...",
-            "1020 QUIRACI&TE...",       "1030 &Update...",       "1035 Search &List...",     "41011 -----------------",
-            "1040 Open QU&IRA-MERVA",   "41011 -----------------", "1050 &Options...",       "1055 &About..."};
+        const std::vector<std::string> expected = {"1005 &Citation Search...", "1007 &Get...",
+                                                   "1010 &Boolean Search...",  "1025 &PROSA Search...",
+                                                   "1020 QUIRACI&TE...",       "1030 &Update...",
+                                                   "1035 Search &List...",     "41011 -----------------",
+                                                   "1040 Open QU&IRA-MERVA",   "41011 -----------------",
+                                                   "1050 &Options...",         "1055 &About..."};
         EXPECT_EQ(items, expected);
 
         EXPECT_EQ(m.state(1, 0), 0) << "Folio VIEWS went into the VIEWS slot";
@@ -193,7 +196,8 @@ TEST(FolioExtension, ResearchCommandsOpenTheResearchDialogWithTheSelectionOrTheU
     };
     const std::string longText(300, 'x');
     const Row rows[] = {
-        {"citation, nothing selected", Product::Views, 5, 0, 0, 3, 1, "(none selected)", "VIEWS 3.1", "QUIRAEndSession"},
+        {"citation, nothing selected", Product::Views, 5, 0, 0, 3, 1, "(none selected)", "VIEWS 3.1",
+         "QUIRAEndSession"},
         {"citation with a download", Product::Views, 5, 0, 10, 4, 1, "First case", "VIEWS 3.1", "QUIRADownloadToApp"},
         {"get", Product::Views, 7, 12, 6, 3, 8, "Second", "VIEWS 3.1", "QUIRAEndSession"},
         {"boolean", Product::Views, 10, 0, 0, 1, 2, "(none selected)", "VIEWS 3.1", "QUIRAEndSession"},
@@ -278,7 +282,8 @@ TEST(FolioExtension, WithTheDialogHookLibraryAResearchCommandStartsTheClientAndI
         showResearchMenu(m.frame());
         EXPECT_EQ(menuText(menu, kMenuBase + 40), "Close QU&IRA-MERVA");
         command(m.frame(), 40);
-        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends", [] { return GetModuleHandle("QUIRA") == 0; });
+        m.machine.scheduler().wait(platform::TaskState::Event, "QUIRA ends",
+                                   [] { return GetModuleHandle("QUIRA") == 0; });
         showResearchMenu(m.frame());
         EXPECT_EQ(menuText(menu, kMenuBase + 40), "Open QU&IRA-MERVA");
 

@@ -70,9 +70,8 @@ TEST(ResearchDialogFolioTarget, TheDownloadChoicesFollowTheFolioApplication)
         m.run([&] {
             if (row.arguments) {
                 m.start(row.product, row.arguments);
-                m.inFolio(row.product, [&](standin::folio::FolioApplication& app) {
-                    app.allowNewInfobase(row.newInfobaseAllowed);
-                });
+                m.inFolio(row.product,
+                          [&](standin::folio::FolioApplication& app) { app.allowNewInfobase(row.newInfobaseAllowed); });
             }
             const HINSTANCE core = LoadLibrary("QUIRA-VK.DLL");
             ASSERT_GE(core, 32);
@@ -121,7 +120,8 @@ TEST(ResearchDialogFolioTarget, TheCommandsOpenTheCoreLibrarysDialogsOnTheFolioF
             std::string request = "(not shown)";
             HWND owner = 0;
             m.user([&](ScriptedUser& u, DialogSteps& steps) {
-                const HWND dialog = u.waitWindow(WindowQuery::parse(std::string("[CLASS:#32770; TITLE:") + row.dialog + "]"));
+                const HWND dialog =
+                    u.waitWindow(WindowQuery::parse(std::string("[CLASS:#32770; TITLE:") + row.dialog + "]"));
                 owner = GetWindow(dialog, GW_OWNER);
                 if (row.id == 5)
                     request = steps.text(dialog, id::kCitation);

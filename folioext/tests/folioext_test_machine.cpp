@@ -22,7 +22,8 @@ namespace {
 
 constexpr char kCasesFile[] = "FOLIO INFOBASE\r\nTitle: Cases of 1994\r\nAccess: writable\r\n"
                               "Query: [Field Court: Smith]\r\nText:\r\nFirst case\r\nSecond case";
-constexpr char kStatutesFile[] = "FOLIO INFOBASE\r\nTitle: Northvale Statutes\r\nAccess: read-only\r\nText:\r\nSection 1";
+constexpr char kStatutesFile[] =
+    "FOLIO INFOBASE\r\nTitle: Northvale Statutes\r\nAccess: read-only\r\nText:\r\nSection 1";
 
 }  // namespace
 

@@ -39,8 +39,7 @@ void makeInfobaseAs(FolioextMachine& m, const std::string& title)
     });
 }
 
-std::string importEvent(const char* file, const char* into, const char* filter, const char* argument,
-                        const char* mode)
+std::string importEvent(const char* file, const char* into, const char* filter, const char* argument, const char* mode)
 {
     return std::string("import \"") + file + "\" into \"" + into + "\", filter \"" + filter + "\" \"" + argument +
            "\", mode " + mode + ": imported 21 bytes -> 0";
@@ -69,9 +68,8 @@ TEST(FolioImport, AnImportIntoTheActiveInfobaseTakesTheDownloadFilterAndGoesToTh
             if (row.folioInsert)
                 WritePrivateProfileString("Options", "FolioInsert", row.folioInsert, "QUIRA-VK.INI");
             m.start(Product::Views, std::string(kStatutes) + " " + kCases);
-            m.inFolio(Product::Views, [](standin::folio::FolioApplication& app) {
-                app.infobases()[1]->data.cursor = 12;
-            });
+            m.inFolio(Product::Views,
+                      [](standin::folio::FolioApplication& app) { app.infobases()[1]->data.cursor = 12; });
             EXPECT_EQ(m.import(1, kDownload), 1);
             EXPECT_EQ(m.events("import").back(),
                       importEvent(kDownload, kCasesTitle, "FVQRFLT.DLL", "QUIRA-MERVA Download", row.mode));
@@ -120,7 +118,8 @@ TEST(FolioImport, TheFilterEntryFollowsTheFileNameAndTheEntriesThere)
             }
             m.start(Product::Views, kCases);
             EXPECT_EQ(m.import(1, row.path), 1);
-            EXPECT_EQ(m.events("import").back(), importEvent(row.path, kCasesTitle, row.filter, row.argument, "append"));
+            EXPECT_EQ(m.events("import").back(),
+                      importEvent(row.path, kCasesTitle, row.filter, row.argument, "append"));
         });
     }
 }
@@ -188,7 +187,7 @@ TEST(FolioImport, CreateNewModePromptsForEachDocumentAndMakesItsInfobase)
             ASSERT_NE(made, 0);
             EXPECT_EQ(m.events("0x607").back(), "0x607 \"Download " + std::string(document) + "\" -> 0");
             EXPECT_EQ(m.events("import").back(), importEvent(kDownload, ("Download " + std::string(document)).c_str(),
-                                                            "FVQRFLT.DLL", "QUIRA-MERVA Download", "new infobase"));
+                                                             "FVQRFLT.DLL", "QUIRA-MERVA Download", "new infobase"));
             EXPECT_EQ(m.infobase("Download " + std::string(document)).text, kDownloadText);
         }
         EXPECT_EQ(m.events("command 100").size(), 3u);

@@ -35,17 +35,10 @@ void maximiseActiveInfobase(FolioextMachine& m, Product product)
 void prepare(FolioextMachine& m, Product product, Opening setup)
 {
     switch (setup) {
-    case Opening::NotRunning:
-        return;
-    case Opening::NoInfobase:
-        m.start(product, "");
-        return;
-    case Opening::Writable:
-        m.start(product, std::string(kStatutes) + " " + kCases);
-        return;
-    case Opening::ReadOnly:
-        m.start(product, std::string(kCases) + " " + kStatutes);
-        return;
+    case Opening::NotRunning: return;
+    case Opening::NoInfobase: m.start(product, ""); return;
+    case Opening::Writable: m.start(product, std::string(kStatutes) + " " + kCases); return;
+    case Opening::ReadOnly: m.start(product, std::string(kCases) + " " + kStatutes); return;
     case Opening::WritableNoNewInfobase:
         m.start(product, kCases);
         m.inFolio(product, [](standin::folio::FolioApplication& app) { app.allowNewInfobase(false); });
@@ -78,7 +71,8 @@ TEST(InfobaseState, EachStateIsAnsweredAndShownOnlyWhenAsked)
          "There is no infobase currently opened in this VIEWS application!"},
         {"read-only", 1, Opening::ReadOnly, 1, "The active infobase is read-only!"},
         {"writable", 1, Opening::Writable, 0, nullptr},
-        {"any type but 1 asks Bound VIEWS", 4, Opening::NotRunning, 3, "The specified VIEWS application is not running!"},
+        {"any type but 1 asks Bound VIEWS", 4, Opening::NotRunning, 3,
+         "The specified VIEWS application is not running!"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -52,20 +52,11 @@ LRESULT scriptedFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             return 1;
         *reinterpret_cast<uint16_t*>(lParam) = s.writable;
         return 0;
-    case kInfobaseMade:
-        s.received.push_back("0x607 " + std::to_string(wParam));
-        return 0;
-    case kInfobasePath:
-        s.received.push_back("0x60F " + std::to_string(wParam));
-        return 1;
-    case kImportFile:
-        s.received.push_back("0x610");
-        return 0;
-    case WM_COMMAND:
-        s.received.push_back("command " + std::to_string(wParam));
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case kInfobaseMade: s.received.push_back("0x607 " + std::to_string(wParam)); return 0;
+    case kInfobasePath: s.received.push_back("0x60F " + std::to_string(wParam)); return 1;
+    case kImportFile: s.received.push_back("0x610"); return 0;
+    case WM_COMMAND: s.received.push_back("command " + std::to_string(wParam)); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

@@ -72,7 +72,9 @@ std::vector<BadInput> badInputs()
     return {
         {"binary garbage", garbage(200000, 7, false)},
         {"binary garbage with Ctrl-Z", garbage(50000, 11, true)},
-        {"NUL and 255 bytes", std::string("OPINION: a\0b\xff" "c\r\n\xff\xff\xff\r\n\0\0\0\r\n\r\nend\xff\r\n", 34)},
+        {"NUL and 255 bytes", std::string("OPINION: a\0b\xff"
+                                          "c\r\n\xff\xff\xff\r\n\0\0\0\r\n\r\nend\xff\r\n",
+                                          34)},
         {"no line ends", words(300000)},
         {"one enormous word", std::string(1 << 20, 'x')},
         {"an enormous line in a download", "OPINION: x\r\n\r\n" + words(500000) + "\r\n"},
@@ -84,8 +86,8 @@ std::vector<BadInput> badInputs()
         {"a page line and running heads at the end",
          std::string(63, ' ') + "PAGE   1\r\n" + "               1ST CASE of Level 1 printed in FULL format.\r\n\r\n" +
              "OPINION: x\r\n" + pageLine + std::string(12, ' ') + std::string(56, 'H') + "\r\n"},
-        {"a date line and no citation end", std::string(63, ' ') + "PAGE   1\r\n          DATE: TODAY\r\n" +
-                                                "        CLIENT: X\r\n"},
+        {"a date line and no citation end",
+         std::string(63, ' ') + "PAGE   1\r\n          DATE: TODAY\r\n" + "        CLIENT: X\r\n"},
         {"separators everywhere", std::string(20, '*') + "****----\r\n\r\n****----\f\r\n****----"},
         {"an empty file", ""},
     };

@@ -98,10 +98,7 @@ namespace {
 const std::string kCrLf = "\r\n";
 std::string pageLine(int n) { return std::string(63, ' ') + "PAGE   " + std::to_string(n) + kCrLf; }
 // A centred head, counted as a running head on any page but the first.
-std::string runningHead(const std::string& text)
-{
-    return std::string((80 - text.size()) / 2, ' ') + text + kCrLf;
-}
+std::string runningHead(const std::string& text) { return std::string((80 - text.size()) / 2, ' ') + text + kCrLf; }
 const std::string kFirstPage = pageLine(1) + "               1ST CASE of Level 1 printed in FULL format." + kCrLf +
                                kCrLf + "OPINION: the harbour rules apply." + kCrLf;
 
@@ -161,8 +158,8 @@ TEST(FormatResultCodes, EachFailureGivesItsCode)
          [&](FormatterMachine& fm) { fm.put(longName, "x"); }, kCannotOpen},
         {"output name over 79 characters", "x", with(plain, [&](FormatArgs& a) { a.output = longName; }), nullptr,
          kOutputUnusable},
-        {"output directory missing", "x", with(plain, [](FormatArgs& a) { a.output = "C:\\NONE\\OUT.TXT"; }),
-         nullptr, kOutputUnusable},
+        {"output directory missing", "x", with(plain, [](FormatArgs& a) { a.output = "C:\\NONE\\OUT.TXT"; }), nullptr,
+         kOutputUnusable},
         {"output unwritable", "x", plain,
          [](FormatterMachine& fm) { fm.machine.faults().makeUnwritable("C:\\WORK\\OUT.TXT"); }, kOutputUnusable},
         {"running-head table refused", "x", plain,
@@ -170,8 +167,7 @@ TEST(FormatResultCodes, EachFailureGivesItsCode)
         {"paragraph buffer refused", "x", plain,
          [](FormatterMachine& fm) { fm.machine.faults().failGlobalAllocation(2); }, kOutOfMemory, true},
         {"temporary copy cannot be created", kFirstPage, plain,
-         [](FormatterMachine& fm) { fm.machine.faults().makeUnwritable("C:\\TEMP\\LF_00001.TMP"); },
-         kCopyNotCreated},
+         [](FormatterMachine& fm) { fm.machine.faults().makeUnwritable("C:\\TEMP\\LF_00001.TMP"); }, kCopyNotCreated},
         {"write to the temporary copy fails", kFirstPage, plain,
          [](FormatterMachine& fm) { fm.machine.faults().failFileWrite(1); }, kCopyWriteFailed},
         {"write to the output fails, no copy", noEmptyLine, plain,
@@ -181,9 +177,9 @@ TEST(FormatResultCodes, EachFailureGivesItsCode)
         {"five running heads on a page", fivePerPage, heads, nullptr, kTooManyRunningHeads},
         {"input ends inside running heads", endsInBlock, heads, nullptr, kEndInsideRunningHeads},
         {"running-head table full", tableFull, heads, nullptr, kRunningHeadTableFull},
-        {"four heads a page fit", kFirstPage + pageLine(2) + runningHead("A v. B, 1 Q.R. 1, ONE") +
-                                      runningHead("A v. B, 1 Q.R. 1, TWO") + runningHead("A v. B, 1 Q.R. 1, THREE") +
-                                      runningHead("A v. B, 1 Q.R. 1, FOUR") + kCrLf + "text" + kCrLf,
+        {"four heads a page fit",
+         kFirstPage + pageLine(2) + runningHead("A v. B, 1 Q.R. 1, ONE") + runningHead("A v. B, 1 Q.R. 1, TWO") +
+             runningHead("A v. B, 1 Q.R. 1, THREE") + runningHead("A v. B, 1 Q.R. 1, FOUR") + kCrLf + "text" + kCrLf,
          heads, nullptr, kSuccess},
     };
     for (const CodeRow& row : rows) {
@@ -270,8 +266,8 @@ TEST(FormatOutput, OpenMode91AppendsAndAnyOtherReplaces)
         int16_t openMode;
         const char* expected;
     };
-    for (Row row : {Row{91, "old\r\nOPINION: new\r\n\r\n"}, Row{0, "OPINION: new\r\n\r\n"},
-                    Row{90, "OPINION: new\r\n\r\n"}}) {
+    for (Row row :
+         {Row{91, "old\r\nOPINION: new\r\n\r\n"}, Row{0, "OPINION: new\r\n\r\n"}, Row{90, "OPINION: new\r\n\r\n"}}) {
         SCOPED_TRACE(row.openMode);
         FormatterMachine fm;
         fm.put("C:\\WORK\\IN.TXT", "OPINION: new\r\n");

@@ -30,17 +30,17 @@ TEST(Markers, FieldHeadings)
 {
     expectMarks("isFieldHeading", isFieldHeading,
                 {
-                    {"OPINION: text", true},             // column 1
-                    {"   OPINION: text", true},          // three blanks
-                    {"    OPINION: text", false},        // four blanks
-                    {"\f\n OPINION: text", true},        // form feed and line feed count as blanks
-                    {"DATE-DECIDED: text", true},        // hyphenated
-                    {"A-B-C: text", false},              // two hyphens
-                    {"CORE TERMS: text", false},         // two words
-                    {"Opinion: text", false},            // not capitals
-                    {"OPINION2: text", false},           // a digit
-                    {"ABCDEFGHIJKLMNOPQRS: x", true},    // colon at column 20
-                    {"ABCDEFGHIJKLMNOPQRST: x", false},  // colon at column 21
+                    {"OPINION: text", true},                      // column 1
+                    {"   OPINION: text", true},                   // three blanks
+                    {"    OPINION: text", false},                 // four blanks
+                    {"\f\n OPINION: text", true},                 // form feed and line feed count as blanks
+                    {"DATE-DECIDED: text", true},                 // hyphenated
+                    {"A-B-C: text", false},                       // two hyphens
+                    {"CORE TERMS: text", false},                  // two words
+                    {"Opinion: text", false},                     // not capitals
+                    {"OPINION2: text", false},                    // a digit
+                    {"ABCDEFGHIJKLMNOPQRS: x", true},             // colon at column 20
+                    {"ABCDEFGHIJKLMNOPQRST: x", false},           // colon at column 21
                     {blanks(3) + "ABCDEFGHIJKLMNOP: x", true},    // colon at column 20
                     {blanks(3) + "ABCDEFGHIJKLMNOPQ: x", false},  // colon at column 21
                     {"NO COLON HERE", false},
@@ -71,12 +71,12 @@ TEST(Markers, RunningHeads)
     expectMarks("isRunningHeadLine", isRunningHeadLine,
                 {
                     {centred56, true},
-                    {blanks(10) + std::string(56, 'H'), false},  // 76: off by 4
-                    {blanks(10) + std::string(57, 'H'), true},   // 77: within 3
-                    {blanks(14) + std::string(55, 'H'), true},   // 83: within 3
-                    {blanks(14) + std::string(56, 'H'), false},  // 84
+                    {blanks(10) + std::string(56, 'H'), false},            // 76: off by 4
+                    {blanks(10) + std::string(57, 'H'), true},             // 77: within 3
+                    {blanks(14) + std::string(55, 'H'), true},             // 83: within 3
+                    {blanks(14) + std::string(56, 'H'), false},            // 84
                     {std::string(12, 'x') + std::string(56, 'H'), false},  // must begin with a blank
-                    {blanks(40), false},                                  // blanks only
+                    {blanks(40), false},                                   // blanks only
                     {" 2ND CASE of Level 1 printed in FULL format.", true},
                     {" LEVEL 1 - 3 CASES", true},
                     {" QUIRASEE Report", true},
@@ -93,11 +93,11 @@ TEST(Markers, RunningHeads)
 TEST(Markers, CitationBlockAndDocumentMarks)
 {
     expectMarks("isClientLine", isClientLine,
-                {{blanks(8) + "CLIENT: HARBOUR", true}, {blanks(7) + "CLIENT: HARBOUR", false},
+                {{blanks(8) + "CLIENT: HARBOUR", true},
+                 {blanks(7) + "CLIENT: HARBOUR", false},
                  {blanks(9) + "CLIENT:", false}});
     expectMarks("isDateLineAtColumn11", isDateLineAtColumn11,
-                {{blanks(10) + "DATE: MARCH 3", true}, {blanks(9) + "DATE: MARCH 3", false},
-                 {"DATE: MARCH 3", false}});
+                {{blanks(10) + "DATE: MARCH 3", true}, {blanks(9) + "DATE: MARCH 3", false}, {"DATE: MARCH 3", false}});
     expectMarks("isDateLine", isDateLine, {{"DATE: MARCH 3", true}, {"  DECIDED DATE: 3", true}, {"DATE 3", false}});
     expectMarks("isDocumentStart", isDocumentStart,
                 {{" 1ST CASE of Level 1 printed in FULL format.", true},
@@ -109,8 +109,14 @@ TEST(Markers, CitationBlockAndDocumentMarks)
     expectMarks("endsSentence", endsSentence,
                 {{"done.", true}, {"done!", true}, {"done?", true}, {"done", false}, {"", false}});
     expectMarks("hasSixBlanks", hasSixBlanks,
-                {{"a      b", true}, {"a     b", false}, {"      ", true}, {"     ", false}, {"ab      ", true},
-                 {"abcdefgh      ", true}, {"abcde     f     g", false}, {"x     " + std::string(" y"), true}});
+                {{"a      b", true},
+                 {"a     b", false},
+                 {"      ", true},
+                 {"     ", false},
+                 {"ab      ", true},
+                 {"abcdefgh      ", true},
+                 {"abcde     f     g", false},
+                 {"x     " + std::string(" y"), true}});
 }
 
 // Long texts (a paragraph being rewrapped runs to a few hundred characters)

@@ -86,14 +86,13 @@ TEST(PrepassWhileCopying, CollectsWhatAPassOverTheFinishedCopyCollects)
         {"NUL before the line feed", pages(10, 2, "\x00\n"s) + pages(3, 2, "\r\x00\n"s)},
         {"tabs and trailing bytes above 127", pages(10, 2, "\t\xff\r\n")},
         {"lines of 199 to 230 characters and a line cut before a blank",
-         pages(2, 1, "\r\n") + std::string(199, 'a') + "\r\n" + std::string(200, 'b') + "\r\n" +
-             std::string(199, 'g') + " \r\n" + std::string(229, 'c') + "\r\n" + std::string(150, 'd') +
-             std::string(80, ' ') + "x\r\n" + pageLine(9) + longHead + "\r\n\r\ntext\r\n"},
+         pages(2, 1, "\r\n") + std::string(199, 'a') + "\r\n" + std::string(200, 'b') + "\r\n" + std::string(199, 'g') +
+             " \r\n" + std::string(229, 'c') + "\r\n" + std::string(150, 'd') + std::string(80, ' ') + "x\r\n" +
+             pageLine(9) + longHead + "\r\n\r\ntext\r\n"},
         {"heads in a line cut before a blank",
          pages(2, 1, "\r\n") + std::string(199, 'e') + pageLine(5) + head(3) + "\r\ntext\r\n"},
         {"five heads on a page", pages(3, 5, "\r\n"), kTooManyRunningHeads},
-        {"the input ends inside the heads", pages(3, 2, "\r\n") + pageLine(9) + head(1, ""),
-         kEndInsideRunningHeads},
+        {"the input ends inside the heads", pages(3, 2, "\r\n") + pageLine(9) + head(1, ""), kEndInsideRunningHeads},
         {"the table fills", pages(80, 4, "\n"), kRunningHeadTableFull},
         {"Ctrl-Z ends the text", pages(5, 2, "\r\n") + "\x1A" + pages(5, 2, "\r\n", 500)},
         {"no line feed for more than a block",

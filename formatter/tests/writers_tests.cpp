@@ -79,8 +79,7 @@ TEST(LineReader, SplitsCleansAndCutsLines)
         {"CR LF ends a line", "one\r\ntwo\r\n", {{"one"}, {"two"}}},
         {"an empty line arrives as one", "one\r\n\r\ntwo", {{"one"}, {""}, {"two"}}},
         {"a line feed alone does not end a line", "one\ntwo\r\n", {{"one\ntwo"}}},
-        {"runs of CR and form feed, then of line feeds, are skipped", "one\r\r\f\n\n\ntwo",
-         {{"one", true}, {"two"}}},
+        {"runs of CR and form feed, then of line feeds, are skipped", "one\r\r\f\n\n\ntwo", {{"one", true}, {"two"}}},
         {"a form feed before CR LF marks the line", "page end\f\r\nnext\r\n", {{"page end", true}, {"next"}}},
         {"a form feed at a line's start is an empty line", "one\r\n\fPAGE\r\n", {{"one"}, {"", true}, {"PAGE"}}},
         {"blanks only become empty", "    \r\nx\r\n", {{""}, {"x"}}},
@@ -88,7 +87,12 @@ TEST(LineReader, SplitsCleansAndCutsLines)
         {"at 199 a line ends before a blank", words + "\r\n", {{repeat('a', 198) + " bb"}, {" cc"}}},
         {"at 229 a line ends", long229 + "\r\n", {{repeat('w', 229)}, {repeat('w', 11)}}},
         {"a NUL is passed over", std::string("a\0b\r\n", 5), {{"ab"}}},
-        {"a byte 255 is a character", "a\xff" "b\r\n\xff\xff\r\n", {{"a\xff" "b"}, {""}}},
+        {"a byte 255 is a character",
+         "a\xff"
+         "b\r\n\xff\xff\r\n",
+         {{"a\xff"
+           "b"},
+          {""}}},
         {"the copy's CR CR LF reads back as one line end", "one\r\r\ntwo\r\r\n", {{"one"}, {"two"}}, "r"},
         {"in text mode CR LF is a line feed alone", "one\r\ntwo\r\n", {{"one\ntwo"}}, "r"},
         {"Ctrl-Z ends the text", "one\r\r\ntwo\x1Athree\r\n", {{"one"}, {"two"}}, "r"},
@@ -157,8 +161,11 @@ TEST(LayoutWriters, ReflowJoinsLinesLongerThan54)
         {"six blanks start a line and leave it open", {table}, false, " \n" + table, false},
         {"six blanks at line start", {table}, true, table, false},
         {"a table row after another", {table, table}, true, table + " \n" + table, false},
-        {"a line after a table row starts a line of its own", {"Hull      DEFENDANT", "next line"}, true,
-         "Hull      DEFENDANT \nnext line \n", true},
+        {"a line after a table row starts a line of its own",
+         {"Hull      DEFENDANT", "next line"},
+         true,
+         "Hull      DEFENDANT \nnext line \n",
+         true},
         {"a long line after a table row", {table, l55, "x"}, true, table + " \n" + l55 + " x \n", true},
         {"an empty entry after a table row", {table, ""}, true, table + " \n \n", true},
     };
@@ -173,9 +180,9 @@ TEST(LayoutWriters, ReflowJoinsLinesLongerThan54)
 TEST(LayoutWriters, RewrappedBreaksAtTheLastBlankThatFits)
 {
     std::string word70 = repeat('Q', 70);
-    std::string blankAt60 = repeat('x', 59) + " " + "tail";   // blank at column 60
-    std::string blankAt61 = repeat('y', 60) + " " + "tail";   // blank at column 61: no use
-    std::string blankAt1 = " " + repeat('z', 65);             // a blank at column 1 is no use either
+    std::string blankAt60 = repeat('x', 59) + " " + "tail";  // blank at column 60
+    std::string blankAt61 = repeat('y', 60) + " " + "tail";  // blank at column 61: no use
+    std::string blankAt1 = " " + repeat('z', 65);            // a blank at column 1 is no use either
     struct Row {
         const char* what;
         std::vector<std::string> entries;
@@ -187,14 +194,20 @@ TEST(LayoutWriters, RewrappedBreaksAtTheLastBlankThatFits)
         {"a blank at column 60 breaks", {blankAt60}, 61, repeat('x', 59) + "\ntail\n"},
         {"a blank at column 61 does not", {blankAt61}, 61, repeat('y', 60) + "\n tail\n"},
         {"a blank at column 1 does not", {blankAt1}, 61, " " + repeat('z', 59) + "\n" + repeat('z', 6) + "\n"},
-        {"a carry runs on into the next entry", {repeat('a', 50) + " " + repeat('b', 20), "c d"}, 61,
+        {"a carry runs on into the next entry",
+         {repeat('a', 50) + " " + repeat('b', 20), "c d"},
+         61,
          repeat('a', 50) + "\n" + repeat('b', 20) + " c d\n"},
         {"a text that fits is written as it is", {"short", "other"}, 61, "short\nother\n"},
-        {"an empty entry after a carry ends the paragraph", {repeat('a', 58) + " bbbbb", "", "next"}, 61,
+        {"an empty entry after a carry ends the paragraph",
+         {repeat('a', 58) + " bbbbb", "", "next"},
+         61,
          repeat('a', 58) + "\nbbbbb\n\nnext\n"},
         {"an empty entry without a carry is one empty line", {"short", "", "next"}, 61, "short\n\nnext\n"},
         {"an empty buffer is one empty line", {""}, 61, "\n"},
-        {"a table's carry is not run on", {"Hull      repairs " + repeat('r', 50), "next"}, 61,
+        {"a table's carry is not run on",
+         {"Hull      repairs " + repeat('r', 50), "next"},
+         61,
          "Hull      repairs\n" + repeat('r', 50) + "\nnext\n"},
         {"a width below 2 still ends", {"abc"}, 0, "a\nb\nc\n"},
     };

@@ -18,6 +18,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/geometry.h"
+#include "platform/user/masked_pictures.h"
 #include "platform/user/screen_image.h"
 
 #include <filesystem>
@@ -134,8 +135,9 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
             if (!scriptText.empty())
                 machine.startTask("script", [&] {
                     std::string name = options.script.substr(options.script.find_last_of('/') + 1);
-                    control.inWord([&](standin::wordproc::WordProcessor&) { scriptOk = lua.runMain(name, scriptText, {}); },
-                                   "the script in WINWORD");
+                    control.inWord(
+                        [&](standin::wordproc::WordProcessor&) { scriptOk = lua.runMain(name, scriptText, {}); },
+                        "the script in WINWORD");
                     if (!scriptOk)
                         err << lua.lastError() << "\n" << std::flush;
                 });
@@ -144,7 +146,8 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
             session.run([&] {
                 if (!options.screenshotAtExit.empty()) {
                     platform::gdi::Surface shot(platform::user::kScreenWidth, platform::user::kScreenHeight);
-                    platform::user::composeScreen(machine, shot);
+                    // A picture that leaves the machine: the logon ID in asterisks.
+                    platform::user::composeMaskedScreen(machine, shot);
                     std::string error;
                     if (!platform::gdi::writePng(shot, options.screenshotAtExit, &error))
                         failure = "cannot write " + options.screenshotAtExit + ": " + error;
@@ -187,7 +190,8 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
 void addDesktopCommand(CLI::App& app, int& exitStatus)
 {
     auto options = std::make_shared<DesktopOptions>();
-    CLI::App* sub = app.add_subcommand("desktop", "Show the machine in a window for a person to use (Word 6.0 started)");
+    CLI::App* sub =
+        app.add_subcommand("desktop", "Show the machine in a window for a person to use (Word 6.0 started)");
     sub->add_option("--root", options->root, "Keep the machine's drive in DIR");
     sub->add_option("--script", options->script, "Run this Lua script in the machine while you watch");
     sub->add_option("--record", options->record, "Write what you do as a Lua script for `tessaline run`");
@@ -197,7 +201,8 @@ void addDesktopCommand(CLI::App& app, int& exitStatus)
     sub->add_option("--screenshot-at-exit", options->screenshotAtExit, "Save a PNG of the screen when you close it");
     sub->add_option("--documents-at-exit", options->documentsAtExit,
                     "Save the text of Word's documents into DIR when you close it");
-    sub->add_flag("--print-layout", options->printLayout, "Print the windows and controls on the screen as they change");
+    sub->add_flag("--print-layout", options->printLayout,
+                  "Print the windows and controls on the screen as they change");
     sub->callback([options, &exitStatus] { exitStatus = desktopCommand(*options, std::cout, std::cerr); });
 }
 

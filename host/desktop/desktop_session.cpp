@@ -32,10 +32,14 @@ std::string placeOf(const RECT& r)
 
 DesktopSession::DesktopSession(platform::Machine& machine, SdlScreen& screen, double speed, std::ostream* layout,
                                SessionRecorder* recorder)
-    : machine_(machine), screen_(screen), speed_(speed), layout_(layout), recorder_(recorder), clipboard_(machine),
+    : machine_(machine),
+      screen_(screen),
+      speed_(speed),
+      layout_(layout),
+      recorder_(recorder),
+      clipboard_(machine),
       frame_(platform::user::kScreenWidth, platform::user::kScreenHeight)
-{
-}
+{}
 
 void DesktopSession::injectMouse(UINT message, POINT at)
 {

@@ -31,8 +31,8 @@ std::unique_ptr<SdlScreen> SdlScreen::open(int scale, std::string& error)
     }
     std::unique_ptr<SdlScreen> screen(new SdlScreen);
     const int width = platform::user::kScreenWidth, height = platform::user::kScreenHeight;
-    screen->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width * scale,
-                                       height * scale, 0);
+    screen->window_ =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width * scale, height * scale, 0);
     if (screen->window_)
         screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, 0);
     if (screen->renderer_) {

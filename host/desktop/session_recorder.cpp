@@ -19,7 +19,7 @@ namespace host {
 namespace {
 
 constexpr int kMessageTextId = 0xFFFF;  // the text of a message box
-constexpr int kLogonIdControl = 102;     // the Logon dialog's edit
+constexpr int kLogonIdControl = 102;    // the Logon dialog's edit
 
 std::string menuText(HMENU menu, int position)
 {
@@ -53,9 +53,9 @@ std::string keyText(uint8_t vk, bool shift)
         char plain, shifted;
     };
     static const Punctuation kPunctuation[] = {
-        {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},   {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
-        {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},     {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
-        {VK_OEM_5, '\\', '|'},    {VK_OEM_6, ']', '}'},      {VK_OEM_7, '\'', '"'},
+        {VK_OEM_1, ';', ':'},      {VK_OEM_PLUS, '=', '+'}, {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'},
+        {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
+        {VK_OEM_5, '\\', '|'},     {VK_OEM_6, ']', '}'},    {VK_OEM_7, '\'', '"'},
     };
     char c = 0;
     if (vk >= 'A' && vk <= 'Z')
@@ -74,10 +74,9 @@ std::string keyText(uint8_t vk, bool shift)
         return std::string(1, c);
     }
     static const std::pair<uint8_t, const char*> kNamed[] = {
-        {VK_RETURN, "ENTER"}, {VK_TAB, "TAB"},     {VK_ESCAPE, "ESC"},   {VK_BACK, "BACKSPACE"},
-        {VK_DELETE, "DELETE"}, {VK_INSERT, "INSERT"}, {VK_LEFT, "LEFT"}, {VK_RIGHT, "RIGHT"},
-        {VK_UP, "UP"},         {VK_DOWN, "DOWN"},    {VK_HOME, "HOME"},   {VK_END, "END"},
-        {VK_PRIOR, "PGUP"},    {VK_NEXT, "PGDN"},
+        {VK_RETURN, "ENTER"},  {VK_TAB, "TAB"},   {VK_ESCAPE, "ESC"},  {VK_BACK, "BACKSPACE"}, {VK_DELETE, "DELETE"},
+        {VK_INSERT, "INSERT"}, {VK_LEFT, "LEFT"}, {VK_RIGHT, "RIGHT"}, {VK_UP, "UP"},          {VK_DOWN, "DOWN"},
+        {VK_HOME, "HOME"},     {VK_END, "END"},   {VK_PRIOR, "PGUP"},  {VK_NEXT, "PGDN"},
     };
     for (auto& [key, name] : kNamed)
         if (key == vk)
@@ -353,11 +352,12 @@ std::string SessionRecorder::script() const
 {
     std::string out =
         "-- Recorded at the desktop by `tessaline desktop --record`; replay with\n"
-        "-- `tessaline run` on a fresh machine. Every step waits for its window.\n\n"
-        + std::string(usesLogonId_ ? "-- The logon ID typed at the desktop is not written down: give it as\n"
-                                     "-- the script's argument (tessaline run SCRIPT.lua LOGONID).\n"
-                                     "local logonId = arg[1] or error(\"give the logon ID as the script's argument\", 0)\n\n"
-                                   : "") +
+        "-- `tessaline run` on a fresh machine. Every step waits for its window.\n\n" +
+        std::string(usesLogonId_
+                        ? "-- The logon ID typed at the desktop is not written down: give it as\n"
+                          "-- the script's argument (tessaline run SCRIPT.lua LOGONID).\n"
+                          "local logonId = arg[1] or error(\"give the logon ID as the script's argument\", 0)\n\n"
+                        : "") +
         "-- The window a step acts on; `fresh`: a new one of the name, once\n"
         "-- the one an earlier step used has closed.\n"
         "local last = {}\n"

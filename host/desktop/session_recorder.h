@@ -46,7 +46,7 @@ public:
 private:
     struct Press {
         POINT at{};
-        HWND window = 0;  // the window under the press
+        HWND window = 0;   // the window under the press
         std::string step;  // the step a release on the same window makes
     };
 
@@ -68,7 +68,7 @@ private:
     std::vector<std::string> steps_;
     std::map<std::string, HWND> lastOfName_;  // the window each name last stood for
     std::optional<Press> press_;
-    std::string keys_;       // typed, not yet a step
+    std::string keys_;                   // typed, not yet a step
     std::vector<std::string> keyParts_;  // Lua expressions before keys_ (quoted keys, logonId)
     bool usesLogonId_ = false;
     // Menus worked with the keys: where in keys_ the keys of the loop
@@ -78,8 +78,8 @@ private:
     uint64_t takenLoop_ = 0;
     size_t lastKeyStart_ = 0;
     bool keySinceAlt_ = false, altAlone_ = false;
-    HWND keysWindow_ = 0;    // the window they went to
-    std::string keysStep_;   // the wait for that window
+    HWND keysWindow_ = 0;   // the window they went to
+    std::string keysStep_;  // the wait for that window
     bool shift_ = false, control_ = false, alt_ = false;
 };
 

@@ -3,7 +3,9 @@
 namespace host {
 
 WallPacer::WallPacer(double speed, uint64_t virtualStart, Now now, SleepUntil sleepUntil)
-    : speed_(speed > 0 ? speed : 1), virtualStart_(virtualStart), now_(std::move(now)),
+    : speed_(speed > 0 ? speed : 1),
+      virtualStart_(virtualStart),
+      now_(std::move(now)),
       sleepUntil_(std::move(sleepUntil))
 {
     wallStart_ = now_();

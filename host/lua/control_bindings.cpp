@@ -8,6 +8,7 @@
 #include "host/lua/lua_binding.h"
 #include "host/lua/control_query.h"
 #include "host/lua/lua_host.h"
+#include "host/lua/name_suggestion.h"
 #include "host/lua/user_support.h"
 
 #include "platform/user/dialogs/dialog_steps.h"
@@ -208,10 +209,13 @@ int luaControlCommand(lua_State* L)
         return pushText(L, steps.line(w, id, static_cast<int>(line - 1)));
     }
 
-    bool acts = command == "Check" || command == "UnCheck" || command == "SelectString" ||
-                command == "SetCurrentSelection";
+    bool acts =
+        command == "Check" || command == "UnCheck" || command == "SelectString" || command == "SetCurrentSelection";
     if (!acts)
-        throw ScriptError("ControlCommand: unknown command " + command);
+        throw ScriptError("ControlCommand: unknown command " + command +
+                          didYouMean(command, {"IsVisible", "IsEnabled", "IsChecked", "GetCount", "GetList",
+                                               "GetCurrentSelection", "GetSelected", "FindString", "GetLineCount",
+                                               "GetLine", "Check", "UnCheck", "SelectString", "SetCurrentSelection"}));
     // Arguments first: a bad one is misuse whatever state the control is in.
     std::string prefix = command == "SelectString" ? option() : std::string();
     int64_t index = command == "SetCurrentSelection" ? position() : 0;

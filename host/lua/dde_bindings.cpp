@@ -117,8 +117,8 @@ int luaDdeRequest(lua_State* L)
     return 1;
 }
 
-int transactCommand(lua_State* L, const std::string& service, const std::string& topic,
-                    const std::string& item, const std::string& data, UINT type, DWORD timeout)
+int transactCommand(lua_State* L, const std::string& service, const std::string& topic, const std::string& item,
+                    const std::string& data, UINT type, DWORD timeout)
 {
     {
         Conversation c(service, topic);
@@ -144,8 +144,7 @@ int luaDdeExecute(lua_State* L)
 {
     std::string service = argString(L, 1, "DdeExecute"), topic = argString(L, 2, "DdeExecute"),
                 command = argString(L, 3, "DdeExecute");
-    return transactCommand(L, service, topic, "", command, XTYP_EXECUTE,
-                           ddeTimeout(L, 4, "DdeExecute"));
+    return transactCommand(L, service, topic, "", command, XTYP_EXECUTE, ddeTimeout(L, 4, "DdeExecute"));
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ int luaOpen(lua_State* L)
     const std::string path = argString(L, 1, "Folio.Open");
     const Product product = productArg(L, 2, "Folio.Open");
     std::string error = "the program does not run";
-    inProgram(L, product, [&](FolioApplication& app) { error = app.open(path); }, "open an infobase");
+    inProgram(
+        L, product, [&](FolioApplication& app) { error = app.open(path); }, "open an infobase");
     if (!error.empty())
         return pushFailure(L, error);
     lua_pushboolean(L, 1);
@@ -102,7 +103,8 @@ int luaRunQuery(lua_State* L)
     const std::string query = argString(L, 1, "Folio.RunQuery");
     const Product product = productArg(L, 2, "Folio.RunQuery");
     bool ran = false;
-    inProgram(L, product, [&](FolioApplication& app) { ran = app.runQuery(query); }, "run a query");
+    inProgram(
+        L, product, [&](FolioApplication& app) { ran = app.runQuery(query); }, "run a query");
     if (!ran)
         return pushFailure(L, "no infobase is open");
     lua_pushboolean(L, 1);
@@ -145,7 +147,8 @@ int luaAllowNewInfobase(lua_State* L)
 {
     const bool allowed = optBoolean(L, 1, true);
     const Product product = productArg(L, 2, "Folio.AllowNewInfobase");
-    bool ran = inProgram(L, product, [&](FolioApplication& app) { app.allowNewInfobase(allowed); }, "allow");
+    bool ran = inProgram(
+        L, product, [&](FolioApplication& app) { app.allowNewInfobase(allowed); }, "allow");
     if (!ran)
         return pushFailure(L, "the program does not run");
     lua_pushboolean(L, 1);

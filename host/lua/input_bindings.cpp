@@ -63,7 +63,8 @@ int luaMsgBoxAnswer(lua_State* L)
     box.control = kMessageTextId;
     platform::Machine& m = LuaHost::of(L).machine();
     uint64_t started = m.clock().elapsed();
-    if (!waitFor(m, "MsgBoxAnswer", [&] { return platform::user::findWindow(m, box) != 0; }, timeout))
+    if (!waitFor(
+            m, "MsgBoxAnswer", [&] { return platform::user::findWindow(m, box) != 0; }, timeout))
         return pushFailure(L, "timeout: no message box after " + describeTimeout(timeout) + "\n" + openWindows(m));
     uint64_t waited = m.clock().elapsed() - started;
     uint32_t rest = platform::user::kDefaultWaitMs;

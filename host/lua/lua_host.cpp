@@ -240,9 +240,9 @@ LuaHost& LuaHost::of(lua_State* L)
 
 void LuaHost::openSafeLibraries()
 {
-    const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},         {LUA_STRLIBNAME, luaopen_string},
-                             {LUA_TABLIBNAME, luaopen_table},   {LUA_MATHLIBNAME, luaopen_math},
-                             {LUA_UTF8LIBNAME, luaopen_utf8},   {LUA_COLIBNAME, luaopen_coroutine}};
+    const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},       {LUA_STRLIBNAME, luaopen_string},
+                             {LUA_TABLIBNAME, luaopen_table}, {LUA_MATHLIBNAME, luaopen_math},
+                             {LUA_UTF8LIBNAME, luaopen_utf8}, {LUA_COLIBNAME, luaopen_coroutine}};
     for (auto& lib : libs) {
         luaL_requiref(L_, lib.name, lib.func, 1);
         lua_pop(L_, 1);
@@ -369,8 +369,7 @@ bool LuaHost::runMain(const std::string& chunkName, const std::string& text, con
     return true;
 }
 
-bool LuaHost::callOnNewThread(lua_State* from, int nargs, int nresults,
-                              const std::function<void(lua_State*)>& results)
+bool LuaHost::callOnNewThread(lua_State* from, int nargs, int nresults, const std::function<void(lua_State*)>& results)
 {
     AnchoredThread thread(L_);
     lua_State* T = thread.get();

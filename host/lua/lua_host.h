@@ -60,7 +60,11 @@ public:
     // Registers more global functions (window, control and research client
     // families register themselves here as they are linked in).
     using Installer = std::function<void(lua_State*)>;
-    void install(const Installer& installer) { installer(L_); }
+    void install(const Installer& installer)
+    {
+        installer(L_);
+        nameBindings();
+    }
 
     // The host folder Screenshot and DesktopScreenshot write in (and only
     // in); relative paths are taken there.

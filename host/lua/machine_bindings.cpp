@@ -2,6 +2,7 @@
 // environment, the event log and the resource counts.
 #include "host/lua/lua_binding.h"
 #include "host/lua/lua_host.h"
+#include "host/lua/name_suggestion.h"
 #include "host/lua/user_support.h"
 
 #include "host/clock_text.h"
@@ -30,7 +31,8 @@ int luaSleep(lua_State* L)
     if (!(ms >= 0) || ms > kLongestSleepMs)
         throw ScriptError("Sleep: a pause is 0 to a year of milliseconds");
     // The macro's program keeps answering its windows while the macro sleeps.
-    waitFor(machineOf(L), "Sleep", [] { return false; }, static_cast<uint64_t>(std::llround(ms)));
+    waitFor(
+        machineOf(L), "Sleep", [] { return false; }, static_cast<uint64_t>(std::llround(ms)));
     return 0;
 }
 
@@ -79,8 +81,8 @@ int luaModuleExists(lua_State* L)
 std::filesystem::path profileHost(lua_State* L, const std::string& file)
 {
     auto& dos = machineOf(L).dos();
-    std::string dosPath = file.find_first_of("\\/:") == std::string::npos ? dos.windowsDirectory() + "\\" + file
-                                                                          : dos.fullPath(file);
+    std::string dosPath =
+        file.find_first_of("\\/:") == std::string::npos ? dos.windowsDirectory() + "\\" + file : dos.fullPath(file);
     auto host = dos.hostPath(dosPath);
     if (!host)
         throw ScriptError("no drive for " + file);
@@ -220,7 +222,8 @@ int luaEvents(lua_State* L)
 {
     auto kind = optString(L, 1, "Events");
     auto& log = machineOf(L).events();
-    auto events = kind ? log.ofKind(*kind) : std::vector<platform::LoggedEvent>(log.events().begin(), log.events().end());
+    auto events =
+        kind ? log.ofKind(*kind) : std::vector<platform::LoggedEvent>(log.events().begin(), log.events().end());
     lua_createtable(L, static_cast<int>(events.size()), 0);
     int i = 0;
     for (auto& e : events) {
@@ -310,7 +313,9 @@ int luaOpt(lua_State* L)
             host.stepFailureRaises = mode == "raise";
         }
     } else {
-        throw ScriptError("Opt: unknown option " + name + " (WinWaitTimeout, WinTitleMatchMode, StepFailure)");
+        throw ScriptError("Opt: unknown option " + name +
+                          didYouMean(name, {"WinWaitTimeout", "WinTitleMatchMode", "StepFailure"}) +
+                          " (the options are WinWaitTimeout, WinTitleMatchMode and StepFailure)");
     }
     return 1;
 }
@@ -333,15 +338,31 @@ int luaUserDone(lua_State* L)
 void installMachineBindings(lua_State* L)
 {
     const std::pair<const char*, BindingFn> fns[] = {
-        {"Sleep", luaSleep},           {"TimerInit", luaTimerInit},       {"TimerDiff", luaTimerDiff},
-        {"SetClock", luaSetClock},     {"Run", luaRun},                   {"ModuleExists", luaModuleExists},
-        {"IniRead", luaIniRead},       {"IniWrite", luaIniWrite},         {"IniDelete", luaIniDelete},
+        {"Sleep", luaSleep},
+        {"TimerInit", luaTimerInit},
+        {"TimerDiff", luaTimerDiff},
+        {"SetClock", luaSetClock},
+        {"Run", luaRun},
+        {"ModuleExists", luaModuleExists},
+        {"IniRead", luaIniRead},
+        {"IniWrite", luaIniWrite},
+        {"IniDelete", luaIniDelete},
         {"IniReadSection", luaIniReadSection},
-        {"FileRead", luaFileRead},     {"FileWrite", luaFileWrite},       {"FileExists", luaFileExists},
-        {"FileDelete", luaFileDelete}, {"DirCreate", luaDirCreate},       {"EnvGet", luaEnvGet},
-        {"EnvSet", luaEnvSet},         {"Events", luaEvents},             {"ClearEvents", luaClearEvents},
-        {"Resources", luaResources},   {"Print", luaPrint},               {"ConsoleWrite", luaConsoleWrite},
-        {"Opt", luaOpt},               {"User", luaUser},                 {"UserDone", luaUserDone},
+        {"FileRead", luaFileRead},
+        {"FileWrite", luaFileWrite},
+        {"FileExists", luaFileExists},
+        {"FileDelete", luaFileDelete},
+        {"DirCreate", luaDirCreate},
+        {"EnvGet", luaEnvGet},
+        {"EnvSet", luaEnvSet},
+        {"Events", luaEvents},
+        {"ClearEvents", luaClearEvents},
+        {"Resources", luaResources},
+        {"Print", luaPrint},
+        {"ConsoleWrite", luaConsoleWrite},
+        {"Opt", luaOpt},
+        {"User", luaUser},
+        {"UserDone", luaUserDone},
     };
     for (auto& [name, fn] : fns)
         setGlobalBinding(L, name, fn);

@@ -56,4 +56,10 @@ std::optional<std::string> closestName(const std::string& wrong, const std::vect
     return best;
 }
 
+std::string didYouMean(const std::string& wrong, const std::vector<std::string>& known)
+{
+    auto near = closestName(wrong, known);
+    return near ? "; did you mean " + *near + "?" : std::string();
+}
+
 }  // namespace host

@@ -13,7 +13,7 @@ namespace host {
 
 // The host path to write, or nothing with `why` set ("PATH is outside the
 // output folder DIR").
-std::optional<std::filesystem::path> pathInOutputFolder(const std::filesystem::path& folder,
-                                                        const std::string& path, std::string& why);
+std::optional<std::filesystem::path> pathInOutputFolder(const std::filesystem::path& folder, const std::string& path,
+                                                        std::string& why);
 
 }  // namespace host

@@ -40,8 +40,8 @@ bool isNoAnswer(lua_State* T, int index)
 // How one handler's answer reads: Builtin for nil, or the reply; an error
 // text for an answer of the wrong kind.
 struct HandlerResult {
-    bool ran = false;       // false: no handler of that kind is set
-    int type = LUA_TNIL;    // the answer's Lua type
+    bool ran = false;     // false: no handler of that kind is set
+    int type = LUA_TNIL;  // the answer's Lua type
     std::string typeName;
     bool noAnswer = false;  // it was Quira.NoAnswer
     bool flag = false;      // a boolean answer's value

@@ -50,8 +50,9 @@ int luaWinWaitFor(lua_State* L, const char* name, bool active)
     // The condition runs wherever the scheduler asks it, so it touches no Lua state.
     platform::Machine& m = machineOf(L);
     HWND found = 0;
-    bool ok = waitFor(m, std::string(name) + " " + q.describe(),
-                      [&] { return (found = platform::user::findWindow(m, q)) != 0; }, timeout);
+    bool ok = waitFor(
+        m, std::string(name) + " " + q.describe(), [&] { return (found = platform::user::findWindow(m, q)) != 0; },
+        timeout);
     if (!ok)
         return timeoutFailure(L, active ? "no active window" : "no window", q, timeout);
     lua_pushinteger(L, found);
@@ -66,8 +67,8 @@ int luaWinWaitClose(lua_State* L)
     WindowQuery q = queryWithText(L, 1, "WinWaitClose");
     auto timeout = waitTimeoutArg(L, 3, "WinWaitClose");
     platform::Machine& m = machineOf(L);
-    bool ok = waitFor(m, "WinWaitClose " + q.describe(), [&] { return platform::user::findWindow(m, q) == 0; },
-                      timeout);
+    bool ok = waitFor(
+        m, "WinWaitClose " + q.describe(), [&] { return platform::user::findWindow(m, q) == 0; }, timeout);
     if (!ok)
         return timeoutFailure(L, "still open:", q, timeout);
     lua_pushboolean(L, 1);
@@ -257,16 +258,19 @@ int luaWinSetState(lua_State* L)
 {
     HWND h = windowNow(L, "WinSetState");
     std::string state = argString(L, 2, "WinSetState");
-    const std::pair<const char*, int> states[] = {{"hide", SW_HIDE},         {"show", SW_SHOW},
-                                                  {"minimize", SW_MINIMIZE}, {"maximize", SW_SHOWMAXIMIZED},
+    const std::pair<const char*, int> states[] = {{"hide", SW_HIDE},
+                                                  {"show", SW_SHOW},
+                                                  {"minimize", SW_MINIMIZE},
+                                                  {"maximize", SW_SHOWMAXIMIZED},
                                                   {"restore", SW_RESTORE}};
     std::optional<int> command;
     for (auto& [name, value] : states)
         if (state == name)
             command = value;
     if (!command && state != "disable" && state != "enable")
-        throw ScriptError("WinSetState: the state is hide, show, minimize, maximize, restore, disable or enable, not \"" +
-                          state + "\"");
+        throw ScriptError(
+            "WinSetState: the state is hide, show, minimize, maximize, restore, disable or enable, not \"" + state +
+            "\"");
     if (!h)
         return pushFailure(L, kNoSuchWindow);
     if (command)
@@ -310,7 +314,10 @@ int luaDesktopScreenshot(lua_State* L)
     if (!platform::gdi::writePng(screen, file->string(), &error))
         return pushFailure(L, "cannot write " + path + ": " + error);
     lua_pushboolean(L, 1);
-    return 1;
+    auto& user = platform::user::UserSystem::of(LuaHost::of(L).machine());
+    std::string cursor = user.cursorName(user.cursor());
+    lua_pushlstring(L, cursor.data(), cursor.size());
+    return 2;
 }
 
 }  // namespace
@@ -318,13 +325,15 @@ int luaDesktopScreenshot(lua_State* L)
 void installWindowBindings(lua_State* L)
 {
     const std::pair<const char*, BindingFn> fns[] = {
-        {"WinWait", luaWinWait},         {"WinWaitActive", luaWinWaitActive}, {"WinWaitClose", luaWinWaitClose},
-        {"WinExists", luaWinExists},     {"WinActivate", luaWinActivate},     {"WinClose", luaWinClose},
-        {"WinGetTitle", luaWinGetTitle}, {"WinGetText", luaWinGetText},       {"WinGetClass", luaWinGetClass},
-        {"WinGetState", luaWinGetState}, {"Screenshot", luaScreenshot},       {"WinGetHandle", luaWinGetHandle},
-        {"WinList", luaWinList},         {"WinGetClassList", luaWinGetClassList}, {"WinGetPos", luaWinGetPos},
-        {"WinMove", luaWinMove},         {"WinSetState", luaWinSetState},
-        {"DesktopScreenshot", luaDesktopScreenshot},
+        {"WinWait", luaWinWait},           {"WinWaitActive", luaWinWaitActive},
+        {"WinWaitClose", luaWinWaitClose}, {"WinExists", luaWinExists},
+        {"WinActivate", luaWinActivate},   {"WinClose", luaWinClose},
+        {"WinGetTitle", luaWinGetTitle},   {"WinGetText", luaWinGetText},
+        {"WinGetClass", luaWinGetClass},   {"WinGetState", luaWinGetState},
+        {"Screenshot", luaScreenshot},     {"WinGetHandle", luaWinGetHandle},
+        {"WinList", luaWinList},           {"WinGetClassList", luaWinGetClassList},
+        {"WinGetPos", luaWinGetPos},       {"WinMove", luaWinMove},
+        {"WinSetState", luaWinSetState},   {"DesktopScreenshot", luaDesktopScreenshot},
     };
     for (auto& [name, fn] : fns)
         setGlobalBinding(L, name, fn);

@@ -58,8 +58,7 @@ TEST(FormatCommand, LongHostPathsFitThroughDriveLetters)
     request.output = (elsewhere / "out.txt").string();
     ASSERT_GT(request.input.size(), 79u);
     EXPECT_EQ(formatHostFile(request), formatter::kSuccess);
-    EXPECT_EQ(readFile(elsewhere / "out.txt"),
-              "Document ID: E:\\OUT.TXT\r\n \r\nOPINION: the chain held.\r\n\r\n")
+    EXPECT_EQ(readFile(elsewhere / "out.txt"), "Document ID: E:\\OUT.TXT\r\n \r\nOPINION: the chain held.\r\n\r\n")
         << "the output's folder is drive E: when it differs from the input's";
 }
 

@@ -16,9 +16,12 @@ TEST(RunIn, TheMacroRunsInsideTheProgramNamed)
         const char* module;
     };
     const Row rows[] = {
-        {"word6", "OpusApp", "WINWORD"},         {"word2", "OpusApp", "MSWORD"},
-        {"wordperfect60", "WordPerfect", "WPWIN60"}, {"wordperfect61", "WordPerfect", "WPWIN61"},
-        {"wordperfect52", "WordPerfect", "WPWINFIL"}, {"amipro", "AmiProWndA", "AMIPROUI"},
+        {"word6", "OpusApp", "WINWORD"},
+        {"word2", "OpusApp", "MSWORD"},
+        {"wordperfect60", "WordPerfect", "WPWIN60"},
+        {"wordperfect61", "WordPerfect", "WPWIN61"},
+        {"wordperfect52", "WordPerfect", "WPWINFIL"},
+        {"amipro", "AmiProWndA", "AMIPROUI"},
     };
     const std::string script = R"(
 local module = ...

@@ -27,7 +27,8 @@ std::string shippedText(const std::string& dosPath)
 {
     const platform::Manifest manifest = core::configurationManifest();
     for (const platform::ManifestEntry& entry : manifest.entries()) {
-        if (entry.dosPath == dosPath) return entry.text;
+        if (entry.dosPath == dosPath)
+            return entry.text;
     }
     ADD_FAILURE() << dosPath << " is not in the default installation";
     return {};
@@ -41,12 +42,15 @@ std::vector<ShippedSource> sourcesIn(const std::string& dosPath)
     std::vector<ShippedSource> sources;
     std::istringstream lines(shippedText(dosPath));
     for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         std::smatch match;
-        if (!std::regex_search(line, match, kSource)) continue;
+        if (!std::regex_search(line, match, kSource))
+            continue;
         ShippedSource source{dosPath, line, match[1].str(), {}};
         std::istringstream files(match[2].str());
-        for (std::string file; std::getline(files, file, ',');) source.files.push_back(file);
+        for (std::string file; std::getline(files, file, ',');)
+            source.files.push_back(file);
         sources.push_back(source);
     }
     return sources;
@@ -81,6 +85,8 @@ TEST(ShippedSources, NameLibrariesAndFilesOfTheSampleService)
                 << "the demo's account may not use " << source.library;
         }
     };
-    for (const ShippedSource& source : favourites) check(source, true);
-    for (const ShippedSource& source : catalogue) check(source, false);
+    for (const ShippedSource& source : favourites)
+        check(source, true);
+    for (const ShippedSource& source : catalogue)
+        check(source, false);
 }

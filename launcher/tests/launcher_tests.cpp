@@ -74,17 +74,17 @@ Opened launch(const char* commandLine, const char* folioTitle, HWND* folioOut = 
         if (folioOut)
             *folioOut = folio;
         const HTASK user = platform::user::startUser(machine, [&](ScriptedUser& u) {
-            DialogSteps steps(u);
-            const HWND dialog = u.waitWindow(WindowQuery::parse("[DIALOG:100]"), 60000);
-            opened.settledMs = GetTickCount() - launchedAt;
-            opened.owner = GetWindow(dialog, GW_OWNER);
-            const char* title = core::libraryState().call.callerTitle;
-            opened.callerTitle = title ? title : "(none)";
-            opened.request = steps.text(dialog, 114);
-            opened.toolbarRunning = GetModuleHandle("QUIRABAR") != 0;
-            opened.clientRunning = GetModuleHandle("QUIRA") != 0;
-            steps.click(dialog, IDCANCEL);
-        }).handle();
+                               DialogSteps steps(u);
+                               const HWND dialog = u.waitWindow(WindowQuery::parse("[DIALOG:100]"), 60000);
+                               opened.settledMs = GetTickCount() - launchedAt;
+                               opened.owner = GetWindow(dialog, GW_OWNER);
+                               const char* title = core::libraryState().call.callerTitle;
+                               opened.callerTitle = title ? title : "(none)";
+                               opened.request = steps.text(dialog, 114);
+                               opened.toolbarRunning = GetModuleHandle("QUIRABAR") != 0;
+                               opened.clientRunning = GetModuleHandle("QUIRA") != 0;
+                               steps.click(dialog, IDCANCEL);
+                           }).handle();
         EXPECT_GE(WinExec(standin::toolbar::kProgramPath, SW_SHOWNORMAL), 32u);
         if (toolbarOut)
             *toolbarOut = FindWindow(nullptr, "QUIRA-MERVA Office");

@@ -31,7 +31,8 @@ bool ControlSubclass::attachWindow(HWND control)
     if (!control || !IsWindow(control) || hwnd_ || controls().byWindow.count(control))
         return false;
     hwnd_ = control;
-    previous_ = reinterpret_cast<WNDPROC>(SetWindowLong(control, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProcedure)));
+    previous_ =
+        reinterpret_cast<WNDPROC>(SetWindowLong(control, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(subclassProcedure)));
     controls().byWindow[control] = this;
     return true;
 }
@@ -68,7 +69,8 @@ LRESULT subclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_NCDESTROY) {
         WNDPROC previous = object->previous_;
         object->detach();
-        return previous ? CallWindowProc(previous, hwnd, message, wParam, lParam) : DefWindowProc(hwnd, message, wParam, lParam);
+        return previous ? CallWindowProc(previous, hwnd, message, wParam, lParam)
+                        : DefWindowProc(hwnd, message, wParam, lParam);
     }
     return object->windowProc(message, wParam, lParam);
 }

@@ -23,11 +23,13 @@ DialogWindows& windows() { return platform::Task::current()->data<DialogWindows>
 bool answersDirectly(UINT message)
 {
     switch (message) {
-    case WM_INITDIALOG: case WM_CTLCOLOR: case WM_COMPAREITEM: case WM_VKEYTOITEM: case WM_CHARTOITEM:
-    case WM_QUERYDRAGICON:
-        return true;
-    default:
-        return false;
+    case WM_INITDIALOG:
+    case WM_CTLCOLOR:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON: return true;
+    default: return false;
     }
 }
 
@@ -35,8 +37,7 @@ bool answersDirectly(UINT message)
 
 Dialog::Dialog(HINSTANCE instance, WORD templateId, HWND parent)
     : instance_(instance), templateId_(templateId), parent_(parent)
-{
-}
+{}
 
 Dialog::~Dialog()
 {

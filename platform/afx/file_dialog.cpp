@@ -10,7 +10,9 @@ std::string fileFilter(const std::string& bars) { return platform::shell::filter
 
 FileDialog::FileDialog(bool open, std::string defaultExtension, std::string fileName, DWORD flags, std::string filter,
                        HWND parent)
-    : open_(open), defaultExtension_(std::move(defaultExtension)), filter_(filter.empty() ? std::string() : fileFilter(filter))
+    : open_(open),
+      defaultExtension_(std::move(defaultExtension)),
+      filter_(filter.empty() ? std::string() : fileFilter(filter))
 {
     std::strncpy(buffer_, fileName.c_str(), sizeof buffer_ - 1);
     ofn.lStructSize = sizeof ofn;

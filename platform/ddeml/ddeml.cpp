@@ -17,7 +17,10 @@ UINT DdeInitialize(DWORD* pidInst, PFNCALLBACK pfnCallback, DWORD afCmd, DWORD)
 BOOL DdeUninitialize(DWORD idInst) { return dde().uninitialize(idInst); }
 UINT DdeGetLastError(DWORD idInst) { return dde().lastError(idInst); }
 
-HSZ DdeCreateStringHandle(DWORD idInst, LPCSTR psz, int iCodePage) { return dde().createString(idInst, psz, iCodePage); }
+HSZ DdeCreateStringHandle(DWORD idInst, LPCSTR psz, int iCodePage)
+{
+    return dde().createString(idInst, psz, iCodePage);
+}
 BOOL DdeFreeStringHandle(DWORD idInst, HSZ hsz) { return dde().freeString(idInst, hsz); }
 BOOL DdeKeepStringHandle(DWORD idInst, HSZ hsz) { return dde().keepString(idInst, hsz); }
 
@@ -50,8 +53,7 @@ BOOL DdeAbandonTransaction(DWORD idInst, HCONV hConv, DWORD idTransaction)
     return dde().abandon(idInst, hConv, idTransaction);
 }
 
-HDDEDATA DdeCreateDataHandle(DWORD idInst, const BYTE* pSrc, DWORD cb, DWORD cbOff, HSZ hszItem, UINT wFmt,
-                             UINT afCmd)
+HDDEDATA DdeCreateDataHandle(DWORD idInst, const BYTE* pSrc, DWORD cb, DWORD cbOff, HSZ hszItem, UINT wFmt, UINT afCmd)
 {
     return dde().createData(idInst, pSrc, cb, cbOff, hszItem, wFmt, afCmd);
 }

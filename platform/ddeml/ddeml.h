@@ -47,8 +47,8 @@ using HCONV = uint32_t;
 using HSZ = uint32_t;
 using HDDEDATA = uint32_t;
 
-using PFNCALLBACK = HDDEDATA (*)(UINT type, UINT fmt, HCONV conv, HSZ hsz1, HSZ hsz2, HDDEDATA data,
-                                 DWORD data1, DWORD data2);
+using PFNCALLBACK = HDDEDATA (*)(UINT type, UINT fmt, HCONV conv, HSZ hsz1, HSZ hsz2, HDDEDATA data, DWORD data1,
+                                 DWORD data2);
 
 struct CONVCONTEXT {
     UINT cb;
@@ -199,8 +199,7 @@ HDDEDATA DdeClientTransaction(const BYTE* pData, DWORD cbData, HCONV hConv, HSZ 
 BOOL DdeAbandonTransaction(DWORD idInst, HCONV hConv, DWORD idTransaction);
 
 // cb bytes from pSrc + cbOff (pSrc null: cb zero bytes).
-HDDEDATA DdeCreateDataHandle(DWORD idInst, const BYTE* pSrc, DWORD cb, DWORD cbOff, HSZ hszItem, UINT wFmt,
-                             UINT afCmd);
+HDDEDATA DdeCreateDataHandle(DWORD idInst, const BYTE* pSrc, DWORD cb, DWORD cbOff, HSZ hszItem, UINT wFmt, UINT afCmd);
 LPBYTE DdeAccessData(HDDEDATA hData, DWORD* pcbDataSize);
 BOOL DdeUnaccessData(HDDEDATA hData);
 // Bytes copied (pDst null: the size of the data).

@@ -99,15 +99,9 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) { return Gdi::current().select(hdc
 int SaveDC(HDC hdc) { return Gdi::current().save(hdc); }
 BOOL RestoreDC(HDC hdc, int level) { return Gdi::current().restore(hdc, level) ? TRUE : FALSE; }
 
-COLORREF SetTextColor(HDC hdc, COLORREF c)
-{
-    return exchange(hdc, &DcState::textColor, c & 0x00FFFFFF, CLR_INVALID);
-}
+COLORREF SetTextColor(HDC hdc, COLORREF c) { return exchange(hdc, &DcState::textColor, c & 0x00FFFFFF, CLR_INVALID); }
 COLORREF GetTextColor(HDC hdc) { return read(hdc, &DcState::textColor, COLORREF{0}); }
-COLORREF SetBkColor(HDC hdc, COLORREF c)
-{
-    return exchange(hdc, &DcState::bkColor, c & 0x00FFFFFF, CLR_INVALID);
-}
+COLORREF SetBkColor(HDC hdc, COLORREF c) { return exchange(hdc, &DcState::bkColor, c & 0x00FFFFFF, CLR_INVALID); }
 COLORREF GetBkColor(HDC hdc) { return read(hdc, &DcState::bkColor, COLORREF{0}); }
 
 int SetBkMode(HDC hdc, int mode)
@@ -131,16 +125,10 @@ UINT GetTextAlign(HDC hdc) { return read(hdc, &DcState::textAlign, UINT{0}); }
 
 DWORD SetViewportOrg(HDC hdc, int x, int y) { return moveOrigin(hdc, &DcState::viewportOrg, x, y, false); }
 DWORD GetViewportOrg(HDC hdc) { return readPoint(hdc, &DcState::viewportOrg); }
-DWORD OffsetViewportOrg(HDC hdc, int dx, int dy)
-{
-    return moveOrigin(hdc, &DcState::viewportOrg, dx, dy, true);
-}
+DWORD OffsetViewportOrg(HDC hdc, int dx, int dy) { return moveOrigin(hdc, &DcState::viewportOrg, dx, dy, true); }
 DWORD SetWindowOrg(HDC hdc, int x, int y) { return moveOrigin(hdc, &DcState::windowOrg, x, y, false); }
 DWORD GetWindowOrg(HDC hdc) { return readPoint(hdc, &DcState::windowOrg); }
-DWORD OffsetWindowOrg(HDC hdc, int dx, int dy)
-{
-    return moveOrigin(hdc, &DcState::windowOrg, dx, dy, true);
-}
+DWORD OffsetWindowOrg(HDC hdc, int dx, int dy) { return moveOrigin(hdc, &DcState::windowOrg, dx, dy, true); }
 DWORD SetBrushOrg(HDC hdc, int x, int y) { return moveOrigin(hdc, &DcState::brushOrg, x, y, false); }
 DWORD GetBrushOrg(HDC hdc) { return readPoint(hdc, &DcState::brushOrg); }
 
@@ -196,8 +184,8 @@ int GetClipBox(HDC hdc, RECT* rect)
         return ERROR;
     Region clip = currentClip(gdi, *dc);
     Box b = clip.bounds();
-    *rect = Box{dc->toLogicalX(b.left), dc->toLogicalY(b.top), dc->toLogicalX(b.right), dc->toLogicalY(b.bottom)}
-                .toRect();
+    *rect =
+        Box{dc->toLogicalX(b.left), dc->toLogicalY(b.top), dc->toLogicalX(b.right), dc->toLogicalY(b.bottom)}.toRect();
     return clip.complexity();
 }
 
@@ -217,7 +205,7 @@ BOOL RectVisible(HDC hdc, const RECT* rect)
     if (!dc || !rect)
         return FALSE;
     return currentClip(gdi, *dc).intersects(deviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom)) ? TRUE
-                                                                                                            : FALSE;
+                                                                                                              : FALSE;
 }
 
 int GetDeviceCaps(HDC hdc, int index)

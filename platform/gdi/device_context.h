@@ -22,7 +22,7 @@ struct DrawingTarget {
     std::shared_ptr<Surface> surface;
     int originX = 0;  // where the DC's device point (0,0) lies on the surface
     int originY = 0;
-    Region visible;   // in surface coordinates: what the DC may touch
+    Region visible;  // in surface coordinates: what the DC may touch
 };
 
 // What SaveDC keeps and RestoreDC brings back.
@@ -33,10 +33,10 @@ struct DcState {
     HBITMAP bitmap = 0;  // memory DCs only
     COLORREF textColor = 0x000000;
     COLORREF bkColor = 0xFFFFFF;
-    int bkMode = 2;     // OPAQUE
-    int rop2 = 13;      // R2_COPYPEN
+    int bkMode = 2;        // OPAQUE
+    int rop2 = 13;         // R2_COPYPEN
     int polyFillMode = 1;  // ALTERNATE
-    UINT textAlign = 0; // TA_LEFT | TA_TOP | TA_NOUPDATECP
+    UINT textAlign = 0;    // TA_LEFT | TA_TOP | TA_NOUPDATECP
     POINT position{0, 0};
     POINT viewportOrg{0, 0};
     POINT windowOrg{0, 0};

@@ -22,24 +22,15 @@ struct KnownFace {
 // live in DIALOG.FON, which no machine here has; should a program ask for
 // them by name anyway, they are the sans faces they resemble.
 constexpr std::array kKnownFaces{
-    KnownFace{"MS Sans Serif", StandInFamily::Sans},
-    KnownFace{"MS Dialog", StandInFamily::Sans},
-    KnownFace{"MS Dialog Light", StandInFamily::Sans},
-    KnownFace{"Helv", StandInFamily::Sans},
-    KnownFace{"Helvetica", StandInFamily::Sans},
-    KnownFace{"Arial", StandInFamily::Sans},
-    KnownFace{"System", StandInFamily::Sans},
-    KnownFace{"Small Fonts", StandInFamily::Sans},
-    KnownFace{"DejaVu Sans", StandInFamily::Sans},
-    KnownFace{"Courier", StandInFamily::Mono},
-    KnownFace{"Courier New", StandInFamily::Mono},
-    KnownFace{"Fixedsys", StandInFamily::Mono},
-    KnownFace{"Terminal", StandInFamily::Mono},
-    KnownFace{"DejaVu Sans Mono", StandInFamily::Mono},
-    KnownFace{"Times New Roman", StandInFamily::Serif},
-    KnownFace{"Tms Rmn", StandInFamily::Serif},
-    KnownFace{"MS Serif", StandInFamily::Serif},
-    KnownFace{"Times", StandInFamily::Serif},
+    KnownFace{"MS Sans Serif", StandInFamily::Sans},    KnownFace{"MS Dialog", StandInFamily::Sans},
+    KnownFace{"MS Dialog Light", StandInFamily::Sans},  KnownFace{"Helv", StandInFamily::Sans},
+    KnownFace{"Helvetica", StandInFamily::Sans},        KnownFace{"Arial", StandInFamily::Sans},
+    KnownFace{"System", StandInFamily::Sans},           KnownFace{"Small Fonts", StandInFamily::Sans},
+    KnownFace{"DejaVu Sans", StandInFamily::Sans},      KnownFace{"Courier", StandInFamily::Mono},
+    KnownFace{"Courier New", StandInFamily::Mono},      KnownFace{"Fixedsys", StandInFamily::Mono},
+    KnownFace{"Terminal", StandInFamily::Mono},         KnownFace{"DejaVu Sans Mono", StandInFamily::Mono},
+    KnownFace{"Times New Roman", StandInFamily::Serif}, KnownFace{"Tms Rmn", StandInFamily::Serif},
+    KnownFace{"MS Serif", StandInFamily::Serif},        KnownFace{"Times", StandInFamily::Serif},
     KnownFace{"DejaVu Serif", StandInFamily::Serif},
 };
 

@@ -20,8 +20,8 @@ enum class StandInFamily { Sans, Mono, Serif };
 struct FaceChoice {
     StandInFamily family = StandInFamily::Sans;
     bool bold = false;
-    std::string file;      // file name in the font directory, e.g. "DejaVuSans-Bold.ttf"
-    std::string faceName;  // what GetTextFace answers, e.g. "DejaVu Sans"
+    std::string file;        // file name in the font directory, e.g. "DejaVuSans-Bold.ttf"
+    std::string faceName;    // what GetTextFace answers, e.g. "DejaVu Sans"
     BYTE windowsFamily = 0;  // FF_SWISS, FF_MODERN or FF_ROMAN, for tmPitchAndFamily
     bool fixedPitch = false;
 };

@@ -17,10 +17,10 @@ namespace platform::gdi {
 namespace {
 
 // 0x80-0x9F of code page 1252; 0 marks the unassigned codes.
-constexpr std::array<char32_t, 32> kAnsiHighControls{
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kAnsiHighControls{0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The characters tmAveCharWidth averages over: the letters, which is what
 // dialog base units are meant to follow.
@@ -108,8 +108,8 @@ void RealizedFont::measure(const LOGFONT& request)
     tm.tmDefaultChar = kFirstChar;
     tm.tmBreakChar = ' ';
     // The low bit set means variable pitch (the name says the opposite).
-    tm.tmPitchAndFamily =
-        static_cast<BYTE>(face_.windowsFamily | TMPF_TRUETYPE | TMPF_VECTOR | (face_.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+    tm.tmPitchAndFamily = static_cast<BYTE>(face_.windowsFamily | TMPF_TRUETYPE | TMPF_VECTOR |
+                                            (face_.fixedPitch ? 0 : TMPF_FIXED_PITCH));
     tm.tmCharSet = ANSI_CHARSET;
     tm.tmOverhang = 0;
     tm.tmDigitizedAspectX = 96;
@@ -225,8 +225,8 @@ const FontEngine::FaceFile& FontEngine::loadFile(const std::string& name)
     entry.bytes = bytes;
     FT_Face f = nullptr;
     if (FT_Error e = FT_New_Memory_Face(library_.get(), bytes->data(), static_cast<FT_Long>(bytes->size()), 0, &f))
-        throw std::runtime_error("the font file " + path.string() + " is not a face FreeType reads: " +
-                                 freeTypeError(e));
+        throw std::runtime_error("the font file " + path.string() +
+                                 " is not a face FreeType reads: " + freeTypeError(e));
     entry.unitsPerEm = f->units_per_EM ? f->units_per_EM : 2048;
     auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2));
     entry.winAscent = os2 ? os2->usWinAscent : f->ascender;
@@ -239,7 +239,8 @@ int FontEngine::pixelsPerEmForCell(const FaceFile& file, int cellHeight) const
 {
     // The largest size whose cell (ascent + descent) still fits the height.
     auto cell = [&](int ppem) {
-        return scaleRounded(file.winAscent, ppem, file.unitsPerEm) + scaleRounded(file.winDescent, ppem, file.unitsPerEm);
+        return scaleRounded(file.winAscent, ppem, file.unitsPerEm) +
+               scaleRounded(file.winDescent, ppem, file.unitsPerEm);
     };
     int ppem = std::clamp(cellHeight * file.unitsPerEm / std::max(1, file.winAscent + file.winDescent) + 2, 1,
                           kMaxPixelsPerEm);

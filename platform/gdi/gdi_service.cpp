@@ -98,7 +98,8 @@ Gdi::Gdi(Machine& machine) : machine_(machine)
     // 16 pixels high and bold, the terminal font 12.
     stock_[OEM_FIXED_FONT] = addStock(makeFont(12, FW_NORMAL, FIXED_PITCH | FF_MODERN, OEM_CHARSET, "Terminal"));
     stock_[ANSI_FIXED_FONT] = addStock(makeFont(13, FW_NORMAL, FIXED_PITCH | FF_MODERN, ANSI_CHARSET, "Courier"));
-    stock_[ANSI_VAR_FONT] = addStock(makeFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, ANSI_CHARSET, "MS Sans Serif"));
+    stock_[ANSI_VAR_FONT] =
+        addStock(makeFont(-11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS, ANSI_CHARSET, "MS Sans Serif"));
     stock_[SYSTEM_FONT] = addStock(makeFont(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, ANSI_CHARSET, "System"));
     stock_[DEVICE_DEFAULT_FONT] = addStock(makeFont(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, ANSI_CHARSET, "System"));
     stock_[SYSTEM_FIXED_FONT] = addStock(makeFont(16, FW_NORMAL, FIXED_PITCH | FF_MODERN, ANSI_CHARSET, "Fixedsys"));
@@ -380,7 +381,8 @@ std::optional<Canvas> Gdi::canvas(DeviceContext& dc)
     if (!surface)
         return std::nullopt;
     POINT origin = surfaceOrigin(dc);
-    Region clip = dc.kind == DcKind::Window ? dc.target.visible : Region(Box{0, 0, surface->width(), surface->height()});
+    Region clip =
+        dc.kind == DcKind::Window ? dc.target.visible : Region(Box{0, 0, surface->width(), surface->height()});
     if (dc.state.clip) {
         Region own = *dc.state.clip;
         own.offset(origin.x, origin.y);

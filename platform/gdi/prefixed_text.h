@@ -11,9 +11,9 @@
 namespace platform::gdi {
 
 struct PrefixedText {
-    std::string text;               // what is shown: the label without its prefixes
-    std::vector<bool> underlined;   // one flag per character of text
-    int mnemonic = -1;              // index in text of the first underlined character; -1: none
+    std::string text;              // what is shown: the label without its prefixes
+    std::vector<bool> underlined;  // one flag per character of text
+    int mnemonic = -1;             // index in text of the first underlined character; -1: none
 };
 
 PrefixedText parsePrefixes(std::string_view label);

@@ -43,6 +43,9 @@ void SystemColors::set(int index, COLORREF color)
         colors_[static_cast<size_t>(index)] = color & 0x00FFFFFF;
 }
 
-COLORREF SystemColors::windowsDefault(int index) { return known(index) ? kWindowsDefaults[static_cast<size_t>(index)] : 0; }
+COLORREF SystemColors::windowsDefault(int index)
+{
+    return known(index) ? kWindowsDefaults[static_cast<size_t>(index)] : 0;
+}
 
 }  // namespace platform::gdi

@@ -278,8 +278,7 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format)
     return layout.result;
 }
 
-LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, const int16_t* tabStops,
-                   int tabOrigin)
+LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, const int16_t* tabStops, int tabOrigin)
 {
     auto t = begin(hdc);
     if (!t || count < 0)
@@ -288,8 +287,8 @@ LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, 
     UINT align = dc.state.textAlign;
     int start = (align & TA_UPDATECP) ? dc.state.position.x : x;
     std::string masked;
-    GlyphRun run = tabbedRun(t->font, drawnText(t->gdi, textOf(text, count), masked), start, tabOrigin, tabCount,
-                             tabStops);
+    GlyphRun run =
+        tabbedRun(t->font, drawnText(t->gdi, textOf(text, count), masked), start, tabOrigin, tabCount, tabStops);
     POINT at = placeText(dc, t->font.metrics(), x, y, run.width);
     std::optional<COLORREF> background;
     if (dc.state.bkMode == OPAQUE)

@@ -17,8 +17,7 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rect, UINT format);
 // pixels; otherwise at each stop given, and a tab after the last stop
 // shows as a space. Answers the extent as GetTextExtent does. USER
 // functions on Windows, like DrawText.
-LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, const int16_t* tabStops,
-                   int tabOrigin);
+LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int tabCount, const int16_t* tabStops, int tabOrigin);
 DWORD GetTabbedTextExtent(HDC hdc, LPCSTR text, int count, int tabCount, const int16_t* tabStops);
 
 // Width in the low word, height in the high word.

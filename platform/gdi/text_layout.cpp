@@ -16,7 +16,8 @@ struct Span {
 class Layouter {
 public:
     Layouter(const PrefixedText& source, bool expandTabs, int tabWidth, const TextMeasure& measure)
-        : src_(source), expandTabs_(expandTabs), tabWidth_(tabWidth), measure_(measure) {}
+        : src_(source), expandTabs_(expandTabs), tabWidth_(tabWidth), measure_(measure)
+    {}
 
     int advanceFrom(int x, char c) const
     {

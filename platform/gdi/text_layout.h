@@ -23,11 +23,11 @@ struct TextMeasure {
 };
 
 struct LaidOutLine {
-    std::string text;               // may hold expanded tabs, which draw nothing
-    std::vector<bool> underlined;   // per character
-    std::vector<int> offsets;       // x of each character from the line's start
-    int x = 0;                      // where the line starts
-    int y = 0;                      // top of the line's cell
+    std::string text;              // may hold expanded tabs, which draw nothing
+    std::vector<bool> underlined;  // per character
+    std::vector<int> offsets;      // x of each character from the line's start
+    int x = 0;                     // where the line starts
+    int y = 0;                     // top of the line's cell
     int width = 0;
 };
 

@@ -9,8 +9,21 @@
 namespace platform {
 
 enum class Counted {
-    Global, Window, Hook, Timer, DdeInstance, StringHandle, Conversation, DataHandle,
-    File, Clipboard, GdiObject, DeviceContext, Menu, Module, Task,
+    Global,
+    Window,
+    Hook,
+    Timer,
+    DdeInstance,
+    StringHandle,
+    Conversation,
+    DataHandle,
+    File,
+    Clipboard,
+    GdiObject,
+    DeviceContext,
+    Menu,
+    Module,
+    Task,
     Count_
 };
 

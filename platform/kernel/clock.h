@@ -13,7 +13,7 @@
 
 namespace platform {
 
-constexpr uint32_t kTimerTickMs = 55;  // the PC timer's resolution
+constexpr uint32_t kTimerTickMs = 55;    // the PC timer's resolution
 constexpr uint32_t kBootTickMs = 60000;  // GetTickCount starts a minute after "boot"
 
 using EventId = uint64_t;

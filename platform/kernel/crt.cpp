@@ -407,10 +407,7 @@ std::optional<std::string> existingDirectory(const char* path)
     return full;
 }
 
-bool unwritable(const char* path)
-{
-    return Machine::current().faults().isUnwritable(Dos::key(dos().fullPath(path)));
-}
+bool unwritable(const char* path) { return Machine::current().faults().isUnwritable(Dos::key(dos().fullPath(path))); }
 
 }  // namespace
 

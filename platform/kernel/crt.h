@@ -56,7 +56,7 @@ struct _stat {
 };
 // 0 and `info` filled, or -1 when there is no such file or directory.
 int _stat(const char* path, struct _stat* info);
-const char* getenv(const char* name);     // a copy owned by the task, valid until the next call
+const char* getenv(const char* name);  // a copy owned by the task, valid until the next call
 // A unique name in the directory of TMP (else TEMP, else the current
 // directory); into buffer (kTmpNameSize bytes) or a task-owned buffer.
 char* tmpnam(char* buffer);

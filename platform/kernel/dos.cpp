@@ -41,7 +41,6 @@ std::vector<std::string> splitComponents(const std::string& s)
     return out;
 }
 
-
 }  // namespace
 
 Dos::Dos(Machine& machine, std::filesystem::path root) : machine_(machine)
@@ -200,8 +199,7 @@ const char* Dos::environmentBlock()
     return envBlock_.data();
 }
 
-HFILE Dos::open(const std::string& full, bool read, bool write, bool create, bool truncate, UINT share,
-                UINT& error)
+HFILE Dos::open(const std::string& full, bool read, bool write, bool create, bool truncate, UINT share, UINT& error)
 {
     error = kDosOk;
     auto host = hostPath(full);

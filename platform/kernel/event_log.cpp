@@ -50,8 +50,10 @@ std::string eventLine(const LoggedEvent& e)
         line += " " + k + "=\"";
         // One event a line: line ends and quotes inside a value are escaped.
         for (char c : v)
-            line += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : c == '"' ? std::string("\\\"")
-                                                                                   : std::string(1, c);
+            line += c == '\r'   ? std::string("\\r")
+                    : c == '\n' ? std::string("\\n")
+                    : c == '"'  ? std::string("\\\"")
+                                : std::string(1, c);
         line += "\"";
     }
     return line;

@@ -58,7 +58,6 @@ public:
     void setSink(std::function<void(const LoggedEvent&)> sink) { sink_ = std::move(sink); }
 
 private:
-
     std::deque<LoggedEvent> events_;
     std::vector<std::string> secrets_;
     uint64_t dropped_ = 0;

@@ -45,8 +45,8 @@ HGLOBAL GlobalMemory::realloc(HGLOBAL h, DWORD bytes, UINT flags)
         return 0;
     Block& b = it->second;
     if (flags & GMEM_MODIFY) {
-        b.flags = static_cast<UINT>((b.flags & ~(GMEM_DISCARDABLE | GMEM_SHARE)) |
-                                    (flags & (GMEM_DISCARDABLE | GMEM_SHARE)));
+        b.flags =
+            static_cast<UINT>((b.flags & ~(GMEM_DISCARDABLE | GMEM_SHARE)) | (flags & (GMEM_DISCARDABLE | GMEM_SHARE)));
         return h;
     }
     if (machine_.faults().takeGlobalAllocation())
@@ -149,7 +149,10 @@ void GlobalMemory::freeOwnedBy(HTASK task)
 using platform::Machine;
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) { return Machine::current().memory().alloc(flags, bytes); }
-HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD bytes, UINT flags) { return Machine::current().memory().realloc(h, bytes, flags); }
+HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD bytes, UINT flags)
+{
+    return Machine::current().memory().realloc(h, bytes, flags);
+}
 HGLOBAL GlobalFree(HGLOBAL h) { return Machine::current().memory().free(h); }
 void* GlobalLock(HGLOBAL h) { return Machine::current().memory().lock(h); }
 BOOL GlobalUnlock(HGLOBAL h) { return Machine::current().memory().unlock(h); }

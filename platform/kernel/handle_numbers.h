@@ -15,8 +15,7 @@ class HandleNumbers {
 public:
     // first: the lowest number; step: the distance between numbers;
     // quarantine: how many freed numbers wait before one is reused.
-    HandleNumbers(T first, T step, size_t quarantine)
-        : next_(first), step_(step), quarantine_(quarantine) {}
+    HandleNumbers(T first, T step, size_t quarantine) : next_(first), step_(step), quarantine_(quarantine) {}
 
     T allocate()
     {

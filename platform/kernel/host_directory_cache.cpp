@@ -28,7 +28,7 @@ std::optional<HostDirectoryCache::Stamp> HostDirectoryCache::stampOf(const std::
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return std::nullopt;
-    return Stamp{static_cast<unsigned long>(st.st_dev), static_cast<unsigned long>(st.st_ino),
+    return Stamp{static_cast<unsigned long>(st.st_dev),     static_cast<unsigned long>(st.st_ino),
                  static_cast<long long>(st.st_mtim.tv_sec), static_cast<long long>(st.st_mtim.tv_nsec),
                  static_cast<long long>(st.st_ctim.tv_sec), static_cast<long long>(st.st_ctim.tv_nsec)};
 }

@@ -37,9 +37,8 @@ Machine::Machine(MachineOptions options)
         root_ = options.root;
         std::filesystem::create_directories(root_);
     }
-    clock_.setTimeOfDay(std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count());
+    clock_.setTimeOfDay(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
     images_ = std::make_unique<ImageCatalog>();
     dos_ = std::make_unique<Dos>(*this, root_);
     memory_ = std::make_unique<GlobalMemory>(*this);

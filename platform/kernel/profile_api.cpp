@@ -31,8 +31,7 @@ std::filesystem::path profileHostPath(const std::string& dosPath)
 
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR buffer, int size, LPCSTR file)
 {
-    return platform::profile::getString(profileHostPath(profileDosPath(file)), section, key, defaultText, buffer,
-                                        size);
+    return platform::profile::getString(profileHostPath(profileDosPath(file)), section, key, defaultText, buffer, size);
 }
 
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR file)

@@ -13,8 +13,8 @@ const ResourceScript* resourceScriptOf(HINSTANCE instance)
     if (!m || m->image->resourceScript.empty())
         return nullptr;
     if (!m->resources) {
-        auto parsed = std::make_shared<ResourceScript>(
-            parseResourceScript(m->image->resourceScript, m->image->resourceFile));
+        auto parsed =
+            std::make_shared<ResourceScript>(parseResourceScript(m->image->resourceScript, m->image->resourceFile));
         m->resources = parsed;
     }
     return static_cast<const ResourceScript*>(m->resources.get());

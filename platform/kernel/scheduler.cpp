@@ -135,8 +135,7 @@ void Scheduler::handTo(Task* next)
 bool Scheduler::runnable(Task* t) const
 {
     switch (t->state_) {
-    case TaskState::Ready:
-        return true;
+    case TaskState::Ready: return true;
     case TaskState::Message:
     case TaskState::Event:
     case TaskState::Poll:
@@ -145,8 +144,7 @@ bool Scheduler::runnable(Task* t) const
         if (t->deadline_ && machine_.clock().elapsed() >= *t->deadline_)
             return true;
         return t->ready_ && *t->ready_ && (*t->ready_)();
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -193,8 +191,8 @@ Task* Scheduler::pickNext(Task* from)
                 poller = inOrder(k);
         std::optional<uint64_t> due = clock.nextDue();
         for (auto& t : tasks_)
-            if (t->deadline_ && (t->state_ == TaskState::Message || t->state_ == TaskState::Event ||
-                                 t->state_ == TaskState::Poll))
+            if (t->deadline_ &&
+                (t->state_ == TaskState::Message || t->state_ == TaskState::Event || t->state_ == TaskState::Poll))
                 due = due ? std::min(*due, *t->deadline_) : *t->deadline_;
 
         if (poller) {
@@ -263,8 +261,7 @@ bool Scheduler::advance(uint64_t target)
     }
 }
 
-void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> ready,
-                     std::optional<uint64_t> deadline)
+void Scheduler::wait(TaskState kind, std::string what, std::function<bool()> ready, std::optional<uint64_t> deadline)
 {
     Task* self = Task::running_;
     if (!self || &self->machine_ != &machine_)
@@ -392,10 +389,7 @@ bool Scheduler::callIn(Task& target, std::function<void()> work, const std::stri
     return *done;
 }
 
-void Scheduler::yield()
-{
-    wait(TaskState::Poll, "Yield", nullptr);
-}
+void Scheduler::yield() { wait(TaskState::Poll, "Yield", nullptr); }
 
 void Scheduler::noteClockObserved()
 {

@@ -36,7 +36,8 @@ struct TaskTerminated {};
 class Task {
 public:
     Task(Machine& machine, HTASK handle, std::string name, std::function<void()> entry)
-        : machine_(machine), handle_(handle), name_(std::move(name)), entry_(std::move(entry)) {}
+        : machine_(machine), handle_(handle), name_(std::move(name)), entry_(std::move(entry))
+    {}
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
 

@@ -28,10 +28,7 @@ struct RuntimeExceptions {
     unsigned int uncaught;
 };
 
-RuntimeExceptions& runtimeExceptions()
-{
-    return *reinterpret_cast<RuntimeExceptions*>(abi::__cxa_get_globals());
-}
+RuntimeExceptions& runtimeExceptions() { return *reinterpret_cast<RuntimeExceptions*>(abi::__cxa_get_globals()); }
 
 size_t pageBytes()
 {
@@ -106,8 +103,8 @@ TaskContext::TaskContext(void (*start)(void*), void* arg, size_t stackBytes)
     const size_t page = pageBytes();
     stackBytes = (stackBytes + page - 1) / page * page;
     mappingBytes_ = stackBytes + page;
-    mapping_ = mmap(nullptr, mappingBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK,
-                    -1, 0);
+    mapping_ = mmap(nullptr, mappingBytes_, PROT_READ | PROT_WRITE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
     if (mapping_ == MAP_FAILED) {
         mapping_ = nullptr;
         throw std::system_error(errno, std::generic_category(), "no address space for a task's stack");
@@ -129,12 +126,12 @@ TaskContext::TaskContext(void (*start)(void*), void* arg, size_t stackBytes)
     asm volatile("stmxcsr %0" : "=m"(mxcsr));
     asm volatile("fnstcw %0" : "=m"(fpuControl));
     frame[0] = mxcsr | (uint64_t{fpuControl} << 32);
-    frame[1] = 0;                                       // r15
-    frame[2] = 0;                                       // r14
-    frame[3] = reinterpret_cast<uint64_t>(start_);      // r13
-    frame[4] = reinterpret_cast<uint64_t>(arg_);        // r12
-    frame[5] = 0;                                       // rbx
-    frame[6] = 0;                                       // rbp
+    frame[1] = 0;                                   // r15
+    frame[2] = 0;                                   // r14
+    frame[3] = reinterpret_cast<uint64_t>(start_);  // r13
+    frame[4] = reinterpret_cast<uint64_t>(arg_);    // r12
+    frame[5] = 0;                                   // rbx
+    frame[6] = 0;                                   // rbp
     frame[7] = reinterpret_cast<uint64_t>(&tessalineStartOnNewStack);
     sp_ = frame;
 #else

@@ -67,7 +67,7 @@ private:
 
     void* mapping_ = nullptr;  // the stack with its guard page; null for the thread's own
     size_t mappingBytes_ = 0;
-    void* sp_ = nullptr;  // saved stack pointer (or the platform's context)
+    void* sp_ = nullptr;      // saved stack pointer (or the platform's context)
     void* native_ = nullptr;  // where the platform's context switch is used
     void (*start_)(void*) = nullptr;
     void* arg_ = nullptr;

@@ -57,7 +57,10 @@ constexpr WORD LOWORD(intptr_t v) { return static_cast<WORD>(static_cast<uint32_
 constexpr WORD HIWORD(intptr_t v) { return static_cast<WORD>((static_cast<uint32_t>(v) >> 16) & 0xFFFF); }
 constexpr BYTE LOBYTE(WORD v) { return static_cast<BYTE>(v & 0xFF); }
 constexpr BYTE HIBYTE(WORD v) { return static_cast<BYTE>(v >> 8); }
-constexpr LONG MAKELONG(WORD lo, WORD hi) { return static_cast<LONG>(static_cast<uint32_t>(lo) | (static_cast<uint32_t>(hi) << 16)); }
+constexpr LONG MAKELONG(WORD lo, WORD hi)
+{
+    return static_cast<LONG>(static_cast<uint32_t>(lo) | (static_cast<uint32_t>(hi) << 16));
+}
 constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(static_cast<uint32_t>(MAKELONG(lo, hi))); }
 
 // MAKEINTRESOURCE: an integer id squeezed into a name pointer, as Win16 does.

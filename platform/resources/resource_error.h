@@ -10,9 +10,10 @@ class ResourceError : public std::runtime_error {
 public:
     ResourceError(std::string_view fileName, int line, std::string_view detail)
         : std::runtime_error(std::string(fileName) + ":" + std::to_string(line) + ": " + std::string(detail)),
-          fileName_(fileName), line_(line), detail_(detail)
-    {
-    }
+          fileName_(fileName),
+          line_(line),
+          detail_(detail)
+    {}
 
     const std::string& fileName() const { return fileName_; }
     int line() const { return line_; }

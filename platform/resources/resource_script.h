@@ -62,8 +62,8 @@ struct MenuItem {
     enum class Kind { Command, Popup, Separator };
     Kind kind = Kind::Command;
     std::string text;
-    uint16_t id = 0;        // commands only
-    UINT options = 0;       // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_MENUBARBREAK, MF_MENUBREAK, MF_HELP
+    uint16_t id = 0;              // commands only
+    UINT options = 0;             // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_MENUBARBREAK, MF_MENUBREAK, MF_HELP
     std::vector<MenuItem> items;  // popups only
 };
 

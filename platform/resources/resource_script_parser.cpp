@@ -20,8 +20,8 @@ constexpr int kMenuNestingMax = 16;
 
 bool isMemoryFlag(const Token& token)
 {
-    static constexpr std::string_view kFlags[] = {"PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE",
-                                                  "PURE", "IMPURE", "SHARED", "NONSHARED"};
+    static constexpr std::string_view kFlags[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
+                                                  "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
     for (std::string_view flag : kFlags)
         if (token.isKeyword(flag))
             return true;
@@ -30,12 +30,18 @@ bool isMemoryFlag(const Token& token)
 
 std::optional<UINT> menuOption(const Token& token)
 {
-    if (token.isKeyword("GRAYED")) return MF_GRAYED;
-    if (token.isKeyword("INACTIVE")) return MF_DISABLED;
-    if (token.isKeyword("CHECKED")) return MF_CHECKED;
-    if (token.isKeyword("MENUBARBREAK")) return MF_MENUBARBREAK;
-    if (token.isKeyword("MENUBREAK")) return MF_MENUBREAK;
-    if (token.isKeyword("HELP")) return MF_HELP;
+    if (token.isKeyword("GRAYED"))
+        return MF_GRAYED;
+    if (token.isKeyword("INACTIVE"))
+        return MF_DISABLED;
+    if (token.isKeyword("CHECKED"))
+        return MF_CHECKED;
+    if (token.isKeyword("MENUBARBREAK"))
+        return MF_MENUBARBREAK;
+    if (token.isKeyword("MENUBREAK"))
+        return MF_MENUBREAK;
+    if (token.isKeyword("HELP"))
+        return MF_HELP;
     return std::nullopt;
 }
 
@@ -230,7 +236,8 @@ void ScriptParser::parseStringTable()
         std::string text = string("the text of string " + std::to_string(id));
         auto [it, added] = stringLines_.emplace(id, line);
         if (!added)
-            fail(line, "duplicate string id " + std::to_string(id) + " (first at line " + std::to_string(it->second) + ")");
+            fail(line,
+                 "duplicate string id " + std::to_string(id) + " (first at line " + std::to_string(it->second) + ")");
         script_.strings.entries.emplace(id, std::move(text));
     }
 }
@@ -317,8 +324,7 @@ void ScriptParser::parseControl(DialogTemplate& dialog)
         control.text = controlText(*statement);
         comma("the text of " + name);
         break;
-    case ControlForm::NoText:
-        break;
+    case ControlForm::NoText: break;
     case ControlForm::Generic:
         control.text = controlText(*statement);
         comma("the text of CONTROL");

@@ -298,8 +298,8 @@ void onInit(HWND dialog, FileDialog& fd)
         SendMessage(types, CB_SETCURSEL, static_cast<WPARAM>(fd.filterIndex), 0);
     fillLists(dialog, fd);
     std::string initial = o.lpstrFile ? o.lpstrFile : "";
-    SetDlgItemText(dialog, kFileNameEdit, initial.empty() || hasWildcards(initial) ? fd.patternText().c_str()
-                                                                                    : initial.c_str());
+    SetDlgItemText(dialog, kFileNameEdit,
+                   initial.empty() || hasWildcards(initial) ? fd.patternText().c_str() : initial.c_str());
 }
 
 void onCommand(HWND dialog, FileDialog& fd, WORD id, WORD code)
@@ -433,9 +433,9 @@ BOOL runFileDialog(OPENFILENAME* ofn, bool save)
     int index = static_cast<int>(ofn->nFilterIndex) - 1;
     fd.filterIndex = fd.filters.empty() ? 0 : std::clamp(index, 0, static_cast<int>(fd.filters.size()) - 1);
     std::string initialName = fileNameOf(ofn->lpstrFile);
-    fd.choosePatterns(hasWildcards(initialName)       ? initialName
-                      : fd.filters.empty()             ? std::string("*.*")
-                                                       : fd.filters[static_cast<size_t>(fd.filterIndex)].patterns);
+    fd.choosePatterns(hasWildcards(initialName) ? initialName
+                      : fd.filters.empty()      ? std::string("*.*")
+                                                : fd.filters[static_cast<size_t>(fd.filterIndex)].patterns);
     fd.directory = startingDirectory(*ofn);
     auto& templates = Machine::current().service<FileDialogTemplates>();
     const DialogTemplate* t = templates.script.findDialog(ResourceId(save ? kSaveTemplate : kOpenTemplate));

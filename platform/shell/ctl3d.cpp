@@ -114,10 +114,7 @@ bool registered() { return !look().registrations.empty(); }
 
 }  // namespace
 
-bool hasThreeDimensionalLook(HWND hwnd)
-{
-    return IsWindow(hwnd) && look().previous.count(hwnd) != 0;
-}
+bool hasThreeDimensionalLook(HWND hwnd) { return IsWindow(hwnd) && look().previous.count(hwnd) != 0; }
 
 }  // namespace platform::shell
 

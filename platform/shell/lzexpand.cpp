@@ -123,7 +123,10 @@ LONG LZSeek(HFILE file, LONG offset, int origin)
     auto* f = lzFiles().find(file);
     if (!f)
         return LZERROR_BADINHANDLE;
-    LONG base = origin == 0 ? 0 : origin == 1 ? static_cast<LONG>(f->position) : origin == 2 ? static_cast<LONG>(f->bytes.size()) : -1;
+    LONG base = origin == 0   ? 0
+                : origin == 1 ? static_cast<LONG>(f->position)
+                : origin == 2 ? static_cast<LONG>(f->bytes.size())
+                              : -1;
     if (base < 0 || base + offset < 0)
         return LZERROR_BADVALUE;
     f->position = static_cast<size_t>(base + offset);

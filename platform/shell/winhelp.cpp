@@ -29,10 +29,12 @@ HelpViewer& viewer() { return Machine::current().service<HelpViewer>(); }
 std::string describeTopic(UINT command, DWORD data, const std::string& keyword)
 {
     switch (command) {
-    case HELP_CONTEXT: case HELP_CONTEXTPOPUP: return "Topic " + std::to_string(data);
+    case HELP_CONTEXT:
+    case HELP_CONTEXTPOPUP: return "Topic " + std::to_string(data);
     case HELP_CONTENTS: return "Contents";
     case HELP_HELPONHELP: return "How to Use Help";
-    case HELP_KEY: case HELP_PARTIALKEY: return "Keyword: " + keyword;
+    case HELP_KEY:
+    case HELP_PARTIALKEY: return "Keyword: " + keyword;
     case HELP_COMMAND: return "Macro: " + keyword;
     default: return "Command " + std::to_string(command);
     }
@@ -70,7 +72,8 @@ void helpProgram(Machine& machine)
     wc.lpszClassName = kHelpWindowClass;
     RegisterClass(&wc);
     if (!v.quitRequested) {
-        v.window = CreateWindow(kHelpWindowClass, "Windows Help", WS_OVERLAPPEDWINDOW, 600, 40, 380, 300, 0, 0, 0, nullptr);
+        v.window =
+            CreateWindow(kHelpWindowClass, "Windows Help", WS_OVERLAPPEDWINDOW, 600, 40, 380, 300, 0, 0, 0, nullptr);
         if (v.window) {
             v.text = CreateWindow("STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 8, 8, 340, 200, v.window,
                                   0, 0, nullptr);

@@ -57,7 +57,13 @@ LRESULT onNcButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam)
     case HTMENU: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTMENU, lParam);
     case HTMINBUTTON: return SendMessage(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
     case HTMAXBUTTON: return SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
-    case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT: case HTBOTTOM: case HTBOTTOMLEFT:
+    case HTLEFT:
+    case HTRIGHT:
+    case HTTOP:
+    case HTTOPLEFT:
+    case HTTOPRIGHT:
+    case HTBOTTOM:
+    case HTBOTTOMLEFT:
     case HTBOTTOMRIGHT:
         // The sizing border: SC_SIZE with the edge in its low bits.
         return SendMessage(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(SC_SIZE + (hit - HTLEFT + 1)), lParam);
@@ -107,6 +113,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         // A double click on the system-menu box closes the window.
         if (static_cast<LRESULT>(wParam) == HTSYSMENU && (w->style & WS_SYSMENU))
             return SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+        // On an icon it restores the window.
+        if (static_cast<LRESULT>(wParam) == HTCAPTION && (w->style & WS_MINIMIZE))
+            return SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, lParam);
         if (static_cast<LRESULT>(wParam) == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
             return SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
         // On the menu bar the second press of a quick pair opens the menu again.
@@ -170,7 +179,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         FillRect(static_cast<HDC>(wParam), &client, brush);
         return 1;
     }
-    case WM_QUERYENDSESSION: case WM_QUERYOPEN: return TRUE;
+    case WM_QUERYENDSESSION:
+    case WM_QUERYOPEN: return TRUE;
     case WM_CANCELMODE:
         if (s.capture() == hwnd)
             s.releaseCapture();

@@ -8,25 +8,39 @@ namespace platform::user {
 int GetSystemMetricValue(int index)
 {
     switch (index) {
-    case SM_CXSCREEN: case SM_CXFULLSCREEN: return kScreenWidth;
+    case SM_CXSCREEN:
+    case SM_CXFULLSCREEN: return kScreenWidth;
     case SM_CYSCREEN: return kScreenHeight;
     case SM_CYFULLSCREEN: return kScreenHeight - kCaptionHeight;
-    case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL: case SM_CYVTHUMB: case SM_CXHTHUMB:
-        return kScrollBarWidth;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB: return kScrollBarWidth;
     case SM_CYCAPTION: return kCaptionHeight;
-    case SM_CXBORDER: case SM_CYBORDER: return kBorder;
-    case SM_CXDLGFRAME: case SM_CYDLGFRAME: return kDialogFrame;
-    case SM_CXFRAME: case SM_CYFRAME: return kThickFrame;
-    case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return kIconSize;
+    case SM_CXBORDER:
+    case SM_CYBORDER: return kBorder;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME: return kDialogFrame;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return kThickFrame;
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR: return kIconSize;
     case SM_CYMENU: return kMenuBarHeight;
     case SM_MOUSEPRESENT: return 1;
-    case SM_CXSIZE: case SM_CYSIZE: return kCaptionButton;
+    case SM_CXSIZE:
+    case SM_CYSIZE: return kCaptionButton;
     case SM_CXMIN: return 100;
     case SM_CYMIN: return kCaptionHeight + 2 * kThickFrame;
     case SM_CXMINTRACK: return 100;
     case SM_CYMINTRACK: return kCaptionHeight + 2 * kThickFrame;
-    case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: return 4;
-    case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK: return 4;
+    case SM_CXICONSPACING:
+    case SM_CYICONSPACING: return 75;
     default: return 0;
     }
 }

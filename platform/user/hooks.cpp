@@ -19,11 +19,15 @@ struct HookCalls {
 bool knownType(int type)
 {
     switch (type) {
-    case WH_MSGFILTER: case WH_JOURNALPLAYBACK: case WH_KEYBOARD: case WH_GETMESSAGE: case WH_CALLWNDPROC:
-    case WH_CBT: case WH_SYSMSGFILTER: case WH_MOUSE:
-        return true;
-    default:
-        return false;
+    case WH_MSGFILTER:
+    case WH_JOURNALPLAYBACK:
+    case WH_KEYBOARD:
+    case WH_GETMESSAGE:
+    case WH_CALLWNDPROC:
+    case WH_CBT:
+    case WH_SYSMSGFILTER:
+    case WH_MOUSE: return true;
+    default: return false;
     }
 }
 

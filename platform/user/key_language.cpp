@@ -162,7 +162,7 @@ private:
     const std::string& text_;
     size_t pos_ = 0;
     std::vector<KeyStroke> out_;
-    std::vector<BYTE> open_;          // waiting modifiers and groups, innermost last
+    std::vector<BYTE> open_;           // waiting modifiers and groups, innermost last
     std::vector<size_t> groupStarts_;  // where each open group began
     int shiftsHeld_ = 0;
 };
@@ -173,11 +173,12 @@ BYTE keyByName(const std::string& nameIn)
 {
     static const std::map<std::string, BYTE> names{
         {"CAPSLOCK", VK_CAPITAL}, {"NUMLOCK", VK_NUMLOCK}, {"SCROLLOCK", VK_SCROLL}, {"ESCAPE", VK_ESCAPE},
-        {"ESC", VK_ESCAPE}, {"ENTER", VK_RETURN}, {"HELP", VK_HELP}, {"PRTSC", VK_SNAPSHOT}, {"TAB", VK_TAB},
-        {"CLEAR", VK_CLEAR}, {"BACKSPACE", VK_BACK}, {"BS", VK_BACK}, {"BKSP", VK_BACK}, {"DELETE", VK_DELETE},
-        {"DEL", VK_DELETE}, {"INSERT", VK_INSERT}, {"INS", VK_INSERT}, {"LEFT", VK_LEFT}, {"RIGHT", VK_RIGHT},
-        {"UP", VK_UP}, {"DOWN", VK_DOWN}, {"PGUP", VK_PRIOR}, {"PGDN", VK_NEXT}, {"HOME", VK_HOME},
-        {"END", VK_END}, {"BREAK", VK_CANCEL}, {"SPACE", VK_SPACE}};
+        {"ESC", VK_ESCAPE},       {"ENTER", VK_RETURN},    {"HELP", VK_HELP},        {"PRTSC", VK_SNAPSHOT},
+        {"TAB", VK_TAB},          {"CLEAR", VK_CLEAR},     {"BACKSPACE", VK_BACK},   {"BS", VK_BACK},
+        {"BKSP", VK_BACK},        {"DELETE", VK_DELETE},   {"DEL", VK_DELETE},       {"INSERT", VK_INSERT},
+        {"INS", VK_INSERT},       {"LEFT", VK_LEFT},       {"RIGHT", VK_RIGHT},      {"UP", VK_UP},
+        {"DOWN", VK_DOWN},        {"PGUP", VK_PRIOR},      {"PGDN", VK_NEXT},        {"HOME", VK_HOME},
+        {"END", VK_END},          {"BREAK", VK_CANCEL},    {"SPACE", VK_SPACE}};
     std::string name = upperAscii(nameIn);
     if (auto it = names.find(name); it != names.end())
         return it->second;

@@ -158,8 +158,8 @@ void drawMenuBar(HWND window, HDC dc, int highlight)
     std::vector<RECT> items = menuBarItems(window);
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].left < items[i].right)
-            drawItemText(dc, local(items[i]), itemText(menu, static_cast<int>(i)),
-                         itemState(menu, static_cast<int>(i)), static_cast<int>(i) == highlight, false);
+            drawItemText(dc, local(items[i]), itemText(menu, static_cast<int>(i)), itemState(menu, static_cast<int>(i)),
+                         static_cast<int>(i) == highlight, false);
     SelectObject(dc, old);
 }
 

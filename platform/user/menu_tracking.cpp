@@ -109,7 +109,8 @@ void MenuLoop::select(size_t level, int position)
     UINT state = GetMenuState(l.menu, static_cast<UINT>(position), MF_BYPOSITION);
     HMENU sub = GetSubMenu(l.menu, position);
     WPARAM item = sub ? sub : GetMenuItemID(l.menu, position);
-    SendMessage(window_, WM_MENUSELECT, item, MAKELPARAM(static_cast<WORD>(state | (l.system ? MF_SYSMENU : 0)), l.menu));
+    SendMessage(window_, WM_MENUSELECT, item,
+                MAKELPARAM(static_cast<WORD>(state | (l.system ? MF_SYSMENU : 0)), l.menu));
 }
 
 void MenuLoop::keepLevels(size_t count)
@@ -149,6 +150,11 @@ POINT MenuLoop::belowSystemBox() const
 {
     RECT r{};
     GetWindowRect(window_, &r);
+    if (IsIconic(window_)) {
+        // An icon's system menu stands above it.
+        PopupLayout layout = layoutPopup(GetSystemMenu(window_, FALSE));
+        return POINT{r.left, static_cast<int16_t>(r.top - layout.size.cy)};
+    }
     RECT client{};
     GetClientRect(window_, &client);
     POINT origin{0, 0};
@@ -294,12 +300,16 @@ void MenuLoop::onMouse(UINT message, POINT pt)
     if (levels_[0].system && press) {
         // A second press on the system-menu box soon after the one that
         // opened it is the double click that closes the window.
+        // On an icon the whole icon is the box, and the double click restores.
+        bool icon = IsIconic(window_);
         POINT below = belowSystemBox();
         RECT box{below.x, static_cast<int16_t>(below.y - kCaptionHeight + kBorder),
                  static_cast<int16_t>(below.x + kCaptionButton), below.y};
+        if (icon)
+            GetWindowRect(window_, &box);
         uint64_t now = UserSystem::current().machine().clock().elapsed();
         if (contains(box, pt) && openedByMouseAt_ && now - *openedByMouseAt_ <= kDoubleClickMs) {
-            command_ = SC_CLOSE;
+            command_ = icon ? SC_RESTORE : SC_CLOSE;
             systemCommand_ = true;
         }
         end();
@@ -393,7 +403,8 @@ void MenuLoop::loop()
         if (CallMsgFilter(&msg, MSGF_MENU))
             continue;
         switch (msg.message) {
-        case WM_KEYDOWN: case WM_SYSKEYDOWN:
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
             TranslateMessage(&msg);
             onKey(msg.wParam);
             // Alt alone leaves the menu bar at its first item: Down opens it.
@@ -401,20 +412,26 @@ void MenuLoop::loop()
                 (msg.wParam == VK_DOWN || msg.wParam == VK_RETURN) && levels_[0].highlight >= 0)
                 choose(levels_[0].highlight);
             break;
-        case WM_CHAR: case WM_SYSCHAR: onCharacter(static_cast<char>(msg.wParam)); break;
-        case WM_KEYUP: case WM_SYSKEYUP: break;
-        case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: {
+        case WM_CHAR:
+        case WM_SYSCHAR: onCharacter(static_cast<char>(msg.wParam)); break;
+        case WM_KEYUP:
+        case WM_SYSKEYUP: break;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_RBUTTONDBLCLK: {
             POINT pt{static_cast<int16_t>(LOWORD(msg.lParam)), static_cast<int16_t>(HIWORD(msg.lParam))};
             if (msg.hwnd)
                 ClientToScreen(msg.hwnd, &pt);
             onMouse(msg.message, pt);
             break;
         }
-        case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: end(); break;
-        default:
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN: end(); break;
+        default: TranslateMessage(&msg); DispatchMessage(&msg);
         }
     }
     display_.closeFrom(0);

@@ -150,8 +150,7 @@ void WaitMessage()
 {
     Task& t = currentTask();
     UserSystem& s = sys();
-    t.machine().scheduler().wait(TaskState::Message, "WaitMessage",
-                                 [&s, &t] { return s.hasMessage(t, 0, 0, 0); });
+    t.machine().scheduler().wait(TaskState::Message, "WaitMessage", [&s, &t] { return s.hasMessage(t, 0, 0, 0); });
 }
 
 BOOL TranslateMessage(const MSG* msg)
@@ -208,10 +207,7 @@ BOOL InSendMessage()
     return q && q->inSend > 0 ? TRUE : FALSE;
 }
 
-DWORD GetMessageTime()
-{
-    return currentTask().data<LastMessage>().time;
-}
+DWORD GetMessageTime() { return currentTask().data<LastMessage>().time; }
 
 DWORD GetMessagePos()
 {

@@ -30,8 +30,7 @@ bool MessagePump::dispatchOne(HWND dialog)
 
 void MessagePump::dispatchWaiting(HWND dialog)
 {
-    while (!quitSeen_ && dispatchOne(dialog)) {
-    }
+    while (!quitSeen_ && dispatchOne(dialog)) {}
 }
 
 int runMessageLoop(const std::function<bool(MSG&)>& takes)

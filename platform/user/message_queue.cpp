@@ -25,10 +25,7 @@ bool rangeHasInput(UINT first, UINT last)
            (last >= WM_NCMOUSEMOVE && first <= WM_NCMBUTTONDBLCLK);
 }
 
-bool isButtonDown(UINT m)
-{
-    return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN;
-}
+bool isButtonDown(UINT m) { return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN; }
 
 RawInput fromJournal(const EVENTMSG& e)
 {
@@ -56,10 +53,7 @@ int16_t UserSystem::keyState(BYTE vk) const
     return static_cast<int16_t>(v);
 }
 
-int16_t UserSystem::asyncKeyState(BYTE vk) const
-{
-    return static_cast<int16_t>(asyncState_[vk] & 0x80 ? 0x8000 : 0);
-}
+int16_t UserSystem::asyncKeyState(BYTE vk) const { return static_cast<int16_t>(asyncState_[vk] & 0x80 ? 0x8000 : 0); }
 
 uint64_t UserSystem::inject(RawInput e)
 {
@@ -75,10 +69,7 @@ uint64_t UserSystem::inject(RawInput e)
     return e.serial;
 }
 
-bool UserSystem::inputTaken(uint64_t serial) const
-{
-    return input_.empty() || input_.front().serial > serial;
-}
+bool UserSystem::inputTaken(uint64_t serial) const { return input_.empty() || input_.front().serial > serial; }
 
 void UserSystem::systemModalChanged(bool on)
 {
@@ -275,7 +266,8 @@ bool UserSystem::takeJournalInput(Task& task, MSG& out, HWND filter, UINT first,
             journal_.delayed = delay > 0;
             if (delay > 0) {
                 journal_.playableAt = machine_.clock().elapsed() + static_cast<uint64_t>(delay);
-                machine_.clock().schedule(static_cast<uint32_t>(delay), [] {}, "journal playback delay");
+                machine_.clock().schedule(
+                    static_cast<uint32_t>(delay), [] {}, "journal playback delay");
                 return false;
             }
             journal_.playableAt = machine_.clock().elapsed();
@@ -318,8 +310,8 @@ void UserSystem::noteKey(const RawInput& e)
         keySinceAlt_ = true;
 }
 
-UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out, HWND filter, UINT first,
-                                         UINT last, bool remove)
+UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out, HWND filter, UINT first, UINT last,
+                                         bool remove)
 {
     out = MSG{};
     out.time = machine_.clock().now();
@@ -447,7 +439,8 @@ UserSystem::Delivery UserSystem::prepare(const RawInput& e, Task& task, MSG& out
     if (remove && press) {
         HWND top = windows_.topLevelOf(target);
         if (top != active_) {
-            LRESULT ma = send(target, WM_MOUSEACTIVATE, top, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
+            LRESULT ma =
+                send(target, WM_MOUSEACTIVATE, top, MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
             if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT || ma == 0)
                 setActive(top, true);
             if (ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT)

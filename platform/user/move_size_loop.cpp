@@ -107,7 +107,10 @@ void trackMoveSize(HWND window, WPARAM command, std::optional<POINT> pressed)
                 done = true;
                 break;
             case VK_RETURN: done = true; break;
-            case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+            case VK_LEFT:
+            case VK_RIGHT:
+            case VK_UP:
+            case VK_DOWN:
                 keyDx += msg.wParam == VK_LEFT ? -kKeyStep : msg.wParam == VK_RIGHT ? kKeyStep : 0;
                 keyDy += msg.wParam == VK_UP ? -kKeyStep : msg.wParam == VK_DOWN ? kKeyStep : 0;
                 place(window, dragged(start, move, edges, keyDx, keyDy));
@@ -115,11 +118,13 @@ void trackMoveSize(HWND window, WPARAM command, std::optional<POINT> pressed)
             default: break;
             }
             break;
-        case WM_KEYUP: case WM_SYSKEYUP: case WM_CHAR: case WM_SYSCHAR: break;
-        case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: done = !pressed; break;
-        default:
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+        case WM_CHAR:
+        case WM_SYSCHAR: break;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN: done = !pressed; break;
+        default: TranslateMessage(&msg); DispatchMessage(&msg);
         }
     }
     if (GetCapture() == window) {
@@ -127,6 +132,11 @@ void trackMoveSize(HWND window, WPARAM command, std::optional<POINT> pressed)
         if (hadCapture && IsWindow(hadCapture))
             SetCapture(hadCapture);
     }
+    // A click on an icon that did not drag it opens its system menu.
+    RECT now{};
+    GetWindowRect(window, &now);
+    if (pressed && (style & WS_MINIMIZE) && (style & WS_SYSMENU) && IsWindow(window) && EqualRect(&now, &start))
+        SendMessage(window, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, MAKELPARAM(anchor.x, anchor.y));
 }
 
 }  // namespace platform::user

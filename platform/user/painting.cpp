@@ -27,8 +27,7 @@ namespace {
 struct ScreenSurface {
     explicit ScreenSurface(Machine&)
         : surface(std::make_shared<Surface>(platform::user::kScreenWidth, platform::user::kScreenHeight))
-    {
-    }
+    {}
     std::shared_ptr<Surface> surface;
 };
 
@@ -185,9 +184,8 @@ BOOL UnionRect(RECT* out, const RECT* a, const RECT* b)
 
 BOOL EqualRect(const RECT* a, const RECT* b)
 {
-    return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom
-               ? TRUE
-               : FALSE;
+    return a && b && a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom ? TRUE
+                                                                                                              : FALSE;
 }
 
 BOOL PtInRect(const RECT* r, POINT p) { return r && platform::user::contains(*r, p) ? TRUE : FALSE; }
@@ -221,9 +219,8 @@ void paintFrame(HWND hwnd, bool active)
     if (frame > kBorder) {
         RECT band = all;
         InflateRect(&band, -kBorder, -kBorder);
-        HBRUSH border = gdi.systemColorBrush((w->style & WS_THICKFRAME)
-                                                 ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
-                                                 : COLOR_ACTIVECAPTION);
+        HBRUSH border = gdi.systemColorBrush(
+            (w->style & WS_THICKFRAME) ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER) : COLOR_ACTIVECAPTION);
         for (int i = kBorder; i < frame; ++i) {
             FrameRect(hdc, &band, border);
             InflateRect(&band, -1, -1);

@@ -28,31 +28,29 @@ struct CursorShape {
 constexpr CursorShape kCursors[] = {
     {"arrow",
      {0, 0},
-     {"X", "XX", "X.X", "X..X", "X...X", "X....X", "X.....X", "X......X", "X.......X", "X........X",
-      "X.....XXXXX", "X..X..X", "X.X X..X", "XX  X..X", "X    X..X", "     X..X", "      X..X", "      X..X",
-      "       XX"}},
-    {"wait",
-     {6, 10},
-     {"XXXXXXXXXXXXX", "X...........X", "XXXXXXXXXXXXX", " X.........X", " X.........X", " X.X.X.X.X.X",
-      "  X.X.X.X.X", "   X.X.X.X", "    X.X.X", "     X.X", "     X.X", "    X...X", "   X..X..X",
-      "  X...X...X", " X...X.X...X", " X..X.X.X..X", " X.X.X.X.X.X", " X.........X", "XXXXXXXXXXXXX",
-      "X...........X", "XXXXXXXXXXXXX"}},
+     {"X", "XX", "X.X", "X..X", "X...X", "X....X", "X.....X", "X......X", "X.......X", "X........X", "X.....XXXXX",
+      "X..X..X", "X.X X..X", "XX  X..X", "X    X..X", "     X..X", "      X..X", "      X..X", "       XX"}},
+    {"wait", {6, 10}, {"XXXXXXXXXXXXX", "X...........X", "XXXXXXXXXXXXX", " X.........X",  " X.........X",
+                       " X.X.X.X.X.X",  "  X.X.X.X.X",   "   X.X.X.X",    "    X.X.X",     "     X.X",
+                       "     X.X",      "    X...X",     "   X..X..X",    "  X...X...X",   " X...X.X...X",
+                       " X..X.X.X..X",  " X.X.X.X.X.X",  " X.........X",  "XXXXXXXXXXXXX", "X...........X",
+                       "XXXXXXXXXXXXX"}},
     {"ibeam",
      {3, 8},
-     {"XXX XXX", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X",
-      "   X", "   X", "XXX XXX"}},
+     {"XXX XXX", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X", "   X",
+      "   X", "XXX XXX"}},
     {"cross",
      {7, 7},
-     {"       X", "       X", "       X", "       X", "       X", "       X", "", "XXXXXX   XXXXXX", "",
-      "       X", "       X", "       X", "       X", "       X", "       X"}},
+     {"       X", "       X", "       X", "       X", "       X", "       X", "", "XXXXXX   XXXXXX", "", "       X",
+      "       X", "       X", "       X", "       X", "       X"}},
     {"sizewe",
      {9, 4},
      {"   X         X", "  XX         XX", " X.XXXXXXXXXXX.X", "X...............X", " X.XXXXXXXXXXX.X",
       "  XX         XX", "   X         X"}},
     {"sizens",
      {4, 9},
-     {"    X", "   X.X", "  X...X", " X.....X", "XXXX.XXXX", "   X.X", "   X.X", "   X.X", "   X.X", "   X.X",
-      "   X.X", "   X.X", "   X.X", "XXXX.XXXX", " X.....X", "  X...X", "   X.X", "    X"}},
+     {"    X", "   X.X", "  X...X", " X.....X", "XXXX.XXXX", "   X.X", "   X.X", "   X.X", "   X.X", "   X.X", "   X.X",
+      "   X.X", "   X.X", "XXXX.XXXX", " X.....X", "  X...X", "   X.X", "    X"}},
 };
 
 // A minimised window as Windows shows it: its icon (a framed page in the
@@ -65,7 +63,7 @@ void drawIcon(Machine& machine, gdi::Surface& out, const Window& w)
         for (int dx = 0; dx < kIconSize; ++dx) {
             bool frame = dx == 0 || dy == 0 || dx == kIconSize - 1 || dy == kIconSize - 1;
             bool page = dx >= 8 && dx < 24 && dy >= 5 && dy < 27;
-            COLORREF c = frame ? gdi::Surface::kBlack
+            COLORREF c = frame  ? gdi::Surface::kBlack
                          : page ? gdi::Surface::kWhite
                                 : gdi.colors().get(COLOR_ACTIVECAPTION);
             out.set(x + dx, y + dy, c);
@@ -73,7 +71,8 @@ void drawIcon(Machine& machine, gdi::Surface& out, const Window& w)
     if (w.text.empty())
         return;
     const int width = 110, height = 28;  // two lines of the title at most
-    auto label = std::make_shared<gdi::Surface>(width, height, gdi::PixelFormat::Color, gdi.colors().get(COLOR_BACKGROUND));
+    auto label =
+        std::make_shared<gdi::Surface>(width, height, gdi::PixelFormat::Color, gdi.colors().get(COLOR_BACKGROUND));
     HDC dc = gdi.openWindowDc(gdi::DrawingTarget{label, 0, 0, gdi::Region(gdi::Box{0, 0, width, height})});
     if (!dc)
         return;

@@ -47,8 +47,7 @@ bool ScriptedUser::waitUntil(const std::function<bool()>& ready, uint32_t timeou
         }
         uint64_t stuck = s.inputSignature();
         machine_.scheduler().wait(
-            TaskState::Message, step_,
-            [&] { return ready() || s.hasMessage(*self, 0, 0, 0, stuck); }, deadline);
+            TaskState::Message, step_, [&] { return ready() || s.hasMessage(*self, 0, 0, 0, stuck); }, deadline);
     }
     return ready();
 }

@@ -90,9 +90,8 @@ LRESULT UserSystem::send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!crossTaskSendAllowed()) {
         // An ending task may not wait: the message reaches the other task
         // at its next wait, and the answer is lost.
-        machine_.scheduler().post(*target, [this, hwnd, message, wParam, lParam] {
-            callProcedure(hwnd, message, wParam, lParam);
-        });
+        machine_.scheduler().post(
+            *target, [this, hwnd, message, wParam, lParam] { callProcedure(hwnd, message, wParam, lParam); });
         return 0;
     }
     auto result = std::make_shared<LRESULT>(0);
@@ -269,8 +268,8 @@ HICON UserSystem::systemIcon(WORD id)
 std::string UserSystem::cursorName(HCURSOR c) const
 {
     static const std::pair<WORD, const char*> names[] = {
-        {IDC_ARROW, "arrow"}, {IDC_IBEAM, "ibeam"}, {IDC_WAIT, "wait"}, {IDC_CROSS, "cross"},
-        {IDC_UPARROW, "uparrow"}, {IDC_SIZE, "size"}, {IDC_ICON, "icon"}, {IDC_SIZENWSE, "sizenwse"},
+        {IDC_ARROW, "arrow"},       {IDC_IBEAM, "ibeam"},   {IDC_WAIT, "wait"},    {IDC_CROSS, "cross"},
+        {IDC_UPARROW, "uparrow"},   {IDC_SIZE, "size"},     {IDC_ICON, "icon"},    {IDC_SIZENWSE, "sizenwse"},
         {IDC_SIZENESW, "sizenesw"}, {IDC_SIZEWE, "sizewe"}, {IDC_SIZENS, "sizens"}};
     if (c == 0)
         return "none";

@@ -60,9 +60,9 @@ struct RawInput {
     BYTE scan = 0;
     bool up = false;
     bool extended = false;
-    UINT mouseMessage = 0;  // WM_LBUTTONDOWN... in client terms
-    POINT pt{};             // screen position of a mouse event
-    char character = 0;     // a character typed without a key of its own
+    UINT mouseMessage = 0;    // WM_LBUTTONDOWN... in client terms
+    POINT pt{};               // screen position of a mouse event
+    char character = 0;       // a character typed without a key of its own
     UINT journalMessage = 0;  // the message a journal event named (0: injected)
     uint64_t serial = 0;
 };

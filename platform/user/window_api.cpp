@@ -203,8 +203,8 @@ LONG_PTR SetClassLong(HWND hwnd, int index, LONG_PTR value)
 
 // ---- creation
 
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height,
+                    HWND parent, HMENU menu, HINSTANCE instance, void* param)
 {
     CREATESTRUCT cs{};
     cs.lpCreateParams = param;
@@ -260,17 +260,10 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
         return 0;
     LONG_PTR old = GetWindowLong(hwnd, index);
     switch (index) {
-    case GWL_WNDPROC:
-        w->proc = reinterpret_cast<WNDPROC>(value);
-        return old;
-    case GWL_STYLE:
-        w->style = static_cast<DWORD>(value);
-        return old;
-    case GWL_EXSTYLE:
-        w->exStyle = static_cast<DWORD>(value);
-        return old;
-    default:
-        return w->extra.setLong(index, value) ? old : 0;
+    case GWL_WNDPROC: w->proc = reinterpret_cast<WNDPROC>(value); return old;
+    case GWL_STYLE: w->style = static_cast<DWORD>(value); return old;
+    case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); return old;
+    default: return w->extra.setLong(index, value) ? old : 0;
     }
 }
 
@@ -447,10 +440,7 @@ HWND GetWindow(HWND hwnd, UINT relation)
     }
 }
 
-HWND GetTopWindow(HWND hwnd)
-{
-    return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD);
-}
+HWND GetTopWindow(HWND hwnd) { return GetWindow(hwnd ? hwnd : GetDesktopWindow(), GW_CHILD); }
 
 HWND GetNextWindow(HWND hwnd, UINT direction) { return GetWindow(hwnd, direction); }
 

@@ -89,7 +89,10 @@ WindowQuery WindowQuery::parse(const std::string& textIn, bool titleAnywhere)
         return byTitle(textIn, titleAnywhere);
     WindowQuery q;
     q.titleAnywhere = titleAnywhere;
-    for (const auto& [key, value] : *properties) {
+    for (const auto& property : *properties) {
+        // Named, not bound: clang 14 cannot capture a structured binding.
+        const std::string& key = property.key;
+        const std::string& value = property.value;
         auto needNumber = [&](const char* what) {
             auto n = number(value);
             if (!n)

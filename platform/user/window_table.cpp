@@ -201,10 +201,7 @@ bool WindowTable::isVisible(HWND h) const
     return true;
 }
 
-bool WindowTable::instanceLive(HINSTANCE h) const
-{
-    return h == 0 || machine_.modules().moduleOf(h) != nullptr;
-}
+bool WindowTable::instanceLive(HINSTANCE h) const { return h == 0 || machine_.modules().moduleOf(h) != nullptr; }
 
 bool WindowTable::sameModule(HINSTANCE a, HINSTANCE b) const
 {
@@ -218,8 +215,8 @@ std::shared_ptr<WindowClass> WindowTable::findClassExact(const std::string& name
 {
     std::string key = upperAscii(name);
     for (auto& c : classes_)
-        if (upperAscii(c->name) == key && !(c->style & CS_GLOBALCLASS) && !c->system && sameModule(c->instance, instance) &&
-            instanceLive(c->instance))
+        if (upperAscii(c->name) == key && !(c->style & CS_GLOBALCLASS) && !c->system &&
+            sameModule(c->instance, instance) && instanceLive(c->instance))
             return c;
     return nullptr;
 }
@@ -280,7 +277,8 @@ bool WindowTable::removeClass(const std::string& name, HINSTANCE instance)
 
 void WindowTable::removeClassesOf(HINSTANCE instance)
 {
-    std::erase_if(classes_, [&](const std::shared_ptr<WindowClass>& c) { return !c->system && c->instance == instance; });
+    std::erase_if(classes_,
+                  [&](const std::shared_ptr<WindowClass>& c) { return !c->system && c->instance == instance; });
 }
 
 std::string WindowTable::reportedText(const Window& w) const

@@ -73,14 +73,14 @@ struct Window {
     std::shared_ptr<WindowClass> cls;
     HINSTANCE instance = 0;
     HTASK task = 0;
-    HWND parent = 0;  // 0 for a top-level window
-    HWND owner = 0;   // top-level windows only
+    HWND parent = 0;             // 0 for a top-level window
+    HWND owner = 0;              // top-level windows only
     std::vector<HWND> children;  // Z order, topmost first
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;
-    WORD id = 0;      // a child's control id
-    HMENU menu = 0;   // a top-level window's menu bar
+    WORD id = 0;     // a child's control id
+    HMENU menu = 0;  // a top-level window's menu bar
     HMENU systemMenu = 0;
     WNDPROC proc = nullptr;
     WindowBytes extra;
@@ -125,7 +125,11 @@ public:
     // The window itself for a top-level one, else its top-level ancestor.
     HWND topLevelOf(HWND h) const;
     bool isVisible(HWND h) const;  // WS_VISIBLE on it and every ancestor
-    bool isEnabled(HWND h) const { auto* w = find(h); return w && !(w->style & WS_DISABLED); }
+    bool isEnabled(HWND h) const
+    {
+        auto* w = find(h);
+        return w && !(w->style & WS_DISABLED);
+    }
 
     // Classes: by name for an instance (its module's classes first, then
     // the global ones, then the platform's), case-insensitive.

@@ -123,14 +123,15 @@ HWND UserSystem::create(const CREATESTRUCT& csIn, DWORD exStyle)
     if (!w)
         return 0;
     RECT c = clientRectScreen(*w);
-    send(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(c.right - c.left), static_cast<WORD>(c.bottom - c.top)));
+    send(h, WM_SIZE, SIZE_RESTORED,
+         MAKELPARAM(static_cast<WORD>(c.right - c.left), static_cast<WORD>(c.bottom - c.top)));
     send(h, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(w->rect.left), static_cast<WORD>(w->rect.top)));
     if (child && !(exStyle & WS_EX_NOPARENTNOTIFY) && windows_.find(parent))
         send(parent, WM_PARENTNOTIFY, WM_CREATE, MAKELPARAM(h, static_cast<WORD>(cs.hMenu)));
     if (!windows_.find(h))
         return 0;
     if (style & WS_VISIBLE) {
-        int command = (style & WS_MINIMIZE) ? SW_SHOWMINNOACTIVE
+        int command = (style & WS_MINIMIZE)   ? SW_SHOWMINNOACTIVE
                       : (style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED
                       : child                 ? SW_SHOWNA
                                               : SW_SHOW;
@@ -232,12 +233,23 @@ bool UserSystem::show(HWND h, int command)
             activateAnotherThan(h);
         return true;
     }
-    case SW_SHOWNORMAL: case SW_RESTORE: state = State::Normal; activate = true; break;
-    case SW_SHOWMINIMIZED: state = State::Minimized; activate = true; break;
-    case SW_SHOWMAXIMIZED: state = State::Maximized; activate = true; break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        state = State::Normal;
+        activate = true;
+        break;
+    case SW_SHOWMINIMIZED:
+        state = State::Minimized;
+        activate = true;
+        break;
+    case SW_SHOWMAXIMIZED:
+        state = State::Maximized;
+        activate = true;
+        break;
     case SW_SHOWNOACTIVATE: state = State::Normal; break;
     case SW_SHOW: activate = true; break;
-    case SW_MINIMIZE: case SW_SHOWMINNOACTIVE: state = State::Minimized; break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: state = State::Minimized; break;
     case SW_SHOWNA: break;
     default: return wasVisible;
     }
@@ -353,9 +365,10 @@ void UserSystem::place(HWND h, int x, int y, int cx, int cy, UINT flags, HWND in
     if (sized) {
         RECT c = clientRectScreen(*w);
         // A maximised window stays maximised when it is moved or sized.
-        WPARAM kind = (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
-        send(h, WM_SIZE, kind,
-             MAKELPARAM(static_cast<WORD>(c.right - c.left), static_cast<WORD>(c.bottom - c.top)));
+        WPARAM kind = (w->style & WS_MAXIMIZE)   ? SIZE_MAXIMIZED
+                      : (w->style & WS_MINIMIZE) ? SIZE_MINIMIZED
+                                                 : SIZE_RESTORED;
+        send(h, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(c.right - c.left), static_cast<WORD>(c.bottom - c.top)));
         if (windows_.isVisible(h)) {
             send(h, WM_NCPAINT, 1, 0);
             invalidate(h, true);

@@ -252,7 +252,7 @@ constexpr UINT GW_CHILD = 5;
 // SetWindowPos.
 constexpr HWND HWND_TOP = 0;
 constexpr HWND HWND_BOTTOM = 1;
-constexpr HWND HWND_TOPMOST = 0xFFFF;     // (HWND)-1
+constexpr HWND HWND_TOPMOST = 0xFFFF;    // (HWND)-1
 constexpr HWND HWND_NOTOPMOST = 0xFFFE;  // (HWND)-2
 constexpr UINT SWP_NOSIZE = 0x0001;
 constexpr UINT SWP_NOMOVE = 0x0002;
@@ -433,7 +433,7 @@ constexpr DWORD KEYEVENTF_KEYUP = 0x0002;
 constexpr DWORD KEYEVENTF_WIN16_KEYUP = 0x0080;
 
 // Key message lParam bits.
-constexpr uint32_t KF_EXTENDED = 0x0100;   // in the high word
+constexpr uint32_t KF_EXTENDED = 0x0100;  // in the high word
 constexpr uint32_t KF_ALTDOWN = 0x2000;
 constexpr uint32_t KF_REPEAT = 0x4000;
 constexpr uint32_t KF_UP = 0x8000;

@@ -34,8 +34,7 @@ public:
 
     // Reads "<folder>\<name>.LUA" and runs it in the calling task; "" when
     // it ran, else why not.
-    std::string runFromFolder(const std::string& folder, const std::string& name,
-                              const std::vector<std::string>& args);
+    std::string runFromFolder(const std::string& folder, const std::string& name, const std::vector<std::string>& args);
 
 private:
     MacroRunner runner_;

@@ -67,8 +67,9 @@ void ExtensionHost::attach(HWND frame, const char* iniFile, const std::string& f
     block.iniFile = iniFile;
     const int16_t result = proc(nullptr, kExtAttach, 0, &block);
     block.menuTitle[sizeof block.menuTitle - 1] = '\0';
-    record_({"attach", file + ": size " + std::to_string(block.size) + ", menu \"" + block.menuTitle + "\"" +
-                           (block.menu ? "" : " (none)"),
+    record_({"attach",
+             file + ": size " + std::to_string(block.size) + ", menu \"" + block.menuTitle + "\"" +
+                 (block.menu ? "" : " (none)"),
              result});
     Extension extension{file, library, proc, block.instance, menuBase, 0, false};
     if (block.menu && GetMenuItemCount(block.menu) >= 0) {
@@ -92,8 +93,8 @@ void ExtensionHost::moveMenuIds(HMENU menu, uint16_t base)
         char text[128] = {};
         GetMenuString(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
         const UINT kept = state & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
-        ModifyMenu(menu, static_cast<UINT>(position), MF_BYPOSITION | MF_STRING | kept,
-                   static_cast<UINT>(id + base), text);
+        ModifyMenu(menu, static_cast<UINT>(position), MF_BYPOSITION | MF_STRING | kept, static_cast<UINT>(id + base),
+                   text);
     }
 }
 

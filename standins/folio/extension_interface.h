@@ -18,24 +18,24 @@ inline constexpr const char kExtensionProcName[] = "FVEXTENSIONPROC";
 using ExtensionProc = int16_t (*)(void* instance, uint16_t message, uint16_t wParam, void* lParam);
 
 // Messages to the extension procedure.
-inline constexpr uint16_t kExtAttach = 100;      // lParam: AttachBlock*
+inline constexpr uint16_t kExtAttach = 100;  // lParam: AttachBlock*
 inline constexpr uint16_t kExtDetach = 101;
-inline constexpr uint16_t kExtMenuShown = 102;   // wParam: the extension's menu
-inline constexpr uint16_t kExtTextRequest = 103; // lParam: a text buffer
-inline constexpr uint16_t kExtNotify = 104;      // wParam: a notification code
-inline constexpr uint16_t kExtLastCommand = 99;  // 0-99: a command of the extension's menu
+inline constexpr uint16_t kExtMenuShown = 102;    // wParam: the extension's menu
+inline constexpr uint16_t kExtTextRequest = 103;  // lParam: a text buffer
+inline constexpr uint16_t kExtNotify = 104;       // wParam: a notification code
+inline constexpr uint16_t kExtLastCommand = 99;   // 0-99: a command of the extension's menu
 inline constexpr uint16_t kNotifyQueryRan = 4;
 
 // The block of the attach call. The application fills the frame window,
 // the menu base and its configuration file; the extension writes the rest.
 struct AttachBlock {
-    uint32_t size = 0;            // written by the extension
+    uint32_t size = 0;  // written by the extension
     HWND frameWindow = 0;
-    uint16_t menuBase = 0;        // added to the ids of the extension's menu
+    uint16_t menuBase = 0;  // added to the ids of the extension's menu
     const char* iniFile = nullptr;
-    char menuTitle[40] = {};      // written by the extension
-    HMENU menu = 0;               // written by the extension; 0: no menu
-    void* instance = nullptr;     // written by the extension
+    char menuTitle[40] = {};   // written by the extension
+    HMENU menu = 0;            // written by the extension; 0: no menu
+    void* instance = nullptr;  // written by the extension
 };
 
 // Frame window messages. "Out" parameters are pointers in lParam; every

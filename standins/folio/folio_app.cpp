@@ -49,10 +49,11 @@ bool fileExists(const std::string& path) { return crt::_access(path.c_str(), 0) 
 }  // namespace
 
 FolioApplication::FolioApplication(const ProductProfile& profile, HINSTANCE instance, FolioControl& control)
-    : profile_(profile), instance_(instance), control_(control),
+    : profile_(profile),
+      instance_(instance),
+      control_(control),
       extensions_([this](FolioEvent event) { record(std::move(event)); })
-{
-}
+{}
 
 FolioApplication::~FolioApplication()
 {
@@ -113,8 +114,15 @@ std::string FolioApplication::open(const std::string& dosPath)
 
 HWND FolioApplication::openWindow(std::unique_ptr<OpenInfobase> infobase)
 {
-    MDICREATESTRUCT mcs{kInfobaseClass, infobase->data.title.c_str(), instance_, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
+    MDICREATESTRUCT mcs{kInfobaseClass,
+                        infobase->data.title.c_str(),
+                        instance_,
+                        CW_USEDEFAULT,
+                        CW_USEDEFAULT,
+                        CW_USEDEFAULT,
+                        CW_USEDEFAULT,
+                        0,
+                        0};
     HWND window = static_cast<HWND>(SendMessage(client_, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
     if (!window)
         return 0;
@@ -240,8 +248,7 @@ LRESULT FolioApplication::frameMessage(UINT message, WPARAM wParam, LPARAM lPara
     case kFolioInfobaseTitle:
     case kFolioInfobasePath:
     case kFolioImportFile:
-    case kFolioExtensionHello:
-        return extensionMessage(message, wParam, lParam);
+    case kFolioExtensionHello: return extensionMessage(message, wParam, lParam);
     case WM_COMMAND:
         if (wParam == kCommandNewInfobase || wParam == kCommandNewInfobaseMenu) {
             newInfobaseCommand(wParam);
@@ -272,9 +279,7 @@ LRESULT FolioApplication::frameMessage(UINT message, WPARAM wParam, LPARAM lPara
         extensions_.menuShown(popup);
         break;
     }
-    case kIdleProbe:
-        control_.probeTaken(profile_.product);
-        return 0;
+    case kIdleProbe: control_.probeTaken(profile_.product); return 0;
     case WM_CLOSE:
         extensions_.detachAll();
         DestroyWindow(frame_);
@@ -284,8 +289,7 @@ LRESULT FolioApplication::frameMessage(UINT message, WPARAM wParam, LPARAM lPara
         client_ = 0;
         PostQuitMessage(0);
         return 0;
-    default:
-        break;
+    default: break;
     }
     return DefFrameProc(frame_, client_, message, wParam, lParam);
 }
@@ -358,8 +362,7 @@ LRESULT FolioApplication::extensionMessage(UINT message, WPARAM wParam, LPARAM l
         detail = std::to_string(wParam) + ", instance " + std::to_string(LOWORD(lParam));
         result = 0;
         break;
-    default:
-        break;
+    default: break;
     }
     if (detail.empty())
         detail = current ? "no answer" : "no infobase";

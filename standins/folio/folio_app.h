@@ -25,8 +25,8 @@ struct FolioEvent;
 
 struct OpenInfobase {
     Infobase data;
-    HWND window = 0;  // the MDI child: the infobase's handle in the extension interface
-    HWND view = 0;    // its text view
+    HWND window = 0;           // the MDI child: the infobase's handle in the extension interface
+    HWND view = 0;             // its text view
     bool controlDown = false;  // Ctrl as the view last heard it
 };
 

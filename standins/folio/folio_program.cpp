@@ -20,10 +20,10 @@ namespace standin::folio {
 
 namespace {
 
-constexpr ProductProfile kViews{Product::Views,  "VIEWS",       "VIEWS",     "C:\\VIEWS",
+constexpr ProductProfile kViews{Product::Views,         "VIEWS",       "VIEWS",    "C:\\VIEWS",
                                 "C:\\VIEWS\\VIEWS.EXE", "Folio VIEWS", "VIEWS.INI"};
-constexpr ProductProfile kBoundViews{Product::BoundViews, "BVIEWS",           "BVIEWS",     "C:\\BVIEWS",
-                                     "C:\\BVIEWS\\BVIEWS.EXE", "Folio Bound VIEWS", "BVIEWS.INI"};
+constexpr ProductProfile kBoundViews{Product::BoundViews, "BVIEWS",    "BVIEWS", "C:\\BVIEWS", "C:\\BVIEWS\\BVIEWS.EXE",
+                                     "Folio Bound VIEWS", "BVIEWS.INI"};
 
 std::vector<std::string> words(const char* commandLine)
 {

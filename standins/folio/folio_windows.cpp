@@ -41,8 +41,7 @@ LRESULT infobaseProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (app)
             app->infobaseWindowGone(hwnd);
         break;
-    default:
-        break;
+    default: break;
     }
     return DefMDIChildProc(hwnd, message, wParam, lParam);
 }
@@ -117,18 +116,11 @@ LRESULT viewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!infobase)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_PAINT:
-        paintView(hwnd, *infobase);
-        return 0;
+    case WM_PAINT: paintView(hwnd, *infobase); return 0;
     case WM_KEYDOWN:
-    case WM_KEYUP:
-        onKey(*infobase, wParam, message == WM_KEYDOWN);
-        return 0;
-    case WM_LBUTTONDOWN:
-        SetFocus(hwnd);
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_KEYUP: onKey(*infobase, wParam, message == WM_KEYDOWN); return 0;
+    case WM_LBUTTONDOWN: SetFocus(hwnd); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

@@ -64,8 +64,7 @@ BOOL newInfobaseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

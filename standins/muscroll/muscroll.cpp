@@ -48,17 +48,10 @@ void stepPartner(HWND self, int y)
 LRESULT microScrollProc(HWND self, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case kSetAssociate:
-        SetWindowWord(self, kAssociateWord, static_cast<WORD>(wParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-        stepPartner(self, static_cast<int16_t>(HIWORD(lParam)));
-        return 0;
-    case WM_PAINT:
-        platform::user::paintInPaintCycle(self, paintArrows);
-        return 0;
-    default:
-        return DefWindowProc(self, message, wParam, lParam);
+    case kSetAssociate: SetWindowWord(self, kAssociateWord, static_cast<WORD>(wParam)); return 0;
+    case WM_LBUTTONDOWN: stepPartner(self, static_cast<int16_t>(HIWORD(lParam))); return 0;
+    case WM_PAINT: platform::user::paintInPaintCycle(self, paintArrows); return 0;
+    default: return DefWindowProc(self, message, wParam, lParam);
     }
 }
 
@@ -74,10 +67,7 @@ BOOL startLibrary(HINSTANCE instance)
     return RegisterClass(&wc) != 0 ? TRUE : FALSE;
 }
 
-void stopLibrary()
-{
-    UnregisterClass(kClassName, GetModuleHandle(kModuleName));
-}
+void stopLibrary() { UnregisterClass(kClassName, GetModuleHandle(kModuleName)); }
 
 }  // namespace
 
@@ -92,9 +82,6 @@ const platform::Image& muscrollImage()
     return image;
 }
 
-platform::Manifest muscrollManifest()
-{
-    return platform::moduleManifest(kLibraryPath, muscrollImage());
-}
+platform::Manifest muscrollManifest() { return platform::moduleManifest(kLibraryPath, muscrollImage()); }
 
 }  // namespace standin::muscroll

@@ -193,9 +193,10 @@ Display quiraseeDisplay(const Corpus& corpus, const std::string& citation, bool 
         std::vector<PagedDocument> docs;
         for (size_t i = 0; i < found.size(); ++i) {
             if (line < 20)
-                list.put(line++, 3, std::to_string(i + 1) + ". " + found[i]->name + " (" + longDate(found[i]->date) + ")");
-            docs.push_back(casePages(*found[i], i == 0 ? CaseMarker::FirstOfSeveral : CaseMarker::LaterOfSeveral,
-                                     linksOn));
+                list.put(line++, 3,
+                         std::to_string(i + 1) + ". " + found[i]->name + " (" + longDate(found[i]->date) + ")");
+            docs.push_back(
+                casePages(*found[i], i == 0 ? CaseMarker::FirstOfSeveral : CaseMarker::LaterOfSeveral, linksOn));
         }
         list.put(line++, 1, repeated('-', kRule));
         list.put(line, 1, "Type P for the size of the first case and .fp to read it; .nd moves on.");
@@ -212,8 +213,9 @@ Display quiraseeDisplay(const Corpus& corpus, const std::string& citation, bool 
                 wanted->page >= d.firstPage && wanted->page <= d.lastPage) {
                 Screen note;
                 note.put(1, 1, "QUIRASEE has found no document at " + cite + ".");
-                note.put(2, 3, "The case containing page " + std::to_string(wanted->page) + ": " + d.name + ", " +
-                                   d.citations.front() + ".");
+                note.put(2, 3,
+                         "The case containing page " + std::to_string(wanted->page) + ": " + d.name + ", " +
+                             d.citations.front() + ".");
                 note.put(3, 1, repeated('-', kRule));
                 note.put(4, 1, "Type P for the size of the case and .fp to read it.");
                 return Display(DisplayKind::Quirasee, note, {casePages(d, CaseMarker::Single, linksOn)}, end);
@@ -264,8 +266,9 @@ Display quirastatDisplay(const Corpus& corpus, const std::string& citation)
         std::vector<PagedDocument> docs;
         for (size_t i = 0; i < within.size(); ++i) {
             if (line < 20)
-                list.put(line++, 3, std::to_string(i + 1) + ". " + normalCitation(within[i]->citations.front()) + "  " +
-                                        within[i]->name);
+                list.put(line++, 3,
+                         std::to_string(i + 1) + ". " + normalCitation(within[i]->citations.front()) + "  " +
+                             within[i]->name);
             docs.push_back(sectionPages(*within[i]));
         }
         list.put(line + 1, 1, "To be able to browse these sections in order, type .fp and then .nd.");

@@ -134,8 +134,8 @@ Display riruVivaDisplay(const Corpus& corpus, const std::string& citation, bool 
         for (auto& text : pages[p])
             s.put(line++, 1, text);
         s.put(23, 1, repeated('-', kRiruVivaRule));
-        s.put(24, 1, p + 1 < pages.size() ? "Press ENTER or type .np for the next screen."
-                                          : "Type .es to end Riru-Viva.");
+        s.put(24, 1,
+              p + 1 < pages.size() ? "Press ENTER or type .np for the next screen." : "Type .es to end Riru-Viva.");
         documents[0].pages.push_back(s);
     }
     documents[0].pageCount = documents[0].pages.front();
@@ -149,10 +149,10 @@ std::string unknownSelectionCode(const std::string& selection)
     if (isAny(selection))
         return {};
     for (auto& code : splitCodes(selection)) {
-        bool known = std::any_of(std::begin(kHistoryCodes), std::end(kHistoryCodes),
-                                 [&](const char* c) { return code == c; }) ||
-                     std::any_of(std::begin(kTreatmentCodes), std::end(kTreatmentCodes),
-                                 [&](const char* c) { return code == c; });
+        bool known =
+            std::any_of(std::begin(kHistoryCodes), std::end(kHistoryCodes), [&](const char* c) { return code == c; }) ||
+            std::any_of(std::begin(kTreatmentCodes), std::end(kTreatmentCodes),
+                        [&](const char* c) { return code == c; });
         if (!known)
             return code;
     }
@@ -230,9 +230,9 @@ Display ruzaruvuDisplay(const Corpus& corpus, const std::string& citation, const
         count.put(1, kRuzHeaderColumn, header);
         count.put(3, 1, "CITATION: " + kept[d].first);
         count.put(kRuzaruvuCountLine, 1,
-                  pageCount == 1 ? std::string("There is 1 page in DOCUMENT ") + std::to_string(d + 1) + "."
-                                 : "There are " + std::to_string(pageCount) + " pages in DOCUMENT " +
-                                       std::to_string(d + 1) + ".");
+                  pageCount == 1
+                      ? std::string("There is 1 page in DOCUMENT ") + std::to_string(d + 1) + "."
+                      : "There are " + std::to_string(pageCount) + " pages in DOCUMENT " + std::to_string(d + 1) + ".");
         count.put(14, 1, "Type .fp to see the first page.");
         doc.pageCount = count;
         documents.push_back(std::move(doc));

@@ -15,8 +15,7 @@ namespace {
 constexpr size_t kMaxCorpusBytes = 16 * 1024 * 1024;
 }
 
-ResearchClientControl::ResearchClientControl(platform::Machine& machine)
-    : machine_(machine), corpus_(sampleCorpus())
+ResearchClientControl::ResearchClientControl(platform::Machine& machine) : machine_(machine), corpus_(sampleCorpus())
 {
     for (auto& a : corpus_->accounts)
         noteLogonId(a.logonId);

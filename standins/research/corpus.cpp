@@ -148,8 +148,9 @@ private:
             corpus_.libraries.emplace_back();
         else if (kind == "case" || kind == "statute" || kind == "document") {
             corpus_.documents.emplace_back();
-            corpus_.documents.back().kind =
-                kind == "case" ? DocumentKind::Case : kind == "statute" ? DocumentKind::Statute : DocumentKind::Other;
+            corpus_.documents.back().kind = kind == "case"      ? DocumentKind::Case
+                                            : kind == "statute" ? DocumentKind::Statute
+                                                                : DocumentKind::Other;
         } else if (kind == "riru-viva")
             corpus_.riruViva.emplace_back();
         else if (kind == "ruzaruvu")
@@ -428,10 +429,7 @@ const RuzaruvuEntry* Corpus::ruzaruvuFor(std::string_view citation) const
     return nullptr;
 }
 
-std::string CorpusError::text() const
-{
-    return line ? "line " + std::to_string(line) + ": " + message : message;
-}
+std::string CorpusError::text() const { return line ? "line " + std::to_string(line) + ": " + message : message; }
 
 std::variant<Corpus, CorpusError> parseCorpus(std::string_view text)
 {

@@ -23,9 +23,9 @@ struct Date {
 struct Account {
     std::string logonId;
     std::string name;
-    std::vector<std::string> pricingOptions;   // any: the pricing menu shows after sign-on
+    std::vector<std::string> pricingOptions;     // any: the pricing menu shows after sign-on
     std::vector<std::string> deferredDocuments;  // any: the deferred delivery notice shows
-    std::vector<std::string> libraries;        // the only libraries it may use; empty: all
+    std::vector<std::string> libraries;          // the only libraries it may use; empty: all
 };
 
 struct LibraryFile {

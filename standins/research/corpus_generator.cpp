@@ -38,22 +38,33 @@ private:
 };
 
 constexpr std::array<std::string_view, 48> kSurnames = {
-    "Ashgrove",  "Barrowby",  "Caddick",    "Dunmore",   "Elphick",    "Farrant",  "Gilcrest",   "Halloran",
-    "Ibbotson",  "Jessop",    "Kinnear",    "Lathbury",  "Merriman",   "Nettleton", "Oakeshaw",  "Pardew",
-    "Quennell",  "Rushbrook", "Sandiford",  "Thwaite",   "Underhill",  "Verrall",  "Wadsworth",  "Yelland",
-    "Aldous",    "Brassey",   "Carbery",    "Drabble",   "Evershed",   "Fothergill", "Gannaway", "Hebden",
-    "Inchley",   "Jolliffe",  "Kettlewell", "Loxley",    "Mowbray",    "Norsworthy", "Ormerod",  "Penhallow",
-    "Quartley",  "Ravenhill", "Stallwood",  "Trevallick", "Umfreville", "Vosper",  "Westlake",   "Yarwood"};
+    "Ashgrove", "Barrowby",  "Caddick",    "Dunmore",    "Elphick",    "Farrant",    "Gilcrest",  "Halloran",
+    "Ibbotson", "Jessop",    "Kinnear",    "Lathbury",   "Merriman",   "Nettleton",  "Oakeshaw",  "Pardew",
+    "Quennell", "Rushbrook", "Sandiford",  "Thwaite",    "Underhill",  "Verrall",    "Wadsworth", "Yelland",
+    "Aldous",   "Brassey",   "Carbery",    "Drabble",    "Evershed",   "Fothergill", "Gannaway",  "Hebden",
+    "Inchley",  "Jolliffe",  "Kettlewell", "Loxley",     "Mowbray",    "Norsworthy", "Ormerod",   "Penhallow",
+    "Quartley", "Ravenhill", "Stallwood",  "Trevallick", "Umfreville", "Vosper",     "Westlake",  "Yarwood"};
 
-constexpr std::array<std::string_view, 16> kCompanies = {
-    "Vessel Valley Mills Ltd.", "Northvale Ferry Co.",      "Ardmore Grain Co.",       "Harrowgate Water Board",
-    "Quay Holdings",            "Tannahill Estates",        "Brinemoor Transport Ltd.", "Cask & Sons",
-    "Gorse Valley Dairies",     "Ellwood Timber Co.",       "Minster Insurance Ltd.",  "Pellham Shipping Co.",
-    "Lower Vessel Irrigation Co.", "Northvale Board of Works", "Ardenian Rail Co.",    "Marrowby Quarries Ltd."};
+constexpr std::array<std::string_view, 16> kCompanies = {"Vessel Valley Mills Ltd.",
+                                                         "Northvale Ferry Co.",
+                                                         "Ardmore Grain Co.",
+                                                         "Harrowgate Water Board",
+                                                         "Quay Holdings",
+                                                         "Tannahill Estates",
+                                                         "Brinemoor Transport Ltd.",
+                                                         "Cask & Sons",
+                                                         "Gorse Valley Dairies",
+                                                         "Ellwood Timber Co.",
+                                                         "Minster Insurance Ltd.",
+                                                         "Pellham Shipping Co.",
+                                                         "Lower Vessel Irrigation Co.",
+                                                         "Northvale Board of Works",
+                                                         "Ardenian Rail Co.",
+                                                         "Marrowby Quarries Ltd."};
 
-constexpr std::array<std::string_view, 12> kJudges = {"HARROW",   "ELLERBY", "TANNAHILL", "VOSS",
-                                                      "QUILLER",  "BRAITHWAITE", "MORCAMBE", "PELLINGER",
-                                                      "ASHCOMBE", "DRYSDALE", "FENWICK",  "GALLOWAY"};
+constexpr std::array<std::string_view, 12> kJudges = {"HARROW",   "ELLERBY",     "TANNAHILL", "VOSS",
+                                                      "QUILLER",  "BRAITHWAITE", "MORCAMBE",  "PELLINGER",
+                                                      "ASHCOMBE", "DRYSDALE",    "FENWICK",   "GALLOWAY"};
 
 struct Topic {
     std::string_view subject;
@@ -61,28 +72,34 @@ struct Topic {
     std::string_view rule;
 };
 constexpr std::array<Topic, 6> kTopics = {{
-    {"riparian rights", "The parties own land along the Vessel River and disagree about the water one of them takes "
-                        "for storage in the dry months.",
+    {"riparian rights",
+     "The parties own land along the Vessel River and disagree about the water one of them takes "
+     "for storage in the dry months.",
      "An owner of land along a natural watercourse may make reasonable use of the water upon that land, but may not "
      "leave an owner below without the flow needed for ordinary domestic and agricultural use."},
-    {"the sale of goods", "The buyer ordered grain of a stated grade for delivery each quarter, and the seller "
-                          "stopped delivering when its own suppliers failed.",
+    {"the sale of goods",
+     "The buyer ordered grain of a stated grade for delivery each quarter, and the seller "
+     "stopped delivering when its own suppliers failed.",
      "A seller of goods of a general kind is not excused because its own sources failed while goods of the agreed "
      "grade could be had on the market at a price."},
-    {"the carriage of passengers", "A passenger was hurt when the gangway of a ferry moved as she stepped onto it in "
-                                   "a rising swell.",
+    {"the carriage of passengers",
+     "A passenger was hurt when the gangway of a ferry moved as she stepped onto it in "
+     "a rising swell.",
      "A carrier owes its passengers the care of a prudent operator in the weather it knew or should have known of, "
      "and a warning given after the danger has arisen does not discharge that duty."},
-    {"the lease of land", "The tenant stopped paying rent after the landlord failed for two winters to repair the "
-                          "roof of the farm buildings.",
+    {"the lease of land",
+     "The tenant stopped paying rent after the landlord failed for two winters to repair the "
+     "roof of the farm buildings.",
      "A tenant may not withhold the whole rent for a landlord's breach of a repairing covenant, but may set off the "
      "cost of repairs reasonably made after notice."},
-    {"the administration of estates", "The executors sold the family orchard below its value to a company in which "
-                                      "one of them held shares.",
+    {"the administration of estates",
+     "The executors sold the family orchard below its value to a company in which "
+     "one of them held shares.",
      "An executor who buys from the estate, directly or through a company he controls, must show that the price was "
      "fair and that the beneficiaries knew what he was doing."},
-    {"the licensing of diversions", "The water board refused a licence to divert water for a new reservoir after "
-                                    "hearing objections from owners below.",
+    {"the licensing of diversions",
+     "The water board refused a licence to divert water for a new reservoir after "
+     "hearing objections from owners below.",
      "A board that decides a licence must weigh the wants of every owner along the water and give reasons a court "
      "can review."},
 }};
@@ -146,7 +163,8 @@ std::string mention(const Case& cited, const std::string& treatment)
     if (treatment == "f")
         return "We follow " + ref + ", which settles the point.";
     if (treatment == "d")
-        return "The respondent relies on " + ref + ", but that decision turned on facts not present here, and we "
+        return "The respondent relies on " + ref +
+               ", but that decision turned on facts not present here, and we "
                "distinguish it.";
     if (treatment == "e")
         return "The rule of " + ref + " is best understood as confined to the uses it describes.";
@@ -176,15 +194,30 @@ const std::vector<Planted>& planted()
 {
     static const std::vector<Planted> kPlanted = {
         {{"301 ARD 114", "", "Corvel v. Ashdown Dairies", "good law"},
-         Court::Supreme, 1997, 1, {{"-", "f"}, {"-", "f"}, {"-", "-"}, {"-", "e"}, {"-", "f"}, {"-", "-"}}},
+         Court::Supreme,
+         1997,
+         1,
+         {{"-", "f"}, {"-", "f"}, {"-", "-"}, {"-", "e"}, {"-", "f"}, {"-", "-"}}},
         {{"305 ARD 620", "61 NVR 233", "Brantley Shipping Co. v. Orme", "parallel"},
-         Court::Supreme, 1998, 2, {{"-", "f"}, {"-", "d"}, {"-", "-"}, {"-", "f"}}},
+         Court::Supreme,
+         1998,
+         2,
+         {{"-", "f"}, {"-", "d"}, {"-", "-"}, {"-", "f"}}},
         {{"312 ARD 45", "", "Ketteridge v. Pollard", "overruled"},
-         Court::Supreme, 1999, 3, {{"-", "f"}, {"-", "c"}, {"-", "q"}, {"-", "o"}, {"-", "-"}}},
+         Court::Supreme,
+         1999,
+         3,
+         {{"-", "f"}, {"-", "c"}, {"-", "q"}, {"-", "o"}, {"-", "-"}}},
         {{"24 ARD APP 207", "", "Re Estate of Fennimore", "reversed"},
-         Court::Appeal, 2000, 4, {{"r", "-"}, {"-", "-"}, {"-", "d"}}},
+         Court::Appeal,
+         2000,
+         4,
+         {{"r", "-"}, {"-", "-"}, {"-", "d"}}},
         {{"152 NVR 88", "", "Sallis v. Northvale Board of Works", "criticised"},
-         Court::Northvale, 2001, 5, {{"-", "c"}, {"-", "c"}, {"-", "q"}, {"-", "f"}, {"-", "-"}}},
+         Court::Northvale,
+         2001,
+         5,
+         {{"-", "c"}, {"-", "c"}, {"-", "q"}, {"-", "f"}, {"-", "-"}}},
         {{"320 ARD 901", "", "Drummond v. Hale", "never cited"}, Court::Supreme, 2002, 0, {}},
     };
     return kPlanted;
@@ -304,16 +337,8 @@ private:
 
     const std::string& pickTreatment()
     {
-        static const std::array<std::pair<int, std::string>, 10> kWeights = {{{40, "-"},
-                                                                              {22, "f"},
-                                                                              {9, "e"},
-                                                                              {10, "d"},
-                                                                              {5, "c"},
-                                                                              {4, "q"},
-                                                                              {4, "L"},
-                                                                              {3, "j"},
-                                                                              {2, "o"},
-                                                                              {1, "Vp"}}};
+        static const std::array<std::pair<int, std::string>, 10> kWeights = {
+            {{40, "-"}, {22, "f"}, {9, "e"}, {10, "d"}, {5, "c"}, {4, "q"}, {4, "L"}, {3, "j"}, {2, "o"}, {1, "Vp"}}};
         int roll = random_.below(100);
         for (const auto& [weight, code] : kWeights) {
             if (roll < weight)
@@ -323,7 +348,10 @@ private:
         return kWeights.front().second;
     }
 
-    std::string pinIn(const Case& c) { return c.citation + ", " + std::to_string(random_.between(c.firstPage, c.lastPage)); }
+    std::string pinIn(const Case& c)
+    {
+        return c.citation + ", " + std::to_string(random_.between(c.firstPage, c.lastPage));
+    }
 
     // Each random decision cites one to four earlier random ones.
     void citeEarlierCases()
@@ -402,8 +430,9 @@ private:
         out += "\n[case]\ncite: " + c.citation + "\n";
         if (!c.parallel.empty())
             out += "cite: " + c.parallel + "\n";
-        out += "name: " + c.name + "\ncourt: " + courtName(c.court) + "\ndate: " + date(c) + "\npages: " +
-               std::to_string(c.firstPage) + "-" + std::to_string(c.lastPage) + "\nsource: " + source + "\n";
+        out += "name: " + c.name + "\ncourt: " + courtName(c.court) + "\ndate: " + date(c) +
+               "\npages: " + std::to_string(c.firstPage) + "-" + std::to_string(c.lastPage) + "\nsource: " + source +
+               "\n";
         if (c.court != Court::Northvale)
             out += "source: ARDLAW;ALLARD\n";
         const std::size_t v = c.name.find(" v. ");
@@ -422,8 +451,9 @@ private:
     void writeStatutes(std::string& out)
     {
         static const std::array<std::string_view, 8> kSubjects = {
-            "Licences to store water", "Notice of a diversion",   "Objections by owners below", "Hearings of the board",
-            "Reasons for a decision",  "Appeals from the board", "Fees for a licence",         "Offences and penalties"};
+            "Licences to store water", "Notice of a diversion",  "Objections by owners below",
+            "Hearings of the board",   "Reasons for a decision", "Appeals from the board",
+            "Fees for a licence",      "Offences and penalties"};
         for (int s = 0; s < 32; ++s) {
             const std::string name(kSubjects[static_cast<std::size_t>(s) % kSubjects.size()]);
             out += "\n[statute]\ncite: 22 ARC " + std::to_string(101 + s) + "\nname: " + name +
@@ -445,16 +475,15 @@ private:
             const Case& c = cases_[first + static_cast<std::size_t>(n * 7) % pool];
             if (n % 3 == 0) {
                 out += "\n[document]\ncite: " + std::to_string(20 + n / 10) + " ALQ " + std::to_string(101 + n * 40) +
-                       "\nname: " + std::string(random_.pick(kSurnames)) + ", Notes on " + c.name + "\ndate: " +
-                       date(c) + "\nsource: NEWS;ALQ\ntext:\n| A note on " + c.name + ", " + c.citation +
+                       "\nname: " + std::string(random_.pick(kSurnames)) + ", Notes on " + c.name +
+                       "\ndate: " + date(c) + "\nsource: NEWS;ALQ\ntext:\n| A note on " + c.name + ", " + c.citation +
                        ", and what it means for " + std::string(kTopics[static_cast<std::size_t>(c.topic)].subject) +
                        ".\n";
             } else {
                 out += "\n[document]\nname: " + std::string(courtName(c.court)) + " rules on " +
                        std::string(kTopics[static_cast<std::size_t>(c.topic)].subject) + " in " + c.name +
-                       "\ndate: " + date(c) + "\nsource: NEWS;WIRE\ntext:\n| The " + courtName(c.court) +
-                       " decided " + c.name + " today. " + std::string(kTopics[static_cast<std::size_t>(c.topic)].facts) +
-                       "\n";
+                       "\ndate: " + date(c) + "\nsource: NEWS;WIRE\ntext:\n| The " + courtName(c.court) + " decided " +
+                       c.name + " today. " + std::string(kTopics[static_cast<std::size_t>(c.topic)].facts) + "\n";
             }
         }
     }

@@ -38,7 +38,7 @@ struct PlantedAuthority {
     const char* citation;
     const char* parallel;  // or empty
     const char* name;
-    const char* kind;      // "good law", "parallel", "overruled", "reversed", "criticised", "never cited"
+    const char* kind;  // "good law", "parallel", "overruled", "reversed", "criticised", "never cited"
 };
 const std::vector<PlantedAuthority>& plantedAuthorities();
 

@@ -18,8 +18,8 @@ namespace {
 
 using platform::ansi::equalsNoCase;
 
-constexpr UINT kTextFormat = 1;           // CF_TEXT
-constexpr DWORD kMaxReadBytes = 4096;     // more than any command may hold
+constexpr UINT kTextFormat = 1;        // CF_TEXT
+constexpr DWORD kMaxReadBytes = 4096;  // more than any command may hold
 constexpr const char* kLiveness = "QUIRA-MERVA Research Software Version 4.0";
 constexpr size_t kMaxTimeoutDigits = 4;
 
@@ -91,19 +91,14 @@ HDDEDATA DdeServer::onCallback(UINT type, UINT format, HCONV, HSZ hsz1, HSZ hsz2
         control_.transcriptLog().add({at, "connect", text(hsz1), {}, {}, accepted ? "accepted" : "refused", {}, false});
         return accepted ? TRUE : FALSE;
     }
-    case XTYP_WILDCONNECT:
-        return wildConnect(hsz1, hsz2);
+    case XTYP_WILDCONNECT: return wildConnect(hsz1, hsz2);
     case XTYP_DISCONNECT:
         control_.transcriptLog().add({now(), "disconnect", {}, {}, {}, "accepted", {}, false});
         return 0;
-    case XTYP_REQUEST:
-        return request(format, hsz1, hsz2);
-    case XTYP_POKE:
-        return poke(format, hsz1, hsz2, data);
-    case XTYP_EXECUTE:
-        return execute(hsz1, data);
-    default:
-        return 0;
+    case XTYP_REQUEST: return request(format, hsz1, hsz2);
+    case XTYP_POKE: return poke(format, hsz1, hsz2, data);
+    case XTYP_EXECUTE: return execute(hsz1, data);
+    default: return 0;
     }
 }
 
@@ -112,7 +107,8 @@ HDDEDATA DdeServer::wildConnect(HSZ topic, HSZ service)
     uint64_t at = now();
     takeLatency();
     bool accepted = (!topic || ours(topic)) && (!service || DdeCmpStringHandles(service, dde_.service()) == 0);
-    control_.transcriptLog().add({at, "connect", topic ? text(topic) : "(any)", {}, {}, accepted ? "accepted" : "refused", {}, false});
+    control_.transcriptLog().add(
+        {at, "connect", topic ? text(topic) : "(any)", {}, {}, accepted ? "accepted" : "refused", {}, false});
     if (!accepted)
         return 0;
     HSZPAIR pairs[2] = {{dde_.service(), dde_.topic()}, {0, 0}};
@@ -133,11 +129,8 @@ HDDEDATA DdeServer::request(UINT format, HSZ topic, HSZ itemHandle)
         entry.outcome = "noanswer";
         control_.transcriptLog().add(entry);
         return CBR_BLOCK;
-    case RequestReply::Kind::NoData:
-        break;
-    case RequestReply::Kind::Text:
-        answer = reply.text;
-        break;
+    case RequestReply::Kind::NoData: break;
+    case RequestReply::Kind::Text: answer = reply.text; break;
     case RequestReply::Kind::Builtin: {
         uint64_t t = now();
         std::string rest = item.size() > 4 ? item.substr(4) : std::string();
@@ -182,8 +175,7 @@ HDDEDATA DdeServer::poke(UINT format, HSZ topic, HSZ itemHandle, HDDEDATA data)
     std::string value = withoutLineEnd(dataText(data));
     bool isLogonId = equalsNoCase(item, "LogonID");
     TranscriptEntry entry{at, "poke", text(topic), item, isLogonId ? maskedWhole(value) : value, {}, {}, false};
-    CommandReply reply =
-        control_.handlers().poke ? control_.handlers().poke(item, value) : CommandReply::builtin();
+    CommandReply reply = control_.handlers().poke ? control_.handlers().poke(item, value) : CommandReply::builtin();
     entry.scripted = reply.kind != CommandReply::Kind::Builtin;
     bool ack = false;
     switch (reply.kind) {

@@ -27,11 +27,11 @@ public:
     bool empty() const { return documents_.empty(); }
     const Screen& current() const;
 
-    void firstPage();     // .fp: the current document's first page
-    void nextPage();      // .np
-    void previousPage();  // .pp
-    void nextDocument();  // .nd
-    void showPageCount(); // P
+    void firstPage();      // .fp: the current document's first page
+    void nextPage();       // .np
+    void previousPage();   // .pp
+    void nextDocument();   // .nd
+    void showPageCount();  // P
 
 private:
     DisplayKind kind_;

@@ -71,9 +71,7 @@ void confirm(HWND dialog)
 BOOL downloadDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
-    case WM_INITDIALOG:
-        SendDlgItemMessage(dialog, kDownloadFileNameField, EM_LIMITTEXT, 255, 0);
-        return TRUE;
+    case WM_INITDIALOG: SendDlgItemMessage(dialog, kDownloadFileNameField, EM_LIMITTEXT, 255, 0); return TRUE;
     case WM_COMMAND:
         if (wParam == kDownloadConfirmCommand) {
             confirm(dialog);
@@ -84,8 +82,7 @@ BOOL downloadDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

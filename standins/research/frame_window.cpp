@@ -36,9 +36,7 @@ void onPaint(HWND hwnd)
 LRESULT frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        onPaint(hwnd);
-        return 0;
+    case WM_PAINT: onPaint(hwnd); return 0;
     case WM_COMMAND:
         switch (wParam) {
         case kDownloadToFileCommand: runDownloadDialog(hwnd); return 0;
@@ -52,11 +50,8 @@ LRESULT frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

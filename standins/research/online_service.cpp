@@ -52,8 +52,7 @@ bool isNumberIn(const std::string& text, int low, int high, int& value)
 
 OnlineService::OnlineService(std::shared_ptr<const Corpus> corpus, ServiceMemory& memory)
     : corpus_(std::move(corpus)), memory_(&memory)
-{
-}
+{}
 
 const Account* OnlineService::account() const { return corpus_->account(logonId_); }
 
@@ -194,11 +193,8 @@ Response OnlineService::type(const std::string& entry)
     std::string t = trim(entry);
     uint32_t cost = kMenuMs;
     switch (phase_) {
-    case Phase::Offline:
-        return answer(0);
-    case Phase::LogonRefused:
-        message_ = "Please sign off and sign on again with a valid user ID.";
-        return answer(cost);
+    case Phase::Offline: return answer(0);
+    case Phase::LogonRefused: message_ = "Please sign off and sign on again with a valid user ID."; return answer(cost);
     case Phase::DeferredNotice:
         if (equalsNoCase(t, "Y")) {
             memory_->deliveredAccounts.insert(logonId_);
@@ -231,8 +227,7 @@ Response OnlineService::type(const std::string& entry)
             phase_ = Phase::LibraryMenu;
         }
         return answer(cost);
-    default:
-        break;
+    default: break;
     }
 
     bool prosaMenu = phase_ == Phase::ProsaOptions || phase_ == Phase::ProsaDateMenu;
@@ -453,8 +448,7 @@ void OnlineService::typeText(const std::string& text, uint32_t& cost)
         if (!text.empty())
             message_ = "Type .np for the next page, or .es to end.";
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -471,7 +465,8 @@ void OnlineService::chooseLibrary(const std::string& typed)
         message_ = name.substr(0, 20) + " is not the name of a library. Please choose one from the list.";
         return;
     }
-    bool allowed = a->libraries.empty() || std::find(a->libraries.begin(), a->libraries.end(), l->name) != a->libraries.end();
+    bool allowed =
+        a->libraries.empty() || std::find(a->libraries.begin(), a->libraries.end(), l->name) != a->libraries.end();
     if (!allowed || memory_->refusedLibraries.count(l->name)) {
         overlay_ = screens::libraries(*corpus_, *a, client_, l->name + " is not a correct library for this account.");
         return;
@@ -491,8 +486,8 @@ void OnlineService::chooseFiles(const std::string& typed)
     }
     for (auto& n : names)
         if (!l->file(n)) {
-            overlay_ = screens::files(*l, client_, n.substr(0, 20) + " is not a correct file name in the " + l->name +
-                                                       " library.");
+            overlay_ = screens::files(*l, client_,
+                                      n.substr(0, 20) + " is not a correct file name in the " + l->name + " library.");
             return;
         }
     files_ = names;

@@ -10,17 +10,15 @@ namespace {
 
 HFONT screenFont(int heightPx)
 {
-    return CreateFont(heightPx, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
-                      FIXED_PITCH | FF_MODERN, kScreenFace);
+    return CreateFont(heightPx, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH | FF_MODERN,
+                      kScreenFace);
 }
 
 // A font selected into a DC for one painting, and deleted afterwards.
 class SelectedFont {
 public:
-    SelectedFont(HDC dc, int heightPx)
-        : dc_(dc), font_(screenFont(heightPx)), old_(font_ ? SelectObject(dc, font_) : 0)
-    {
-    }
+    SelectedFont(HDC dc, int heightPx) : dc_(dc), font_(screenFont(heightPx)), old_(font_ ? SelectObject(dc, font_) : 0)
+    {}
     ~SelectedFont()
     {
         if (font_) {

@@ -187,8 +187,7 @@ public:
     enum class Kind { And, AndNot, Or, Near, NotNear };
     Binary(Kind kind, NodePtr left, NodePtr right, Proximity proximity = Proximity::Words, int distance = 0)
         : kind_(kind), left_(std::move(left)), right_(std::move(right)), proximity_(proximity), distance_(distance)
-    {
-    }
+    {}
     std::optional<Hits> eval(const IndexedDocument& d) const override
     {
         auto l = left_->eval(d);
@@ -236,8 +235,7 @@ public:
                 return l;
             return std::nullopt;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
         }
     }
     void collectWords(std::vector<std::string>& out) const override
@@ -311,7 +309,10 @@ bool digitsOnly(const std::string& s)
            std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-bool isDateOperator(const std::string& w) { return w == ">" || w == "<" || w == "=" || w == "AFT" || w == "BEF" || w == "IS"; }
+bool isDateOperator(const std::string& w)
+{
+    return w == ">" || w == "<" || w == "=" || w == "AFT" || w == "BEF" || w == "IS";
+}
 
 class BooleanParser {
 public:
@@ -327,7 +328,10 @@ public:
 
 private:
     const Token& peek(size_t ahead = 0) const { return t_[std::min(pos_ + ahead, t_.size() - 1)]; }
-    bool isWord(const char* w, size_t ahead = 0) const { return peek(ahead).kind == Token::Word && peek(ahead).text == w; }
+    bool isWord(const char* w, size_t ahead = 0) const
+    {
+        return peek(ahead).kind == Token::Word && peek(ahead).text == w;
+    }
     void next() { pos_ = std::min(pos_ + 1, t_.size() - 1); }
 
     // W/5, PRE/3, /2, W/SENT...: true with the kind and distance.
@@ -657,9 +661,9 @@ SearchOutcome booleanSearch(const std::vector<const Document*>& documents, const
 
 SearchOutcome prosaSearch(const std::vector<const Document*>& documents, const ProsaRequest& request)
 {
-    static const std::set<std::string> kStopWords = {"a",  "an", "and", "are", "as", "at", "be",  "by",  "for",
-                                                     "in", "is", "it",  "of",  "on", "or", "the", "to",  "with",
-                                                     "was", "what", "when", "where", "which", "who", "how"};
+    static const std::set<std::string> kStopWords = {
+        "a",  "an", "and", "are", "as",   "at",  "be",   "by",   "for",   "in",    "is",  "it", "of",
+        "on", "or", "the", "to",  "with", "was", "what", "when", "where", "which", "who", "how"};
     SearchOutcome out;
     std::vector<std::string> words;
     std::istringstream in(toLowerCopy(request.description));
@@ -688,8 +692,8 @@ SearchOutcome prosaSearch(const std::vector<const Document*>& documents, const P
             if (at == std::string::npos)
                 return true;
             size_t end = d.find(" AND ", at);
-            slot = readDate(d.substr(at + keyword.size() + 1, end == std::string::npos ? std::string::npos
-                                                                                        : end - at - keyword.size() - 1));
+            slot = readDate(d.substr(at + keyword.size() + 1,
+                                     end == std::string::npos ? std::string::npos : end - at - keyword.size() - 1));
             return slot.has_value();
         };
         if (!take("AFT", after) || !take("BEF", before) || !take("IS", on) || (!after && !before && !on)) {
@@ -714,8 +718,8 @@ SearchOutcome prosaSearch(const std::vector<const Document*>& documents, const P
         IndexedDocument idx = indexDocument(d);
         auto count = [&](const std::string& w) {
             return static_cast<int>(std::count_if(idx.words.begin(), idx.words.end(), [&](const Word& x) {
-                return x.text == w || (x.text.size() == w.size() + 1 && x.text.back() == 's' &&
-                                       x.text.compare(0, w.size(), w) == 0);
+                return x.text == w ||
+                       (x.text.size() == w.size() + 1 && x.text.back() == 's' && x.text.compare(0, w.size(), w) == 0);
             }));
         };
         if (!inRange(d->date))

@@ -80,8 +80,8 @@ Screen deferredNotice(const Account& account)
     s.put(3, 1, "Welcome, " + account.name + ".");
     s.put(kDeferredNoticeLine, kDeferredNoticeColumn, kDeferredNoticeText);
     size_t count = account.deferredDocuments.size();
-    s.put(8, 1, "You have " + std::to_string(count) + (count == 1 ? " document" : " documents") +
-                    " waiting for delivery:");
+    s.put(8, 1,
+          "You have " + std::to_string(count) + (count == 1 ? " document" : " documents") + " waiting for delivery:");
     int line = 10;
     for (auto& d : account.deferredDocuments) {
         if (line > 18)
@@ -171,8 +171,7 @@ Screen searchPrompt(const std::string& sourceText, const std::string& client)
     return s;
 }
 
-Screen prosaOptions(const std::string& description, const std::string& mandatory, const std::string& date,
-                    int maximum)
+Screen prosaOptions(const std::string& description, const std::string& mandatory, const std::string& date, int maximum)
 {
     Screen s;
     putHeader(s, {});

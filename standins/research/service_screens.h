@@ -39,8 +39,7 @@ Screen libraries(const Corpus& corpus, const Account& account, const std::string
                  const std::string& refusal = {});
 Screen files(const Library& library, const std::string& client, const std::string& refusal = {});
 Screen searchPrompt(const std::string& sourceText, const std::string& client);
-Screen prosaOptions(const std::string& description, const std::string& mandatory, const std::string& date,
-                    int maximum);
+Screen prosaOptions(const std::string& description, const std::string& mandatory, const std::string& date, int maximum);
 Screen prosaDateMenu();
 Screen help();
 

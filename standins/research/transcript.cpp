@@ -9,7 +9,7 @@ namespace standin::research {
 namespace {
 // Shorter IDs are masked where they stand as IDs, not in every text.
 constexpr size_t kMinMaskedLength = 4;
-}
+}  // namespace
 
 std::string maskedWhole(const std::string& text) { return std::string(text.size(), '*'); }
 
@@ -17,7 +17,8 @@ void Transcript::noteLogonId(const std::string& id)
 {
     if (id.size() < kMinMaskedLength)
         return;
-    if (std::none_of(ids_.begin(), ids_.end(), [&](const std::string& k) { return platform::ansi::equalsNoCase(k, id); }))
+    if (std::none_of(ids_.begin(), ids_.end(),
+                     [&](const std::string& k) { return platform::ansi::equalsNoCase(k, id); }))
         ids_.push_back(id);
 }
 
@@ -64,8 +65,8 @@ void Transcript::flush()
 bool TranscriptEntry::sameAs(const TranscriptEntry& o) const
 {
     // Only requests fold: a command sent twice is two commands.
-    return kind == "request" && kind == o.kind && topic == o.topic && item == o.item && data == o.data && outcome == o.outcome &&
-           answer == o.answer && scripted == o.scripted;
+    return kind == "request" && kind == o.kind && topic == o.topic && item == o.item && data == o.data &&
+           outcome == o.outcome && answer == o.answer && scripted == o.scripted;
 }
 
 std::string TranscriptEntry::text() const

@@ -15,9 +15,9 @@ struct TranscriptEntry {
     std::string kind;     // "connect", "disconnect", "request", "poke", "execute"
     std::string topic;
     std::string item;
-    std::string data;     // a poke's value or an execute's command
-    std::string outcome;  // "data", "nodata", "ack", "refused", "noanswer", "accepted"
-    std::string answer;   // a request's answer, or why it was refused
+    std::string data;       // a poke's value or an execute's command
+    std::string outcome;    // "data", "nodata", "ack", "refused", "noanswer", "accepted"
+    std::string answer;     // a request's answer, or why it was refused
     bool scripted = false;  // a script's handler answered
     // The same request with the same answer, one right after another (a
     // status poll while nothing happens), is one entry with a count.

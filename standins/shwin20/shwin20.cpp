@@ -71,10 +71,7 @@ const platform::Image& shwin20Image()
     return image;
 }
 
-platform::Manifest shwin20Manifest()
-{
-    return platform::moduleManifest(kLibraryPath, shwin20Image());
-}
+platform::Manifest shwin20Manifest() { return platform::moduleManifest(kLibraryPath, shwin20Image()); }
 
 }  // namespace standin::shwin20
 

@@ -199,9 +199,7 @@ LRESULT toolbarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (bar && HIWORD(lParam) == BN_CLICKED)
             onButton(*bar, static_cast<int>(wParam));
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
@@ -222,7 +220,8 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
     const int count = std::max(1, static_cast<int>(buttons.size()));
     // The row of buttons, and around it the caption and the thin border.
     const int width = count * (kButtonWidth + kButtonGap) + kButtonGap + 2 * GetSystemMetrics(SM_CXBORDER);
-    const int height = kButtonHeight + 2 * kButtonGap + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYBORDER);
+    const int height =
+        kButtonHeight + 2 * kButtonGap + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYBORDER);
     // Floating at the bottom of the screen, clear of the programs' windows.
     HWND window = CreateWindow(kToolbarClass, kToolbarTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
                                GetSystemMetrics(SM_CYSCREEN) - height, width, height, 0, 0, instance, nullptr);
@@ -262,9 +261,6 @@ const platform::Image& toolbarImage()
     return image;
 }
 
-platform::Manifest toolbarManifest()
-{
-    return platform::moduleManifest(kProgramPath, toolbarImage());
-}
+platform::Manifest toolbarManifest() { return platform::moduleManifest(kProgramPath, toolbarImage()); }
 
 }  // namespace standin::toolbar

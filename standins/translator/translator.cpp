@@ -14,7 +14,6 @@ namespace standin::translator {
 
 namespace {
 
-
 std::string upper(std::string s)
 {
     for (char& c : s)
@@ -116,9 +115,6 @@ const platform::Image& translatorImage()
     return image;
 }
 
-platform::Manifest translatorManifest()
-{
-    return platform::moduleManifest(kProgramPath, translatorImage());
-}
+platform::Manifest translatorManifest() { return platform::moduleManifest(kProgramPath, translatorImage()); }
 
 }  // namespace standin::translator

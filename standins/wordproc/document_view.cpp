@@ -51,8 +51,8 @@ void DocumentView::attach(HWND window)
 {
     window_ = window;
     HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(window, GWW_HINSTANCE));
-    scrollBar_ = CreateWindow("scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, kScrollBarWidthPx, 1, window,
-                              0, instance, nullptr);
+    scrollBar_ = CreateWindow("scrollbar", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 0, 0, kScrollBarWidthPx, 1, window, 0,
+                              instance, nullptr);
     onSize();
 }
 

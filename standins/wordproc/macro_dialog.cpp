@@ -78,8 +78,7 @@ BOOL macroDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

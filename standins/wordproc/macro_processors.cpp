@@ -29,18 +29,36 @@ using platform::ansi::equalsNoCase;
 
 constexpr DWORD kLongestExecute = 4096;
 
-constexpr MacroProcessorKind kWordPerfect60{"WPWIN60",        "WPWIN60",    "C:\\WPWIN60", "C:\\WPWIN60\\WPWIN.EXE",
-                                            "WordPerfect",    "WordPerfect - Document1", "WPWin60_Macros", "Commands",
+constexpr MacroProcessorKind kWordPerfect60{"WPWIN60",
+                                            "WPWIN60",
+                                            "C:\\WPWIN60",
+                                            "C:\\WPWIN60\\WPWIN.EXE",
+                                            "WordPerfect",
+                                            "WordPerfect - Document1",
+                                            "WPWin60_Macros",
+                                            "Commands",
                                             CommandForm::WordPerfect};
-constexpr MacroProcessorKind kWordPerfect61{"WPWIN61",        "WPWIN61",    "C:\\WPWIN61", "C:\\WPWIN61\\WPWIN.EXE",
-                                            "WordPerfect",    "WordPerfect - Document1", "WPWin60_Macros", "Commands",
+constexpr MacroProcessorKind kWordPerfect61{"WPWIN61",
+                                            "WPWIN61",
+                                            "C:\\WPWIN61",
+                                            "C:\\WPWIN61\\WPWIN.EXE",
+                                            "WordPerfect",
+                                            "WordPerfect - Document1",
+                                            "WPWin60_Macros",
+                                            "Commands",
                                             CommandForm::WordPerfect};
-constexpr MacroProcessorKind kWordPerfect52{"WPWINFIL",    "WPWINFIL", "C:\\WPWIN", "C:\\WPWIN\\WPWIN.EXE",
-                                            "WordPerfect", "WordPerfect - [Document1 - unmodified]", "WordPerfect",
-                                            "Commands",    CommandForm::WordPerfect};
-constexpr MacroProcessorKind kAmiPro{"AMIPROUI", "AMIPROUI", "C:\\AMIPRO", "C:\\AMIPRO\\AMIPRO.EXE", "AmiProWndA",
-                                     "Ami Pro - [Untitled]", "AMIPRO", "System", CommandForm::Bracketed};
-
+constexpr MacroProcessorKind kWordPerfect52{"WPWINFIL",
+                                            "WPWINFIL",
+                                            "C:\\WPWIN",
+                                            "C:\\WPWIN\\WPWIN.EXE",
+                                            "WordPerfect",
+                                            "WordPerfect - [Document1 - unmodified]",
+                                            "WordPerfect",
+                                            "Commands",
+                                            CommandForm::WordPerfect};
+constexpr MacroProcessorKind kAmiPro{
+    "AMIPROUI", "AMIPROUI", "C:\\AMIPRO",          "C:\\AMIPRO\\AMIPRO.EXE", "AmiProWndA", "Ami Pro - [Untitled]",
+    "AMIPRO",   "System",   CommandForm::Bracketed};
 
 // WordPerfect's form: Name(Param:"text";Param:Value!) statements, one after
 // the other.
@@ -200,9 +218,7 @@ public:
     HDDEDATA onCallback(UINT type, HSZ hsz1, HSZ hsz2, HDDEDATA data)
     {
         switch (type) {
-        case XTYP_CONNECT:
-            return dde_.isOurs(hsz1, hsz2) ? TRUE
-                                                                                                     : FALSE;
+        case XTYP_CONNECT: return dde_.isOurs(hsz1, hsz2) ? TRUE : FALSE;
         case XTYP_EXECUTE: return execute(data);
         default: return 0;
         }

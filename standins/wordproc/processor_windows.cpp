@@ -68,8 +68,7 @@ bool registerClass(HINSTANCE instance, const std::string& name, WNDPROC proc, LP
 
 ProcessorWindows::ProcessorWindows(const MacroProcessorKind& kind, MacroProcessors& record)
     : kind_(kind), record_(record), untitled_("Document1")
-{
-}
+{}
 
 ProcessorWindows::~ProcessorWindows()
 {
@@ -170,8 +169,8 @@ void ProcessorWindows::onCommand(WORD id)
     case kToolsMacro: {
         HINSTANCE instance = static_cast<HINSTANCE>(GetWindowWord(frame_, GWW_HINSTANCE));
         if (auto chosen = chooseMacro(instance, frame_, macroFolderOf(kind_))) {
-            std::string failure = MacroLanguage::of(platform::Machine::current()).runFromFolder(macroFolderOf(kind_),
-                                                                                              *chosen, {});
+            std::string failure =
+                MacroLanguage::of(platform::Machine::current()).runFromFolder(macroFolderOf(kind_), *chosen, {});
             if (!failure.empty()) {
                 std::string text = "The macro " + *chosen + " stopped: " + failure;
                 std::string caption = std::string(kind_.title).substr(0, std::string(kind_.title).find(" - "));

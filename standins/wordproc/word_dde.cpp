@@ -103,8 +103,7 @@ void WordDdeServer::stop() { dde_.stop(); }
 HDDEDATA WordDdeServer::onCallback(UINT type, HSZ hsz1, HSZ hsz2, HDDEDATA data)
 {
     switch (type) {
-    case XTYP_CONNECT:
-        return dde_.isOurs(hsz1, hsz2) ? TRUE : FALSE;
+    case XTYP_CONNECT: return dde_.isOurs(hsz1, hsz2) ? TRUE : FALSE;
     case XTYP_WILDCONNECT: {
         const bool ours = (!hsz1 || DdeCmpStringHandles(hsz1, dde_.topic()) == 0) &&
                           (!hsz2 || DdeCmpStringHandles(hsz2, dde_.service()) == 0);
@@ -113,10 +112,8 @@ HDDEDATA WordDdeServer::onCallback(UINT type, HSZ hsz1, HSZ hsz2, HDDEDATA data)
         HSZPAIR pairs[2] = {{dde_.service(), dde_.topic()}, {0, 0}};
         return DdeCreateDataHandle(dde_.instance(), reinterpret_cast<const BYTE*>(pairs), sizeof pairs, 0, 0, 0, 0);
     }
-    case XTYP_EXECUTE:
-        return execute(data);
-    default:
-        return 0;
+    case XTYP_EXECUTE: return execute(data);
+    default: return 0;
     }
 }
 

@@ -29,9 +29,9 @@ constexpr const char* kDdeTopic = "System";
 
 // One WordBasic statement from an execute.
 struct WordStatement {
-    std::string command;  // "FileOpen", "ToolsOptionsGeneral"
+    std::string command;   // "FileOpen", "ToolsOptionsGeneral"
     std::string fileName;  // FileOpen's file, either form
-    std::string text;     // as received, without its brackets
+    std::string text;      // as received, without its brackets
 };
 
 // The statements of an execute's text; false (with `why`) when it is not a

@@ -51,7 +51,6 @@ constexpr const char* kWordCaption = "Microsoft Word";
 constexpr const char kDocumentFilter[] = "Word Document (*.doc)\0*.doc\0Text Only (*.txt)\0*.txt\0"
                                          "All Files (*.*)\0*.*\0";
 
-
 }  // namespace
 
 WordProcessor::WordProcessor(std::string macroFolder) : macroFolder_(std::move(macroFolder)) { newDocument(); }
@@ -184,10 +183,7 @@ std::string WordProcessor::saveAs()
     return asked.empty() ? save(file) : asked;
 }
 
-std::string WordProcessor::saveDocument()
-{
-    return active().path().empty() ? saveAs() : save(active().path());
-}
+std::string WordProcessor::saveDocument() { return active().path().empty() ? saveAs() : save(active().path()); }
 
 std::string WordProcessor::openWithDialog()
 {
@@ -319,9 +315,7 @@ void WordProcessor::onKey(BYTE vk)
         if (shift)
             paste();
         return;
-    case VK_F12:
-        shift ? saveDocument() : saveAs();
-        return;
+    case VK_F12: shift ? saveDocument() : saveAs(); return;
     default: break;
     }
     if (view_.onKey(active(), vk, shift, ctrl))

@@ -34,12 +34,8 @@ LRESULT mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (!word || word->window() != hwnd)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
-    case WM_PAINT:
-        word->view().paint(word->active());
-        return 0;
-    case WM_SIZE:
-        word->view().onSize();
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_PAINT: word->view().paint(word->active()); return 0;
+    case WM_SIZE: word->view().onSize(); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_VSCROLL:
         if (word->view().onScroll(word->active(), static_cast<WORD>(wParam), static_cast<int16_t>(LOWORD(lParam))))
             InvalidateRect(hwnd, nullptr, TRUE);
@@ -52,35 +48,22 @@ LRESULT mainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         word->view().onMouseMove(word->active(), static_cast<int16_t>(LOWORD(lParam)),
                                  static_cast<int16_t>(HIWORD(lParam)));
         return 0;
-    case WM_LBUTTONUP:
-        word->view().onButtonUp();
-        return 0;
+    case WM_LBUTTONUP: word->view().onButtonUp(); return 0;
     case WM_COMMAND:
         // Menu commands only: the scroll bar talks through WM_VSCROLL.
         if (LOWORD(lParam) == 0)
             word->onCommand(static_cast<WORD>(wParam));
         return 0;
-    case WM_INITMENUPOPUP:
-        word->onInitMenuPopup(static_cast<HMENU>(wParam));
-        return 0;
-    case WM_CHAR:
-        word->onCharacter(static_cast<unsigned char>(wParam));
-        return 0;
-    case WM_KEYDOWN:
-        word->onKey(static_cast<BYTE>(wParam));
-        return 0;
-    case WM_PASTE:
-        word->paste();
-        return 0;
-    case WM_COPY:
-        word->copy();
-        return 0;
+    case WM_INITMENUPOPUP: word->onInitMenuPopup(static_cast<HMENU>(wParam)); return 0;
+    case WM_CHAR: word->onCharacter(static_cast<unsigned char>(wParam)); return 0;
+    case WM_KEYDOWN: word->onKey(static_cast<BYTE>(wParam)); return 0;
+    case WM_PASTE: word->paste(); return 0;
+    case WM_COPY: word->copy(); return 0;
     case WM_DESTROY:
         word->setWindow(0);
         PostQuitMessage(0);
         return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

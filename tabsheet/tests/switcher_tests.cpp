@@ -30,10 +30,7 @@ protected:
     TabsheetMachine tm;
 };
 
-std::vector<TestTab> fiveTabs()
-{
-    return {{"&Citation"}, {"&Get"}, {"&Boolean"}, {"&PROSA"}, {"&QUIRACITE"}};
-}
+std::vector<TestTab> fiveTabs() { return {{"&Citation"}, {"&Get"}, {"&Boolean"}, {"&PROSA"}, {"&QUIRACITE"}}; }
 
 LPARAM at(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
@@ -118,13 +115,13 @@ TEST_F(Switcher, ClicksSelectTabsAndTurnTheRows)
         const char* after;
     };
     const Row clicks[] = {
-        {15, 5, "(0->3)"},                 // the top row: its rows come down
-        {15, 5, "(0->3)(3->0)"},           // and now 0, 1, 2 are on top again
-        {150, 30, "(0->3)(3->0)(0->1)"},   // the bottom row stays where it is
-        {250, 5, "(0->3)(3->0)(0->1)"},    // no tab in the top row's third place
-        {5, 5, "(0->3)(3->0)(0->1)"},      // left of the shifted row
-        {150, 41, "(0->3)(3->0)(0->1)"},   // below the rows
-        {250, 30, "(0->3)(3->0)(0->1)"},   // tab 2 is disabled
+        {15, 5, "(0->3)"},                // the top row: its rows come down
+        {15, 5, "(0->3)(3->0)"},          // and now 0, 1, 2 are on top again
+        {150, 30, "(0->3)(3->0)(0->1)"},  // the bottom row stays where it is
+        {250, 5, "(0->3)(3->0)(0->1)"},   // no tab in the top row's third place
+        {5, 5, "(0->3)(3->0)(0->1)"},     // left of the shifted row
+        {150, 41, "(0->3)(3->0)(0->1)"},  // below the rows
+        {250, 30, "(0->3)(3->0)(0->1)"},  // tab 2 is disabled
         {120, 5, "(0->3)(3->0)(0->1)(1->4)"},
     };
     run([&] {
@@ -152,21 +149,15 @@ TEST_F(Switcher, ArrowKeysMoveOnTheirReleaseWrappingAndSkipping)
         int current;  // after the message
     };
     const Row keys[] = {
-        {WM_KEYDOWN, VK_RIGHT, 0},  // the press does nothing
-        {WM_KEYUP, VK_RIGHT, 1},
-        {WM_KEYUP, VK_RIGHT, 2},
-        {WM_KEYUP, VK_RIGHT, 0},    // wraps within the row
-        {WM_KEYUP, VK_LEFT, 2},
-        {WM_KEYUP, VK_DOWN, 5},
-        {WM_KEYUP, VK_DOWN, 2},     // from the last row to the first
-        {WM_KEYUP, VK_UP, 5},
-        {WM_KEYUP, VK_LEFT, 3},     // passes the disabled tab 4
-        {WM_CHAR, 39, 5},           // "'" has the right arrow's code
-        {WM_CHAR, 37, 3},           // "%": left
-        {WM_CHAR, 38, 0},           // "&": up
-        {WM_CHAR, 40, 3},           // "(": down
-        {WM_KEYUP, VK_HOME, 3},
-        {WM_KEYUP, 'Q', 3},
+        {WM_KEYDOWN, VK_RIGHT, 0},                                                    // the press does nothing
+        {WM_KEYUP, VK_RIGHT, 1},   {WM_KEYUP, VK_RIGHT, 2}, {WM_KEYUP, VK_RIGHT, 0},  // wraps within the row
+        {WM_KEYUP, VK_LEFT, 2},    {WM_KEYUP, VK_DOWN, 5},  {WM_KEYUP, VK_DOWN, 2},   // from the last row to the first
+        {WM_KEYUP, VK_UP, 5},      {WM_KEYUP, VK_LEFT, 3},                            // passes the disabled tab 4
+        {WM_CHAR, 39, 5},                                                             // "'" has the right arrow's code
+        {WM_CHAR, 37, 3},                                                             // "%": left
+        {WM_CHAR, 38, 0},                                                             // "&": up
+        {WM_CHAR, 40, 3},                                                             // "(": down
+        {WM_KEYUP, VK_HOME, 3},    {WM_KEYUP, 'Q', 3},
     };
     run([&] {
         TabHost host;
@@ -368,7 +359,7 @@ TEST_F(Switcher, TabSwitchFindsTheSwitcherByItsBorderId)
         EXPECT_EQ(GetFocus(), s1);
         _TABSWITCH(kBorderId, 5, 1);  // beyond the tabs
         _TABSWITCH(kBorderId, -1, 1);
-        _TABSWITCH(3000, 1, 1);       // nobody's border
+        _TABSWITCH(3000, 1, 1);  // nobody's border
         EXPECT_EQ(describe(one.changes), "(0->4)");
         EXPECT_EQ(describe(two.changes), "(0->3)");
         EXPECT_NE(s2, 0);
@@ -504,17 +495,19 @@ TEST_F(Switcher, EveryExportIsFoundByName)
     run([&] {
         HINSTANCE lib = GetModuleHandle("TABSHEET");
         ASSERT_NE(lib, 0);
-        for (const char* name : {"INITTABSWITCHER", "EXITTABSWITCHER", "TABSWITCHERWNDPROC", "TABBORDERWNDPROC",
-                                 "_TABSWITCH", "_FTABSWITCHERACCEL", "PUSHTABDLG", "POPTABDLG", "_LPBCOPYLPRGB",
-                                 "_TabSwitch", "TabSwitcherWndProc"})
+        for (const char* name :
+             {"INITTABSWITCHER", "EXITTABSWITCHER", "TABSWITCHERWNDPROC", "TABBORDERWNDPROC", "_TABSWITCH",
+              "_FTABSWITCHERACCEL", "PUSHTABDLG", "POPTABDLG", "_LPBCOPYLPRGB", "_TabSwitch", "TabSwitcherWndProc"})
             EXPECT_NE(GetProcAddress(lib, name), nullptr) << name;
         WNDCLASS wc{};
         ASSERT_TRUE(GetClassInfo(0, "TSWCTRL", &wc));
-        EXPECT_EQ(reinterpret_cast<void*>(wc.lpfnWndProc), reinterpret_cast<void*>(GetProcAddress(lib, "TABSWITCHERWNDPROC")));
+        EXPECT_EQ(reinterpret_cast<void*>(wc.lpfnWndProc),
+                  reinterpret_cast<void*>(GetProcAddress(lib, "TABSWITCHERWNDPROC")));
         EXPECT_EQ(wc.cbWndExtra, 4);
         EXPECT_EQ(wc.style, 0);
         ASSERT_TRUE(GetClassInfo(0, "TSWBDRCTRL", &wc));
-        EXPECT_EQ(reinterpret_cast<void*>(wc.lpfnWndProc), reinterpret_cast<void*>(GetProcAddress(lib, "TABBORDERWNDPROC")));
+        EXPECT_EQ(reinterpret_cast<void*>(wc.lpfnWndProc),
+                  reinterpret_cast<void*>(GetProcAddress(lib, "TABBORDERWNDPROC")));
         EXPECT_EQ(wc.hbrBackground, GetStockObject(WHITE_BRUSH));
         EXPECT_EQ(INITTABSWITCHER(0), 0) << "the classes of that instance exist already";
     });

@@ -50,21 +50,19 @@ TEST(TabLayout, RowsTabsAndSizesFollowTheRules)
         {"more rows than four are four", request(300, 83, 6, 8, 0), 4, 2, 20, 135, 83, "2,4,6,0"},
         {"no rows are one", request(300, 23, 0, 3, 0), 1, 3, 20, 100, 23, "0"},
         {"no tabs at all", request(300, 23, 1, 0, 0), 1, 1, 20, 300, 23, "0"},
-        {"chosen: five wide labels in a narrow control make two rows",
-         request(175, 60, kRowsChoose, 5, 0, 50, 13), 2, 3, 24, 55, 52, "3,0"},
-        {"chosen: room for two labels a row makes three rows",
-         request(120, 90, kRowsChoose, 5, 0, 50, 13), 3, 2, 25, 50, 78, "2,4,0"},
-        {"chosen: room for all five makes one row", request(300, 40, kRowsChoose, 5, 0, 50, 13), 1, 5, 23, 60, 26,
-         "0"},
+        {"chosen: five wide labels in a narrow control make two rows", request(175, 60, kRowsChoose, 5, 0, 50, 13), 2,
+         3, 24, 55, 52, "3,0"},
+        {"chosen: room for two labels a row makes three rows", request(120, 90, kRowsChoose, 5, 0, 50, 13), 3, 2, 25,
+         50, 78, "2,4,0"},
+        {"chosen: room for all five makes one row", request(300, 40, kRowsChoose, 5, 0, 50, 13), 1, 5, 23, 60, 26, "0"},
         {"chosen: never more than four rows", request(60, 200, kRowsChoose, 12, 0, 50, 13), 4, 3, 25, 10, 104,
          "3,6,9,0"},
         {"chosen: a low control keeps its height", request(175, 40, kRowsChoose, 5, 0, 50, 13), 2, 3, 18, 55, 40,
          "3,0"},
-        {"chosen: two tabs in the one row still take two thirds", request(300, 26, kRowsChoose, 2, 1, 50, 13), 1, 3,
-         23, 100, 26, "0"},
+        {"chosen: two tabs in the one row still take two thirds", request(300, 26, kRowsChoose, 2, 1, 50, 13), 1, 3, 23,
+         100, 26, "0"},
         {"the current tab's row is the bottom one", request(310, 43, 2, 5, 4), 2, 3, 20, 100, 43, "0,3"},
-        {"a current tab beyond the tabs counts as the last",
-         request(310, 43, 2, 5, 9), 2, 3, 20, 100, 43, "0,3"},
+        {"a current tab beyond the tabs counts as the last", request(310, 43, 2, 5, 9), 2, 3, 20, 100, 43, "0,3"},
     };
     for (const Row& r : rows) {
         TabLayout got = layoutTabs(r.in);
@@ -122,9 +120,8 @@ TEST(TabLayout, APointHitsTheTabOfItsRow)
         int tab;
     };
     const Row rows[] = {
-        {5, 25, 0},   {105, 25, 1},  {299, 39, 2},  {15, 5, 3},   {115, 5, 4},
-        {5, 5, -1},   // left of the shifted top row
-        {215, 5, -1}, // the top row's third place has no tab
+        {5, 25, 0},    {105, 25, 1}, {299, 39, 2}, {15, 5, 3}, {115, 5, 4}, {5, 5, -1},  // left of the shifted top row
+        {215, 5, -1},   // the top row's third place has no tab
         {305, 25, -1},  // beyond the row's tabs
         {50, 40, -1},   // below the rows: the page's top line
         {50, -1, -1},

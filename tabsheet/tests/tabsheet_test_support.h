@@ -37,7 +37,7 @@ struct TabHost {
     std::vector<Change> changes;
     std::vector<int> tabRequests;  // the index of each TSW_GETTAB
     int infoRequests = 0;
-    std::vector<WPARAM> idsSeen;   // wParam of every switcher message
+    std::vector<WPARAM> idsSeen;  // wParam of every switcher message
     // The answers of _FTABSWITCHERACCEL from the Alt-key system command.
     std::vector<int> accelAnswers;
 };

@@ -29,8 +29,8 @@ bool fillOptions(HWND dialog, core::LibraryState& state, core::SessionRecord& se
         platform::ansi::trimInPlace(option);
         if (!isDigit(option[0]))
             continue;
-        const LRESULT at = SendDlgItemMessage(dialog, kPricingOptionList, LB_ADDSTRING, 0,
-                                              reinterpret_cast<LPARAM>(option));
+        const LRESULT at =
+            SendDlgItemMessage(dialog, kPricingOptionList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(option));
         if (at == LB_ERR || at == LB_ERRSPACE)
             return false;
         ++added;
@@ -68,7 +68,6 @@ extern "C" BOOL QUIRAMVPDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARAM 
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

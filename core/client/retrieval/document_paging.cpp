@@ -21,8 +21,8 @@ bool moveToNextDocument(LibraryState& state, SessionRecord& session)
 {
     ServiceFlow& flow = *session.flow;
     if (session.functionCode == kRuzaruvu) {
-        formatResource(state.module, state.link.expectedHeader, sizeof state.link.expectedHeader, strings::kDocumentHeader,
-                       flow.currentDocument);
+        formatResource(state.module, state.link.expectedHeader, sizeof state.link.expectedHeader,
+                       strings::kDocumentHeader, flow.currentDocument);
         if (flow.nextAlreadyShown) {
             flow.nextAlreadyShown = 0;
             flow.pageState = 0;

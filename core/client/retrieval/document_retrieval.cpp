@@ -89,7 +89,8 @@ int16_t Retrieval::run()
             // Every later document asks how many screens to take; the first
             // asks when it is long or its service was started by this call.
             const bool askPages = f.currentDocument > 1 ||
-                                  f.screenCount > static_cast<int>(state_.config.settings.pageThreshold) || serviceStarted_;
+                                  f.screenCount > static_cast<int>(state_.config.settings.pageThreshold) ||
+                                  serviceStarted_;
             if (f.currentDocument > 1) {
                 session_.texts->description[0] = '\0';
                 setStatusLine(state_, session_, strings::kRetrievingDocument,

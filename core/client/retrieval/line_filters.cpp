@@ -68,8 +68,7 @@ LineVerdict LineFilter::riruViva(char* line)
 LineVerdict LineFilter::ruzaruvu(char* line)
 {
     switch (flow_.pageState) {
-    case kLookingForHeader:
-        return findingHeader(line);
+    case kLookingForHeader: return findingHeader(line);
     case kSkippingHeadings:
         if (linesToSkip_ > 0) {
             --linesToSkip_;

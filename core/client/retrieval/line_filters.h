@@ -33,7 +33,7 @@ private:
     ServiceFlow& flow_;
     char* expectedHeader_;
     int linesToSkip_ = 0;
-    char rule_[kTemplateBytes];         // Riru-Viva: 78 hyphens; RUZARUV'U: 79
+    char rule_[kTemplateBytes];  // Riru-Viva: 78 hyphens; RUZARUV'U: 79
     char screenOne_[kTemplateBytes];
     char collateral_[kTemplateBytes];
     char youMayEdit_[kTemplateBytes];

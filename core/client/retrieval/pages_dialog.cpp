@@ -72,11 +72,10 @@ void initialise(HWND dialog, PagesDialogData& data)
     centreWindow(dialog, 0);
     Ctl3dSubclassDlg(dialog, CTL3D_ALL);
     char text[kTextBytes];
-    formatResource(state.module, text, sizeof text, strings::kServiceTitle,
-                   static_cast<const char*>(data.displayName), static_cast<const char*>(data.requestText));
+    formatResource(state.module, text, sizeof text, strings::kServiceTitle, static_cast<const char*>(data.displayName),
+                   static_cast<const char*>(data.requestText));
     SetDlgItemText(dialog, kPagesTitle, text);
-    formatResource(state.module, text, sizeof text, strings::kDocumentOf, data.currentDocument,
-                   data.documentsFound);
+    formatResource(state.module, text, sizeof text, strings::kDocumentOf, data.currentDocument, data.documentsFound);
     SetDlgItemText(dialog, kPagesDocument, text);
     SetDlgItemInt(dialog, kPagesScreens, static_cast<UINT>(data.screenCount), FALSE);
     SetDlgItemInt(dialog, kPagesNumber, static_cast<UINT>(data.screenCount), FALSE);
@@ -160,8 +159,8 @@ int showDialog(HINSTANCE module, MonitorState& monitor, SessionRecord& session, 
     const bool escHooked = session.progressWindow != 0;
     if (escHooked)
         removeEscHook(monitor);
-    const int result = DialogBoxParam(module, MAKEINTRESOURCE(kPagesDialog), session.callerWindow,
-                                      &QUIRAPAGESDLGBOX, reinterpret_cast<LPARAM>(&data));
+    const int result = DialogBoxParam(module, MAKEINTRESOURCE(kPagesDialog), session.callerWindow, &QUIRAPAGESDLGBOX,
+                                      reinterpret_cast<LPARAM>(&data));
     if (escHooked && session.progressWindow != 0) {
         SetActiveWindow(session.progressWindow);
         installEscHook(module, monitor, session);
@@ -245,20 +244,12 @@ extern "C" BOOL QUIRAPAGESDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARA
             if (data)
                 confirm(dialog, *data);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, kStopped);
-            return TRUE;
-        case kPagesSkip:
-            EndDialog(dialog, 0);
-            return TRUE;
-        case kPagesHelp:
-            showHelpContext(libraryState(), dialog, kPagesHelpContext);
-            return TRUE;
-        default:
-            return FALSE;
+        case IDCANCEL: EndDialog(dialog, kStopped); return TRUE;
+        case kPagesSkip: EndDialog(dialog, 0); return TRUE;
+        case kPagesHelp: showHelpContext(libraryState(), dialog, kPagesHelpContext); return TRUE;
+        default: return FALSE;
         }
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

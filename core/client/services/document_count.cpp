@@ -68,7 +68,8 @@ int countRuzaruvu(Counter& c)
     SessionRecord& session = c.session();
     if (session.selectiveDisplay) {
         advanceStatusLine(c.state().module, c.state().session, session);
-        if (!sendCommand(c.state(), session, kSelectiveDisplayCommand, c.state().config.settings.ruzaruvuSelection.c_str()))
+        if (!sendCommand(c.state(), session, kSelectiveDisplayCommand,
+                         c.state().config.settings.ruzaruvuSelection.c_str()))
             return 0;
     }
     const Text marker = c.text(kRuzaruvuFirstDocument);

@@ -58,14 +58,11 @@ bool prepareServiceFlow(LibraryState& state, SessionRecord& session)
     } else {
         resetForNewService(session);
     }
-    switch (fillServiceConstants(state.module, *session.flow, session.functionCode, state.config.settings.riruVivaOutline)) {
-    case FillOutcome::Filled:
-        return true;
-    case FillOutcome::UnknownService:
-        return false;
-    case FillOutcome::MissingString:
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
-        return false;
+    switch (fillServiceConstants(state.module, *session.flow, session.functionCode,
+                                 state.config.settings.riruVivaOutline)) {
+    case FillOutcome::Filled: return true;
+    case FillOutcome::UnknownService: return false;
+    case FillOutcome::MissingString: showError(state, GetActiveWindow(), strings::kOutOfMemory); return false;
     }
     return false;
 }

@@ -54,8 +54,7 @@ int scan(LibraryState& state, SessionRecord& session)
         const int j = markerAt(flow, line);
         if (j < 0)
             continue;
-        if (flow.lineOffsets[j] != 0 &&
-            !readScreenLine(state, session, n + flow.lineOffsets[j], line, Trailing::Keep))
+        if (flow.lineOffsets[j] != 0 && !readScreenLine(state, session, n + flow.lineOffsets[j], line, Trailing::Keep))
             return 0;
         const int from = flow.numberColumns[j];
         const int suffix = findColumn(line, flow.numberSuffix, from);

@@ -19,7 +19,7 @@ struct ServiceConstants {
     int16_t lineOffsets[kMarkerSlots];
     int16_t numberColumns[kMarkerSlots];
     UINT numberSuffixId;
-    UINT keywordId;         // Riru-Viva: the outline keyword; paragraph has its own
+    UINT keywordId;  // Riru-Viva: the outline keyword; paragraph has its own
     UINT displayNameId;
     UINT titleStringId;
     // Reading the documents: the first line read on a document's first

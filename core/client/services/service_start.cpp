@@ -67,7 +67,8 @@ bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOn
     if (!readScreenCount(state, session))
         return false;
     if (session.functionCode == kRuzaruvu)
-        loadText(state.module, strings::kFirstDocumentHeader, state.link.expectedHeader, sizeof state.link.expectedHeader);
+        loadText(state.module, strings::kFirstDocumentHeader, state.link.expectedHeader,
+                 sizeof state.link.expectedHeader);
     flow.documentComplete = 1;
     setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title), 1, 1,
                   flow.screenCount);

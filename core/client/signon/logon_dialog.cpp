@@ -55,8 +55,7 @@ extern "C" BOOL QUIRALOGIDDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARA
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

@@ -8,16 +8,16 @@
 namespace core::strings {
 
 // Commands to the research client.
-inline constexpr UINT kSignOffCommand = 116;     // "[SIGNOFF()]"
-inline constexpr UINT kSignOnCommand = 117;      // "[SIGNON(%Fs,%Fs)]": logon ID, client
-inline constexpr UINT kEndSearchCommand = 119;   // "[EXECUTE(.ss;.es)]"
-inline constexpr UINT kClientCommand = 120;      // "[CLIENT(%Fs)]"
+inline constexpr UINT kSignOffCommand = 116;    // "[SIGNOFF()]"
+inline constexpr UINT kSignOnCommand = 117;     // "[SIGNON(%Fs,%Fs)]": logon ID, client
+inline constexpr UINT kEndSearchCommand = 119;  // "[EXECUTE(.ss;.es)]"
+inline constexpr UINT kClientCommand = 120;     // "[CLIENT(%Fs)]"
 
 // The preferred pricing menu.
-inline constexpr UINT kPricingHeading = 400;      // "PREFERRED PRICING OPTIONS"
-inline constexpr UINT kPricingCommand = 401;      // "[EXECUTE(%d)]": the chosen option's number
-inline constexpr UINT kGettingPricing = 402;      // "Getting preferred pricing options..."
-inline constexpr UINT kSettingPricing = 403;      // "Setting preferred pricing selection..."
+inline constexpr UINT kPricingHeading = 400;  // "PREFERRED PRICING OPTIONS"
+inline constexpr UINT kPricingCommand = 401;  // "[EXECUTE(%d)]": the chosen option's number
+inline constexpr UINT kGettingPricing = 402;  // "Getting preferred pricing options..."
+inline constexpr UINT kSettingPricing = 403;  // "Setting preferred pricing selection..."
 
 // Messages.
 inline constexpr UINT kInvalidLogonIdFormat = 1018;  // "Invalid logon ID format.  Please reenter."

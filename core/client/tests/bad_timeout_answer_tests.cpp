@@ -30,7 +30,7 @@ TEST_F(BadTimeoutAnswer, OnlyTheConfiguredMinutesSpareThePoke)
     const Row rows[] = {
         {"7", false},
         {"7 minutes", false},
-        {"4294967303", true},  // 7 once cut to 32 bits
+        {"4294967303", true},            // 7 once cut to 32 bits
         {"18446744073709551623", true},  // 7 once cut to 64 bits
         {"99999999999999999999999999999", true},
         {"", true},

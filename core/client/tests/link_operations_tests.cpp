@@ -308,7 +308,9 @@ TEST_F(ClientLink, AStatusPollKnowsOnlyTheFiveValues)
         {"ready", {RequestReply::answer("READY\r\n")}, client::kStatusReady, 1},
         {"lower case busy", {RequestReply::answer("busy")}, client::kStatusBusy, 1},
         {"only the first 31 characters count",
-         {RequestReply::answer("READY" + std::string(40, 'x'))}, client::kNoStatus, 1},
+         {RequestReply::answer("READY" + std::string(40, 'x'))},
+         client::kNoStatus,
+         1},
     };
     withLink([&](LibraryState& state, SessionRecord& session) {
         for (const auto& row : rows) {
@@ -364,8 +366,8 @@ int muteClientMain(HINSTANCE, HINSTANCE, LPSTR, int show)
     wc.lpfnWndProc = &muteFrameProc;
     wc.lpszClassName = client::kWindowClass;
     RegisterClass(&wc);
-    const HWND frame = CreateWindow(client::kWindowClass, client::kWindowTitle, WS_OVERLAPPEDWINDOW, 0, 0, 640, 480,
-                                    0, 0, 0, nullptr);
+    const HWND frame =
+        CreateWindow(client::kWindowClass, client::kWindowTitle, WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, 0, 0, 0, nullptr);
     ShowWindow(frame, show);
     MSG msg;
     while (GetMessage(&msg, 0, 0, 0)) {
@@ -439,7 +441,8 @@ TEST(ClientLinkRestart, AnsweredNoFailsConnectAndTheLinkCheck)
 
 // Starts the mute client and makes a session; the body runs with both, and
 // afterwards the client is closed and the machine holds what it held before.
-void withMuteClient(QuiraVkMachine& m, const std::function<void(const LoadedLibrary&, LibraryState&, SessionRecord&)>& body)
+void withMuteClient(QuiraVkMachine& m,
+                    const std::function<void(const LoadedLibrary&, LibraryState&, SessionRecord&)>& body)
 {
     installTestClient(m, muteClientImage());
     m.run([&](const LoadedLibrary& lib) {

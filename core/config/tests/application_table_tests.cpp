@@ -51,15 +51,18 @@ TEST(ParseApplicationValue, SplitsTypeNamePathAndFlag)
         std::optional<Expected> expected;
     };
     const Row rows[] = {
-        {"2,Microsoft Word 6.0,C:\\WINWORD\\WINWORD.EXE,0", Expected{2, "Microsoft Word 6.0", "C:\\WINWORD\\WINWORD.EXE", false}},
-        {"2,Microsoft Word 6.0,C:\\WINWORD\\WINWORD.EXE,1", Expected{2, "Microsoft Word 6.0", "C:\\WINWORD\\WINWORD.EXE", true}},
-        {"2,Microsoft Word 6.0,C:\\WINWORD\\WINWORD.EXE", Expected{2, "Microsoft Word 6.0", "C:\\WINWORD\\WINWORD.EXE", true}},
+        {"2,Microsoft Word 6.0,C:\\WINWORD\\WINWORD.EXE,0",
+         Expected{2, "Microsoft Word 6.0", "C:\\WINWORD\\WINWORD.EXE", false}},
+        {"2,Microsoft Word 6.0,C:\\WINWORD\\WINWORD.EXE,1",
+         Expected{2, "Microsoft Word 6.0", "C:\\WINWORD\\WINWORD.EXE", true}},
+        {"2,Microsoft Word 6.0,C:\\WINWORD\\WINWORD.EXE",
+         Expected{2, "Microsoft Word 6.0", "C:\\WINWORD\\WINWORD.EXE", true}},
         {"5,None,C:\\DIR,9", Expected{5, "None", "C:\\DIR", false}},  // only "1" sets the flag
         {"5,None,C:\\QUIRA,X\\QUIRA.EXE", Expected{5, "None", "C:\\QUIRA,X\\QUIRA.EXE", true}},
         {"5,None,C:\\A,B,0", Expected{5, "None", "C:\\A,B", false}},
-        {"5,None,C:\\A,B", Expected{5, "None", "C:\\A", false}},       // ",B" reads as a flag
+        {"5,None,C:\\A,B", Expected{5, "None", "C:\\A", false}},  // ",B" reads as a flag
         {"4,,C:\\AMIPRO\\AMIPRO.EXE,1", Expected{4, "", "C:\\AMIPRO\\AMIPRO.EXE", true}},
-        {"2,Name,X", Expected{2, "Name", "X", true}},                  // too short to hold a flag
+        {"2,Name,X", Expected{2, "Name", "X", true}},  // too short to hold a flag
         {" 3 ,WordPerfect 6.0,C:\\WP.EXE", Expected{3, "WordPerfect 6.0", "C:\\WP.EXE", true}},
         {"12,Extra,C:\\EXTRA\\TOOL.EXE,1", Expected{12, "", "C:\\EXTRA\\TOOL.EXE", true}},  // no name from 10 on
         {"16,,C:\\T.EXE", Expected{16, "", "C:\\T.EXE", true}},
@@ -74,7 +77,8 @@ TEST(ParseApplicationValue, SplitsTypeNamePathAndFlag)
         {",Name,C:\\X.EXE", std::nullopt},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(describe(parseApplicationValue(row.value)), describe(row.expected)) << "value \"" << row.value << "\"";
+        EXPECT_EQ(describe(parseApplicationValue(row.value)), describe(row.expected))
+            << "value \"" << row.value << "\"";
     EXPECT_EQ(describe(parseApplicationValue(nullptr)), "no row");
 }
 

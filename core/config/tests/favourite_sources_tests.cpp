@@ -41,9 +41,9 @@ TEST(FavouriteEntries, DescriptionsBecomeASecondColumnAndBack)
     const Row rows[] = {
         {"ARDLAW;CASES@Ardenian court cases", "ARDLAW;CASES\tArdenian court cases"},
         {"ARDLAW;CASES", "ARDLAW;CASES"},
-        {"@LIB;FILE", "@LIB;FILE"},                  // an "@" in front stays
+        {"@LIB;FILE", "@LIB;FILE"},  // an "@" in front stays
         {"@LIB;FILE@Notes", "@LIB;FILE\tNotes"},
-        {"LIB;A,B@one@two", "LIB;A,B\tone@two"},     // only the first "@"
+        {"LIB;A,B@one@two", "LIB;A,B\tone@two"},  // only the first "@"
         {"", ""},
     };
     for (const auto& row : rows) {
@@ -60,10 +60,10 @@ TEST(FavouriteEntries, FileKeysAreFileFollowedByDigits)
         bool fileKey;
     };
     // A library whose name begins with FILE is a favourite like any other.
-    const Row rows[] = {{"File1", true},         {"file27", true},       {"FILE125", true},
-                        {"FILE", false},         {"Filed;CASES", false}, {"FILES;ALL", false},
-                        {"File1;CASES", false},  {"File2x", false},      {"Fil", false},
-                        {"ARDLAW;FILE", false},  {"", false}};
+    const Row rows[] = {
+        {"File1", true},      {"file27", true},       {"FILE125", true}, {"FILE", false}, {"Filed;CASES", false},
+        {"FILES;ALL", false}, {"File1;CASES", false}, {"File2x", false}, {"Fil", false},  {"ARDLAW;FILE", false},
+        {"", false}};
     for (const auto& row : rows)
         EXPECT_EQ(isFileKey(row.key), row.fileKey) << row.key;
 }

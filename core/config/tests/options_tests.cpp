@@ -104,7 +104,9 @@ TEST(OptionsKeys, NumbersTakeTheirDefaultsAndRanges)
 
 TEST(OptionsKeys, TextsTakeTheirDefaultsAndLengths)
 {
-    const Reader outline = [](HINSTANCE module) { return readRiruVivaOutline(module, kConfigFile) ? "outline" : "paragraph"; };
+    const Reader outline = [](HINSTANCE module) {
+        return readRiruVivaOutline(module, kConfigFile) ? "outline" : "paragraph";
+    };
     const Reader ruzaruvu = [](HINSTANCE module) { return readRuzaruvuOptions(module, kConfigFile); };
     const Reader useLast = [](HINSTANCE) { return yesNo(readRuzaruvuUseLast(kConfigFile)); };
     const Reader mask = [](HINSTANCE) { return readClientIdMask(kConfigFile); };
@@ -112,7 +114,10 @@ TEST(OptionsKeys, TextsTakeTheirDefaultsAndLengths)
     const Reader lastOptions = [](HINSTANCE) { return readRuzaruvuLastOptions(kConfigFile); };
     const Reader iniFile = [](HINSTANCE) { return readQuiraIniFile(kConfigFile); };
     const std::string long70(70, 'S');
-    const std::string long40 = "AAAAAAAAAA" "BBBBBBBBBB" "CCCCCCCCCC" "DDDDDDDDDD";
+    const std::string long40 = "AAAAAAAAAA"
+                               "BBBBBBBBBB"
+                               "CCCCCCCCCC"
+                               "DDDDDDDDDD";
     const std::string long310(310, 'c');
     const Row rows[] = {
         {kRiruVivaFormatKey, "para", "Riru-Viva format", outline, "paragraph"},

@@ -19,8 +19,7 @@ constexpr size_t kLongestAnswer = 300;
 ApplicationDde::ApplicationDde()
 {
     DWORD instance = 0;
-    if (DdeInitialize(&instance, &QUIRAAPPDDECALLBACK, APPCMD_CLIENTONLY | kApplicationDdeFlags, 0) ==
-        DMLERR_NO_ERROR)
+    if (DdeInitialize(&instance, &QUIRAAPPDDECALLBACK, APPCMD_CLIENTONLY | kApplicationDdeFlags, 0) == DMLERR_NO_ERROR)
         instance_ = instance;
 }
 

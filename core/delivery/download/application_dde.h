@@ -9,8 +9,8 @@
 #include <string>
 
 // The callback of that instance: it answers every transaction with 0.
-extern "C" HDDEDATA QUIRAAPPDDECALLBACK(UINT type, UINT format, HCONV conversation, HSZ hsz1, HSZ hsz2,
-                                        HDDEDATA data, DWORD data1, DWORD data2);
+extern "C" HDDEDATA QUIRAAPPDDECALLBACK(UINT type, UINT format, HCONV conversation, HSZ hsz1, HSZ hsz2, HDDEDATA data,
+                                        DWORD data1, DWORD data2);
 
 namespace core::delivery {
 

@@ -20,10 +20,7 @@ public:
     LoadedExtension(const LoadedExtension&) = delete;
     LoadedExtension& operator=(const LoadedExtension&) = delete;
     bool loaded() const { return handle_ >= 32; }
-    FolioImportProc import() const
-    {
-        return reinterpret_cast<FolioImportProc>(GetProcAddress(handle_, kImportExport));
-    }
+    FolioImportProc import() const { return reinterpret_cast<FolioImportProc>(GetProcAddress(handle_, kImportExport)); }
 
 private:
     HINSTANCE handle_;
@@ -47,7 +44,8 @@ int16_t deliverToFolio(config::ConfigState& config, config::AppType appType, con
     // through a null address.
     if (const FolioImportProc import = extension.import())
         for (const auto& item : list.items())
-            import(config::numberOf(appType), item->temporaryPath().c_str(), item->targetPath().c_str(), item->name().c_str());
+            import(config::numberOf(appType), item->temporaryPath().c_str(), item->targetPath().c_str(),
+                   item->name().c_str());
     return kDelivered;
 }
 

@@ -98,9 +98,7 @@ int16_t collectRetrieval(LibraryState& state, DeliveryList& list)
             }
             appendClipboardText(caller, list.last());
             break;
-        default:
-            list.closeLast();
-            return answer;
+        default: list.closeLast(); return answer;
         }
     }
 }

@@ -19,23 +19,23 @@ constexpr const char kAmiProTemplate[] = "[FileOpen(\"%s\",5,\"ASCII\")]";
 constexpr const char kWordPerfect6Template[] = "FileOpen(Filename:\"%s\";Format:ANSIText_Windows!)";
 constexpr const char kWordPerfect52Template[] = "FileOpen(Filename:\"%s\";AutoDetect:Yes!)";
 
-constexpr WordProcessorTarget kWord6{"WINWORD", config::AppType::Word6, "OpusApp", -1, "WINWORD", nullptr, nullptr, kWordTemplate6,
-                                     kApplicationCommandBytes};
-constexpr WordProcessorTarget kWord2{"MSWORD",      config::AppType::Word2,       "OpusApp",      -1,
-                                     "WINWORD",     nullptr, kWord2Setup,    kWordTemplate2,
-                                     kApplicationCommandBytes};
-constexpr WordProcessorTarget kAmiPro{"AMIPROUI", config::AppType::AmiPro,       "AmiProWndA",    -1,
-                                      "AMIPRO",   "System", nullptr,        kAmiProTemplate,
-                                      kAmiProCommandBytes};
-constexpr WordProcessorTarget kWordPerfect60{"WPWIN60",        config::AppType::WordPerfect60,          "WordPerfect",        4,
-                                             "WPWin60_Macros", "Commands", nullptr,              kWordPerfect6Template,
-                                             kApplicationCommandBytes};
-constexpr WordProcessorTarget kWordPerfect61{"WPWIN61",        config::AppType::WordPerfect61,          "WordPerfect",        4,
-                                             "WPWin60_Macros", "Commands", nullptr,              kWordPerfect6Template,
-                                             kApplicationCommandBytes};
-constexpr WordProcessorTarget kWordPerfect52{"WPWINFIL",    config::AppType::WordPerfect52,          "WordPerfect",         2,
-                                             "WordPerfect", "Commands", nullptr,               kWordPerfect52Template,
-                                             kApplicationCommandBytes};
+constexpr WordProcessorTarget kWord6{
+    "WINWORD",      config::AppType::Word6,  "OpusApp", -1, "WINWORD", nullptr, nullptr,
+    kWordTemplate6, kApplicationCommandBytes};
+constexpr WordProcessorTarget kWord2{
+    "MSWORD",       config::AppType::Word2,  "OpusApp", -1, "WINWORD", nullptr, kWord2Setup,
+    kWordTemplate2, kApplicationCommandBytes};
+constexpr WordProcessorTarget kAmiPro{"AMIPROUI", config::AppType::AmiPro, "AmiProWndA",       -1, "AMIPRO", "System",
+                                      nullptr,    kAmiProTemplate,         kAmiProCommandBytes};
+constexpr WordProcessorTarget kWordPerfect60{
+    "WPWIN60", config::AppType::WordPerfect60, "WordPerfect",           4, "WPWin60_Macros", "Commands",
+    nullptr,   kWordPerfect6Template,          kApplicationCommandBytes};
+constexpr WordProcessorTarget kWordPerfect61{
+    "WPWIN61", config::AppType::WordPerfect61, "WordPerfect",           4, "WPWin60_Macros", "Commands",
+    nullptr,   kWordPerfect6Template,          kApplicationCommandBytes};
+constexpr WordProcessorTarget kWordPerfect52{
+    "WPWINFIL", config::AppType::WordPerfect52, "WordPerfect",           2, "WordPerfect", "Commands",
+    nullptr,    kWordPerfect52Template,         kApplicationCommandBytes};
 
 constexpr const char kDialogHookLibrary[] = "dlgtrap.dll";
 constexpr const char kPauseExport[] = "dhPause";

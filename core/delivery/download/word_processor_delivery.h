@@ -13,10 +13,10 @@
 namespace core::delivery {
 
 struct WordProcessorTarget {
-    const char* moduleName;   // running when GetModuleHandle finds it
+    const char* moduleName;       // running when GetModuleHandle finds it
     config::AppType programType;  // the ApplicationTable row of its program
-    const char* windowClass;  // its main window
-    int16_t pauseQuarters;    // dhPause before connecting; -1 none
+    const char* windowClass;      // its main window
+    int16_t pauseQuarters;        // dhPause before connecting; -1 none
     const char* service;
     const char* topic;        // null: any topic of the service
     const char* onceCommand;  // sent once after connecting; null none
@@ -29,7 +29,8 @@ const WordProcessorTarget* wordProcessorTarget(config::AppType appType);
 
 // The delivery result: 0 every item sent, 2 the program could not be
 // started, 3 no program for its type, 4 no DDE, 5-7 an item failed (shown).
-int16_t deliverToWordProcessor(config::ConfigState& config, const WordProcessorTarget& target, const DeliveryList& list);
+int16_t deliverToWordProcessor(config::ConfigState& config, const WordProcessorTarget& target,
+                               const DeliveryList& list);
 
 // Loads "dlgtrap.dll" and waits dhPause(quarters); nothing when the library
 // or its export is missing.

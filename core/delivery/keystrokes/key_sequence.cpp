@@ -18,11 +18,11 @@ struct NamedKey {
 
 // BREAK sends the Cancel key (3), which plays as an ordinary key.
 constexpr NamedKey kNamedKeys[] = {
-    {"CAPSLOCK", 20}, {"NUMLOCK", 144}, {"SCROLLOCK", 145}, {"ESCAPE", 27}, {"ESC", 27},     {"ENTER", 13},
-    {"HELP", 47},     {"PRTSC", 44},    {"TAB", 9},         {"CLEAR", 12},  {"BACKSPACE", 8}, {"BS", 8},
-    {"BKSP", 8},      {"DELETE", 46},   {"DEL", 46},        {"INSERT", 45}, {"LEFT", 37},    {"RIGHT", 39},
-    {"UP", 38},       {"DOWN", 40},     {"PGUP", 33},       {"PGDN", 34},   {"HOME", 36},    {"END", 35},
-    {"BREAK", 3},
+    {"CAPSLOCK", 20}, {"NUMLOCK", 144}, {"SCROLLOCK", 145}, {"ESCAPE", 27}, {"ESC", 27},
+    {"ENTER", 13},    {"HELP", 47},     {"PRTSC", 44},      {"TAB", 9},     {"CLEAR", 12},
+    {"BACKSPACE", 8}, {"BS", 8},        {"BKSP", 8},        {"DELETE", 46}, {"DEL", 46},
+    {"INSERT", 45},   {"LEFT", 37},     {"RIGHT", 39},      {"UP", 38},     {"DOWN", 40},
+    {"PGUP", 33},     {"PGDN", 34},     {"HOME", 36},       {"END", 35},    {"BREAK", 3},
 };
 constexpr uint16_t kFirstFunctionKey = 112;  // F1; F16 is 127
 constexpr int kFunctionKeys = 16;

@@ -92,13 +92,11 @@ extern "C" int16_t DGETFILES(const char* pattern)
     listedDirectory(directoryPattern, current, directory, sizeof directory);
 
     _find_t found{};
-    for (unsigned status = _dos_findfirst(searched, _A_NORMAL, &found); status == 0;
-         status = _dos_findnext(&found)) {
+    for (unsigned status = _dos_findfirst(searched, _A_NORMAL, &found); status == 0; status = _dos_findnext(&found)) {
         if (state.fileList.add(directory, found.name) == ListGrowth::OutOfMemory) {
             state.fileList.release();
             // The search is read to its end, so DOS forgets it.
-            while (_dos_findnext(&found) == 0) {
-            }
+            while (_dos_findnext(&found) == 0) {}
             return kFilesOutOfMemory;
         }
     }

@@ -17,8 +17,7 @@ class LockedList {
 public:
     explicit LockedList(HGLOBAL handle)
         : handle_(handle), bytes_(static_cast<char*>(handle ? GlobalLock(handle) : nullptr))
-    {
-    }
+    {}
     ~LockedList()
     {
         if (bytes_)

@@ -58,16 +58,10 @@ extern "C" const char* DWINDIR(int16_t kind)
     MacroFunctionState& state = macroState();
     UINT length = 0;
     switch (kind) {
-    case kWindowsDirectory:
-        length = GetWindowsDirectory(state.resultBuffer, sizeof state.resultBuffer);
-        break;
-    case kSystemDirectory:
-        length = GetSystemDirectory(state.resultBuffer, sizeof state.resultBuffer);
-        break;
-    case kTemporaryDirectory:
-        return temporaryDirectory(state);
-    default:
-        return noAnswer(state);
+    case kWindowsDirectory: length = GetWindowsDirectory(state.resultBuffer, sizeof state.resultBuffer); break;
+    case kSystemDirectory: length = GetSystemDirectory(state.resultBuffer, sizeof state.resultBuffer); break;
+    case kTemporaryDirectory: return temporaryDirectory(state);
+    default: return noAnswer(state);
     }
     if (length == 0 || length >= sizeof state.resultBuffer)
         return noAnswer(state);

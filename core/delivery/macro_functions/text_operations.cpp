@@ -94,8 +94,7 @@ Transformed transformText(char* text, int16_t operation, char* dest, int size)
         if (length > kLongestOperand)
             text[kLongestOperand] = '\0';
         break;
-    case TextOperation::EnvironmentValue:
-        break;
+    case TextOperation::EnvironmentValue: break;
     default:
         if (length > kLongestOperand)
             return Transformed::NoAnswer;
@@ -114,12 +113,8 @@ Transformed transformText(char* text, int16_t operation, char* dest, int size)
         if (length > 0 && text[length - 1] == '\\' && !isDriveRoot(text, length))
             dest[length - 1 < size - 1 ? length - 1 : size - 1] = '\0';
         return Transformed::Text;
-    case TextOperation::DoubleAmpersands:
-        rewrite(text, dest, size, '&', "&&");
-        return Transformed::Text;
-    case TextOperation::RemoveAmpersands:
-        rewrite(text, dest, size, '&', "");
-        return Transformed::Text;
+    case TextOperation::DoubleAmpersands: rewrite(text, dest, size, '&', "&&"); return Transformed::Text;
+    case TextOperation::RemoveAmpersands: rewrite(text, dest, size, '&', ""); return Transformed::Text;
     case TextOperation::YesOrNo:
         if (lstrcmpi(text, "Y") == 0 || lstrcmpi(text, "YES") == 0) {
             copyText(dest, "Y", size);
@@ -130,9 +125,7 @@ Transformed transformText(char* text, int16_t operation, char* dest, int size)
             return Transformed::Text;
         }
         return Transformed::NoAnswer;
-    case TextOperation::QuotesToApostrophes:
-        rewrite(text, dest, size, '"', "'");
-        return Transformed::Text;
+    case TextOperation::QuotesToApostrophes: rewrite(text, dest, size, '"', "'"); return Transformed::Text;
     case TextOperation::DropTrailingBlanks:
     case TextOperation::DropLeadingBlanks:
     case TextOperation::DropOuterBlanks:
@@ -140,9 +133,7 @@ Transformed transformText(char* text, int16_t operation, char* dest, int size)
             return Transformed::NoAnswer;
         trimmed(text, dest, size, op != TextOperation::DropTrailingBlanks, op != TextOperation::DropLeadingBlanks);
         return Transformed::Text;
-    case TextOperation::EnvironmentValue:
-        environmentValue(text, dest, size);
-        return Transformed::Text;
+    case TextOperation::EnvironmentValue: environmentValue(text, dest, size); return Transformed::Text;
     case TextOperation::UpperCase:
         copyText(dest, text, size);
         AnsiUpper(dest);

@@ -9,15 +9,15 @@
 namespace core::macro {
 
 enum class TextOperation : int16_t {
-    EndWithBackslash = 1,      // unless it already ends with one
-    DropFinalBackslash = 2,    // except for a drive root such as "C:\"
-    DoubleAmpersands = 3,      // for menu and label text
+    EndWithBackslash = 1,    // unless it already ends with one
+    DropFinalBackslash = 2,  // except for a drive root such as "C:\"
+    DoubleAmpersands = 3,    // for menu and label text
     RemoveAmpersands = 4,
-    YesOrNo = 5,               // "Y" for Y or YES, "N" for N or NO, any case
+    YesOrNo = 5,  // "Y" for Y or YES, "N" for N or NO, any case
     QuotesToApostrophes = 6,
     DropTrailingBlanks = 7,
     DropLeadingBlanks = 8,
-    EnvironmentValue = 9,      // the DOS environment variable the text names
+    EnvironmentValue = 9,  // the DOS environment variable the text names
     DropOuterBlanks = 10,
     UpperCase = 11,
     LowerCase = 12,

@@ -71,10 +71,7 @@ extern "C" int16_t WPGETMENUSTRING(HMENU menu, uint16_t item, char* buffer, int1
     return result;
 }
 
-extern "C" int16_t WPQUIRALOADDLL()
-{
-    return core::wordperfect::loadShwin20(core::wordperfect::link()) ? 1 : 0;
-}
+extern "C" int16_t WPQUIRALOADDLL() { return core::wordperfect::loadShwin20(core::wordperfect::link()) ? 1 : 0; }
 
 extern "C" int16_t WPQUIRAFREEDLL()
 {

@@ -38,8 +38,7 @@ inline constexpr const char kMessageCaption[] = "QUIRA-MERVA Tessaline";
 inline constexpr const char kSpaceInSource[] = "You cannot have space in the Source field!";
 
 // The note under the sources: what choosing does, or why a list is empty.
-inline constexpr const char kNoteChoosing[] =
-    "Choosing a source puts it into the Source field; you can also type one.";
+inline constexpr const char kNoteChoosing[] = "Choosing a source puts it into the Source field; you can also type one.";
 inline constexpr const char kNoteNoCatalogue[] =
     "The source catalogue QUIRASRC.INI is missing or lists no category types. Type the source instead.";
 inline constexpr const char kNoteNoCategories[] = "The catalogue lists no categories for this category type.";

@@ -42,10 +42,7 @@ SourceCatalogueDialog::SourceCatalogueDialog(LibraryState& state, HWND owner, st
     onCommand(kHelpButton, [this] { onHelp(); });
 }
 
-const char* SourceCatalogueDialog::configFile() const
-{
-    return configurationFile(state_);
-}
+const char* SourceCatalogueDialog::configFile() const { return configurationFile(state_); }
 
 BOOL SourceCatalogueDialog::onInitDialog()
 {
@@ -149,9 +146,8 @@ void SourceCatalogueDialog::onOK()
         return;
     }
     // The first catalogue entry that begins with the source, in any case.
-    const auto found = static_cast<int>(SendDlgItemMessage(hwnd(), control::kSources, LB_FINDSTRING,
-                                                           static_cast<WPARAM>(-1),
-                                                           reinterpret_cast<LPARAM>(source_.c_str())));
+    const auto found = static_cast<int>(SendDlgItemMessage(
+        hwnd(), control::kSources, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(source_.c_str())));
     if (found >= 0) {
         if (const std::string entry = entryText(control::kSources, found); !entry.empty())
             source_ = resultForEntry(entry);
@@ -184,18 +180,15 @@ bool SourceCatalogueDialog::fillFromSelection(int from, int list)
     return fillListFromSection(item(list), section.c_str(), kCatalogueFile);
 }
 
-std::string SourceCatalogueDialog::selectedText(int list) const
-{
-    return entryText(list, selectedPosition(list));
-}
+std::string SourceCatalogueDialog::selectedText(int list) const { return entryText(list, selectedPosition(list)); }
 
 std::string SourceCatalogueDialog::entryText(int list, int position) const
 {
     if (position < 0)
         return "";
     const bool combo = isComboBox(list);
-    const auto length = static_cast<int>(SendDlgItemMessage(hwnd(), list, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN,
-                                                            static_cast<WPARAM>(position), 0));
+    const auto length = static_cast<int>(
+        SendDlgItemMessage(hwnd(), list, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(position), 0));
     if (length <= 0)
         return "";
     std::vector<char> text(static_cast<size_t>(length) + 1, '\0');

@@ -97,8 +97,7 @@ bool citationFieldChecks(LibraryState& state, HWND dialog, SessionRecord& sessio
 {
     session.signOffWhenDone = IsDlgButtonChecked(dialog, kSignOffWhenDoneControl) != 0;
     session.closeClientWhenDone = IsDlgButtonChecked(dialog, kCloseClientWhenDoneControl) != 0;
-    return clientCheck(state, dialog, session) &&
-           requestCheck(state, dialog, kCitationControl, false, session, false);
+    return clientCheck(state, dialog, session) && requestCheck(state, dialog, kCitationControl, false, session, false);
 }
 
 bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
@@ -141,8 +140,8 @@ bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, S
             invalid = true;
         }
         if (invalid) {
-            showStatus(state.module, state.session, nullptr, search ? strings::kSearchRequestMissing : strings::kInvalidCitation,
-                       Beep::Yes);
+            showStatus(state.module, state.session, nullptr,
+                       search ? strings::kSearchRequestMissing : strings::kInvalidCitation, Beep::Yes);
             focusControl(dialog, controlId);
             return false;
         }

@@ -20,8 +20,7 @@ int matchClient(LibraryState& state, const char* client, char* mask);
 // The two when-done choices, the client, the citation (control 114).
 bool citationFieldChecks(LibraryState& state, HWND dialog, SessionRecord& session);
 bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session);
-bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, SessionRecord& session,
-                  bool search);
+bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, SessionRecord& session, bool search);
 
 // Message 1280 to the research dialog: a client text delivered from outside.
 void deliverClient(LibraryState& state, SessionRecord& session, const char* client);

@@ -73,17 +73,10 @@ private:
             return TRUE;
         }
         switch (id) {
-        case IDOK:
-            choose(dialog);
-            return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
-        case kHelpButton:
-            showHelpContext(state_, dialog, help::kAddConnector);
-            return TRUE;
-        default:
-            return FALSE;
+        case IDOK: choose(dialog); return TRUE;
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+        case kHelpButton: showHelpContext(state_, dialog, help::kAddConnector); return TRUE;
+        default: return FALSE;
         }
     }
 

@@ -63,16 +63,24 @@ struct OptionsPageInfo {
     std::span<const int> controls;
 };
 
-inline constexpr int kGeneralControls[] = {id::kMask,          id::kMaskLabel,    id::kLogoffGroup,
-                                           id::kLogoffAfter,   id::kLogoffMinutes, id::kTimeout,
-                                           id::kTimeoutArrows, id::kSearchTypeGroup, 1030,
-                                           1029,               1027,              1031,
-                                           1028,               id::kShowToolbar};
-inline constexpr int kCitationControls[] = {id::kOutline,          id::kParagraph,          id::kSelectiveDisplay,
-                                            id::kClear,            id::kDefine,             id::kDownloadSizeGroup,
-                                            id::kRiruVivaGroup,    id::kSelectiveDisplayGroup, id::kWarnIfOver,
-                                            id::kScreens,          id::kPageThreshold,      id::kPageThresholdArrows,
-                                            id::kUseThisSetting,   id::kUseLastSetting};
+inline constexpr int kGeneralControls[] = {id::kMask,
+                                           id::kMaskLabel,
+                                           id::kLogoffGroup,
+                                           id::kLogoffAfter,
+                                           id::kLogoffMinutes,
+                                           id::kTimeout,
+                                           id::kTimeoutArrows,
+                                           id::kSearchTypeGroup,
+                                           1030,
+                                           1029,
+                                           1027,
+                                           1031,
+                                           1028,
+                                           id::kShowToolbar};
+inline constexpr int kCitationControls[] = {
+    id::kOutline,           id::kParagraph,           id::kSelectiveDisplay,      id::kClear,         id::kDefine,
+    id::kDownloadSizeGroup, id::kRiruVivaGroup,       id::kSelectiveDisplayGroup, id::kWarnIfOver,    id::kScreens,
+    id::kPageThreshold,     id::kPageThresholdArrows, id::kUseThisSetting,        id::kUseLastSetting};
 inline constexpr int kSourceControls[] = {id::kFavourites, id::kAdd, id::kDelete, id::kFavouritesLabel};
 inline constexpr int kSaveDownloadControls[] = {id::kSaveSearchesGroup, id::kSaveAutomatically, id::kSaveAsk,
                                                 id::kSaveNever,         id::kDownloadAppGroup,  id::kDownloadApp};

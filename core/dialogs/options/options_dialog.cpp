@@ -348,7 +348,7 @@ void OptionsDialog::writePreferences()
 
     const int16_t saveMode = IsDlgButtonChecked(self, id::kSaveAutomatically) ? 0
                              : IsDlgButtonChecked(self, id::kSaveAsk)         ? 1
-                                                                               : 2;
+                                                                              : 2;
     config::writeOptionNumber(config::kSaveSearchModeKey, saveMode, file_);
     const auto app = static_cast<int>(SendDlgItemMessage(self, id::kDownloadApp, CB_GETCURSEL, 0, 0));
     if (app >= 0)

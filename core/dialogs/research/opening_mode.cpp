@@ -13,10 +13,14 @@ constexpr int kOpenMask = 0x0F;
 bool pageOfSavedSearch(char kind, SearchFunction& function)
 {
     switch (kind) {
-    case 'B': case 'b': function = SearchFunction::Boolean; return true;
-    case 'C': case 'c': function = SearchFunction::Citation; return true;
-    case 'F': case 'f': function = SearchFunction::Prosa; return true;
-    case 'X': case 'x': function = SearchFunction::Quiracite; return true;
+    case 'B':
+    case 'b': function = SearchFunction::Boolean; return true;
+    case 'C':
+    case 'c': function = SearchFunction::Citation; return true;
+    case 'F':
+    case 'f': function = SearchFunction::Prosa; return true;
+    case 'X':
+    case 'x': function = SearchFunction::Quiracite; return true;
     default: return false;
     }
 }

@@ -10,10 +10,10 @@ namespace core::research {
 
 struct OpeningChoice {
     SearchFunction initialFunction = SearchFunction::Citation;
-    bool updateMode = false;          // 6: the Update Infobase form of the Boolean page
-    bool openSavedSearches = false;   // 5 and 7: the Search List step runs at the start
-    bool replayMode = false;          // 7: the request text is a saved search to apply
-    bool closeOnNothing = false;      // 5: closing the saved-search list ends the dialog
+    bool updateMode = false;         // 6: the Update Infobase form of the Boolean page
+    bool openSavedSearches = false;  // 5 and 7: the Search List step runs at the start
+    bool replayMode = false;         // 7: the request text is a saved search to apply
+    bool closeOnNothing = false;     // 5: closing the saved-search list ends the dialog
 };
 
 // The page DefaultTab names. A value outside 0-4 opens Citation, as the

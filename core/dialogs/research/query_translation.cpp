@@ -26,7 +26,7 @@ constexpr UINT kWindowsDirectoryBytes = 134;
 constexpr size_t kResultBytes = 128;
 constexpr char kOpenTag[] = "<search>";
 constexpr char kCloseTag[] = "</search>";
-constexpr size_t kAfterOpenTag = 10;  // the tag and its CR LF
+constexpr size_t kAfterOpenTag = 10;   // the tag and its CR LF
 constexpr size_t kBeforeCloseTag = 2;  // the CR LF before the closing tag
 
 bool fileExists(const std::string& path)

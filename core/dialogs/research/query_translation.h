@@ -15,7 +15,7 @@
 
 namespace core::research {
 
-inline constexpr UINT kProductStatus = 320;            // "QUIRA®-MERVA® Tessaline(TM)"
+inline constexpr UINT kProductStatus = 320;             // "QUIRA®-MERVA® Tessaline(TM)"
 inline constexpr UINT kTranslationNotAvailable = 1210;  // "Translation not Available."
 inline constexpr const char kTranslatedSearchLabel[] = "&Translated QUIRA-MERVA Search:";
 inline constexpr const char kCannotWriteInput[] = "Cannot open quira-vk.txt for write!";

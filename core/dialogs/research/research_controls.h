@@ -79,8 +79,8 @@ inline constexpr int kUpdateTitle = 1060;
 inline constexpr int kMicroScroll = 1500;
 }  // namespace id
 
-inline constexpr std::array kCitationControls = {316, 113, 114, 102, 103, 206, 1004, 1005, 1010,
-                                                 1011, 125, 1006, 1007, 1014, 123, 124, 200, 104};
+inline constexpr std::array kCitationControls = {316,  113, 114,  102,  103,  206, 1004, 1005, 1010,
+                                                 1011, 125, 1006, 1007, 1014, 123, 124,  200,  104};
 inline constexpr std::array kGetControls = {316, 113, 114, 104, 105, 1010, 1011, 125, 1006, 1007, 1014, 123, 124, 200};
 inline constexpr std::array kBooleanControls = {201, 1018, 907, 904, 1068};
 inline constexpr std::array kProsaControls = {202, 907, 903, 910, 911, 1021, 912, 1500, 110, 1022, 1069};

@@ -105,8 +105,7 @@ void ResearchDialog::registerHandlers()
     for (int field : {id::kClient, id::kBooleanRequest, id::kProsaRequest})
         onNotify(static_cast<WORD>(field), EN_CHANGE, [this] { recomputeRunButtons(); });
     onNotify(id::kCitation, EN_CHANGE, [this] { onCitationChanged(id::kCitation, id::kQuiraciteCitation); });
-    onNotify(id::kQuiraciteCitation, EN_CHANGE,
-             [this] { onCitationChanged(id::kQuiraciteCitation, id::kCitation); });
+    onNotify(id::kQuiraciteCitation, EN_CHANGE, [this] { onCitationChanged(id::kQuiraciteCitation, id::kCitation); });
     // Typing a source forgets the description the source catalogue gave.
     onNotify(id::kSource, EN_CHANGE, [this] { recomputeRunButtons(); });
     for (int box : {id::kRiruViva, id::kRuzaruvu, id::kQuirasee, id::kQuirastat, id::kSelectiveDisplay})
@@ -145,8 +144,7 @@ BOOL ResearchDialog::onInitDialog()
     for (int hint : {id::kProsaHint, id::kMandatoryTermsHint, id::kConnectorHint})
         SendDlgItemMessage(self, hint, WM_SETFONT, hintFont_, 0);
 
-    SendDlgItemMessage(self, id::kFavouriteSources, LB_SETTABSTOPS, 2,
-                       reinterpret_cast<LPARAM>(kFavouriteTabStops));
+    SendDlgItemMessage(self, id::kFavouriteSources, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(kFavouriteTabStops));
 
     initialiseClient();
     initialiseRequestFields();

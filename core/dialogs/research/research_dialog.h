@@ -65,7 +65,7 @@ public:
 
 protected:
     BOOL onInitDialog() override;
-    void onOK() override;       // the Enter key (hidden default button 1)
+    void onOK() override;  // the Enter key (hidden default button 1)
     void onCancel() override;
 
 private:

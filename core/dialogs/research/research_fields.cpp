@@ -26,10 +26,7 @@ std::string ResearchDialog::text(int control) const
     return buffer;
 }
 
-void ResearchDialog::setText(int control, const std::string& value)
-{
-    SetDlgItemText(hwnd(), control, value.c_str());
-}
+void ResearchDialog::setText(int control, const std::string& value) { SetDlgItemText(hwnd(), control, value.c_str()); }
 
 bool ResearchDialog::checked(int control) const { return IsDlgButtonChecked(hwnd(), control) != 0; }
 
@@ -110,8 +107,7 @@ void ResearchDialog::onFavouriteChosen()
 
 void ResearchDialog::refillFavourites()
 {
-    fillListFromSection(item(id::kFavouriteSources), config::kFavouritesSection,
-                        configurationFile(state_));
+    fillListFromSection(item(id::kFavouriteSources), config::kFavouritesSection, configurationFile(state_));
 }
 
 }  // namespace core::research

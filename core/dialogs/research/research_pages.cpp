@@ -112,8 +112,7 @@ void ResearchDialog::refillViewList(SearchFunction from, SearchFunction to)
     const int positions = to == SearchFunction::Prosa ? search::kViewPositions : kSearchViewPositions;
     for (int position = 0; position < positions; ++position) {
         char text[kViewItemBytes] = {};
-        LoadString(state_.module, search::string_id::kFirstViewItem + static_cast<UINT>(position), text,
-                   sizeof text);
+        LoadString(state_.module, search::string_id::kFirstViewItem + static_cast<UINT>(position), text, sizeof text);
         SendMessage(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
     }
     const int chosen = previous >= 0 && previous < positions ? previous : search::kKwicPosition;
@@ -133,8 +132,8 @@ void ResearchDialog::layoutDateControls()
 {
     if (isCitationLike(current_))
         return;
-    const auto choice =
-        static_cast<search::DateChoice>(static_cast<int16_t>(SendDlgItemMessage(hwnd(), id::kDateList, CB_GETCURSEL, 0, 0)));
+    const auto choice = static_cast<search::DateChoice>(
+        static_cast<int16_t>(SendDlgItemMessage(hwnd(), id::kDateList, CB_GETCURSEL, 0, 0)));
     const search::DateFieldsShown shown = search::dateFieldsShown(choice);
     ShowWindow(item(id::kFirstDate), shown.first ? SW_SHOW : SW_HIDE);
     ShowWindow(item(id::kAnd), shown.second ? SW_SHOW : SW_HIDE);

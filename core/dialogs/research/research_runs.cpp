@@ -51,8 +51,7 @@ class DialogChecks : public search::RequestChecks {
 public:
     DialogChecks(LibraryState& state, HWND dialog, SessionRecord& session)
         : state_(state), dialog_(dialog), session_(session)
-    {
-    }
+    {}
     bool checkClient() override { return clientCheck(state_, dialog_, session_); }
     bool checkRequest(uint16_t control, search::RequestSubject subject) override
     {
@@ -84,7 +83,8 @@ bool ResearchDialog::targetAllowsDownload()
         refusal = kBoundWhileFolioRuns;
     else if (type == config::AppType::FolioViews && GetModuleHandle(kBoundViewsModule) != 0)
         refusal = kFolioWhileBoundRuns;
-    else if (type == config::AppType::BoundViews && !IsWindowEnabled(item(id::kCreateNew)) && !IsWindowEnabled(item(id::kAppend)))
+    else if (type == config::AppType::BoundViews && !IsWindowEnabled(item(id::kCreateNew)) &&
+             !IsWindowEnabled(item(id::kAppend)))
         refusal = kBoundWithoutInfobase;
     if (!refusal)
         return true;
@@ -94,8 +94,7 @@ bool ResearchDialog::targetAllowsDownload()
 
 void ResearchDialog::writeLastClient()
 {
-    config::writeOptionText(config::kLastClientKey, text(id::kClient).c_str(),
-                            configurationFile(state_));
+    config::writeOptionText(config::kLastClientKey, text(id::kClient).c_str(), configurationFile(state_));
 }
 
 void ResearchDialog::runRetrieve()
@@ -118,8 +117,9 @@ void ResearchDialog::runRetrieve()
         if (mask == 0)
             return;
         session_.serviceMask = mask;
-        session_.functionCode =
-            static_cast<int16_t>((mask & kRiruViva) ? kRiruViva : (mask & kRuzaruvu) ? kRuzaruvu : kQuirasee);
+        session_.functionCode = static_cast<int16_t>((mask & kRiruViva)   ? kRiruViva
+                                                     : (mask & kRuzaruvu) ? kRuzaruvu
+                                                                          : kQuirasee);
         session_.selectiveDisplay = checked(id::kSelectiveDisplay) ? TRUE : FALSE;
     }
     if (!citationFieldChecks(state_, hwnd(), session_))
@@ -139,7 +139,7 @@ void ResearchDialog::runRetrieve()
 void ResearchDialog::runBooleanOrQuiracite(SearchFunction function)
 {
     const bool update = function == SearchFunction::Boolean && opening_.updateMode;
-    session_.functionCode = update ? kUpdateSearch
+    session_.functionCode = update                                ? kUpdateSearch
                             : function == SearchFunction::Boolean ? kBooleanSearch
                                                                   : kQuiraciteSearch;
     if (!composeRequest(kindOf(function, opening_.updateMode)))

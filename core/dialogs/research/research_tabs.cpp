@@ -47,8 +47,7 @@ LRESULT ResearchDialog::answerTab(LPARAM itemPointer)
 
 LRESULT ResearchDialog::onSystemCommand(WPARAM command, LPARAM character)
 {
-    if ((command & 0xFFF0) == SC_KEYMENU &&
-        tabSwitcherAccelerator(hwnd(), static_cast<char>(LOWORD(character))) != 0)
+    if ((command & 0xFFF0) == SC_KEYMENU && tabSwitcherAccelerator(hwnd(), static_cast<char>(LOWORD(character))) != 0)
         return 0;
     return DefWindowProc(hwnd(), WM_SYSCOMMAND, command, character);
 }

@@ -91,7 +91,8 @@ NewAppendFlags ResearchDialog::askFolioChoices(config::AppType appType)
     if (extension < 32)
         return flags;
     if (auto ask = reinterpret_cast<NewAppendFlagsProc>(GetProcAddress(extension, kNewAppendFlagsExport)))
-        ask(config::numberOf(appType), &flags.newEnabled, &flags.newChecked, &flags.appendEnabled, &flags.appendChecked);
+        ask(config::numberOf(appType), &flags.newEnabled, &flags.newChecked, &flags.appendEnabled,
+            &flags.appendChecked);
     FreeLibrary(extension);
     return flags;
 }

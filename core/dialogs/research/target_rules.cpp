@@ -34,10 +34,13 @@ AppType appTypeFromCallerTitle(const char* callerTitle, bool tableHasWordPerfect
 const char* fallbackTargetLabel(AppType appType)
 {
     switch (appType) {
-    case AppType::Word6: case AppType::Word2: return "Microsoft Word 6.0";
+    case AppType::Word6:
+    case AppType::Word2: return "Microsoft Word 6.0";
     case AppType::BoundViews: return "Bound VIEWS 3.1";
     case AppType::FolioViews: return "VIEWS 3.1";
-    case AppType::WordPerfect52: case AppType::WordPerfect61: case AppType::WordPerfect60: return "WordPerfect 6.0";
+    case AppType::WordPerfect52:
+    case AppType::WordPerfect61:
+    case AppType::WordPerfect60: return "WordPerfect 6.0";
     case AppType::AmiPro: return "Ami Pro 3.0";
     default: return "None - Stay in QUIRA";
     }

@@ -47,8 +47,8 @@ template <std::size_t N>
 void collectEntries(HWND dialog, int list, std::array<bool, N>& chosen)
 {
     std::array<int16_t, kMaxCollected> items{};
-    const auto count = static_cast<int>(SendDlgItemMessage(dialog, list, LB_GETSELITEMS, kMaxCollected,
-                                                           reinterpret_cast<LPARAM>(items.data())));
+    const auto count = static_cast<int>(
+        SendDlgItemMessage(dialog, list, LB_GETSELITEMS, kMaxCollected, reinterpret_cast<LPARAM>(items.data())));
     for (int i = 0; i < count; ++i)
         if (items[i] >= 0 && static_cast<std::size_t>(items[i]) < N)
             chosen[items[i]] = true;
@@ -99,23 +99,12 @@ extern "C" BOOL QUIRARUZARUVUDLGBOX(HWND dialog, UINT message, WPARAM wParam, LP
     if (message != WM_COMMAND)
         return FALSE;
     switch (wParam) {
-    case IDOK:
-        finish(dialog);
-        return TRUE;
-    case IDCANCEL:
-        EndDialog(dialog, 2);
-        return TRUE;
-    case kHelpButton:
-        core::showHelpContext(core::libraryState(), dialog, core::help::kDisplayDefinition);
-        return TRUE;
-    case kSelectNegativeButton:
-        select(dialog, core::negativeSelection());
-        return TRUE;
-    case kClearButton:
-        deselectAll(dialog);
-        return TRUE;
-    default:
-        return FALSE;
+    case IDOK: finish(dialog); return TRUE;
+    case IDCANCEL: EndDialog(dialog, 2); return TRUE;
+    case kHelpButton: core::showHelpContext(core::libraryState(), dialog, core::help::kDisplayDefinition); return TRUE;
+    case kSelectNegativeButton: select(dialog, core::negativeSelection()); return TRUE;
+    case kClearButton: deselectAll(dialog); return TRUE;
+    default: return FALSE;
     }
 }
 

@@ -15,8 +15,8 @@ inline constexpr int kMaxSelectionLength = 64;
 // The codes parallel to the entries of the two lists.
 inline constexpr std::array<const char*, kHistoryCount> kHistoryCodes = {"(", "a", "cc", "Dm", "m",
                                                                          "r", "s", "Su", "v"};
-inline constexpr std::array<const char*, kTreatmentCount> kTreatmentCodes = {
-    "c", "d", "e", "Ex", "f", "ha", "j", "L", "Lp", "o", "p", "q", "Va", "Vo", "Vp"};
+inline constexpr std::array<const char*, kTreatmentCount> kTreatmentCodes = {"c",  "d", "e", "Ex", "f",  "ha", "j", "L",
+                                                                             "Lp", "o", "p", "q",  "Va", "Vo", "Vp"};
 
 // Which entries of the two lists are chosen.
 struct RuzaruvuSelection {

@@ -28,8 +28,7 @@ using TabSwitchProc = void (*)(int16_t, int16_t, int16_t);
 
 void switchTo(core::SearchFunction function)
 {
-    auto tabSwitch =
-        reinterpret_cast<TabSwitchProc>(GetProcAddress(GetModuleHandle(kTabsheetModule), "_TABSWITCH"));
+    auto tabSwitch = reinterpret_cast<TabSwitchProc>(GetProcAddress(GetModuleHandle(kTabsheetModule), "_TABSWITCH"));
     if (tabSwitch)
         tabSwitch(static_cast<int16_t>(rc::kTabBorder), static_cast<int16_t>(function), 1);
 }
@@ -44,8 +43,7 @@ void setChoice(HWND dialog, int id, int position)
 void applyRuzaruvuRules(HWND dialog)
 {
     enableControl(dialog, rc::kSelectiveDisplay, isChecked(dialog, rc::kRuzaruvu));
-    const bool selective =
-        isControlEnabled(dialog, rc::kSelectiveDisplay) && isChecked(dialog, rc::kSelectiveDisplay);
+    const bool selective = isControlEnabled(dialog, rc::kSelectiveDisplay) && isChecked(dialog, rc::kSelectiveDisplay);
     enableControl(dialog, rc::kSelectionText, selective);
     enableControl(dialog, rc::kDefine, selective);
 }
@@ -97,8 +95,8 @@ void layOutDates(HWND dialog, int choice)
 void refillViewList(HINSTANCE module, HWND dialog, core::SearchFunction function)
 {
     SendDlgItemMessage(dialog, rc::kViewList, CB_RESETCONTENT, 0, 0);
-    const int count = function == core::SearchFunction::Prosa ? core::search::kViewPositions
-                                                              : core::research::kSearchViewPositions;
+    const int count =
+        function == core::SearchFunction::Prosa ? core::search::kViewPositions : core::research::kSearchViewPositions;
     for (int position = 0; position < count; ++position) {
         const std::string view =
             resourceString(module, core::search::string_id::kFirstViewItem + static_cast<UINT>(position));
@@ -138,8 +136,7 @@ void applySourceSearch(HINSTANCE module, HWND dialog, const CSourceSearchObj& se
             SetDlgItemInt(dialog, rc::kMaxDocuments, static_cast<UINT>(prosa.documents()), FALSE);
         break;
     }
-    case SavedKind::Citation:
-        break;
+    case SavedKind::Citation: break;
     }
     if (refillViews)
         refillViewList(module, dialog, function);
@@ -158,12 +155,9 @@ core::SearchFunction functionOf(const CSrchObj& search)
         return (static_cast<const CCitationObj&>(search).fields().flags & kQuirastatBit) != 0
                    ? core::SearchFunction::Get
                    : core::SearchFunction::Citation;
-    case SavedKind::Boolean:
-        return core::SearchFunction::Boolean;
-    case SavedKind::Prosa:
-        return core::SearchFunction::Prosa;
-    case SavedKind::Quiracite:
-        break;
+    case SavedKind::Boolean: return core::SearchFunction::Boolean;
+    case SavedKind::Prosa: return core::SearchFunction::Prosa;
+    case SavedKind::Quiracite: break;
     }
     return core::SearchFunction::Quiracite;
 }
@@ -176,16 +170,16 @@ void recomputeRunButtons(HWND dialog, core::SearchFunction function)
     if (function == core::SearchFunction::Get)
         service = isChecked(dialog, rc::kQuirasee) || isChecked(dialog, rc::kQuirastat);
     else if (function == core::SearchFunction::Citation)
-        service = isChecked(dialog, rc::kRiruViva) || isChecked(dialog, rc::kRuzaruvu) ||
-                  isChecked(dialog, rc::kQuirasee);
+        service =
+            isChecked(dialog, rc::kRiruViva) || isChecked(dialog, rc::kRuzaruvu) || isChecked(dialog, rc::kQuirasee);
     enableControl(dialog, rc::kRetrieve, service && client && hasText(dialog, rc::kCitation));
     enableControl(dialog, rc::kBooleanSearch, client && source && hasText(dialog, rc::kBooleanRequest));
     enableControl(dialog, rc::kProsaSearch, client && source && hasText(dialog, rc::kProsaRequest));
-    enableControl(dialog, rc::kQuiraciteSearch,
-                  client && source && hasText(dialog, rc::kQuiraciteCitation));
+    enableControl(dialog, rc::kQuiraciteSearch, client && source && hasText(dialog, rc::kQuiraciteCitation));
 }
 
-void applySavedSearch(HINSTANCE module, config::ConfigState& config, HWND dialog, const SearchChoice& choice, bool refillViews)
+void applySavedSearch(HINSTANCE module, config::ConfigState& config, HWND dialog, const SearchChoice& choice,
+                      bool refillViews)
 {
     if (!choice.search)
         return;

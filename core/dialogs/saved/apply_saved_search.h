@@ -14,7 +14,8 @@ core::SearchFunction functionOf(const CSrchObj& search);
 
 // `refillViews`: the dialog was opened on the saved searches (modes 5 and
 // 7), so its view list is filled for the function here.
-void applySavedSearch(HINSTANCE module, config::ConfigState& config, HWND researchDialog, const SearchChoice& choice, bool refillViews);
+void applySavedSearch(HINSTANCE module, config::ConfigState& config, HWND researchDialog, const SearchChoice& choice,
+                      bool refillViews);
 
 // Retrieve and the three Search buttons as the fields now allow.
 void recomputeRunButtons(HWND researchDialog, core::SearchFunction function);

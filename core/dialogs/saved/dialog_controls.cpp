@@ -70,8 +70,8 @@ int entryCount(HWND dialog, int id)
 
 std::string entryText(HWND dialog, int id, int position)
 {
-    const auto length = static_cast<int16_t>(
-        SendDlgItemMessage(dialog, id, CB_GETLBTEXTLEN, static_cast<WPARAM>(position), 0));
+    const auto length =
+        static_cast<int16_t>(SendDlgItemMessage(dialog, id, CB_GETLBTEXTLEN, static_cast<WPARAM>(position), 0));
     if (length < 0)
         return {};
     std::vector<char> text(static_cast<size_t>(length) + 1, '\0');

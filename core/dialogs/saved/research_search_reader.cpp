@@ -78,8 +78,7 @@ std::unique_ptr<CSrchObj> searchFromResearchDialog(HWND dialog, core::SearchFunc
         return std::make_unique<CProsaObj>(std::move(header), sourceFieldsFrom(dialog),
                                            controlText(dialog, rc::kProsaRequest),
                                            controlText(dialog, rc::kMandatoryTerms), documentsShown(dialog));
-    case core::SearchFunction::Quiracite:
-        break;
+    case core::SearchFunction::Quiracite: break;
     }
     return std::make_unique<CQuiraciteObj>(std::move(header), sourceFieldsFrom(dialog),
                                            controlText(dialog, rc::kQuiraciteCitation),

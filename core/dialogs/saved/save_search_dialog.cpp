@@ -39,8 +39,7 @@ int modeFromRadios(HWND dialog)
 
 void writeModeFromRadios(const SaveDialogContext& context, HWND dialog)
 {
-    config::writeOptionNumber(config::kSaveSearchModeKey, static_cast<int16_t>(modeFromRadios(dialog)),
-                              context.file);
+    config::writeOptionNumber(config::kSaveSearchModeKey, static_cast<int16_t>(modeFromRadios(dialog)), context.file);
 }
 
 int ask(SaveDialogContext& context, HWND dialog, const std::string& text, UINT style)
@@ -98,9 +97,7 @@ BOOL command(SaveDialogContext& context, HWND dialog, WORD id, WORD code)
             enableControl(dialog, kSaveButton, !controlText(dialog, kNameField).empty());
         return TRUE;
     case IDOK:
-    case kSaveButton:
-        acceptName(context, dialog);
-        return TRUE;
+    case kSaveButton: acceptName(context, dialog); return TRUE;
     case kDontSaveButton:
         setControlText(dialog, kNameField, "");
         acceptName(context, dialog);
@@ -109,11 +106,8 @@ BOOL command(SaveDialogContext& context, HWND dialog, WORD id, WORD code)
         writeModeFromRadios(context, dialog);
         finish(context, dialog, SaveAnswer::Cancel);
         return TRUE;
-    case kHelpButton:
-        showHelpContext(context.state, dialog, kSaveSearchHelpContext);
-        return TRUE;
-    default:
-        return FALSE;
+    case kHelpButton: showHelpContext(context.state, dialog, kSaveSearchHelpContext); return TRUE;
+    default: return FALSE;
     }
 }
 

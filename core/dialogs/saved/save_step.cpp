@@ -13,10 +13,7 @@
 
 namespace core {
 
-const char* savedSearchFile(const LibraryState& state)
-{
-    return configurationFile(state);
-}
+const char* savedSearchFile(const LibraryState& state) { return configurationFile(state); }
 
 bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researchDialog, SearchFunction function)
 {

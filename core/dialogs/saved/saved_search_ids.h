@@ -6,7 +6,7 @@
 
 namespace core::saved {
 
-inline constexpr WORD kSaveSearchDialog = 110;    // "Save this Search?"
+inline constexpr WORD kSaveSearchDialog = 110;     // "Save this Search?"
 inline constexpr WORD kSelectSearchDialog = 2000;  // "Select Saved Search"
 
 // "Save this Search?"

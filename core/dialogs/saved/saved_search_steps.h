@@ -18,13 +18,12 @@ const char* savedSearchFile(const LibraryState& state);
 // Before `function` runs (not in replay mode), after the session's service
 // mask was stored. False when the user cancelled: the dialog stays open and
 // runs nothing.
-bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researchDialog,
-                       SearchFunction function);
+bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researchDialog, SearchFunction function);
 
 enum class SearchListOutcome {
-    Nothing,   // closed, or nothing applied
-    Applied,   // the dialog's page and fields now hold the saved search
-    Ran,       // applied and run at once; the research dialog may have ended
+    Nothing,  // closed, or nothing applied
+    Applied,  // the dialog's page and fields now hold the saved search
+    Ran,      // applied and run at once; the research dialog may have ended
 };
 
 // Search List... and the opening modes 5 and 7 (`replay`: the session's
@@ -33,7 +32,7 @@ enum class SearchListOutcome {
 // with 0. A saved search handed over with a run-at-once letter is run by
 // pressing the dialog's Enter key (IDOK), after
 // core::research::kEnterUpdateModeMessage for an Update Infobase search.
-SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session, HWND researchDialog,
-                                    bool replay, bool closeOnNothing);
+SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session, HWND researchDialog, bool replay,
+                                    bool closeOnNothing);
 
 }  // namespace core

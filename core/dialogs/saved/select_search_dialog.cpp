@@ -204,23 +204,12 @@ BOOL command(SelectDialogContext& context, HWND dialog, WORD id, WORD code)
         if (code == BN_CLICKED)
             toggleService(dialog, id);
         return TRUE;
-    case kDeleteButton:
-        deleteSelected(context, dialog);
-        return TRUE;
-    case kDeleteAllButton:
-        deleteAll(context, dialog);
-        return TRUE;
-    case IDOK:
-        accept(context, dialog);
-        return TRUE;
-    case IDCANCEL:
-        EndDialog(dialog, IDCANCEL);
-        return TRUE;
-    case kHelpButton:
-        showHelpContext(context.state, dialog, kSelectSearchHelpContext);
-        return TRUE;
-    default:
-        return FALSE;
+    case kDeleteButton: deleteSelected(context, dialog); return TRUE;
+    case kDeleteAllButton: deleteAll(context, dialog); return TRUE;
+    case IDOK: accept(context, dialog); return TRUE;
+    case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+    case kHelpButton: showHelpContext(context.state, dialog, kSelectSearchHelpContext); return TRUE;
+    default: return FALSE;
     }
 }
 

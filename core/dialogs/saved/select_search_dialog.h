@@ -22,13 +22,13 @@ struct SearchChoice {
     std::unique_ptr<CSrchObj> search;  // null: closed without a choice
     std::string client;                // the client and source the lists showed
     std::string source;
-    SavedSearchMarks marks;            // from the caller's kind letter
+    SavedSearchMarks marks;  // from the caller's kind letter
 };
 
 struct SelectDialogSetup {
-    const char* file = nullptr;                   // QUIRA-VK.INI
-    std::optional<std::string> callerText;        // a saved search handed over by the caller
-    bool clientFromValidation = false;            // the research client's Validation is set
+    const char* file = nullptr;             // QUIRA-VK.INI
+    std::optional<std::string> callerText;  // a saved search handed over by the caller
+    bool clientFromValidation = false;      // the research client's Validation is set
 };
 
 SearchChoice runSelectSearchDialog(LibraryState& state, HWND owner, const SelectDialogSetup& setup);

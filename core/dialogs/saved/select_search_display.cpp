@@ -18,9 +18,10 @@ struct ServiceBox {
     int id;
     int bit;
 };
-constexpr std::array<ServiceBox, 4> kServiceBoxes = {
-    {{kRiruVivaBox, kRiruVivaBit}, {kRuzaruvuBox, kRuzaruvuBit}, {kQuiraseeBox, kQuiraseeBit},
-     {kQuirastatBox, kQuirastatBit}}};
+constexpr std::array<ServiceBox, 4> kServiceBoxes = {{{kRiruVivaBox, kRiruVivaBit},
+                                                      {kRuzaruvuBox, kRuzaruvuBit},
+                                                      {kQuiraseeBox, kQuiraseeBit},
+                                                      {kQuirastatBox, kQuirastatBit}}};
 
 void selectExact(HWND dialog, int id, const std::string& text)
 {
@@ -61,13 +62,10 @@ void showCitation(HINSTANCE module, HWND dialog, const CCitationObj& citation)
 const std::string& requestOf(const CSrchObj& search)
 {
     switch (search.kind()) {
-    case SavedKind::Boolean:
-        return static_cast<const CBooleanObj&>(search).request();
-    case SavedKind::Prosa:
-        return static_cast<const CProsaObj&>(search).request();
+    case SavedKind::Boolean: return static_cast<const CBooleanObj&>(search).request();
+    case SavedKind::Prosa: return static_cast<const CProsaObj&>(search).request();
     case SavedKind::Quiracite:
-    case SavedKind::Citation:
-        break;
+    case SavedKind::Citation: break;
     }
     return static_cast<const CQuiraciteObj&>(search).citation();
 }
@@ -92,14 +90,10 @@ void showSourceSearch(HINSTANCE module, HWND dialog, const CSourceSearchObj& sea
 UINT requestLabelFor(SavedKind kind)
 {
     switch (kind) {
-    case SavedKind::Citation:
-        return kCitationLabel;
-    case SavedKind::Boolean:
-        return kBooleanLabel;
-    case SavedKind::Quiracite:
-        return kQuiraciteLabel;
-    case SavedKind::Prosa:
-        break;
+    case SavedKind::Citation: return kCitationLabel;
+    case SavedKind::Boolean: return kBooleanLabel;
+    case SavedKind::Quiracite: return kQuiraciteLabel;
+    case SavedKind::Prosa: break;
     }
     return kProsaLabel;
 }

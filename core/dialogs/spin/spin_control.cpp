@@ -82,13 +82,9 @@ bool CSpinControl::setRange(uint16_t minimum, uint16_t maximum)
 LRESULT CSpinControl::windowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CHAR:
-        return onChar(wParam, lParam);
-    case WM_VSCROLL:
-        onArrow(wParam);
-        return 0;
-    default:
-        return callPrevious(message, wParam, lParam);
+    case WM_CHAR: return onChar(wParam, lParam);
+    case WM_VSCROLL: onArrow(wParam); return 0;
+    default: return callPrevious(message, wParam, lParam);
     }
 }
 

@@ -26,7 +26,8 @@ Report smallReport()
     report.citationsFound = 4;
     report.authorities = 3;
     report.negativeCodes = {{"r", "Reversed"}, {"o", "Overruled"}};
-    report.rows.push_back({"214 ARD 771, 38 NVR 1045", "Lindqvist v. Marrow", 2, 23, {{"o", 1}}, Flag::NegativeTreatment});
+    report.rows.push_back(
+        {"214 ARD 771, 38 NVR 1045", "Lindqvist v. Marrow", 2, 23, {{"o", 1}}, Flag::NegativeTreatment});
     report.rows.push_back({"999 ARD 1", "", 1, 0, {}, Flag::NotFound});
     report.unresolved = {"12 NVR at 4"};
     report.ending = Report::Ending::Cancelled;
@@ -61,10 +62,8 @@ TEST(CheckReport, HtmlEscapesWhatTheServiceWrote)
 TEST(CheckReport, HtmlPageStandsBesideTheDocument)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"C:\\DOCS\\BRIEF.CHK", "C:\\DOCS\\BRIEF.HTM"},
-        {"C:\\DOCS\\BRIEF", "C:\\DOCS\\BRIEF.HTM"},
-        {"C:\\MY.DIR\\BRIEF", "C:\\MY.DIR\\BRIEF.HTM"},
-        {"C:REPORT.DOC", "C:REPORT.HTM"},
+        {"C:\\DOCS\\BRIEF.CHK", "C:\\DOCS\\BRIEF.HTM"},    {"C:\\DOCS\\BRIEF", "C:\\DOCS\\BRIEF.HTM"},
+        {"C:\\MY.DIR\\BRIEF", "C:\\MY.DIR\\BRIEF.HTM"},    {"C:REPORT.DOC", "C:REPORT.HTM"},
         {"C:\\DOCS\\REPORT.htm", "C:\\DOCS\\REPORT.HTML"},
     };
     for (const auto& [document, html] : cases)

@@ -77,8 +77,8 @@ TEST(CitationFinder, TiesShortFormsAndRepeatsToTheirAuthority)
         kReporters);
     ASSERT_EQ(scan.found.size(), 8u);
     const int expectedAuthority[] = {0, 1, 1, 0, 0, -1, -1, -1};
-    const CitationForm expectedForm[] = {CitationForm::Full,      CitationForm::Full,      CitationForm::Id,
-                                         CitationForm::ShortForm, CitationForm::Full,      CitationForm::ShortForm,
+    const CitationForm expectedForm[] = {CitationForm::Full,      CitationForm::Full, CitationForm::Id,
+                                         CitationForm::ShortForm, CitationForm::Full, CitationForm::ShortForm,
                                          CitationForm::ShortForm, CitationForm::Id};
     for (std::size_t i = 0; i < scan.found.size(); ++i) {
         EXPECT_EQ(scan.found[i].authority, expectedAuthority[i]) << scan.found[i].asWritten;
@@ -106,8 +106,8 @@ TEST(CitationFinder, ShortFormTakesTheClosestDecisionBeforeItsPage)
 TEST(CitationFinder, AnyTextGivesCitationsInsideIt)
 {
     // Pieces a garbled document is made of, in every order.
-    const char* const pieces[] = {"214", " ", "ARD", "APP", ".", ",", " at ", "Id.", "id", "771", "99999",
-                                  "123456", "\r\n", "NVR", "-", "\t", "x", "0", ", ", "Ard."};
+    const char* const pieces[] = {"214",   " ",      "ARD",  "APP", ".", ",",  " at ", "Id.", "id", "771",
+                                  "99999", "123456", "\r\n", "NVR", "-", "\t", "x",    "0",   ", ", "Ard."};
     uint32_t seed = 12345;
     for (int round = 0; round < 200; ++round) {
         std::string text;

@@ -18,18 +18,10 @@ namespace core {
 std::vector<BitmapFile> dialogBitmapFiles()
 {
     return {
-        {"qvk200.bmp", kDialogBitmap200},
-        {"qvk201.bmp", kDialogBitmap201},
-        {"qvk202.bmp", kDialogBitmap202},
-        {"qvk203.bmp", kDialogBitmap203},
-        {"qvk204.bmp", kDialogBitmap204},
-        {"qvk205.bmp", kDialogBitmap205},
-        {"qvk206.bmp", kDialogBitmap206},
-        {"qvk207.bmp", kDialogBitmap207},
-        {"qvk208.bmp", kDialogBitmap208},
-        {"qvk209.bmp", kDialogBitmap209},
-        {"qvk210.bmp", kDialogBitmap210},
-        {"qvk211.bmp", kDialogBitmap211},
+        {"qvk200.bmp", kDialogBitmap200}, {"qvk201.bmp", kDialogBitmap201}, {"qvk202.bmp", kDialogBitmap202},
+        {"qvk203.bmp", kDialogBitmap203}, {"qvk204.bmp", kDialogBitmap204}, {"qvk205.bmp", kDialogBitmap205},
+        {"qvk206.bmp", kDialogBitmap206}, {"qvk207.bmp", kDialogBitmap207}, {"qvk208.bmp", kDialogBitmap208},
+        {"qvk209.bmp", kDialogBitmap209}, {"qvk210.bmp", kDialogBitmap210}, {"qvk211.bmp", kDialogBitmap211},
     };
 }
 

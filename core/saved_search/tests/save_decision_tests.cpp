@@ -20,25 +20,29 @@ TEST(DefaultName, NamesTheServiceOrRequestAndShortensLongNames)
         std::string name;
     };
     const Row rows[] = {
-        {"Citation, Riru-Viva first", {SearchFunction::Citation, true, true, "100 ABC 200", "", ""},
+        {"Citation, Riru-Viva first",
+         {SearchFunction::Citation, true, true, "100 ABC 200", "", ""},
          "Riru-Viva 100 ABC 200"},
-        {"Citation, QUIRASEE", {SearchFunction::Citation, false, true, "100 ABC 200", "", ""},
-         "QUIRASEE 100 ABC 200"},
-        {"Citation, RUZARUV'U otherwise", {SearchFunction::Citation, false, false, "100 ABC 200", "", ""},
+        {"Citation, QUIRASEE", {SearchFunction::Citation, false, true, "100 ABC 200", "", ""}, "QUIRASEE 100 ABC 200"},
+        {"Citation, RUZARUV'U otherwise",
+         {SearchFunction::Citation, false, false, "100 ABC 200", "", ""},
          "Ruzaruv'u 100 ABC 200"},
         {"Get, QUIRASEE", {SearchFunction::Get, true, true, "5 ARD 1", "", ""}, "QUIRASEE 5 ARD 1"},
         {"Get, QUIRASTAT otherwise", {SearchFunction::Get, true, false, "5 ARD 1", "", ""}, "QUIRASTAT 5 ARD 1"},
         {"Boolean", {SearchFunction::Boolean, false, false, "cit", "tort", "prosa"}, "tort"},
         {"PROSA", {SearchFunction::Prosa, false, false, "cit", "tort", "duty of care"}, "duty of care"},
-        {"QUIRACITE", {SearchFunction::Quiracite, false, false, "100 abc 200", "tort", ""},
-         "QUIRACITE(100 abc 200)"},
-        {"a 40-character Boolean request", {SearchFunction::Boolean, false, false, "", kForty, ""},
+        {"QUIRACITE", {SearchFunction::Quiracite, false, false, "100 abc 200", "tort", ""}, "QUIRACITE(100 abc 200)"},
+        {"a 40-character Boolean request",
+         {SearchFunction::Boolean, false, false, "", kForty, ""},
          kForty.substr(0, 30) + "..."},
-        {"33 characters stay", {SearchFunction::Boolean, false, false, "", kForty.substr(0, 33), ""},
+        {"33 characters stay",
+         {SearchFunction::Boolean, false, false, "", kForty.substr(0, 33), ""},
          kForty.substr(0, 33)},
-        {"34 characters are shortened", {SearchFunction::Boolean, false, false, "", kForty.substr(0, 34), ""},
+        {"34 characters are shortened",
+         {SearchFunction::Boolean, false, false, "", kForty.substr(0, 34), ""},
          kForty.substr(0, 30) + "..."},
-        {"the prefix counts", {SearchFunction::Get, false, false, "1234567890123456789012345", "", ""},
+        {"the prefix counts",
+         {SearchFunction::Get, false, false, "1234567890123456789012345", "", ""},
          "QUIRASTAT 12345678901234567890..."},
     };
     for (const Row& row : rows) {
@@ -84,12 +88,9 @@ TEST(SaveDecision, JudgesTheNameEnteredInTheDialog)
         EnteredName outcome;
     };
     const Row rows[] = {
-        {"tort", false, EnteredName::Save},
-        {"tort", true, EnteredName::AskToReplace},
-        {"", false, EnteredName::DontSave},
-        {"a=b", false, EnteredName::Refused},
-        {"a[b", true, EnteredName::Refused},
-        {"a]b~`", false, EnteredName::Save},
+        {"tort", false, EnteredName::Save},  {"tort", true, EnteredName::AskToReplace},
+        {"", false, EnteredName::DontSave},  {"a=b", false, EnteredName::Refused},
+        {"a[b", true, EnteredName::Refused}, {"a]b~`", false, EnteredName::Save},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.outcome, judgeEnteredName(row.name, row.saved)) << "\"" << row.name << "\"";

@@ -41,8 +41,8 @@ std::string describeParsed(const std::optional<ParsedSavedSearch>& parsed)
                " terms=" + quiracite->additionalTerms();
     }
     const auto& prosa = dynamic_cast<const CProsaObj&>(search);
-    return "PROSA " + text + sourcePart(prosa) + " request=" + prosa.request() + " mandatory=" +
-           prosa.mandatoryTerms() + " documents=" + std::to_string(prosa.documents());
+    return "PROSA " + text + sourcePart(prosa) + " request=" + prosa.request() +
+           " mandatory=" + prosa.mandatoryTerms() + " documents=" + std::to_string(prosa.documents());
 }
 
 std::string parsedFromList(const std::string& value)
@@ -106,21 +106,21 @@ TEST(SavedParse, RefusesTextsThatDoNotFitTheirKind)
         "B|d",                 // no client at all
         "B|d|c",
         "C||c|cit|8|sel",
-        "C|d|c||8|sel",       // empty citation
-        "C|d|c|cit||sel",     // empty flags
-        "C|d|c|cit|x8|sel",   // flags not a number
-        "C|d|c|cit|8",        // flags run to the end
+        "C|d|c||8|sel",      // empty citation
+        "C|d|c|cit||sel",    // empty flags
+        "C|d|c|cit|x8|sel",  // flags not a number
+        "C|d|c|cit|8",       // flags run to the end
         "C|d|c|cit",
-        "B|d|c||1;;|2|x",     // empty source
-        "B|d|c|LIB;F|;;|2|x", // empty date choice
+        "B|d|c||1;;|2|x",      // empty source
+        "B|d|c|LIB;F|;;|2|x",  // empty date choice
         "B|d|c|LIB;F|one;;|2|x",
         "B|d|c|LIB;F|1|2|x",       // no ";" in the date field
         "B|d|c|LIB;F|1;1990|2|x",  // only one ";" in the date field
         "B|d|c|LIB;F|1;;||x",      // empty view
         "B|d|c|LIB;F|1;;|+2|x",
         "B|d|c|LIB;F|1;;| 2|x",
-        "B|d|c|LIB;F|1;;|99999|x",  // beyond 16 bits
-        "B|d|c|LIB;F|1;;|2",       // the view runs to the end
+        "B|d|c|LIB;F|1;;|99999|x",   // beyond 16 bits
+        "B|d|c|LIB;F|1;;|2",         // the view runs to the end
         "X|d|c|LIB;F|1;;|2||terms",  // empty citation
         "X|d|c|LIB;F|1;;|2|cit",     // no terms field
         "F|d|c|LIB;F|1;;|2||m|25",   // empty request
@@ -149,15 +149,24 @@ TEST(SavedParse, KindLettersInEitherCaseAndTheirMarks)
     const SavedSearchMarks runAtOnce = {true, false};
     const SavedSearchMarks update = {true, true};
     const Row rows[] = {
-        {'C', citation, SavedKind::Citation, none},   {'c', citation, SavedKind::Citation, none},
-        {'B', boolean, SavedKind::Boolean, none},     {'b', boolean, SavedKind::Boolean, none},
-        {'X', quiracite, SavedKind::Quiracite, none}, {'x', quiracite, SavedKind::Quiracite, none},
-        {'F', prosa, SavedKind::Prosa, none},         {'f', prosa, SavedKind::Prosa, none},
-        {'H', citation, SavedKind::Citation, runAtOnce}, {'h', citation, SavedKind::Citation, runAtOnce},
-        {'I', boolean, SavedKind::Boolean, runAtOnce},   {'i', boolean, SavedKind::Boolean, runAtOnce},
-        {'K', quiracite, SavedKind::Quiracite, runAtOnce}, {'k', quiracite, SavedKind::Quiracite, runAtOnce},
-        {'J', prosa, SavedKind::Prosa, runAtOnce},       {'j', prosa, SavedKind::Prosa, runAtOnce},
-        {'U', boolean, SavedKind::Boolean, update},      {'u', boolean, SavedKind::Boolean, update},
+        {'C', citation, SavedKind::Citation, none},
+        {'c', citation, SavedKind::Citation, none},
+        {'B', boolean, SavedKind::Boolean, none},
+        {'b', boolean, SavedKind::Boolean, none},
+        {'X', quiracite, SavedKind::Quiracite, none},
+        {'x', quiracite, SavedKind::Quiracite, none},
+        {'F', prosa, SavedKind::Prosa, none},
+        {'f', prosa, SavedKind::Prosa, none},
+        {'H', citation, SavedKind::Citation, runAtOnce},
+        {'h', citation, SavedKind::Citation, runAtOnce},
+        {'I', boolean, SavedKind::Boolean, runAtOnce},
+        {'i', boolean, SavedKind::Boolean, runAtOnce},
+        {'K', quiracite, SavedKind::Quiracite, runAtOnce},
+        {'k', quiracite, SavedKind::Quiracite, runAtOnce},
+        {'J', prosa, SavedKind::Prosa, runAtOnce},
+        {'j', prosa, SavedKind::Prosa, runAtOnce},
+        {'U', boolean, SavedKind::Boolean, update},
+        {'u', boolean, SavedKind::Boolean, update},
     };
     for (const Row& row : rows) {
         const std::string value = row.letter + row.fields;

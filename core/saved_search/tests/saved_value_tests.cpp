@@ -30,18 +30,15 @@ TEST(SavedValue, EachKindWritesItsLetterAndFields)
         {"citation with an application",
          [] {
              return std::make_unique<CCitationObj>(
-                 kHeader, CCitationObj::Fields{"100 ABC 200", citationFlags(1 | 4, true), "Any",
-                                               "Microsoft Word 6.0"});
+                 kHeader, CCitationObj::Fields{"100 ABC 200", citationFlags(1 | 4, true), "Any", "Microsoft Word 6.0"});
          },
          "C|Mar 05 1996|CLIENT-1|100 ABC 200|21|Any|Microsoft Word 6.0"},
         {"citation without an application",
          [] {
-             return std::make_unique<CCitationObj>(kHeader,
-                                                   CCitationObj::Fields{"100 ABC 200", 8, "", std::nullopt});
+             return std::make_unique<CCitationObj>(kHeader, CCitationObj::Fields{"100 ABC 200", 8, "", std::nullopt});
          },
          "C|Mar 05 1996|CLIENT-1|100 ABC 200|8|"},
-        {"Boolean",
-         [] { return std::make_unique<CBooleanObj>(kHeader, kSource, "contract w/5 breach"); },
+        {"Boolean", [] { return std::make_unique<CBooleanObj>(kHeader, kSource, "contract w/5 breach"); },
          "B|Mar 05 1996|CLIENT-1|LIB;F1,F2|3;1/1/90;12/31/94|2|contract w/5 breach"},
         {"Boolean without selections",
          [] {
@@ -49,11 +46,9 @@ TEST(SavedValue, EachKindWritesItsLetterAndFields)
                  kHeader, SourceSearchFields{"LIB;FILE", kNothingSelected, "", "", kNothingSelected}, "x");
          },
          "B|Mar 05 1996|CLIENT-1|LIB;FILE|-1;;|-1|x"},
-        {"QUIRACITE",
-         [] { return std::make_unique<CQuiraciteObj>(kHeader, kSource, "100 abc 200", "or smith"); },
+        {"QUIRACITE", [] { return std::make_unique<CQuiraciteObj>(kHeader, kSource, "100 abc 200", "or smith"); },
          "X|Mar 05 1996|CLIENT-1|LIB;F1,F2|3;1/1/90;12/31/94|2|100 abc 200|or smith"},
-        {"PROSA",
-         [] { return std::make_unique<CProsaObj>(kHeader, kSource, "duty of care", "negligence, duty", 25); },
+        {"PROSA", [] { return std::make_unique<CProsaObj>(kHeader, kSource, "duty of care", "negligence, duty", 25); },
          "F|Mar 05 1996|CLIENT-1|LIB;F1,F2|3;1/1/90;12/31/94|2|duty of care|negligence, duty|25"},
     };
     for (const Row& row : rows) {
@@ -113,15 +108,9 @@ TEST(SavedValue, DateIsTheMonthAbbreviationTwoDigitDayAndYear)
         std::optional<std::string> date;
     };
     const Row rows[] = {
-        {1996, 3, 5, "Mar 05 1996"},
-        {2000, 12, 31, "Dec 31 2000"},
-        {1999, 1, 1, "Jan 01 1999"},
-        {2024, 9, 15, "Sep 15 2024"},
-        {2024, 0, 15, std::nullopt},
-        {2024, 13, 15, std::nullopt},
-        {2024, 5, 0, std::nullopt},
-        {2024, 5, 32, std::nullopt},
-        {10000, 5, 1, std::nullopt},
+        {1996, 3, 5, "Mar 05 1996"},  {2000, 12, 31, "Dec 31 2000"}, {1999, 1, 1, "Jan 01 1999"},
+        {2024, 9, 15, "Sep 15 2024"}, {2024, 0, 15, std::nullopt},   {2024, 13, 15, std::nullopt},
+        {2024, 5, 0, std::nullopt},   {2024, 5, 32, std::nullopt},   {10000, 5, 1, std::nullopt},
     };
     for (const Row& row : rows) {
         const std::optional<std::string> date = savedSearchDate(row.year, row.month, row.day);

@@ -6,8 +6,7 @@
 
 namespace core::search::detail {
 
-std::string fillTemplate(std::string_view format, std::initializer_list<std::string_view> texts,
-                         std::size_t sizeBytes)
+std::string fillTemplate(std::string_view format, std::initializer_list<std::string_view> texts, std::size_t sizeBytes)
 {
     std::string out;
     if (sizeBytes == 0) {
@@ -45,10 +44,7 @@ std::string fillTemplate(std::string_view format, std::initializer_list<std::str
     return out;
 }
 
-std::string_view readField(std::string_view text, std::size_t maxChars)
-{
-    return text.substr(0, maxChars);
-}
+std::string_view readField(std::string_view text, std::size_t maxChars) { return text.substr(0, maxChars); }
 
 void copyToBuffer(char* dest, std::size_t sizeBytes, std::string_view text)
 {
@@ -69,10 +65,7 @@ void appendToBuffer(char* dest, std::size_t sizeBytes, std::string_view text)
     copyToBuffer(dest + used, sizeBytes - used, text);
 }
 
-void upperInPlace(char* text)
-{
-    AnsiUpper(text);
-}
+void upperInPlace(char* text) { AnsiUpper(text); }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -86,14 +79,8 @@ bool beginsWithIgnoringCase(std::string_view text, std::string_view prefix)
     return prefix.size() <= text.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-bool isLetter(char c)
-{
-    return IsCharAlpha(c) != FALSE;
-}
+bool isLetter(char c) { return IsCharAlpha(c) != FALSE; }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace core::search::detail

@@ -18,8 +18,7 @@
 namespace core::search::detail {
 
 // The filled template, at most sizeBytes-1 characters.
-std::string fillTemplate(std::string_view format, std::initializer_list<std::string_view> texts,
-                         std::size_t sizeBytes);
+std::string fillTemplate(std::string_view format, std::initializer_list<std::string_view> texts, std::size_t sizeBytes);
 
 // The first maxChars characters, as a field read with a buffer of maxChars+1.
 std::string_view readField(std::string_view text, std::size_t maxChars);

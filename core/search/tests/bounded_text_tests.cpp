@@ -18,9 +18,9 @@ TEST(FillTemplate, CutsToTheSizeAndDropsUnknownConversions)
     };
     const Row rows[] = {
         {"%Fs;%Fs", {"LIB", "FILE"}, 28, "LIB;FILE"},
-        {"%d of %d", {"12", "34"}, 5, "12 o"},  // the scan goes on without looping
+        {"%d of %d", {"12", "34"}, 5, "12 o"},    // the scan goes on without looping
         {".bo;%Fs", {"abcdefgh"}, 8, ".bo;abc"},  // an inserted text is cut to the room left
-        {"%Fs!", {"abcdef"}, 7, "abcdef"},  // no room for the literal after it
+        {"%Fs!", {"abcdef"}, 7, "abcdef"},        // no room for the literal after it
         {"a%xb%ldc", {"7"}, 10, "ab7c"},
         {"%Fs and %Fs", {"one"}, 20, "one and "},  // a missing text inserts nothing
         {"100%", {}, 10, "100"},

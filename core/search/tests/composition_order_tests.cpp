@@ -21,8 +21,14 @@ using testing::statusLine;
 
 SearchFields goodFields()
 {
-    return {.source = "LIB;FILE", .citation = "100 abc 200", .booleanRequest = "tort", .prosaRequest = "duty",
-            .dateChoice = DateChoice::After, .firstDate = "1990", .viewPosition = 2, .maxDocuments = 25};
+    return {.source = "LIB;FILE",
+            .citation = "100 abc 200",
+            .booleanRequest = "tort",
+            .prosaRequest = "duty",
+            .dateChoice = DateChoice::After,
+            .firstDate = "1990",
+            .viewPosition = 2,
+            .maxDocuments = 25};
 }
 
 using Change = void (*)(SearchFields&);
@@ -51,14 +57,14 @@ TEST(CompositionOrder, EachSearchChecksInItsOrderAndStopsAtTheFirstFailure)
         {"Boolean: client fails", SearchKind::Boolean, [](SearchFields&) {}, false, true, client, kFailedReported},
         {"Boolean: request fails", SearchKind::Boolean, [](SearchFields&) {}, true, false, booleanChecks,
          kFailedReported},
-        {"Boolean: dates after the checks", SearchKind::Boolean, [](SearchFields& f) { f.firstDate = "junk"; },
-         true, true, booleanChecks, errorBox(string_id::kDateFormats, control_id::kFirstDate)},
-        {"Boolean: empty search", SearchKind::Boolean, [](SearchFields& f) { f.booleanRequest = "   "; }, true,
-         true, booleanChecks, errorBox(string_id::kValidSearchRequest)},
+        {"Boolean: dates after the checks", SearchKind::Boolean, [](SearchFields& f) { f.firstDate = "junk"; }, true,
+         true, booleanChecks, errorBox(string_id::kDateFormats, control_id::kFirstDate)},
+        {"Boolean: empty search", SearchKind::Boolean, [](SearchFields& f) { f.booleanRequest = "   "; }, true, true,
+         booleanChecks, errorBox(string_id::kValidSearchRequest)},
         {"QUIRACITE checks the citation", SearchKind::Quiracite, [](SearchFields&) {}, true, true, quiraciteChecks,
          kPassed},
-        {"QUIRACITE: empty citation", SearchKind::Quiracite, [](SearchFields& f) { f.citation = "  "; }, true,
-         true, quiraciteChecks, errorBox(string_id::kValidCitation)},
+        {"QUIRACITE: empty citation", SearchKind::Quiracite, [](SearchFields& f) { f.citation = "  "; }, true, true,
+         quiraciteChecks, errorBox(string_id::kValidCitation)},
         {"QUIRACITE: placeholder", SearchKind::Quiracite, [](SearchFields& f) { f.citation = " (None Selected) "; },
          true, true, quiraciteChecks, errorBox(string_id::kValidCitation)},
         {"QUIRACITE: other placeholder", SearchKind::Quiracite,
@@ -66,8 +72,8 @@ TEST(CompositionOrder, EachSearchChecksInItsOrderAndStopsAtTheFirstFailure)
          errorBox(string_id::kValidCitation)},
         {"Update needs no file part", SearchKind::Update, [](SearchFields& f) { f.source = "LIB"; }, true, true,
          booleanChecks, kPassed},
-        {"Update: empty source before the checks", SearchKind::Update, [](SearchFields& f) { f.source = ""; },
-         true, true, none, errorBox(string_id::kProvideLibrary)},
+        {"Update: empty source before the checks", SearchKind::Update, [](SearchFields& f) { f.source = ""; }, true,
+         true, none, errorBox(string_id::kProvideLibrary)},
         {"Update: empty search", SearchKind::Update, [](SearchFields& f) { f.booleanRequest = ""; }, true, true,
          booleanChecks, errorBox(string_id::kValidSearchRequest)},
         {"PROSA passes", SearchKind::Prosa, [](SearchFields&) {}, true, true, prosaChecks, kPassed},
@@ -172,11 +178,14 @@ TEST(CompositionOrder, UpperCasesAccentedLettersOfTheAnsiCodePage)
     const ScriptStrings strings;
     SearchFields fields = goodFields();
     fields.dateChoice = DateChoice::NotApplicable;
-    fields.booleanRequest = "caf\xE9 \xFC" "ber";
+    fields.booleanRequest = "caf\xE9 \xFC"
+                            "ber";
     SearchRequestBlock block = testing::usedBlock();
     RecordingChecks checks;
     ASSERT_TRUE(composeSearch(SearchKind::Boolean, fields, checks, strings, block).passed);
-    EXPECT_STREQ(".BO;CAF\xC9 \xDC" "BER", block.request);
+    EXPECT_STREQ(".BO;CAF\xC9 \xDC"
+                 "BER",
+                 block.request);
 }
 
 }  // namespace

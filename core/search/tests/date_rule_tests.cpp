@@ -54,10 +54,10 @@ TEST(DateRule, AcceptsTheListedFormsAndRefusesTheRest)
         {"nov 24,1966", true},
         {"NOVEMBER 5 , 1966", true},
         {"May 1, 2000", true},
-        {"Sep 99, 1966", true},  // day and month are not checked for range
-        {"Nov 24 1966", false},  // no comma
+        {"Sep 99, 1966", true},    // day and month are not checked for range
+        {"Nov 24 1966", false},    // no comma
         {"Nov 24 x 1966", false},  // something else where the comma goes
-        {"Nov 24, 66", false},   // two-digit year
+        {"Nov 24, 66", false},     // two-digit year
         {"Nov 24, 19666", false},
         {"Nov 124, 1966", false},
         {"Nov x4, 1966", false},

@@ -37,8 +37,7 @@ class RecordingChecks final : public RequestChecks {
 public:
     explicit RecordingChecks(bool clientPasses = true, bool requestPasses = true)
         : clientPasses_(clientPasses), requestPasses_(requestPasses)
-    {
-    }
+    {}
     bool checkClient() override
     {
         calls.push_back("client");

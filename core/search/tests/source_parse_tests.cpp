@@ -35,7 +35,7 @@ TEST(SourceParse, NamesTheMissingPartOrWritesTheNormalisedSource)
         {";", statusLine(string_id::kProvideLibrary), "OLD;SOURCE"},
         {"LIB;FILE", kPassed, "LIB;FILE"},
         {" LIB ; F1,F2 ", kPassed, "LIB;F1,F2"},
-        {"LIB;F1;F2", kPassed, "LIB;F1;F2"},  // only the first ";" splits
+        {"LIB;F1;F2", kPassed, "LIB;F1;F2"},                                         // only the first ";" splits
         {"ABCDEFGHIJKLMNOPQRSTUVWXY;FILE", kPassed, "ABCDEFGHIJKLMNOPQRSTUVWXY;F"},  // cut to 27
     };
     for (const Row& row : rows) {
@@ -49,8 +49,8 @@ TEST(SourceParse, NamesTheMissingPartOrWritesTheNormalisedSource)
 TEST(SourceParse, QuiraciteAndBooleanSendTheSourceAsTypedProsaTheNormalisedOne)
 {
     const ScriptStrings strings;
-    const SearchFields fields = {.source = "LIB; F1", .citation = "100 abc 200", .booleanRequest = "x",
-                                 .prosaRequest = "y"};
+    const SearchFields fields = {
+        .source = "LIB; F1", .citation = "100 abc 200", .booleanRequest = "x", .prosaRequest = "y"};
     struct Row {
         SearchKind kind;
         const char* blockSource;
@@ -75,8 +75,9 @@ TEST(SourceParse, UpdateTurnsOnlyTheFirstSemicolonIntoAColon)
     const ScriptStrings strings;
     SearchRequestBlock block = testing::usedBlock();
     RecordingChecks checks;
-    ASSERT_TRUE(composeSearch(SearchKind::Update, {.source = "LIB;F1;F2,F3", .booleanRequest = "x"}, checks,
-                              strings, block).passed);
+    ASSERT_TRUE(
+        composeSearch(SearchKind::Update, {.source = "LIB;F1;F2,F3", .booleanRequest = "x"}, checks, strings, block)
+            .passed);
     EXPECT_STREQ("LIB:F1;F2,F3", block.source);
     EXPECT_STREQ(".BO;=CU:LIB:F1;F2,F3:X", block.request);
 }
@@ -88,8 +89,8 @@ TEST(SourceParse, KeepsAllTwentySevenCharactersTheSourceFieldAccepts)
     ASSERT_EQ(27u, source.size());
     SearchRequestBlock block = testing::usedBlock();
     RecordingChecks checks;
-    ASSERT_TRUE(composeSearch(SearchKind::Boolean, {.source = source, .booleanRequest = "x"}, checks, strings,
-                              block).passed);
+    ASSERT_TRUE(
+        composeSearch(SearchKind::Boolean, {.source = source, .booleanRequest = "x"}, checks, strings, block).passed);
     EXPECT_EQ(source, block.source);
 }
 

@@ -23,15 +23,9 @@ TEST(ViewCommand, EachPositionHasItsCommandAndNoSelectionASingleBlank)
         const char* command;
     };
     const Row rows[] = {
-        {0, "CITE", ".ci"},
-        {1, "FULL", ".fu"},
-        {2, "KWIC", ".kw"},
-        {3, "WideKWIC", ".sk"},
-        {4, "Where", ";.where"},
-        {5, "Why", ";.why"},
-        {6, "Options Screen", " "},
-        {kNoViewSelected, "", " "},
-        {7, "", " "},  // past the end of the list
+        {0, "CITE", ".ci"},         {1, "FULL", ".fu"},         {2, "KWIC", ".kw"},
+        {3, "WideKWIC", ".sk"},     {4, "Where", ";.where"},    {5, "Why", ";.why"},
+        {6, "Options Screen", " "}, {kNoViewSelected, "", " "}, {7, "", " "},  // past the end of the list
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("position " + std::to_string(row.position));
@@ -55,8 +49,11 @@ TEST(ViewCommand, AListWithoutSelectionEndsTheCommandWithABlank)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.command);
-        const SearchFields fields = {.source = "LIB;FILE", .citation = "1 a 2", .booleanRequest = "tort",
-                                     .prosaRequest = "duty", .dateChoice = DateChoice::NotApplicable,
+        const SearchFields fields = {.source = "LIB;FILE",
+                                     .citation = "1 a 2",
+                                     .booleanRequest = "tort",
+                                     .prosaRequest = "duty",
+                                     .dateChoice = DateChoice::NotApplicable,
                                      .viewPosition = kNoViewSelected};
         SearchRequestBlock block = testing::usedBlock();
         RecordingChecks checks;

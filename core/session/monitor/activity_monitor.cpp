@@ -75,7 +75,10 @@ void removeInputHooks(MonitorState& monitor)
     updateAnimation(monitor);
 }
 
-bool inputHooksInstalled(const LibraryState& state) { return state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0; }
+bool inputHooksInstalled(const LibraryState& state)
+{
+    return state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0;
+}
 
 void installEscHook(HINSTANCE module, MonitorState& monitor, SessionRecord& session)
 {

@@ -76,15 +76,13 @@ LRESULT onCreate(HWND window, const CREATESTRUCT& create)
 {
     LibraryState& state = libraryState();
     const Placement text = messageTextPlacement(create.cx, create.cy);
-    const HWND edit = CreateWindow("edit", "",
-                                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE |
-                                       ES_AUTOVSCROLL,
-                                   text.x, text.y, text.width, text.height, window,
-                                   static_cast<HMENU>(kMessageTextControl), state.module, nullptr);
+    const HWND edit = CreateWindow(
+        "edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL, text.x,
+        text.y, text.width, text.height, window, static_cast<HMENU>(kMessageTextControl), state.module, nullptr);
     const Placement button = messageButtonPlacement(create.cx, create.cy);
-    const HWND ok = CreateWindow("button", kOkButtonText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                 button.x, button.y, button.width, button.height, window,
-                                 static_cast<HMENU>(IDOK), state.module, nullptr);
+    const HWND ok =
+        CreateWindow("button", kOkButtonText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, button.x, button.y,
+                     button.width, button.height, window, static_cast<HMENU>(IDOK), state.module, nullptr);
     const WNDPROC editProc = exportedProc<WNDPROC>(state.module, kEditProcExport);
     if (edit == 0 || ok == 0 || !editProc)
         return -1;
@@ -163,9 +161,9 @@ void showMessageWindow(LibraryState& state, SessionRecord& session)
         return;
     const Placement at = messageWindowPlacement(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     const char* title = session.flow ? session.flow->displayName : "";
-    const HWND window = CreateWindowEx(WS_EX_DLGMODALFRAME, kMessageWindowClass, title,
-                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, at.x, at.y, at.width,
-                                       at.height, owner, 0, state.module, nullptr);
+    const HWND window =
+        CreateWindowEx(WS_EX_DLGMODALFRAME, kMessageWindowClass, title, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                       at.x, at.y, at.width, at.height, owner, 0, state.module, nullptr);
     if (window == 0) {
         UnregisterClass(kMessageWindowClass, state.module);
         return;
@@ -196,23 +194,15 @@ extern "C" LRESULT GETMSGWNDPROC(HWND window, UINT message, WPARAM wParam, LPARA
 {
     using namespace core;
     switch (message) {
-    case WM_CREATE:
-        return onCreate(window, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-    case WM_SIZE:
-        onSize(window, LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_SETFOCUS:
-        SetFocus(GetDlgItem(window, kMessageTextControl));
-        return 0;
+    case WM_CREATE: return onCreate(window, *reinterpret_cast<const CREATESTRUCT*>(lParam));
+    case WM_SIZE: onSize(window, LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_SETFOCUS: SetFocus(GetDlgItem(window, kMessageTextControl)); return 0;
     case WM_COMMAND:
         if (wParam == IDOK || wParam == IDCANCEL)
             PostMessage(window, WM_CLOSE, 0, 0);
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

@@ -37,8 +37,7 @@ constexpr Placement messageTextPlacement(int width, int height)
 // The OK button, centred below the text.
 constexpr Placement messageButtonPlacement(int width, int height)
 {
-    return {(width - kMessageButtonWidth) / 2, height - kMessageButtonRise, kMessageButtonWidth,
-            kMessageButtonHeight};
+    return {(width - kMessageButtonWidth) / 2, height - kMessageButtonRise, kMessageButtonWidth, kMessageButtonHeight};
 }
 
 }  // namespace core

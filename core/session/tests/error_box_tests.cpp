@@ -75,7 +75,7 @@ TEST(SessionFailures, OutOfMemoryAtEachAllocationIsReportedAndLeavesNothing)
         {"214 ARD 771", 3, kDialogFailed, true},  // the request
         {"214 ARD 771", 4, kDialogFailed, true},  // the client
         {"214 ARD 771", 5, kDialogFailed, true},  // the caller title
-        {"", 6, kDialogFailed, true},              // "(none selected)" in place of the request
+        {"", 6, kDialogFailed, true},             // "(none selected)" in place of the request
         {"214\tARD", 6, kDialogFailed, true},     // "(invalid selection)"
         // Nothing else is allocated before the research dialog, which the
         // user then closes.
@@ -95,7 +95,8 @@ TEST(SessionFailures, OutOfMemoryAtEachAllocationIsReportedAndLeavesNothing)
             m.machine.faults().failGlobalAllocation(0);
             m.finishUsers();
             EXPECT_EQ(result, row.result) << "allocation " << row.failingAllocation;
-            EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before) << "allocation " << row.failingAllocation;
+            EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before)
+                << "allocation " << row.failingAllocation;
             EXPECT_FALSE(lib.state().session.exists());
             EXPECT_FALSE(lib.state().call.busy);
             const auto shown = boxes(m.machine);

@@ -29,13 +29,13 @@ TEST(ExportPlan, GivesEveryNumberOnceAndKeepsTheImportedOnes)
     }
     // The numbers callers import by.
     const std::map<uint16_t, std::string> imported = {
-        {101, "DWINDIR"},         {102, "DDLLVERSION"},     {103, "DGETAPPWINDOW"},      {104, "CHECKWINDOWNAME"},
-        {105, "DGETINITEXT"},     {106, "DSETINITEXT"},     {107, "DGETAPPFILE"},        {108, "DCHARTYPE"},
-        {109, "DLOBSTER"},        {112, "SENDKEYS"},        {113, "POSTVIRTUALKEYEVENT"}, {114, "QUIRADIALOG"},
-        {123, "DGETFILES"},       {124, "DGETFILENAMES"},   {128, "DCOMMDLGBROWSE"},     {137, "DCHAR"},
-        {138, "DLASTCHAR"},       {139, "DINSTR"},          {145, "WPQUIRADIALOG"},      {146, "WPDLOBSTER"},
-        {147, "WPDLASTCHAR"},     {148, "WPDGETINITEXT"},   {149, "WPDGETFILES"},        {150, "WPGETMENUSTRING"},
-        {151, "WPQUIRALOADDLL"},  {152, "WPQUIRAFREEDLL"},  {157, "QUIRADOWNLOADTOAPP"}, {159, "QUIRAENDSESSION"},
+        {101, "DWINDIR"},        {102, "DDLLVERSION"},    {103, "DGETAPPWINDOW"},       {104, "CHECKWINDOWNAME"},
+        {105, "DGETINITEXT"},    {106, "DSETINITEXT"},    {107, "DGETAPPFILE"},         {108, "DCHARTYPE"},
+        {109, "DLOBSTER"},       {112, "SENDKEYS"},       {113, "POSTVIRTUALKEYEVENT"}, {114, "QUIRADIALOG"},
+        {123, "DGETFILES"},      {124, "DGETFILENAMES"},  {128, "DCOMMDLGBROWSE"},      {137, "DCHAR"},
+        {138, "DLASTCHAR"},      {139, "DINSTR"},         {145, "WPQUIRADIALOG"},       {146, "WPDLOBSTER"},
+        {147, "WPDLASTCHAR"},    {148, "WPDGETINITEXT"},  {149, "WPDGETFILES"},         {150, "WPGETMENUSTRING"},
+        {151, "WPQUIRALOADDLL"}, {152, "WPQUIRAFREEDLL"}, {157, "QUIRADOWNLOADTOAPP"},  {159, "QUIRAENDSESSION"},
     };
     for (const auto& [ordinal, name] : imported) {
         auto it = byOrdinal.find(ordinal);

@@ -98,14 +98,16 @@ TEST(LibraryStop, EndsAnOpenSessionAndStopsItsTimer)
 TEST(LibraryStart, WarnsOnceWhenThereIsNoApplicationsSection)
 {
     QuiraVkMachine m(Configuration::None);
-    m.run([&](const LoadedLibrary& lib) {
-        EXPECT_TRUE(lib.state().config.applications.rows().empty());
-        const auto boxes = m.machine.events().ofKind("msgbox");
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].get("caption"), "QUIRA-VK.DLL");
-        EXPECT_EQ(boxes[0].get("text"), "Warning: There is no [Applications] section in quira-vk.ini!");
-        EXPECT_EQ(boxes[0].get("style"), std::to_string(MB_OK | MB_ICONASTERISK));
-    }, [&](QuiraVkMachine& machine) { machine.answerBoxes(1); });
+    m.run(
+        [&](const LoadedLibrary& lib) {
+            EXPECT_TRUE(lib.state().config.applications.rows().empty());
+            const auto boxes = m.machine.events().ofKind("msgbox");
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].get("caption"), "QUIRA-VK.DLL");
+            EXPECT_EQ(boxes[0].get("text"), "Warning: There is no [Applications] section in quira-vk.ini!");
+            EXPECT_EQ(boxes[0].get("style"), std::to_string(MB_OK | MB_ICONASTERISK));
+        },
+        [&](QuiraVkMachine& machine) { machine.answerBoxes(1); });
 }
 
 TEST(LibraryStart, LoadsTheTwelveDialogBitmapsAndTheStopDeletesThem)

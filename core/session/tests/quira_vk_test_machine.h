@@ -127,7 +127,8 @@ public:
     void cancelResearchDialog()
     {
         user([](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {
-            const HWND dialog = u.waitWindow(platform::user::WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"));
+            const HWND dialog =
+                u.waitWindow(platform::user::WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"));
             steps.click(dialog, IDCANCEL);
         });
     }

@@ -15,12 +15,9 @@ namespace {
 const char* outcomeName(RequestOutcome outcome)
 {
     switch (outcome) {
-    case RequestOutcome::Kept:
-        return "kept";
-    case RequestOutcome::NoneSelected:
-        return "none selected";
-    case RequestOutcome::InvalidSelection:
-        return "invalid selection";
+    case RequestOutcome::Kept: return "kept";
+    case RequestOutcome::NoneSelected: return "none selected";
+    case RequestOutcome::InvalidSelection: return "invalid selection";
     }
     return "?";
 }
@@ -61,8 +58,8 @@ TEST(RequestText, IsNormalisedInPlace)
             std::vector<char> buffer(row.input.begin(), row.input.end());
             buffer.push_back('\0');
             const RequestOutcome outcome = normaliseRequestText(buffer.data());
-            EXPECT_EQ(outcome, row.outcome) << "\"" << row.input << "\": expected " << outcomeName(row.outcome)
-                                            << ", got " << outcomeName(outcome);
+            EXPECT_EQ(outcome, row.outcome)
+                << "\"" << row.input << "\": expected " << outcomeName(row.outcome) << ", got " << outcomeName(outcome);
             EXPECT_EQ(std::string(buffer.data()), row.text) << "\"" << row.input << "\"";
         }
         EXPECT_EQ(normaliseRequestText(nullptr), RequestOutcome::NoneSelected);

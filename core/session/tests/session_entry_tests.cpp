@@ -37,9 +37,9 @@ ServiceFlow& addFlow(SessionRecord& session)
     return *session.flow;
 }
 
-const char* const kInfoTypeNames[] = {"end session", "request",      "client",   "documents", "current document",
-                                "screens",     "current screen", "service", "description", "status line",
-                                "client file", "reserved",     "version",  "version text"};
+const char* const kInfoTypeNames[] = {"end session", "request",        "client",  "documents",   "current document",
+                                      "screens",     "current screen", "service", "description", "status line",
+                                      "client file", "reserved",       "version", "version text"};
 
 }  // namespace
 

@@ -19,8 +19,7 @@ HWND makeStatusTarget(const char* title)
 {
     const HWND window = makeCallerWindow(title);
     for (int id : {kStatusLineControl, kClientOnlineControl, kClientOpenControl})
-        CreateWindow("TestCaller", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 10, window, static_cast<HMENU>(id), 0,
-                     nullptr);
+        CreateWindow("TestCaller", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 10, window, static_cast<HMENU>(id), 0, nullptr);
     return window;
 }
 
@@ -120,7 +119,7 @@ TEST(Centring, PutsAWindowOverAnotherWithinTheScreen)
     };
     const Row rows[] = {
         {{100, 100, 500, 400}, 200, 100, 200, 200},
-        {{0, 0, 100, 60}, 300, 200, 0, 0},    // larger than the base: kept at 0, 0
+        {{0, 0, 100, 60}, 300, 200, 0, 0},  // larger than the base: kept at 0, 0
         {{500, 0, 600, 50}, 300, 200, 400, 0},
     };
     QuiraVkMachine m;

@@ -44,8 +44,8 @@ TEST(AnswerLine, RefusalsOfTheLibraryOrFileGiveTheirMessages)
          " CASES,,CODE  is not a correct file for the selected library (ARDLAW)."},
         {"a later page of the list says nothing", "LIBRARIES -- PAGE 2 OF 3", "NOLIB;CASES", ""},
         {"an ordinary line", "Source: ARDLAW;CASES", "ARDLAW;CASES", ""},
-        {"a refusal wins over a list on the same line", "X is not a correct library  LIBRARIES -- PAGE 1",
-         "X;Y", "X is not a correct library  LIBRARIES -- PAGE 1"},
+        {"a refusal wins over a list on the same line", "X is not a correct library  LIBRARIES -- PAGE 1", "X;Y",
+         "X is not a correct library  LIBRARIES -- PAGE 1"},
         {"a source without a semicolon names no file", "FILES - PAGE 1 OF 1", "LIB",
          " is not a correct file for the selected library (LIB)."},
     };

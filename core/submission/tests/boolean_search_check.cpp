@@ -30,15 +30,15 @@ std::string shown(const std::vector<std::string>& lines)
         if (entries[i].kind != "execute")
             continue;
         if (entries[i].outcome != "ack")
-            return ::testing::AssertionFailure() << "the research client refused " << entries[i].data << ": "
-                                                 << entries[i].answer;
+            return ::testing::AssertionFailure()
+                   << "the research client refused " << entries[i].data << ": " << entries[i].answer;
         commands.push_back(entries[i].data);
     }
     const std::vector<std::string> lastThree(commands.size() < 3 ? commands.begin() : commands.end() - 3,
                                              commands.end());
     if (lastThree != expected)
-        return ::testing::AssertionFailure() << "commands: expected them to end with" << shown(expected)
-                                             << "\ngot" << shown(commands);
+        return ::testing::AssertionFailure()
+               << "commands: expected them to end with" << shown(expected) << "\ngot" << shown(commands);
 
     const HWND window = client.window();
     if (window == 0 || GetActiveWindow() != window || !IsZoomed(window))
@@ -49,8 +49,8 @@ std::string shown(const std::vector<std::string>& lines)
         const std::string request = search.request.substr(search.request.find(';') + 1);
         if (!contains(screen[0], "SEARCH RESULTS") || !contains(screen[0], "Source: " + search.source) ||
             !contains(screen[1], "Request: " + request))
-            return ::testing::AssertionFailure() << "the screen is not the results of " << request << " in "
-                                                 << search.source << ":" << shown(screen);
+            return ::testing::AssertionFailure()
+                   << "the screen is not the results of " << request << " in " << search.source << ":" << shown(screen);
     }
     for (const char* unwanted : {"is not a correct", "LIBRARIES -- PAGE 1", "FILES - PAGE 1", "found no documents"})
         for (const auto& line : screen)

@@ -48,8 +48,8 @@ TEST(BooleanSearchEndToEnd, TypedFieldsReachTheResearchClientAndItsResultsStayOp
         ASSERT_EQ(run.results.size(), 1u);
         EXPECT_EQ(run.results[0], SubmitResult::Sent);
         EXPECT_EQ(run.dialogResult, 3);
-        EXPECT_TRUE(booleanSearchLeftOpen(s.client(), transcriptFrom,
-                                          {"ARDLAW;CASES", ".BO;RIPARIAN AND DATE > 1985", ".ci"}));
+        EXPECT_TRUE(
+            booleanSearchLeftOpen(s.client(), transcriptFrom, {"ARDLAW;CASES", ".BO;RIPARIAN AND DATE > 1985", ".ci"}));
         EXPECT_NE(s.client().screen()[2].find("has found 2 documents"), std::string::npos) << s.client().screen()[2];
     });
 }

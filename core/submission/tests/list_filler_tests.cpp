@@ -32,8 +32,8 @@ protected:
             wc.lpfnWndProc = &DefWindowProc;
             wc.lpszClassName = "FillerParent";
             RegisterClass(&wc);
-            parent_ = CreateWindow("FillerParent", "Lists", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0,
-                                   0, nullptr);
+            parent_ = CreateWindow("FillerParent", "Lists", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0, 0,
+                                   nullptr);
             body();
             DestroyWindow(parent_);
         });
@@ -107,13 +107,17 @@ TEST_F(ListFillerTest, EntriesFollowTheKeyRulesInFileOrder)
     run([&] {
         writeKeys({{"ARDLAW;CASES@Ardenian court cases", ""},
                    {"File1", "NVRLAW;CASES@All of Northvale"},
-                   {"FILE2", ""},                // an empty value adds nothing
-                   {"fIlE3", "ARDLAW;CODE"},     // "file" and digits, in any case
-                   {"FILES;ALL", ""},            // a library named FILES... is shown by its name
-                   {"@LIB;FILE", ""},            // an "@" in front stays
+                   {"FILE2", ""},             // an empty value adds nothing
+                   {"fIlE3", "ARDLAW;CODE"},  // "file" and digits, in any case
+                   {"FILES;ALL", ""},         // a library named FILES... is shown by its name
+                   {"@LIB;FILE", ""},         // an "@" in front stays
                    {"NEWS;WIRE", ""}});
-        const Entries expected{"ARDLAW;CASES\tArdenian court cases", "NVRLAW;CASES\tAll of Northvale", "ARDLAW;CODE",
-                               "FILES;ALL", "@LIB;FILE", "NEWS;WIRE"};
+        const Entries expected{"ARDLAW;CASES\tArdenian court cases",
+                               "NVRLAW;CASES\tAll of Northvale",
+                               "ARDLAW;CODE",
+                               "FILES;ALL",
+                               "@LIB;FILE",
+                               "NEWS;WIRE"};
 
         const HWND list = control("ListBox", LBS_USETABSTOPS | WS_VSCROLL);
         ASSERT_TRUE(fillListFromSection(list, kSection, kFile));

@@ -74,8 +74,7 @@ BOOL testDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
@@ -117,8 +116,8 @@ void SubmissionMachine::withOnlineSession(const std::function<void(LibraryState&
         SessionRecord& session = *state.session.record;
         ASSERT_TRUE(createSessionTexts(session));
         ASSERT_TRUE(replaceSessionText(session, SessionText::Client, kOnlineClient));
-        session.searchBlockHandle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE,
-                                                sizeof(search::SearchRequestBlock));
+        session.searchBlockHandle =
+            GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE, sizeof(search::SearchRequestBlock));
         session.searchBlock = static_cast<search::SearchRequestBlock*>(GlobalLock(session.searchBlockHandle));
         ASSERT_NE(session.searchBlock, nullptr);
         fillBlock(session, BlockValues{});

@@ -78,11 +78,11 @@ TEST_F(Submission, ASubmittedSearchIsSentAndLeavesTheResearchClientMaximised)
 
 struct RefusalRow {
     const char* name;
-    std::string source;       // typed into the source field
-    std::string refusal;      // the prompt's first paragraph
-    std::string answer;       // the button pressed
+    std::string source;   // typed into the source field
+    std::string refusal;  // the prompt's first paragraph
+    std::string answer;   // the button pressed
     SubmitResult result;
-    int dialogResult;         // 2 (Cancel pressed afterwards) when the dialog stays open
+    int dialogResult;  // 2 (Cancel pressed afterwards) when the dialog stays open
 };
 
 TEST_F(Submission, ARefusedLibraryOrFileIsPutToTheUserWithAbortRetryIgnore)
@@ -92,12 +92,11 @@ TEST_F(Submission, ARefusedLibraryOrFileIsPutToTheUserWithAbortRetryIgnore)
          "TAXLIB is not a correct library for this account.", "Retry", SubmitResult::Retry, 0},
         {"an unknown library, Abort", "NOLIB;CASES", "NOLIB is not a correct library name.", "Abort",
          SubmitResult::Failed, -1},
-        {"an unknown file, Retry", "ARDLAW;NOSUCH",
-         "NOSUCH is not a correct file for the selected library (ARDLAW).", "Retry", SubmitResult::Retry, 0},
+        {"an unknown file, Retry", "ARDLAW;NOSUCH", "NOSUCH is not a correct file for the selected library (ARDLAW).",
+         "Retry", SubmitResult::Retry, 0},
         // The file list shows again; the file is named exactly as typed after the semicolon.
         {"a file list with the file as typed, Abort", "ARDLAW; CASES,,CODE",
-         " CASES,,CODE is not a correct file for the selected library (ARDLAW).", "Abort", SubmitResult::Failed,
-         -1},
+         " CASES,,CODE is not a correct file for the selected library (ARDLAW).", "Abort", SubmitResult::Failed, -1},
     };
     for (const auto& row : rows) {
         SubmissionMachine machine;
@@ -222,7 +221,7 @@ TEST_F(Submission, CommunicationFailuresShowTheErrorWithTheSearchsTitleUnlessCan
     struct Row {
         const char* name;
         std::string refusedCommandPrefix;  // commands beginning with it are refused; "" none
-        bool cancelledDuringSearch;         // Cancel in the progress window as the search arrives
+        bool cancelledDuringSearch;        // Cancel in the progress window as the search arrives
         uint16_t titleId;
         std::string secondParagraph;
         size_t commandsSent;

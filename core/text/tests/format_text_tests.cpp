@@ -60,14 +60,14 @@ TEST(FormatText, DropsWhatItCannotConvert)
 {
     const char* nullText = nullptr;
     const Row rows[] = {
-        {64, "100%% sure", {}, "100 sure"},         // "%%" is not a conversion here
+        {64, "100%% sure", {}, "100 sure"},  // "%%" is not a conversion here
         {64, "%x%c%u", {1, 2, 3}, ""},
-        {64, "%lu", {5}, "u"},                      // "%l" not followed by "d"
+        {64, "%lu", {5}, "u"},  // "%l" not followed by "d"
         {64, "%Fx", {"a"}, "x"},
         {64, "end %", {}, "end "},
-        {64, "%d and %Fs", {}, " and "},            // no arguments
-        {64, "%Fs", {7}, ""},                       // a number where a text belongs
-        {64, "%d", {"7"}, ""},                      // a text where a number belongs
+        {64, "%d and %Fs", {}, " and "},  // no arguments
+        {64, "%Fs", {7}, ""},             // a number where a text belongs
+        {64, "%d", {"7"}, ""},            // a text where a number belongs
         {64, "<%Fs>", {nullText}, "<>"},
         {64, "%d %d %d", {1, 2}, "1 2 "},
     };

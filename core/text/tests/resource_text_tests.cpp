@@ -19,15 +19,9 @@ TEST(EqualsResourceText, ComparesTheWholeTextWithoutRegardToCase)
         bool expected;
     };
     const Row rows[] = {
-        {"p", 101, true},
-        {"Para", 102, true},
-        {"PARAGRAPH", 103, true},
-        {"paragraphs", 103, false},
-        {"PARAGRAP", 103, false},
-        {"outline", 101, false},
-        {"", 101, false},
-        {"ANY", 404, true},
-        {"", 9999, false},  // a missing resource equals nothing
+        {"p", 101, true},           {"Para", 102, true},      {"PARAGRAPH", 103, true},
+        {"paragraphs", 103, false}, {"PARAGRAP", 103, false}, {"outline", 101, false},
+        {"", 101, false},           {"ANY", 404, true},       {"", 9999, false},  // a missing resource equals nothing
         {nullptr, 404, false},
     };
     tests::CoreTestMachine m(tests::Configuration::None);
@@ -40,9 +34,9 @@ TEST(EqualsResourceText, ComparesTheWholeTextWithoutRegardToCase)
 
 TEST(StringResources, TheApplicationNamesAreResourceSevenHundredOnePlusTheType)
 {
-    const char* expected[] = {"VIEWS 3.1",       "Microsoft Word 6.0", "WordPerfect 6.0",
+    const char* expected[] = {"VIEWS 3.1",       "Microsoft Word 6.0",   "WordPerfect 6.0",
                               "Ami Pro 3.0",     "None - Stay in QUIRA", "Microsoft Word 2.0",
-                              "WordPerfect 5.2", "Bound VIEWS 3.1",    "WordPerfect 6.1"};
+                              "WordPerfect 5.2", "Bound VIEWS 3.1",      "WordPerfect 6.1"};
     tests::CoreTestMachine m(tests::Configuration::None);
     m.run([&](HINSTANCE module) {
         for (UINT type = 1; type <= 9; ++type) {

@@ -81,10 +81,8 @@ TEST(AppendText, KeepsTheDestinationWithinItsSize)
         int appended;
     };
     const Row rows[] = {
-        {"Document ", "3", 20, "Document 3", 1},
-        {"abc", "defgh", 6, "abcde", 2},
-        {"abcde", "f", 6, "abcde", 0},
-        {"", "abc", 4, "abc", 3},
+        {"Document ", "3", 20, "Document 3", 1}, {"abc", "defgh", 6, "abcde", 2},
+        {"abcde", "f", 6, "abcde", 0},           {"", "abc", 4, "abc", 3},
         {"abc", nullptr, 8, "abc", 0},
     };
     for (const auto& row : rows) {
@@ -118,12 +116,12 @@ TEST(FindText, SearchesWithoutRegardToCase)
     const Row rows[] = {
         {"Bitte Hello World", "WORLD", Anchor::Anywhere, 12},
         {"Bitte Hello World", "bitte", Anchor::AtStart, 0},
-        {"Bitte Hello World", "hello", Anchor::AtStart, -1},   // matches later only
+        {"Bitte Hello World", "hello", Anchor::AtStart, -1},  // matches later only
         {"Bitte Hello World", "Worlds", Anchor::Anywhere, -1},
-        {"abc", "abcd", Anchor::Anywhere, -1},                 // longer than the text
+        {"abc", "abcd", Anchor::Anywhere, -1},  // longer than the text
         {"abc", "abcd", Anchor::AtStart, -1},
         {"abcabc", "CA", Anchor::Anywhere, 2},
-        {"Caf\xE9 Noir", "CAF\xC9", Anchor::AtStart, 0},        // ANSI case pair
+        {"Caf\xE9 Noir", "CAF\xC9", Anchor::AtStart, 0},  // ANSI case pair
         {"abc", "", Anchor::Anywhere, 0},
         {"", "", Anchor::AtStart, 0},
         {"", "a", Anchor::Anywhere, -1},
@@ -149,16 +147,11 @@ TEST(FindTextFrom, AnswersOneBasedPositionsInTheWholeText)
         int expected;
     };
     const Row rows[] = {
-        {1, "abcabc", "BC", 2},
-        {3, "abcabc", "bc", 5},
-        {5, "abcabc", "bc", 5},
-        {6, "abcabc", "bc", -1},  // longer than the rest of the text
-        {2, "abcabc", "ABC", 4},
-        {7, "abcabc", "", 7},     // the empty end of the text
-        {8, "abcabc", "", -1},    // beyond the end
-        {0, "abcabc", "a", -1},
-        {-3, "abcabc", "a", -1},
-        {1, nullptr, "a", -1},
+        {1, "abcabc", "BC", 2},  {3, "abcabc", "bc", 5},  {5, "abcabc", "bc", 5},
+        {6, "abcabc", "bc", -1},                        // longer than the rest of the text
+        {2, "abcabc", "ABC", 4}, {7, "abcabc", "", 7},  // the empty end of the text
+        {8, "abcabc", "", -1},                          // beyond the end
+        {0, "abcabc", "a", -1},  {-3, "abcabc", "a", -1}, {1, nullptr, "a", -1},
     };
     inMachine([&] {
         for (const auto& row : rows)
@@ -180,8 +173,8 @@ TEST(LastCharIndexAndRightText, CutTheEndOfAText)
         std::string expected;
     };
     const Row rows[] = {
-        {"ABC123456", 4, "3456"}, {"ABC", 3, "ABC"}, {"ABC", 10, "ABC"}, {"ABC", 0, ""}, {"ABC", -2, ""},
-        {"", 2, ""},              {nullptr, 2, ""},
+        {"ABC123456", 4, "3456"}, {"ABC", 3, "ABC"}, {"ABC", 10, "ABC"}, {"ABC", 0, ""},
+        {"ABC", -2, ""},          {"", 2, ""},       {nullptr, 2, ""},
     };
     for (const auto& row : rows)
         EXPECT_EQ(rightText(row.text, row.n), row.expected) << "n " << row.n;
@@ -203,8 +196,8 @@ TEST(CopyLine, RemovesAtMostTwoLineEndCharacters)
         {"READY", 80, "READY"},
         {"\r\n", 80, ""},
         {"\r\n\r", 80, "\r"},
-        {"READY\r\n", 7, "READY"},     // the cut copy still loses its line end
-        {"READY\r\nX", 7, "READY"},    // the cut falls after the line end
+        {"READY\r\n", 7, "READY"},   // the cut copy still loses its line end
+        {"READY\r\nX", 7, "READY"},  // the cut falls after the line end
         {"", 80, ""},
     };
     for (const auto& row : rows) {

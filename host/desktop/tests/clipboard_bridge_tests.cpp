@@ -48,7 +48,10 @@ TEST(ClipboardBridge, TextCrossesBetweenThePersonsCharactersAndTheMachines)
     const Row rows[] = {
         {"214 ARD 771", "214 ARD 771"},
         {"Lindqvist v. Marrow\nCosts follow.\n", "Lindqvist v. Marrow\r\nCosts follow.\r\n"},
-        {"Caf\xC3\xA9 \xE2\x82\xAC" "5 \xE2\x80\x9Cquoted\xE2\x80\x9D", "Caf\xE9 \x80" "5 \x93quoted\x94"},
+        {"Caf\xC3\xA9 \xE2\x82\xAC"
+         "5 \xE2\x80\x9Cquoted\xE2\x80\x9D",
+         "Caf\xE9 \x80"
+         "5 \x93quoted\x94"},
         {"\xE2\x98\x83 snow", "? snow"},  // no such character in the machine's set
     };
     for (const Row& r : rows) {
@@ -75,7 +78,8 @@ TEST(ClipboardBridge, OnlyAChangeOnOneSideIsCarriedOver)
 
         programPuts("the machine's screen");
         EXPECT_TRUE(bridge.fromPerson("Marrow v. Lindqvist, 215 ARD 12\n"));
-        EXPECT_EQ(programFinds(), "the machine's screen") << "the person's clipboard did not change: nothing overwritten";
+        EXPECT_EQ(programFinds(), "the machine's screen")
+            << "the person's clipboard did not change: nothing overwritten";
         EXPECT_TRUE(bridge.fromPerson("new text"));
         EXPECT_EQ(programFinds(), "new text");
         ASSERT_TRUE(OpenClipboard(0));

@@ -7,7 +7,8 @@
 # and every pages dialog by keyboard, and closes the window. The case must
 # be in Word's document (saved at exit), the screen at exit must be a
 # picture, and the recorded script must give the same document under
-# `tessaline run`.
+# `tessaline run`. A second desktop runs a script while the person watches:
+# its user types into Word, faster than real time (--speed 4).
 #
 #   desktop_session_test.sh TESSALINE OUTDIR
 set -euo pipefail
@@ -144,6 +145,25 @@ grep -q "QMV100A" "$out/recorded.lua" && fail "the recording holds the logon ID"
 cat "$out/recorded.lua" - >"$out/replay.lua" <<'EOF'
 assert(FileWrite("C:\\REPLAYED.TXT", Doc.Text()))
 EOF
+# A script runs in the desktop's machine while the person watches: its user
+# types into Word, and the document shows it at the end.
+cat >"$out/watched.lua" <<'LUA'
+User(function()
+  WinWaitActive(MacroWindow(), nil, 30)
+  Send("typed by the script")
+end)
+while not UserDone() do Sleep(100) end
+Print("script done: " .. Doc.Text())
+LUA
+"$tessaline" desktop --script "$out/watched.lua" --speed 4 --documents-at-exit "$out/watched-docs" \
+  >"$out/watched.out" 2>&1 &
+watched=$!
+pids+=("$watched")
+wait_until "grep -q 'script done: typed by the script' '$out/watched.out'" 60 || fail "the script did not run in the desktop"
+kill -TERM "$watched"
+wait_until "! kill -0 $watched" 30 || fail "the watched desktop did not end"
+grep -q "typed by the script" "$out/watched-docs/Document1.txt" || fail "the script's typing is not in Word's document"
+
 unset DISPLAY
 "$tessaline" run --root "$out/replay-root" "$out/replay.lua" QMV100A >"$out/replay.out" 2>&1 || {
   cat "$out/replay.out"

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/menu_display.h"
 #include "platform/user/user.h"
 
@@ -50,7 +51,8 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
         wc.lpfnWndProc = plainWindow;
         wc.lpszClassName = "Plain";
         RegisterClass(&wc);
-        HWND notes = CreateWindow("Plain", "Notes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 300, 200, 0, 0, 0, nullptr);
+        HWND notes =
+            CreateWindow("Plain", "Notes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 300, 200, 0, 0, 0, nullptr);
         HMENU bar = CreateMenu(), file = CreatePopupMenu();
         AppendMenu(file, MF_STRING, 100, "&Open...\tCtrl+O");
         AppendMenu(bar, MF_POPUP, file, "&File");
@@ -63,8 +65,15 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
 
         click(recorder, centreOf(go));
         SetFocus(cite);
-        type(recorder, {{VK_SHIFT, true}, {'A', true}, {'A', false}, {'1', true}, {VK_HOME, true}, {VK_OEM_PLUS, true},
-                        {VK_SHIFT, false}, {VK_OEM_PLUS, true}, {VK_RETURN, true}});
+        type(recorder, {{VK_SHIFT, true},
+                        {'A', true},
+                        {'A', false},
+                        {'1', true},
+                        {VK_HOME, true},
+                        {VK_OEM_PLUS, true},
+                        {VK_SHIFT, false},
+                        {VK_OEM_PLUS, true},
+                        {VK_RETURN, true}});
 
         // A choice from Notes' menu bar with the mouse.
         SetActiveWindow(notes);
@@ -94,7 +103,8 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
         ScreenToClient(notes, &inside);
 
         // The logon ID goes to the script's argument.
-        HWND logon = CreateWindow("Plain", "Logon", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 300, 200, 100, 0, 0, 0, nullptr);
+        HWND logon =
+            CreateWindow("Plain", "Logon", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 300, 200, 100, 0, 0, 0, nullptr);
         HWND id = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, logon, 102, 0, nullptr);
         SetFocus(id);
         type(recorder, {{'Q', true}, {'M', true}, {VK_RETURN, true}});
@@ -126,4 +136,30 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
         DestroyWindow(dialog);
         DestroyWindow(notes);
     });
+}
+
+TEST(SessionRecorder, AButtonOfAMessageBoxIsItsAnswer)
+{
+    platform::Machine m;
+    std::string script;
+    int answer = 0;
+    m.run("desktop", [&] {
+        m.startTask("program", [&] { answer = MessageBox(0, "Sign off now?", "QUIRA-MERVA", MB_YESNO); });
+        HWND shown = 0;
+        m.scheduler().wait(platform::TaskState::Event, "the message box", [&] {
+            shown = FindWindow("#32770", "QUIRA-MERVA");
+            return shown != 0;
+        });
+        HWND no = GetDlgItem(shown, IDNO);
+        ASSERT_NE(no, 0);
+        SessionRecorder recorder(m);
+        click(recorder, centreOf(no));
+        recorder.finish();
+        script = recorder.script();
+        // The person's click itself, so the box goes.
+        SendMessage(shown, WM_COMMAND, IDNO, 0);
+        m.scheduler().wait(platform::TaskState::Event, "the answer", [&] { return answer != 0; });
+    });
+    EXPECT_NE(script.find("  MsgBoxAnswer(\"No\", 60)\n"), std::string::npos) << script;
+    EXPECT_EQ(answer, IDNO);
 }

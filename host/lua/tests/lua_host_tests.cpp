@@ -87,8 +87,7 @@ TEST(LuaHost, MisuseFailsWithTheScriptsLine)
     for (Row row : {Row{"Declare('SAMPLE.DLL', 'Nope')", "test.lua:1: library SAMPLE.DLL has no export Nope"},
                     Row{"\nDeclare('MISSING.DLL', 'X')", "test.lua:2: cannot load library MISSING.DLL (error 2)"},
                     Row{"Call('SAMPLE.DLL', 'SampleFill')", "test.lua:1: SampleFill takes 2 arguments, got 0"},
-                    Row{"error('boom')", "test.lua:1: boom"},
-                    Row{"x = = 1", "test.lua:1:"}}) {
+                    Row{"error('boom')", "test.lua:1: boom"}, Row{"x = = 1", "test.lua:1:"}}) {
         ScriptRun r = runScript(row.script);
         EXPECT_FALSE(r.ok) << row.script;
         EXPECT_NE(r.error.find(row.message), std::string::npos) << row.script << " gave " << r.error;
@@ -134,7 +133,8 @@ TEST(LuaHost, ManyUserSessionsLeaveNoTasksBehind)
                 while not UserDone() do Sleep(1) end
                 if session % 100 == 0 then Print(session) end
             end
-        )", {});
+        )",
+                         {});
     });
     ASSERT_TRUE(ok) << lua.lastError();
     ASSERT_EQ(records.size(), 5u);
@@ -174,8 +174,7 @@ TEST(LuaHost, AScriptEndingWhileAUserWaitsFails)
 {
     ScriptRun r = runScript("User(function() Sleep(5000) end) Sleep(1000)");
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.error.find("the script ended while a user still waits: user1 in Sleep"), std::string::npos)
-        << r.error;
+    EXPECT_NE(r.error.find("the script ended while a user still waits: user1 in Sleep"), std::string::npos) << r.error;
 }
 
 TEST(LuaHost, MachineFunctionsReachFilesProfilesAndTheEnvironment)
@@ -195,7 +194,7 @@ TEST(LuaHost, MachineFunctionsReachFilesProfilesAndTheEnvironment)
     EXPECT_EQ(r.output, "30\td\n1\tTimeout\t30\ntrue\t6\tnil\tcannot open C:\\NONE.TXT\nx\n0\t0\n");
 }
 
-TEST(LuaHost, ACallOfAnUnknownNameSuggestsTheNearestRegisteredOne)
+TEST(LuaHost, AnUnknownNameSuggestsTheNearestKnownOne)
 {
     struct Case {
         const char* script;
@@ -207,6 +206,8 @@ TEST(LuaHost, ACallOfAnUnknownNameSuggestsTheNearestRegisteredOne)
         {"Doc.Savee('C:\\\\X.DOC')", "(field 'Savee'); did you mean Doc.Save?"},
         {"Quira.Trasncript()", "(field 'Trasncript'); did you mean Quira.Transcript?"},
         {"Frobnicate()", "(global 'Frobnicate'); no function of that name (host/API.md lists them)"},
+        {"Opt('WinWaitTimeuot', 5)", "unknown option WinWaitTimeuot; did you mean WinWaitTimeout?"},
+        {"Opt('Colour')", "unknown option Colour (the options are"},
     };
     for (const Case& c : cases) {
         ScriptRun r = runScript(c.script);
@@ -225,10 +226,9 @@ TEST(LuaHost, AFailedStepAnswersNilAndItsReasonOrRaisesWhenAsked)
         Print(pcall(Opt, "StepFailure", "sometimes"))
     )");
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.output,
-              "nil\tlibrary NOSUCH.DLL was not declared\n"
-              "answer\n"
-              "false\ttest.lua:4: FreeLibrary: library NOSUCH.DLL was not declared\n"
-              "raise\n"
-              "false\ttest.lua:6: Opt: StepFailure is \"raise\" or \"answer\"\n");
+    EXPECT_EQ(r.output, "nil\tlibrary NOSUCH.DLL was not declared\n"
+                        "answer\n"
+                        "false\ttest.lua:4: FreeLibrary: library NOSUCH.DLL was not declared\n"
+                        "raise\n"
+                        "false\ttest.lua:6: Opt: StepFailure is \"raise\" or \"answer\"\n");
 }

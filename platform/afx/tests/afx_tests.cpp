@@ -185,9 +185,9 @@ protected:
             wc.lpszClassName = "Talker";
             RegisterClass(&wc);
             HTASK user = platform::user::startUser(machine, [act](ScriptedUser& u) {
-                DialogSteps steps(u);
-                act(u, steps);
-            }).handle();
+                             DialogSteps steps(u);
+                             act(u, steps);
+                         }).handle();
             body(module);
             while (IsTask(user)) {
                 MSG msg;

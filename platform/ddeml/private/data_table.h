@@ -11,7 +11,7 @@ namespace platform {
 class Accounting;
 template <typename T>
 class HandleNumbers;
-}
+}  // namespace platform
 
 namespace platform::dde {
 

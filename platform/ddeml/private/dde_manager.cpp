@@ -12,7 +12,7 @@ namespace platform::dde {
 
 namespace {
 
-constexpr size_t kMaxNameLength = 255;   // string handles are atoms
+constexpr size_t kMaxNameLength = 255;  // string handles are atoms
 constexpr size_t kLoggedTextLength = 300;
 constexpr UINT kTextFormat = 1;  // CF_TEXT: logged as text
 
@@ -467,7 +467,8 @@ HCONV DdeManager::connect(DWORD idInst, HSZ service, HSZ topic)
     NameHold holdTopic(strings_, topic);
     for (DWORD serverId : connectCandidates(idInst, service)) {
         HCONV made = 0;
-        runIn(serverId, [&] { made = offerConnect(serverId, idInst, service, topic); }, "DdeConnect");
+        runIn(
+            serverId, [&] { made = offerConnect(serverId, idInst, service, topic); }, "DdeConnect");
         if (made && conversation(made)) {
             Conversation* c = conversation(made);
             recordConversation("connect", c->service, c->topic, "connected");
@@ -572,7 +573,8 @@ void DdeManager::endConversation(HCONV handle, Notify mode)
         // gone.
         if (taskOf(partnerInst) == Task::current())
             machine_.scheduler().runIncoming();
-        reached = runIn(partnerInst, [this, key, partner] { closeSide(key, partner, true); }, "DdeDisconnect");
+        reached = runIn(
+            partnerInst, [this, key, partner] { closeSide(key, partner, true); }, "DdeDisconnect");
     } else if (taskOf(partnerInst)) {
         postTo(partnerInst, [this, key, partner] { closeSide(key, partner, true); });
         reached = true;
@@ -757,7 +759,8 @@ void DdeManager::waitForAnswer(DWORD id, uint64_t deadline, const std::string& w
         }
         uint64_t stuck = windowLayer.inputSignature();
         machine_.scheduler().wait(
-            TaskState::Event, what, [&] { return answered() || windowLayer.hasMessage(*self, 0, 0, 0, stuck); }, deadline);
+            TaskState::Event, what, [&] { return answered() || windowLayer.hasMessage(*self, 0, 0, 0, stuck); },
+            deadline);
     }
 }
 

@@ -22,7 +22,7 @@
 namespace platform {
 class Machine;
 class Task;
-}
+}  // namespace platform
 
 namespace platform::dde {
 

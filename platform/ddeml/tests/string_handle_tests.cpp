@@ -52,11 +52,8 @@ TEST(DdeStrings, QueryStringFollowsTheBufferRules)
         const char* expectedText;
     };
     const Row rows[] = {
-        {100, false, 6, "QUIRA1"},
-        {7, false, 6, "QUIRA1"},
-        {6, false, 5, "QUIRA"},
-        {1, false, 0, ""},
-        {0, false, 0, "#"},  // untouched
+        {100, false, 6, "QUIRA1"}, {7, false, 6, "QUIRA1"}, {6, false, 5, "QUIRA"},
+        {1, false, 0, ""},         {0, false, 0, "#"},  // untouched
         {0, true, 6, nullptr},
     };
     Machine m;

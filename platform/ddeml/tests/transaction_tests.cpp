@@ -17,7 +17,11 @@ struct TimerTicks {
     std::vector<uint64_t> at;
 };
 
-void countTick(HWND, UINT, UINT, DWORD) { TimerTicks& t = Machine::current().service<TimerTicks>(); t.at.push_back(Machine::current().clock().elapsed()); }
+void countTick(HWND, UINT, UINT, DWORD)
+{
+    TimerTicks& t = Machine::current().service<TimerTicks>();
+    t.at.push_back(Machine::current().clock().elapsed());
+}
 
 class DdeTransactions : public DdeFixture {
 protected:
@@ -52,8 +56,8 @@ protected:
     {
         HSZ hsz = item ? name(item) : 0;
         HDDEDATA r = DdeClientTransaction(reinterpret_cast<const BYTE*>(data),
-                                          data ? static_cast<DWORD>(std::strlen(data) + 1) : 0, conv, hsz, kText,
-                                          type, timeout, result);
+                                          data ? static_cast<DWORD>(std::strlen(data) + 1) : 0, conv, hsz, kText, type,
+                                          timeout, result);
         if (hsz)
             DdeFreeStringHandle(client().inst, hsz);
         return r;
@@ -84,7 +88,8 @@ TEST_F(DdeTransactions, SynchronousRequestPokeAndExecute)
         const Received* exec = server().last(XTYP_EXECUTE);
         ASSERT_NE(exec, nullptr);
         EXPECT_EQ(exec->data, "[SIGNOFF()]");
-        EXPECT_EQ(DdeGetData(exec->handle, nullptr, 0, 0), 0u) << "the server's data handle lived only during its callback";
+        EXPECT_EQ(DdeGetData(exec->handle, nullptr, 0, 0), 0u)
+            << "the server's data handle lived only during its callback";
 
         auto logged = m.events().ofKind("dde");
         std::vector<std::string> results;

@@ -73,12 +73,16 @@ TEST(BmpReader, ReadsEachPixelDepth)
     const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), white = RGB(255, 255, 255), black = 0;
     const std::vector<Row> rows = {
         // Rows are bottom-up and padded to four bytes.
-        {"1 bit, black and white: monochrome", bmp(3, 2, 1, {black, white}, bytes({0b01000000, 0, 0, 0, 0b10100000, 0, 0, 0})),
-         {".#.", "#.#"}, true},
+        {"1 bit, black and white: monochrome",
+         bmp(3, 2, 1, {black, white}, bytes({0b01000000, 0, 0, 0, 0b10100000, 0, 0, 0})),
+         {".#.", "#.#"},
+         true},
         {"1 bit in colours: colour", bmp(2, 1, 1, {red, blue}, bytes({0b01000000, 0, 0, 0})), {"rb"}, false},
         {"4 bits", bmp(3, 1, 4, {black, red, blue}, bytes({0x12, 0x00, 0, 0})), {"rb#"}, false},
-        {"8 bits with a short colour table", bmp(2, 2, 8, {white, red}, bytes({1, 0, 0, 0, 0, 1, 0, 0})),
-         {".r", "r."}, false},
+        {"8 bits with a short colour table",
+         bmp(2, 2, 8, {white, red}, bytes({1, 0, 0, 0, 0, 1, 0, 0})),
+         {".r", "r."},
+         false},
         {"24 bits, blue green red", bmp(2, 1, 24, {}, bytes({0, 0, 255, 255, 0, 0, 0, 0})), {"rb"}, false},
         {"32 bits", bmp(1, 1, 32, {}, bytes({255, 0, 0, 0})), {"b"}, false},
         {"top-down rows", bmp(1, -2, 24, {}, bytes({0, 0, 255, 0, 0, 0, 0, 0})), {"r", "#"}, false},

@@ -18,7 +18,10 @@ struct PictureCase {
     std::vector<std::string> expected;
 };
 
-void selectPen(HDC dc, int style, int width, COLORREF color) { DeleteObject(SelectObject(dc, CreatePen(style, width, color))); }
+void selectPen(HDC dc, int style, int width, COLORREF color)
+{
+    DeleteObject(SelectObject(dc, CreatePen(style, width, color)));
+}
 void selectBrush(HDC dc, HBRUSH brush) { DeleteObject(SelectObject(dc, brush)); }
 
 // Deselects and deletes what the drawings above selected, so each case
@@ -41,19 +44,25 @@ HBITMAP checkerBitmap()
 TEST(Drawing, PicturesOfThePrimitives)
 {
     const std::vector<PictureCase> cases = {
-        {"a line stops before its end point", 6, 3,
+        {"a line stops before its end point",
+         6,
+         3,
          [](HDC dc) {
              MoveTo(dc, 1, 1);
              LineTo(dc, 5, 1);
          },
          {"......", ".####.", "......"}},
-        {"a diagonal line", 5, 5,
+        {"a diagonal line",
+         5,
+         5,
          [](HDC dc) {
              MoveTo(dc, 0, 0);
              LineTo(dc, 4, 4);
          },
          {"#....", ".#...", "..#..", "...#.", "....."}},
-        {"a dotted pen fills its gaps with the background colour when opaque", 8, 1,
+        {"a dotted pen fills its gaps with the background colour when opaque",
+         8,
+         1,
          [](HDC dc) {
              selectPen(dc, PS_DOT, 1, RGB(0, 0, 0));
              SetBkColor(dc, RGB(255, 0, 0));
@@ -62,7 +71,9 @@ TEST(Drawing, PicturesOfThePrimitives)
              restoreStock(dc);
          },
          {"#r#r#r#r"}},
-        {"a dotted pen leaves its gaps alone when transparent", 8, 1,
+        {"a dotted pen leaves its gaps alone when transparent",
+         8,
+         1,
          [](HDC dc) {
              selectPen(dc, PS_DOT, 1, RGB(0, 0, 0));
              SetBkMode(dc, TRANSPARENT);
@@ -71,7 +82,9 @@ TEST(Drawing, PicturesOfThePrimitives)
              restoreStock(dc);
          },
          {"#.#.#.#."}},
-        {"a pen three wide", 7, 5,
+        {"a pen three wide",
+         7,
+         5,
          [](HDC dc) {
              selectPen(dc, PS_SOLID, 3, RGB(0, 0, 255));
              MoveTo(dc, 1, 2);
@@ -79,7 +92,9 @@ TEST(Drawing, PicturesOfThePrimitives)
              restoreStock(dc);
          },
          {".......", "bbbbbb.", "bbbbbb.", "bbbbbb.", "......."}},
-        {"the null pen draws nothing", 4, 2,
+        {"the null pen draws nothing",
+         4,
+         2,
          [](HDC dc) {
              SelectObject(dc, GetStockObject(NULL_PEN));
              MoveTo(dc, 0, 0);
@@ -87,20 +102,26 @@ TEST(Drawing, PicturesOfThePrimitives)
              SelectObject(dc, GetStockObject(BLACK_PEN));
          },
          {"....", "...."}},
-        {"a polyline", 5, 4,
+        {"a polyline",
+         5,
+         4,
          [](HDC dc) {
              POINT pts[] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
              Polyline(dc, pts, 4);
          },
          {"#####", "....#", "....#", ".####"}},
-        {"a rectangle: pen outline, brush inside, right and bottom outside", 7, 6,
+        {"a rectangle: pen outline, brush inside, right and bottom outside",
+         7,
+         6,
          [](HDC dc) {
              selectBrush(dc, CreateSolidBrush(RGB(128, 128, 128)));
              Rectangle(dc, 1, 1, 6, 5);
              restoreStock(dc);
          },
          {".......", ".#####.", ".#ggg#.", ".#ggg#.", ".#####.", "......."}},
-        {"a rectangle without a pen is one pixel smaller", 6, 5,
+        {"a rectangle without a pen is one pixel smaller",
+         6,
+         5,
          [](HDC dc) {
              SelectObject(dc, GetStockObject(NULL_PEN));
              SelectObject(dc, GetStockObject(BLACK_BRUSH));
@@ -109,10 +130,14 @@ TEST(Drawing, PicturesOfThePrimitives)
              SelectObject(dc, GetStockObject(WHITE_BRUSH));
          },
          {"......", ".###..", ".###..", "......", "......"}},
-        {"a rectangle given right to left is the same rectangle", 5, 4,
+        {"a rectangle given right to left is the same rectangle",
+         5,
+         4,
          [](HDC dc) { Rectangle(dc, 4, 3, 0, 0); },
          {"####.", "#..#.", "####.", "....."}},
-        {"FillRect, FrameRect and InvertRect", 8, 4,
+        {"FillRect, FrameRect and InvertRect",
+         8,
+         4,
          [](HDC dc) {
              HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
              RECT a{0, 0, 3, 2}, b{4, 0, 8, 4}, c{0, 3, 2, 4};
@@ -122,13 +147,17 @@ TEST(Drawing, PicturesOfThePrimitives)
              DeleteObject(red);
          },
          {"rrr.####", "rrr.#..#", "....#..#", "##..####"}},
-        {"a focus rectangle inverts every other pixel of its frame", 6, 4,
+        {"a focus rectangle inverts every other pixel of its frame",
+         6,
+         4,
          [](HDC dc) {
              RECT r{0, 0, 6, 4};
              DrawFocusRect(dc, &r);
          },
          {"#.#.#.", ".....#", "#.....", ".#.#.#"}},
-        {"a focus rectangle drawn twice is gone", 6, 4,
+        {"a focus rectangle drawn twice is gone",
+         6,
+         4,
          [](HDC dc) {
              RECT r{0, 0, 6, 4};
              DrawFocusRect(dc, &r);
@@ -136,7 +165,8 @@ TEST(Drawing, PicturesOfThePrimitives)
          },
          {"......", "......", "......", "......"}},
         {"a pattern brush from a monochrome bitmap paints black in the text colour and white in the background colour",
-         4, 2,
+         4,
+         2,
          [](HDC dc) {
              HBITMAP bm = checkerBitmap();
              selectBrush(dc, CreatePatternBrush(bm));
@@ -147,7 +177,9 @@ TEST(Drawing, PicturesOfThePrimitives)
              restoreStock(dc);
          },
          {"rbrb", "brbr"}},
-        {"a pattern lines up with the brush origin", 4, 1,
+        {"a pattern lines up with the brush origin",
+         4,
+         1,
          [](HDC dc) {
              HBITMAP bm = checkerBitmap();
              selectBrush(dc, CreatePatternBrush(bm));
@@ -157,7 +189,9 @@ TEST(Drawing, PicturesOfThePrimitives)
              restoreStock(dc);
          },
          {"#.#."}},
-        {"a hatched brush leaves its gaps alone when transparent", 8, 3,
+        {"a hatched brush leaves its gaps alone when transparent",
+         8,
+         3,
          [](HDC dc) {
              selectBrush(dc, CreateHatchBrush(HS_VERTICAL, RGB(0, 0, 255)));
              SetBkMode(dc, TRANSPARENT);
@@ -168,7 +202,9 @@ TEST(Drawing, PicturesOfThePrimitives)
              DeleteObject(hatch);
          },
          {"b#######", "b#######", "b#######"}},
-        {"a hatched brush fills its gaps with the background colour when opaque", 8, 2,
+        {"a hatched brush fills its gaps with the background colour when opaque",
+         8,
+         2,
          [](HDC dc) {
              HBRUSH hatch = CreateHatchBrush(HS_HORIZONTAL, RGB(0, 0, 255));
              SetBkColor(dc, RGB(255, 0, 0));
@@ -177,13 +213,17 @@ TEST(Drawing, PicturesOfThePrimitives)
              DeleteObject(hatch);
          },
          {"bbbbbbbb", "rrrrrrrr"}},
-        {"PatBlt DSTINVERT and BLACKNESS", 4, 2,
+        {"PatBlt DSTINVERT and BLACKNESS",
+         4,
+         2,
          [](HDC dc) {
              PatBlt(dc, 0, 0, 2, 2, DSTINVERT);
              PatBlt(dc, 4, 0, -1, 1, BLACKNESS);  // negative sizes reach left
          },
          {"##.#", "##.."}},
-        {"an XOR pen drawn twice is gone, R2_NOT inverts", 4, 2,
+        {"an XOR pen drawn twice is gone, R2_NOT inverts",
+         4,
+         2,
          [](HDC dc) {
              selectPen(dc, PS_SOLID, 1, RGB(255, 0, 0));
              SetROP2(dc, R2_XORPEN);
@@ -198,18 +238,22 @@ TEST(Drawing, PicturesOfThePrimitives)
              restoreStock(dc);
          },
          {"....", "##.."}},
-        {"the clip rectangle holds drawing in, an excluded rectangle keeps it out", 6, 3,
+        {"the clip rectangle holds drawing in, an excluded rectangle keeps it out",
+         6,
+         3,
          [](HDC dc) {
              IntersectClipRect(dc, 1, 0, 6, 3);
              ExcludeClipRect(dc, 2, 1, 4, 2);
              PatBlt(dc, 0, 0, 6, 3, BLACKNESS);
          },
          {".#####", ".#..##", ".#####"}},
-        {"the viewport and window origins move drawing", 6, 3,
+        {"the viewport and window origins move drawing",
+         6,
+         3,
          [](HDC dc) {
              SetViewportOrg(dc, 3, 1);
              SetWindowOrg(dc, 1, 0);
-             SetPixel(dc, 1, 0, RGB(0, 0, 0));  // lands on device (3,1)
+             SetPixel(dc, 1, 0, RGB(0, 0, 0));    // lands on device (3,1)
              SetPixel(dc, 3, 1, RGB(255, 0, 0));  // device (5,2)
          },
          {"......", "...#..", ".....r"}},
@@ -459,7 +503,9 @@ TEST(Drawing, AWindowDcDrawsAtItsOriginInsideItsVisibleArea)
 TEST(Drawing, PicturesOfEllipsesAndPolygons)
 {
     const std::vector<PictureCase> cases = {
-        {"a circle: pen outline, brush inside", 9, 9,
+        {"a circle: pen outline, brush inside",
+         9,
+         9,
          [](HDC dc) {
              selectBrush(dc, CreateSolidBrush(RGB(128, 128, 128)));
              Ellipse(dc, 1, 1, 8, 8);
@@ -467,14 +513,18 @@ TEST(Drawing, PicturesOfEllipsesAndPolygons)
          },
          {".........", "...###...", "..#ggg#..", ".#ggggg#.", ".#ggggg#.", ".#ggggg#.", "..#ggg#..", "...###...",
           "........."}},
-        {"a flat ellipse", 8, 4,
+        {"a flat ellipse",
+         8,
+         4,
          [](HDC dc) {
              SelectObject(dc, GetStockObject(BLACK_BRUSH));
              Ellipse(dc, 0, 0, 8, 4);
              SelectObject(dc, GetStockObject(WHITE_BRUSH));
          },
          {".######.", "########", "########", ".######."}},
-        {"a triangle", 7, 4,
+        {"a triangle",
+         7,
+         4,
          [](HDC dc) {
              selectBrush(dc, CreateSolidBrush(RGB(128, 128, 128)));
              POINT pts[] = {{0, 0}, {6, 0}, {3, 3}};
@@ -482,7 +532,9 @@ TEST(Drawing, PicturesOfEllipsesAndPolygons)
              restoreStock(dc);
          },
          {"#######", ".#ggg#.", "..#g#..", "...#..."}},
-        {"a self-crossing polygon: alternate leaves the overlap empty", 7, 3,
+        {"a self-crossing polygon: alternate leaves the overlap empty",
+         7,
+         3,
          [](HDC dc) {
              SelectObject(dc, GetStockObject(NULL_PEN));
              SelectObject(dc, GetStockObject(BLACK_BRUSH));
@@ -493,7 +545,9 @@ TEST(Drawing, PicturesOfEllipsesAndPolygons)
              SelectObject(dc, GetStockObject(WHITE_BRUSH));
          },
          {"##...##", "##...##", "##...##"}},
-        {"the same polygon with winding fills the overlap", 7, 3,
+        {"the same polygon with winding fills the overlap",
+         7,
+         3,
          [](HDC dc) {
              SelectObject(dc, GetStockObject(NULL_PEN));
              SelectObject(dc, GetStockObject(BLACK_BRUSH));

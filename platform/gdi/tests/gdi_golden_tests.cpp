@@ -110,8 +110,9 @@ void drawTestCard(HDC dc, int width, int height)
         int style, width;
         COLORREF color;
     };
-    const PenRow pens[] = {{PS_SOLID, 1, RGB(0, 0, 0)},   {PS_DOT, 1, RGB(0, 0, 0)},   {PS_DASH, 1, RGB(0, 0, 128)},
-                           {PS_DASHDOT, 1, RGB(128, 0, 0)}, {PS_SOLID, 3, RGB(0, 128, 0)}, {PS_SOLID, 2, RGB(128, 0, 128)}};
+    const PenRow pens[] = {{PS_SOLID, 1, RGB(0, 0, 0)},   {PS_DOT, 1, RGB(0, 0, 0)},
+                           {PS_DASH, 1, RGB(0, 0, 128)},  {PS_DASHDOT, 1, RGB(128, 0, 0)},
+                           {PS_SOLID, 3, RGB(0, 128, 0)}, {PS_SOLID, 2, RGB(128, 0, 128)}};
     int y = 30;
     for (const auto& p : pens) {
         HPEN pen = CreatePen(p.style, p.width, p.color);
@@ -161,7 +162,8 @@ void drawTestCard(HDC dc, int width, int height)
     DrawText(dc, "&General", -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     RECT measured = label;
     DrawText(dc, "&General", -1, &measured, DT_SINGLELINE | DT_CALCRECT);
-    int16_t w = static_cast<int16_t>(measured.right - measured.left), h = static_cast<int16_t>(measured.bottom - measured.top);
+    int16_t w = static_cast<int16_t>(measured.right - measured.left),
+            h = static_cast<int16_t>(measured.bottom - measured.top);
     RECT focus{static_cast<int16_t>(50 - w / 2 - 2), static_cast<int16_t>(149 - h / 2 - 1),
                static_cast<int16_t>(50 - w / 2 + w + 2), static_cast<int16_t>(149 - h / 2 + h + 1)};
     DrawFocusRect(dc, &focus);

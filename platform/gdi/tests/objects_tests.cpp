@@ -152,10 +152,14 @@ TEST(GdiObjects, StockObjectsAreNotCountedAndSurviveDeletion)
         bool pen;
     };
     const Row rows[] = {
-        {WHITE_BRUSH, BS_SOLID, RGB(255, 255, 255), false}, {LTGRAY_BRUSH, BS_SOLID, RGB(192, 192, 192), false},
-        {GRAY_BRUSH, BS_SOLID, RGB(128, 128, 128), false},  {DKGRAY_BRUSH, BS_SOLID, RGB(64, 64, 64), false},
-        {BLACK_BRUSH, BS_SOLID, RGB(0, 0, 0), false},        {NULL_BRUSH, BS_NULL, 0, false},
-        {WHITE_PEN, PS_SOLID, RGB(255, 255, 255), true},     {BLACK_PEN, PS_SOLID, RGB(0, 0, 0), true},
+        {WHITE_BRUSH, BS_SOLID, RGB(255, 255, 255), false},
+        {LTGRAY_BRUSH, BS_SOLID, RGB(192, 192, 192), false},
+        {GRAY_BRUSH, BS_SOLID, RGB(128, 128, 128), false},
+        {DKGRAY_BRUSH, BS_SOLID, RGB(64, 64, 64), false},
+        {BLACK_BRUSH, BS_SOLID, RGB(0, 0, 0), false},
+        {NULL_BRUSH, BS_NULL, 0, false},
+        {WHITE_PEN, PS_SOLID, RGB(255, 255, 255), true},
+        {BLACK_PEN, PS_SOLID, RGB(0, 0, 0), true},
         {NULL_PEN, PS_NULL, 0, true},
     };
     onMachine([&](platform::Machine& m) {
@@ -173,8 +177,8 @@ TEST(GdiObjects, StockObjectsAreNotCountedAndSurviveDeletion)
             EXPECT_TRUE(DeleteObject(h));
             EXPECT_NE(GetObject(h, 0, nullptr), 0) << "still there after DeleteObject";
         }
-        for (int font : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT,
-                         SYSTEM_FIXED_FONT})
+        for (int font :
+             {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT})
             EXPECT_EQ(GetObject(GetStockObject(font), 0, nullptr), static_cast<int>(sizeof(LOGFONT))) << font;
         for (int none : {-1, 9, DEFAULT_PALETTE, 17, 100})
             EXPECT_EQ(GetStockObject(none), 0) << none;
@@ -242,7 +246,8 @@ TEST(GdiObjects, CreationRefusesWhatWindowsRefuses)
         {"an unknown pen style", [] { return CreatePen(7, 1, 0); }},
         {"an unknown hatch", [] { return CreateHatchBrush(6, 0); }},
         {"a pattern brush of no bitmap", [] { return CreatePatternBrush(0); }},
-        {"a brush of an unknown style", [] {
+        {"a brush of an unknown style",
+         [] {
              LOGBRUSH lb{9, 0, 0};
              return CreateBrushIndirect(&lb);
          }},
@@ -328,7 +333,7 @@ TEST(GdiObjects, SystemColoursStartAsTheWindowsDefaults)
         COLORREF color;
     };
     const Row rows[] = {
-        {COLOR_BTNFACE, RGB(192, 192, 192)},     {COLOR_BTNSHADOW, RGB(128, 128, 128)},
+        {COLOR_BTNFACE, RGB(192, 192, 192)},      {COLOR_BTNSHADOW, RGB(128, 128, 128)},
         {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)}, {COLOR_BTNTEXT, RGB(0, 0, 0)},
         {COLOR_WINDOW, RGB(255, 255, 255)},       {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
         {COLOR_WINDOWFRAME, RGB(0, 0, 0)},        {COLOR_GRAYTEXT, RGB(128, 128, 128)},
@@ -355,9 +360,16 @@ TEST(GdiObjects, TheScreenIs1024By768At96DotsPerInch)
         int index;
         int value;
     };
-    const Row rows[] = {{HORZRES, 1024}, {VERTRES, 768},     {LOGPIXELSX, 96}, {LOGPIXELSY, 96},
-                        {BITSPIXEL, 24}, {PLANES, 1},        {TECHNOLOGY, DT_RASDISPLAY},
-                        {HORZSIZE, 270}, {VERTSIZE, 203},    {NUMCOLORS, -1}};
+    const Row rows[] = {{HORZRES, 1024},
+                        {VERTRES, 768},
+                        {LOGPIXELSX, 96},
+                        {LOGPIXELSY, 96},
+                        {BITSPIXEL, 24},
+                        {PLANES, 1},
+                        {TECHNOLOGY, DT_RASDISPLAY},
+                        {HORZSIZE, 270},
+                        {VERTSIZE, 203},
+                        {NUMCOLORS, -1}};
     onMachine([&](platform::Machine&) {
         HDC dc = CreateCompatibleDC(0);
         for (const auto& r : rows)

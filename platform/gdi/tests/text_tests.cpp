@@ -103,8 +103,8 @@ TEST(Fonts, HeightsFollowTheLogfontRules)
     struct Row {
         const char* what;
         int height;
-        int minCell, maxCell;   // tmHeight
-        int characterHeight;    // tmHeight - tmInternalLeading, when fixed (else -1)
+        int minCell, maxCell;  // tmHeight
+        int characterHeight;   // tmHeight - tmInternalLeading, when fixed (else -1)
     };
     const Row rows[] = {
         {"negative: the character height", -11, 12, 14, 11},
@@ -262,7 +262,8 @@ TEST(TextDrawing, TextOutCoversExactlyItsExtentInOpaqueMode)
         int width = widthOf(dc, text);
         TEXTMETRIC tm = metricsOf(dc);
         RECT red = boundsOf(canvas.surface(), RGB(255, 0, 0));
-        EXPECT_EQ(describe(red), describe({7, 5, static_cast<int16_t>(7 + width), static_cast<int16_t>(5 + tm.tmHeight)}));
+        EXPECT_EQ(describe(red),
+                  describe({7, 5, static_cast<int16_t>(7 + width), static_cast<int16_t>(5 + tm.tmHeight)}));
         RECT ink = boundsOf(canvas.surface(), RGB(0, 0, 0));
         EXPECT_GE(ink.left, red.left);
         EXPECT_LE(ink.right, red.right);
@@ -347,10 +348,8 @@ TEST(TextDrawing, DrawTextCoversWhatDtCalcrectMeasured)
         int width;  // of the rectangle given to DT_CALCRECT
     };
     const Row rows[] = {
-        {"Save/&Download", DT_SINGLELINE, 10},
-        {"Fish && Chips", DT_SINGLELINE, 10},
-        {"&Citations\nand &Sources", DT_LEFT, 10},
-        {"a few words that wrap into lines", DT_WORDBREAK, 80},
+        {"Save/&Download", DT_SINGLELINE, 10},           {"Fish && Chips", DT_SINGLELINE, 10},
+        {"&Citations\nand &Sources", DT_LEFT, 10},       {"a few words that wrap into lines", DT_WORDBREAK, 80},
         {"col\tcol", DT_SINGLELINE | DT_EXPANDTABS, 10},
     };
     onMachine([&](platform::Machine&) {

@@ -38,49 +38,49 @@
 namespace platform::profile {
 
 class ProfileDocument {
- public:
-  static ProfileDocument parse(std::string_view bytes);
+public:
+    static ProfileDocument parse(std::string_view bytes);
 
-  // The file's bytes, edits included.
-  std::string bytes() const;
+    // The file's bytes, edits included.
+    std::string bytes() const;
 
-  // The value with one pair of enclosing quotes removed; nullopt when the
-  // section or the key is missing.
-  std::optional<std::string> value(std::string_view section, std::string_view key) const;
-  std::vector<std::string> keyNames(std::string_view section) const;
-  std::vector<std::pair<std::string, std::string>> entries(std::string_view section) const;
-  std::vector<std::string> sectionNames() const;
+    // The value with one pair of enclosing quotes removed; nullopt when the
+    // section or the key is missing.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    std::vector<std::string> keyNames(std::string_view section) const;
+    std::vector<std::pair<std::string, std::string>> entries(std::string_view section) const;
+    std::vector<std::string> sectionNames() const;
 
-  // Each returns false, changing nothing, when the section or key name is
-  // empty once normalised, or (setValue) would not read back as itself.
-  bool setValue(std::string_view section, std::string_view key, std::string_view value);
-  bool deleteKey(std::string_view section, std::string_view key);
-  bool deleteSection(std::string_view section);
+    // Each returns false, changing nothing, when the section or key name is
+    // empty once normalised, or (setValue) would not read back as itself.
+    bool setValue(std::string_view section, std::string_view key, std::string_view value);
+    bool deleteKey(std::string_view section, std::string_view key);
+    bool deleteSection(std::string_view section);
 
- private:
-  enum class LineKind { Blank, Comment, Preamble, Section, Key, KeyWithoutValue };
+private:
+    enum class LineKind { Blank, Comment, Preamble, Section, Key, KeyWithoutValue };
 
-  struct Line {
-    std::string raw;  // as in the file, with its line end
-    LineKind kind = LineKind::Blank;
-    std::string name;
-    std::string value;  // as stored, quotes kept
-  };
+    struct Line {
+        std::string raw;  // as in the file, with its line end
+        LineKind kind = LineKind::Blank;
+        std::string name;
+        std::string value;  // as stored, quotes kept
+    };
 
-  struct Range {
-    size_t begin;  // the section's header line
-    size_t end;    // one past its last line
-  };
+    struct Range {
+        size_t begin;  // the section's header line
+        size_t end;    // one past its last line
+    };
 
-  static Line classify(std::string raw, bool inSection);
-  static Line makeLine(std::string text);
+    static Line classify(std::string raw, bool inSection);
+    static Line makeLine(std::string text);
 
-  std::optional<Range> firstSection(std::string_view name) const;
-  std::optional<size_t> firstKey(const Range& section, std::string_view name) const;
-  size_t lastNonBlankBefore(size_t begin, size_t end) const;
-  void insertLines(size_t at, std::vector<Line> lines);
+    std::optional<Range> firstSection(std::string_view name) const;
+    std::optional<size_t> firstKey(const Range& section, std::string_view name) const;
+    size_t lastNonBlankBefore(size_t begin, size_t end) const;
+    void insertLines(size_t at, std::vector<Line> lines);
 
-  std::vector<Line> lines_;
+    std::vector<Line> lines_;
 };
 
 // A name as given to a lookup or write: CR, LF and NUL become blanks, then

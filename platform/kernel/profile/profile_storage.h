@@ -19,9 +19,9 @@ namespace platform::profile {
 enum class ReadStatus { Read, Missing, Failed };
 
 struct FileContents {
-  ReadStatus status = ReadStatus::Missing;
-  std::string bytes;
-  std::string error;  // set when status is Failed
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+    std::string error;  // set when status is Failed
 };
 
 FileContents readWholeFile(const std::filesystem::path& file);
@@ -34,8 +34,8 @@ enum class WriteStep { CreateTemporary, WriteData, Flush, Replace };
 using WriteFaultHook = std::function<bool(WriteStep)>;
 
 struct WriteResult {
-  bool ok = false;
-  std::string error;  // why it failed, naming the file
+    bool ok = false;
+    std::string error;  // why it failed, naming the file
 };
 
 WriteResult replaceFileContents(const std::filesystem::path& file, std::string_view bytes,

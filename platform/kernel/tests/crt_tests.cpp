@@ -187,11 +187,11 @@ TEST_F(Crt, TempnamUsesTmpThenTheGivenDirectoryThenTheCurrentOne)
             const char* prefix;
             const char* expected;
         };
-        for (Row r : {Row{"C:\\TMPDIR", "C:\\MINE", "LF_", "C:\\TMPDIR\\LF_00001.TMP"},
-                      Row{"C:\\MISSING", "C:\\MINE", "LF_", "C:\\MINE\\LF_00002.TMP"},
-                      Row{nullptr, "c:\\mine\\", "ABCDEFG", "C:\\mine\\ABCDE003.TMP"},
-                      Row{nullptr, "C:\\MISSING", "", "C:\\00000004.TMP"},
-                      Row{nullptr, nullptr, "LF_", "C:\\LF_00005.TMP"}}) {
+        for (Row r :
+             {Row{"C:\\TMPDIR", "C:\\MINE", "LF_", "C:\\TMPDIR\\LF_00001.TMP"},
+              Row{"C:\\MISSING", "C:\\MINE", "LF_", "C:\\MINE\\LF_00002.TMP"},
+              Row{nullptr, "c:\\mine\\", "ABCDEFG", "C:\\mine\\ABCDE003.TMP"},
+              Row{nullptr, "C:\\MISSING", "", "C:\\00000004.TMP"}, Row{nullptr, nullptr, "LF_", "C:\\LF_00005.TMP"}}) {
             if (r.tmp)
                 m.dos().setenv("TMP", r.tmp);
             else

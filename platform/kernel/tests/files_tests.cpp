@@ -35,8 +35,7 @@ TEST_F(Files, PathsResolveAgainstTheCurrentDirectoryWithoutRegardToCase)
         };
         ASSERT_TRUE(dos.setCurrentDirectory("c:\\windows\\system"));
         for (Row r : {Row{"x.ini", "C:\\windows\\system\\x.ini"}, Row{"..\\WIN.INI", "C:\\windows\\WIN.INI"},
-                      Row{"\\TEMP\\.\\A.TMP", "C:\\TEMP\\A.TMP"}, Row{"c:/temp/b", "C:\\temp\\b"},
-                      Row{"D:X", "D:\\X"}})
+                      Row{"\\TEMP\\.\\A.TMP", "C:\\TEMP\\A.TMP"}, Row{"c:/temp/b", "C:\\temp\\b"}, Row{"D:X", "D:\\X"}})
             EXPECT_EQ(dos.fullPath(r.in), r.full) << r.in;
         hostWrite(m, "C:\\WINDOWS\\QUIRA-VK.INI", "[x]\r\n");
         EXPECT_EQ(*dos.hostPath("c:\\Windows\\quira-vk.ini"), m.root() / "c" / "WINDOWS" / "QUIRA-VK.INI");
@@ -75,7 +74,8 @@ TEST_F(Files, PathMappingFollowsFilesChangedOnTheHost)
                 if (r.makeName)
                     std::ofstream(temp / r.makeName) << "x";
                 EXPECT_EQ(*m.dos().hostPath("C:\\TEMP\\CASE.TXT"), temp / r.expected)
-                    << (settled ? "settled folder, " : "fresh folder, ") << "after making " << (r.makeName ? r.makeName : "nothing");
+                    << (settled ? "settled folder, " : "fresh folder, ") << "after making "
+                    << (r.makeName ? r.makeName : "nothing");
             }
         });
     }
@@ -172,7 +172,9 @@ TEST_F(Files, TempFileNamesHaveTheWin16Form)
 TEST_F(Files, TextModeStreamsTranslateLineEndsAndStopAtCtrlZ)
 {
     m.run("main", [&] {
-        hostWrite(m, "C:\\TEMP\\IN.TXT", std::string("one\r\ntwo\rx\n\x1A" "after"));
+        hostWrite(m, "C:\\TEMP\\IN.TXT",
+                  std::string("one\r\ntwo\rx\n\x1A"
+                              "after"));
         crt::UniqueFile in(crt::fopen("C:\\TEMP\\IN.TXT", "r"));
         ASSERT_TRUE(in);
         char line[32];

@@ -29,7 +29,8 @@ TEST(Scheduler, SixtySecondWaitCostsNoRealTime)
     uint64_t elapsed = 0;
     m.run("main", [&] {
         Scheduler& s = m.scheduler();
-        s.wait(TaskState::Event, "answer", [] { return false; }, m.clock().elapsed() + 60000);
+        s.wait(
+            TaskState::Event, "answer", [] { return false; }, m.clock().elapsed() + 60000);
         elapsed = m.clock().elapsed();
     });
     EXPECT_EQ(elapsed, 60000u);
@@ -44,10 +45,12 @@ TEST(Scheduler, IdlingIsAnnouncedBeforeEachJumpOfTime)
     m.run("main", [&] {
         bool answered = false;
         m.startTask("peer", [&] {
-            m.scheduler().wait(TaskState::Event, "pause", [] { return false; }, m.clock().elapsed() + 250);
+            m.scheduler().wait(
+                TaskState::Event, "pause", [] { return false; }, m.clock().elapsed() + 250);
             answered = true;
         });
-        m.scheduler().wait(TaskState::Event, "answer", [&] { return answered; }, m.clock().elapsed() + 60000);
+        m.scheduler().wait(
+            TaskState::Event, "answer", [&] { return answered; }, m.clock().elapsed() + 60000);
     });
     EXPECT_EQ(idles, (std::vector<std::pair<uint64_t, uint64_t>>{{0, 250}})) << "the answer came before its time-out";
 }
@@ -114,8 +117,14 @@ TEST(Scheduler, TimedEventsWakeWaitersInDueOrder)
     std::vector<std::string> log;
     m.run("main", [&] {
         bool a = false, b = false;
-        m.clock().schedule(300, [&] { b = true; log.push_back("b@" + std::to_string(m.clock().elapsed())); });
-        m.clock().schedule(100, [&] { a = true; log.push_back("a@" + std::to_string(m.clock().elapsed())); });
+        m.clock().schedule(300, [&] {
+            b = true;
+            log.push_back("b@" + std::to_string(m.clock().elapsed()));
+        });
+        m.clock().schedule(100, [&] {
+            a = true;
+            log.push_back("a@" + std::to_string(m.clock().elapsed()));
+        });
         waitForFlag(m, a, "a");
         waitForFlag(m, b, "b");
     });
@@ -144,12 +153,13 @@ TEST(Scheduler, EndlessPollingStopsAtTheCeiling)
 {
     Machine m;
     m.scheduler().ceilingMs = 10 * 60 * 1000;
-    EXPECT_THROW(m.run("main", [] {
-        for (;;) {
-            GetTickCount();
-            Yield();
-        }
-    }),
+    EXPECT_THROW(m.run("main",
+                       [] {
+                           for (;;) {
+                               GetTickCount();
+                               Yield();
+                           }
+                       }),
                  DeadlockError);
 }
 
@@ -198,7 +208,8 @@ TEST(Scheduler, WorkSentToAnotherTaskRunsOnItsStackWhileTheSenderWaits)
         });
         Yield();  // the server reaches its message wait
         std::string ranOn;
-        EXPECT_TRUE(m.scheduler().callIn(server, [&] { ranOn = Task::current()->name(); }, "SendMessage"));
+        EXPECT_TRUE(m.scheduler().callIn(
+            server, [&] { ranOn = Task::current()->name(); }, "SendMessage"));
         log.push_back("sent work ran on " + ranOn);
         quit = true;
         HTASK serverHandle = server.handle();

@@ -26,8 +26,8 @@ constexpr auto kStatements = std::to_array<ControlStatement>({
     {"CONTROL", "", 0, ControlForm::Generic},
 });
 
-constexpr std::array<std::string_view, 6> kPredefinedClasses = {"BUTTON", "EDIT", "STATIC", "LISTBOX", "SCROLLBAR",
-                                                                "COMBOBOX"};
+constexpr std::array<std::string_view, 6> kPredefinedClasses = {"BUTTON",  "EDIT",      "STATIC",
+                                                                "LISTBOX", "SCROLLBAR", "COMBOBOX"};
 
 }  // namespace
 

@@ -44,8 +44,7 @@ int32_t asSigned(uint32_t v) { return static_cast<int32_t>(v); }
 
 ExpressionEvaluator::ExpressionEvaluator(TokenReader& tokens, std::string_view fileName, UnknownNames unknownNames)
     : tokens_(tokens), fileName_(fileName), unknownNames_(unknownNames)
-{
-}
+{}
 
 void ExpressionEvaluator::fail(int line, std::string_view detail) const
 {
@@ -90,28 +89,45 @@ uint32_t ExpressionEvaluator::parseBinary(int level)
 uint32_t ExpressionEvaluator::apply(const Token& op, uint32_t left, uint32_t right)
 {
     const std::string& o = op.text;
-    if (o == "||") return (left != 0 || right != 0) ? 1 : 0;
-    if (o == "&&") return (left != 0 && right != 0) ? 1 : 0;
-    if (o == "|") return left | right;
-    if (o == "^") return left ^ right;
-    if (o == "&") return left & right;
-    if (o == "==") return left == right ? 1 : 0;
-    if (o == "!=") return left != right ? 1 : 0;
-    if (o == "<") return asSigned(left) < asSigned(right) ? 1 : 0;
-    if (o == ">") return asSigned(left) > asSigned(right) ? 1 : 0;
-    if (o == "<=") return asSigned(left) <= asSigned(right) ? 1 : 0;
-    if (o == ">=") return asSigned(left) >= asSigned(right) ? 1 : 0;
-    if (o == "<<") return left << (right & 31);
-    if (o == ">>") return left >> (right & 31);
-    if (o == "+") return left + right;
-    if (o == "-") return left - right;
-    if (o == "*") return left * right;
+    if (o == "||")
+        return (left != 0 || right != 0) ? 1 : 0;
+    if (o == "&&")
+        return (left != 0 && right != 0) ? 1 : 0;
+    if (o == "|")
+        return left | right;
+    if (o == "^")
+        return left ^ right;
+    if (o == "&")
+        return left & right;
+    if (o == "==")
+        return left == right ? 1 : 0;
+    if (o == "!=")
+        return left != right ? 1 : 0;
+    if (o == "<")
+        return asSigned(left) < asSigned(right) ? 1 : 0;
+    if (o == ">")
+        return asSigned(left) > asSigned(right) ? 1 : 0;
+    if (o == "<=")
+        return asSigned(left) <= asSigned(right) ? 1 : 0;
+    if (o == ">=")
+        return asSigned(left) >= asSigned(right) ? 1 : 0;
+    if (o == "<<")
+        return left << (right & 31);
+    if (o == ">>")
+        return left >> (right & 31);
+    if (o == "+")
+        return left + right;
+    if (o == "-")
+        return left - right;
+    if (o == "*")
+        return left * right;
     if (right == 0)
         fail(op.line, "division by zero");
     // INT_MIN / -1 does not fit; the wrapped answer is INT_MIN itself.
     if (asSigned(left) == std::numeric_limits<int32_t>::min() && asSigned(right) == -1)
         return o == "/" ? left : 0;
-    if (o == "/") return static_cast<uint32_t>(asSigned(left) / asSigned(right));
+    if (o == "/")
+        return static_cast<uint32_t>(asSigned(left) / asSigned(right));
     return static_cast<uint32_t>(asSigned(left) % asSigned(right));
 }
 
@@ -124,9 +140,12 @@ uint32_t ExpressionEvaluator::parseUnary()
             fail(op.line, "expression nested too deeply");
         uint32_t operand = parseUnary();
         --depth_;
-        if (op.text == "-") return 0u - operand;
-        if (op.text == "~") return ~operand;
-        if (op.text == "!") return operand == 0 ? 1 : 0;
+        if (op.text == "-")
+            return 0u - operand;
+        if (op.text == "~")
+            return ~operand;
+        if (op.text == "!")
+            return operand == 0 ? 1 : 0;
         return operand;
     }
     return parsePrimary();

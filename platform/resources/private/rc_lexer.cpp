@@ -255,7 +255,8 @@ Token Lexer::lexString()
         default:
             if (e >= '0' && e <= '7') {
                 int value = e - '0';
-                for (int count = 1; count < 3 && pos_ < chars_.size() && chars_[pos_] >= '0' && chars_[pos_] <= '7'; ++count) {
+                for (int count = 1; count < 3 && pos_ < chars_.size() && chars_[pos_] >= '0' && chars_[pos_] <= '7';
+                     ++count) {
                     value = value * 8 + (chars_[pos_] - '0');
                     ++pos_;
                 }

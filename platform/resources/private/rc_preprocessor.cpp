@@ -14,10 +14,7 @@ constexpr size_t kExpandedTokensMax = 1'000'000;
 
 class VectorReader : public TokenReader {
 public:
-    explicit VectorReader(std::vector<Token> tokens, int line) : tokens_(std::move(tokens))
-    {
-        end_.line = line;
-    }
+    explicit VectorReader(std::vector<Token> tokens, int line) : tokens_(std::move(tokens)) { end_.line = line; }
     const Token& peek() override { return pos_ < tokens_.size() ? tokens_[pos_] : end_; }
     Token next() override { return pos_ < tokens_.size() ? tokens_[pos_++] : end_; }
     bool atEnd() const { return pos_ >= tokens_.size(); }
@@ -137,8 +134,8 @@ void Preprocessor::handleDirective(int line)
     if (name.kind == TokenKind::EndOfLine || name.kind == TokenKind::End)
         return;  // a lone '#' is allowed and means nothing
     const std::string& directive = name.text;
-    bool isConditional = directive == "if" || directive == "ifdef" || directive == "ifndef"
-        || directive == "elif" || directive == "else" || directive == "endif";
+    bool isConditional = directive == "if" || directive == "ifdef" || directive == "ifndef" || directive == "elif" ||
+                         directive == "else" || directive == "endif";
 
     if (!active() && !isConditional) {
         lexer_.skipRestOfLine();

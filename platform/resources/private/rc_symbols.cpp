@@ -13,6 +13,8 @@ struct Symbol {
     uint32_t value;
 };
 
+// The table lays its rows out by hand.
+// clang-format off
 #define SYMBOL(name) Symbol{#name, static_cast<uint32_t>(name)}
 
 constexpr auto kSymbols = std::to_array<Symbol>({
@@ -65,6 +67,7 @@ constexpr auto kSymbols = std::to_array<Symbol>({
 
     Symbol{"RC_INVOKED", 1},
 });
+// clang-format on
 
 #undef SYMBOL
 

@@ -70,28 +70,42 @@ TEST_F(FixtureScript, ResearchDialogKeepsControlsInTemplateOrder)
     EXPECT_EQ("", dialog->className);
     EXPECT_FALSE(dialog->menu.has_value());
 
-    expectControls(*dialog, {
-        {"TSWCTRL", "", 1001, kChild | WS_TABSTOP, {4, 4, 352, 16}},
-        {"TSWBDRCTRL", "", 1000, kChild, {4, 20, 352, 150}},
-        {"STATIC", "Client&:", 1600, kChild | SS_LEFT | WS_GROUP, {10, 28, 30, 8}},
-        {"EDIT", "", 112, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {42, 26, 80, 12}},
-        {"EDIT", "", 114, kChild | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL,
-         {42, 42, 200, 24}},
-        {"BUTTON", "Citation Services", 316, kChild | BS_GROUPBOX, {10, 70, 120, 50}},
-        {"BUTTON", "Rir&u-Viva", 102, kChild | BS_AUTOCHECKBOX | WS_TABSTOP, {16, 80, 60, 10}},
-        {"BUTTON", "C&reate New Shadow File", 1006, kChild | BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP,
-         {140, 80, 100, 10}},
-        // CBS_SIMPLE (the default) OR CBS_DROPDOWNLIST is still CBS_DROPDOWNLIST.
-        {"COMBOBOX", "", 125, kChild | CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, {140, 96, 100, 60}},
-        {"LISTBOX", "", 1017, kChild | LBS_NOTIFY | WS_BORDER | LBS_SORT | LBS_USETABSTOPS | WS_VSCROLL,
-         {250, 28, 100, 60}},
-        {"EDIT", "", 1022, WS_CHILD | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {250, 96, 20, 12}},
-        {"MicroScroll", "", 1500, WS_CHILD, {270, 96, 8, 12}},
-        {"BUTTON", "ABOUTU", 1057, kChild | BS_OWNERDRAW | WS_TABSTOP, {4, 176, 24, 24}},
-        {"STATIC", "Please select a function.", 101, kChild | SS_CENTER | WS_GROUP | SS_NOPREFIX, {32, 178, 200, 10}},
-        {"BUTTON", "&Search", 1, WS_CHILD | BS_DEFPUSHBUTTON | WS_TABSTOP, {240, 200, 50, 14}},
-        {"BUTTON", "Cancel", 2, kChild | BS_PUSHBUTTON | WS_TABSTOP, {300, 200, 50, 14}},
-    });
+    expectControls(*dialog,
+                   {
+                       {"TSWCTRL", "", 1001, kChild | WS_TABSTOP, {4, 4, 352, 16}},
+                       {"TSWBDRCTRL", "", 1000, kChild, {4, 20, 352, 150}},
+                       {"STATIC", "Client&:", 1600, kChild | SS_LEFT | WS_GROUP, {10, 28, 30, 8}},
+                       {"EDIT", "", 112, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {42, 26, 80, 12}},
+                       {"EDIT",
+                        "",
+                        114,
+                        kChild | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL,
+                        {42, 42, 200, 24}},
+                       {"BUTTON", "Citation Services", 316, kChild | BS_GROUPBOX, {10, 70, 120, 50}},
+                       {"BUTTON", "Rir&u-Viva", 102, kChild | BS_AUTOCHECKBOX | WS_TABSTOP, {16, 80, 60, 10}},
+                       {"BUTTON",
+                        "C&reate New Shadow File",
+                        1006,
+                        kChild | BS_RADIOBUTTON | WS_TABSTOP | WS_GROUP,
+                        {140, 80, 100, 10}},
+                       // CBS_SIMPLE (the default) OR CBS_DROPDOWNLIST is still CBS_DROPDOWNLIST.
+                       {"COMBOBOX", "", 125, kChild | CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, {140, 96, 100, 60}},
+                       {"LISTBOX",
+                        "",
+                        1017,
+                        kChild | LBS_NOTIFY | WS_BORDER | LBS_SORT | LBS_USETABSTOPS | WS_VSCROLL,
+                        {250, 28, 100, 60}},
+                       {"EDIT", "", 1022, WS_CHILD | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, {250, 96, 20, 12}},
+                       {"MicroScroll", "", 1500, WS_CHILD, {270, 96, 8, 12}},
+                       {"BUTTON", "ABOUTU", 1057, kChild | BS_OWNERDRAW | WS_TABSTOP, {4, 176, 24, 24}},
+                       {"STATIC",
+                        "Please select a function.",
+                        101,
+                        kChild | SS_CENTER | WS_GROUP | SS_NOPREFIX,
+                        {32, 178, 200, 10}},
+                       {"BUTTON", "&Search", 1, WS_CHILD | BS_DEFPUSHBUTTON | WS_TABSTOP, {240, 200, 50, 14}},
+                       {"BUTTON", "Cancel", 2, kChild | BS_PUSHBUTTON | WS_TABSTOP, {300, 200, 50, 14}},
+                   });
     ASSERT_NE(nullptr, dialog->findControl(1500));
     EXPECT_EQ("MicroScroll", dialog->findControl(1500)->className);
 }
@@ -103,14 +117,15 @@ TEST_F(FixtureScript, LogonDialogHasDefaultStyleAndCaption)
     EXPECT_EQ(hex(WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION), hex(dialog->style));
     EXPECT_EQ("Logon", dialog->caption);
     EXPECT_FALSE(dialog->font.has_value());
-    expectControls(*dialog, {
-        {"STATIC", "Enter QUIRA logon ID:", 0xFFFF, kChild | SS_LEFT | WS_GROUP, {8, 8, 100, 8}},
-        {"EDIT", "", 102, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP, {8, 20, 60, 12}},
-        {"STATIC", "(7 characters)", 0xFFFF, kChild | SS_RIGHT | WS_GROUP, {72, 22, 60, 8}},
-        {"STATIC", "QuiraIcon", 0xFFFF, kChild | SS_ICON, {130, 4, 0, 0}},
-        {"BUTTON", "OK", 1, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, {20, 48, 50, 14}},
-        {"BUTTON", "Cancel", 2, kChild | BS_PUSHBUTTON | WS_TABSTOP, {90, 48, 50, 14}},
-    });
+    expectControls(*dialog,
+                   {
+                       {"STATIC", "Enter QUIRA logon ID:", 0xFFFF, kChild | SS_LEFT | WS_GROUP, {8, 8, 100, 8}},
+                       {"EDIT", "", 102, kChild | ES_LEFT | WS_BORDER | WS_TABSTOP, {8, 20, 60, 12}},
+                       {"STATIC", "(7 characters)", 0xFFFF, kChild | SS_RIGHT | WS_GROUP, {72, 22, 60, 8}},
+                       {"STATIC", "QuiraIcon", 0xFFFF, kChild | SS_ICON, {130, 4, 0, 0}},
+                       {"BUTTON", "OK", 1, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, {20, 48, 50, 14}},
+                       {"BUTTON", "Cancel", 2, kChild | BS_PUSHBUTTON | WS_TABSTOP, {90, 48, 50, 14}},
+                   });
     EXPECT_EQ(nullptr, script.findDialog(102));
 }
 

@@ -22,16 +22,10 @@ TEST(LoadString, CopiesWithTruncationAndTerminator)
         const char* expectedText;  // nullptr: the buffer must stay untouched
     };
     const Row rows[] = {
-        {1, 16, 5, "Hello"},
-        {1, 6, 5, "Hello"},  // exactly room for the terminator
-        {1, 5, 4, "Hell"},
-        {1, 2, 1, "H"},
-        {1, 1, 0, ""},
-        {1, 0, 0, nullptr},
-        {1, -3, 0, nullptr},
-        {3, 8, 0, ""},  // missing
-        {3, 0, 0, nullptr},
-        {2, 8, 0, ""},  // present but empty
+        {1, 16, 5, "Hello"}, {1, 6, 5, "Hello"},  // exactly room for the terminator
+        {1, 5, 4, "Hell"},   {1, 2, 1, "H"},      {1, 1, 0, ""},
+        {1, 0, 0, nullptr},  {1, -3, 0, nullptr}, {3, 8, 0, ""},  // missing
+        {3, 0, 0, nullptr},  {2, 8, 0, ""},                       // present but empty
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("id " + std::to_string(row.id) + ", size " + std::to_string(row.size));

@@ -71,7 +71,8 @@ TEST(ResourceErrors, NameFileAndLine)
         {"1 DIALOG 0, 0, 1, 1\nBEGIN\n  LTEXT \"x\", 1, 0, 0, 1, 1, WS_GROUP,\nEND\n",
          "quira-vk.rc:4: expected a number but found END"},
         // Preprocessor
-        {"#define A B\n#define B A\nSTRINGTABLE\nBEGIN\n A \"x\"\nEND\n", "quira-vk.rc:5: #define A expands into itself"},
+        {"#define A B\n#define B A\nSTRINGTABLE\nBEGIN\n A \"x\"\nEND\n",
+         "quira-vk.rc:5: #define A expands into itself"},
         {"#define F(x) x\nSTRINGTABLE\nBEGIN\n F(1) \"x\"\nEND\n",
          "quira-vk.rc:4: function-like #define F is not supported"},
         {"STRINGTABLE\nBEGIN\nEND\n#endif\n", "quira-vk.rc:4: #endif without #if"},
@@ -103,8 +104,9 @@ TEST(ResourceErrors, CarryTheirPartsSeparately)
 
 TEST(ResourceErrors, LinesCountPhysicalLinesAcrossContinuations)
 {
-    EXPECT_EQ("quira-vk.rc:4: unknown name NOPE",
-              errorOf("#define LONG WS_CHILD | \\\n   WS_BORDER\n1 DIALOG 0, 0, 1, 1\nSTYLE LONG | NOPE\nBEGIN\nEND\n"));
+    EXPECT_EQ(
+        "quira-vk.rc:4: unknown name NOPE",
+        errorOf("#define LONG WS_CHILD | \\\n   WS_BORDER\n1 DIALOG 0, 0, 1, 1\nSTYLE LONG | NOPE\nBEGIN\nEND\n"));
     EXPECT_EQ("quira-vk.rc:3: unknown name NOPE", errorOf("\r\n\r\nSTRINGTABLE { NOPE \"x\" }\r\n"));
 }
 

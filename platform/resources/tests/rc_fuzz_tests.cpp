@@ -49,12 +49,18 @@ TEST(ResourceFuzz, RandomMutationsOfTheFixture)
         int edits = 1 + static_cast<int>(random() % 4);
         for (int e = 0; e < edits; ++e) {
             size_t at = random() % (text.size() + 1);
-            char c = (random() % 2) ? kInteresting[random() % (sizeof kInteresting - 1)]
-                                    : static_cast<char>(random() % 256);
+            char c =
+                (random() % 2) ? kInteresting[random() % (sizeof kInteresting - 1)] : static_cast<char>(random() % 256);
             switch (random() % 4) {
-            case 0: if (at < text.size()) text[at] = c; break;
+            case 0:
+                if (at < text.size())
+                    text[at] = c;
+                break;
             case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), c); break;
-            case 2: if (at < text.size()) text.erase(at, 1 + random() % 8); break;
+            case 2:
+                if (at < text.size())
+                    text.erase(at, 1 + random() % 8);
+                break;
             case 3: {
                 size_t from = random() % text.size();
                 text.insert(at, text.substr(from, 1 + random() % 40));
@@ -70,17 +76,19 @@ TEST(ResourceFuzz, HostileInputsFailCleanly)
 {
     std::string doublingMacros;
     for (int i = 1; i <= 30; ++i)
-        doublingMacros += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + " A" + std::to_string(i - 1) + "\n";
+        doublingMacros +=
+            "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + " A" + std::to_string(i - 1) + "\n";
     const std::string rows[] = {
         "#define A0 1\n" + doublingMacros + "STRINGTABLE { A30 \"x\" }\n",
         "1 DIALOG 0, 0, 1, 1\nSTYLE " + std::string(100000, '(') + "\n",
         "1 DIALOG 0, 0, 1, 1\nSTYLE " + std::string(100000, '-') + "1\n",
-        "1 MENU\nBEGIN\n" + [] {
-            std::string nested;
-            for (int i = 0; i < 10000; ++i)
-                nested += "POPUP \"x\" BEGIN\n";
-            return nested;
-        }(),
+        "1 MENU\nBEGIN\n" +
+            [] {
+                std::string nested;
+                for (int i = 0; i < 10000; ++i)
+                    nested += "POPUP \"x\" BEGIN\n";
+                return nested;
+            }(),
         std::string(100000, '#') + "\n",
         "STRINGTABLE { 1 \"" + std::string(200000, 'x') + "\" }\n" + std::string(100000, '9'),
         std::string("\0\0\0\xFF\xFE", 5),

@@ -38,9 +38,9 @@ protected:
     {
         machine.run("main", [&] {
             HTASK user = platform::user::startUser(machine, [act](ScriptedUser& u) {
-                DialogSteps steps(u);
-                act(u, steps);
-            }).handle();
+                             DialogSteps steps(u);
+                             act(u, steps);
+                         }).handle();
             call();
             while (IsTask(user)) {
                 MSG msg;
@@ -79,7 +79,8 @@ TEST_F(FileDialogTest, SaveAsIsAnsweredWhileTheCallWaitsAndAsksBeforeReplacingAF
     bool readOnlyShown = true;
     std::string directoryAfter;
     DWORD error = 99;
-    run([&] {
+    run(
+        [&] {
             ok = GetSaveFileName(&o);
             directoryAfter = machine.dos().currentDirectory();
             error = CommDlgExtendedError();
@@ -111,7 +112,8 @@ TEST_F(FileDialogTest, OpenChecksThatThePathAndTheFileExist)
     OPENFILENAME o = request(OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
     std::vector<std::string> messages;
     std::string directoryAfter;
-    run([&] {
+    run(
+        [&] {
             ok = GetOpenFileName(&o);
             directoryAfter = machine.dos().currentDirectory();
         },
@@ -126,9 +128,10 @@ TEST_F(FileDialogTest, OpenChecksThatThePathAndTheFileExist)
         });
     EXPECT_TRUE(ok);
     EXPECT_STREQ(file, "C:\\DOCS\\brief.doc");
-    EXPECT_EQ(messages, (std::vector<std::string>{"C:\\NOWHERE\nPath not found.\nPlease verify the correct path was given.",
-                                                  "C:\\DOCS\\missing.doc\nFile not found.\nPlease verify the correct filename was given.",
-                                                  "a|b.doc\nThe filename is not valid."}));
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "C:\\NOWHERE\nPath not found.\nPlease verify the correct path was given.",
+                            "C:\\DOCS\\missing.doc\nFile not found.\nPlease verify the correct filename was given.",
+                            "a|b.doc\nThe filename is not valid."}));
     EXPECT_EQ(directoryAfter, "C:\\DOCS") << "without OFN_NOCHANGEDIR the chosen file's directory becomes current";
 }
 
@@ -208,7 +211,8 @@ TEST_F(FileDialogTest, CancelAndBadRequestsSayWhyTheyFailed)
         DWORD error = 99;
         OPENFILENAME o = request(0);
         r.spoil(o);
-        run([&] {
+        run(
+            [&] {
                 ok = GetOpenFileName(&o);
                 error = CommDlgExtendedError();
             },
@@ -229,7 +233,8 @@ TEST_F(FileDialogTest, ANameTooLongForTheBufferGivesItsSize)
     OPENFILENAME o = request(0);
     o.nMaxFile = 10;
     DWORD error = 0;
-    run([&] {
+    run(
+        [&] {
             ok = GetSaveFileName(&o);
             error = CommDlgExtendedError();
         },

@@ -33,9 +33,9 @@ TEST(FileFilter, MatchesDosWildcardsWithoutRegardToCase)
         const char* name;
         bool matches;
     } rows[] = {
-        {"*.doc", "REPORT.DOC", true},  {"*.doc", "report.docx", false}, {"*.*", "README", true},
-        {"*.*", "a.b", true},           {"*.", "README", true},          {"*.", "a.txt", false},
-        {"REP*.*", "report", true},     {"r?p.txt", "RAP.TXT", true},    {"r?p.txt", "rp.txt", false},
+        {"*.doc", "REPORT.DOC", true},  {"*.doc", "report.docx", false},  {"*.*", "README", true},
+        {"*.*", "a.b", true},           {"*.", "README", true},           {"*.", "a.txt", false},
+        {"REP*.*", "report", true},     {"r?p.txt", "RAP.TXT", true},     {"r?p.txt", "rp.txt", false},
         {"*", "anything.at.all", true}, {"~*.tmp", "~QUI0001.TMP", true}, {"a*b*c", "axxbyyc", true},
         {"a*b*c", "axxbyy", false},
     };

@@ -46,7 +46,8 @@ DialogTemplate smallDialog()
     t.rect = {10, 10, 120, 60};
     t.controls.push_back({"EDIT", "", 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0, {4, 4, 60, 12}, 0});
     t.controls.push_back({"STATIC", "Label", 11, WS_CHILD | WS_VISIBLE, 0, {4, 20, 60, 8}, 0});
-    t.controls.push_back({"BUTTON", "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {70, 40, 40, 14}, 0});
+    t.controls.push_back(
+        {"BUTTON", "OK", IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {70, 40, 40, 14}, 0});
     return t;
 }
 
@@ -61,7 +62,8 @@ TEST_F(ShellTest, WinHelpIsLoggedAndShownInAHelpWindowOfItsOwn)
     bool activeStays = false;
     machine.run("main", [&] {
         mainTask = GetCurrentTask();
-        HWND owner = CreateWindow("#32770", "Research", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 300, 200, 0, 0, 0, nullptr);
+        HWND owner =
+            CreateWindow("#32770", "Research", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 300, 200, 0, 0, 0, nullptr);
         EXPECT_TRUE(WinHelp(owner, "quira-vk.hlp", HELP_CONTEXT, 1100));
         HWND help = 0;
         pumpUntil([&] {
@@ -129,11 +131,11 @@ TEST_F(ShellTest, TheThreeDimensionalLookNeedsARegistrationAndKeepsTheControlsWo
         staticLook = platform::shell::hasThreeDimensionalLook(GetDlgItem(d, 11));
         buttonLook = platform::shell::hasThreeDimensionalLook(GetDlgItem(d, IDOK));
         HTASK user = platform::user::startUser(machine, [&](ScriptedUser& u) {
-            DialogSteps steps(u);
-            HWND dialog = u.waitActive(WindowQuery::parse("[CLASS:#32770; TITLE:Look]"));
-            steps.typeInto(dialog, 10, "flat no more");
-            typed = steps.text(dialog, 10);
-        }).handle();
+                         DialogSteps steps(u);
+                         HWND dialog = u.waitActive(WindowQuery::parse("[CLASS:#32770; TITLE:Look]"));
+                         steps.typeInto(dialog, 10, "flat no more");
+                         typed = steps.text(dialog, 10);
+                     }).handle();
         pumpUntil([&] { return !IsTask(user); });
         result = IsWindow(d);
         DestroyWindow(d);

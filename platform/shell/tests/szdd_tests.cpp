@@ -66,7 +66,12 @@ TEST(Szdd, BadDataGetsAClearErrorAndNoOverrun)
         {{'P', 'K'}, "not an SZDD compressed file"},
         {header(3, 'B'), "unknown compression method"},
         {header(10), "compressed data ends before the expanded size (10 bytes)"},
-        {[] { auto d = header(5); d.push_back(0x00); d.push_back(0x10); return d; }(),
+        {[] {
+             auto d = header(5);
+             d.push_back(0x00);
+             d.push_back(0x10);
+             return d;
+         }(),
          "compressed data ends inside a reference"},
     };
     for (auto& r : rows)

@@ -21,7 +21,7 @@ namespace {
 
 struct ButtonState : ControlState {
     UINT check = BST_UNCHECKED;
-    bool pushed = false;   // drawn pressed (mouse held inside, space held)
+    bool pushed = false;  // drawn pressed (mouse held inside, space held)
     bool focused = false;
     bool tracking = false;  // the mouse went down on it and it has the capture
 };
@@ -38,8 +38,11 @@ LRESULT dialogCodeOf(DWORD type)
 {
     switch (type) {
     case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-    case BS_PUSHBUTTON: case BS_OWNERDRAW: case BS_USERBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_PUSHBUTTON:
+    case BS_OWNERDRAW:
+    case BS_USERBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
     case BS_GROUPBOX: return DLGC_STATIC;
     default: return DLGC_BUTTON;
     }
@@ -123,9 +126,7 @@ LRESULT buttonWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     DWORD type = typeOf(styleOf(hwnd));
     switch (message) {
     case WM_PAINT: paintInPaintCycle(hwnd, paintButton); return 0;
-    case WM_NCDESTROY:
-        controlStates().drop(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY: controlStates().drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return dialogCodeOf(type);
     case WM_NCHITTEST:
         // A group box is only a frame: the mouse reaches what lies under it.

@@ -204,10 +204,22 @@ void onKeyDown(HWND hwnd, ComboState& st, WPARAM vk)
         return;
     case VK_RETURN: closeUp(hwnd, st, true); return;
     case VK_ESCAPE: closeUp(hwnd, st, false); return;
-    case VK_UP: if (n) selectEntry(hwnd, st, std::max(0, current - 1), true); return;
-    case VK_DOWN: if (n) selectEntry(hwnd, st, current < 0 ? 0 : std::min(n - 1, current + 1), true); return;
-    case VK_HOME: if (n) selectEntry(hwnd, st, 0, true); return;
-    case VK_END: if (n) selectEntry(hwnd, st, n - 1, true); return;
+    case VK_UP:
+        if (n)
+            selectEntry(hwnd, st, std::max(0, current - 1), true);
+        return;
+    case VK_DOWN:
+        if (n)
+            selectEntry(hwnd, st, current < 0 ? 0 : std::min(n - 1, current + 1), true);
+        return;
+    case VK_HOME:
+        if (n)
+            selectEntry(hwnd, st, 0, true);
+        return;
+    case VK_END:
+        if (n)
+            selectEntry(hwnd, st, n - 1, true);
+        return;
     default: return;
     }
 }
@@ -421,9 +433,7 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     }
     case WM_CREATE: onCreate(hwnd, *st); return 0;
     case WM_PAINT: paintInPaintCycle(hwnd, paintComboBox); return 0;
-    case WM_NCDESTROY:
-        controlStates().drop(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY: controlStates().drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return dialogCode(hwnd, *st, lParam);
     case WM_SETTEXT: {
         std::string t = lParam ? reinterpret_cast<const char*>(lParam) : "";
@@ -439,7 +449,8 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         selectEntry(hwnd, *st, found, false);
         return TRUE;
     }
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: onButtonDown(hwnd, *st, lParam); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: onButtonDown(hwnd, *st, lParam); return 0;
     case WM_KEYDOWN: onKeyDown(hwnd, *st, wParam); return 0;
     case WM_SYSKEYDOWN:
         if ((wParam == VK_DOWN || wParam == VK_UP) && (HIWORD(lParam) & KF_ALTDOWN)) {

@@ -64,8 +64,7 @@ std::vector<EditLine> linesOf(HWND hwnd, const EditState& st)
     if (isMultiLine(style) && !(style & ES_AUTOHSCROLL))
         width = std::max(1, clientOf(hwnd).right - clientOf(hwnd).left);
     HFONT font = st.font;
-    return layoutLines(st.buffer.text(), width,
-                       [font](std::string_view s) { return textWidth(font, s.size()); });
+    return layoutLines(st.buffer.text(), width, [font](std::string_view s) { return textWidth(font, s.size()); });
 }
 
 size_t visibleLineCount(HWND hwnd, const EditState& st)
@@ -293,13 +292,13 @@ void onChar(HWND hwnd, EditState& st, char c)
     DWORD style = styleOf(hwnd);
     switch (static_cast<unsigned char>(c)) {
     case 0x08: deleteSelectionOr(hwnd, st, false); return;
-    case 0x03: copyToClipboard(hwnd, st); return;             // Ctrl+C
-    case 0x16: pasteFromClipboard(hwnd, st); return;          // Ctrl+V
-    case 0x18:                                                // Ctrl+X
+    case 0x03: copyToClipboard(hwnd, st); return;     // Ctrl+C
+    case 0x16: pasteFromClipboard(hwnd, st); return;  // Ctrl+V
+    case 0x18:                                        // Ctrl+X
         if (!(style & ES_READONLY) && copyToClipboard(hwnd, st))
             deleteSelectionOr(hwnd, st, false);
         return;
-    case 0x1A:                                                // Ctrl+Z
+    case 0x1A:  // Ctrl+Z
         if (st.buffer.undo())
             textChanged(hwnd, st);
         return;
@@ -393,7 +392,8 @@ LRESULT lineMessage(HWND hwnd, EditState& st, UINT message, WPARAM wParam, LPARA
             size_t first = lineOfPosition(lines, st.buffer.selectionStart());
             size_t last = lineOfPosition(lines, st.buffer.selectionEnd());
             size_t before = st.buffer.selectionStart() - lines[first].start;
-            size_t after = lines[last].start + lines[last].length - std::min(st.buffer.selectionEnd(), lines[last].start + lines[last].length);
+            size_t after = lines[last].start + lines[last].length -
+                           std::min(st.buffer.selectionEnd(), lines[last].start + lines[last].length);
             return static_cast<LRESULT>(before + after);
         }
         return static_cast<LRESULT>(lines[lineOfPosition(lines, wParam)].length);
@@ -437,9 +437,7 @@ LRESULT editWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return r;
     }
     case WM_PAINT: paintInPaintCycle(hwnd, paintEdit); return 0;
-    case WM_NCDESTROY:
-        controlStates().drop(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY: controlStates().drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return dialogCode(hwnd, lParam);
     case WM_SETTEXT:
         st->buffer.setText(lParam ? reinterpret_cast<const char*>(lParam) : "");
@@ -523,15 +521,16 @@ LRESULT editWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         selectionChanged(hwnd, *st);
         return TRUE;
     }
-    case EM_REPLACESEL:
-        insertText(hwnd, *st, lParam ? reinterpret_cast<const char*>(lParam) : "", false);
-        return 0;
+    case EM_REPLACESEL: insertText(hwnd, *st, lParam ? reinterpret_cast<const char*>(lParam) : "", false); return 0;
     case EM_LIMITTEXT: st->buffer.setLimit(wParam); return 0;
     case EM_GETMODIFY: return st->buffer.modified() ? TRUE : FALSE;
     case EM_SETMODIFY: st->buffer.setModified(wParam != 0); return 0;
     case EM_CANUNDO: return st->buffer.canUndo() ? TRUE : FALSE;
     case EM_EMPTYUNDOBUFFER: st->buffer.emptyUndo(); return 0;
-    case EM_SETPASSWORDCHAR: st->passwordChar = static_cast<char>(wParam); repaint(hwnd); return 0;
+    case EM_SETPASSWORDCHAR:
+        st->passwordChar = static_cast<char>(wParam);
+        repaint(hwnd);
+        return 0;
     case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(st->passwordChar);
     case EM_SETREADONLY:
         if (Window* w = recordOf(hwnd))
@@ -541,13 +540,19 @@ LRESULT editWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (auto* r = reinterpret_cast<RECT*>(lParam))
             *r = clientOf(hwnd);
         return 0;
-    case EM_SETRECT: case EM_SETRECTNP: repaint(hwnd); return 0;
+    case EM_SETRECT:
+    case EM_SETRECTNP: repaint(hwnd); return 0;
     case EM_SETTABSTOPS: return isMultiLine(styleOf(hwnd)) ? TRUE : FALSE;
     case EM_FMTLINES: return static_cast<LRESULT>(wParam != 0);
-    case EM_GETHANDLE: case EM_SETHANDLE: return 0;
-    case EM_GETLINECOUNT: case EM_LINEINDEX: case EM_LINELENGTH: case EM_LINEFROMCHAR:
-    case EM_GETFIRSTVISIBLELINE: case EM_LINESCROLL: case EM_GETLINE:
-        return lineMessage(hwnd, *st, message, wParam, lParam);
+    case EM_GETHANDLE:
+    case EM_SETHANDLE: return 0;
+    case EM_GETLINECOUNT:
+    case EM_LINEINDEX:
+    case EM_LINELENGTH:
+    case EM_LINEFROMCHAR:
+    case EM_GETFIRSTVISIBLELINE:
+    case EM_LINESCROLL:
+    case EM_GETLINE: return lineMessage(hwnd, *st, message, wParam, lParam);
     case WM_SIZE: keepCaretVisible(hwnd, *st); return 0;
     case WM_ENABLE: repaint(hwnd); return 0;
     default: return DefWindowProc(hwnd, message, wParam, lParam);

@@ -130,7 +130,9 @@ void onKeyDown(HWND hwnd, ListBoxState& st, WPARAM vk)
     int current = st.model.current();
     if (styleOf(hwnd) & LBS_WANTKEYBOARDINPUT) {
         Window* w = recordOf(hwnd);
-        LRESULT answer = w && w->parent ? SendMessage(w->parent, WM_VKEYTOITEM, vk, MAKELPARAM(hwnd, static_cast<WORD>(current))) : -1;
+        LRESULT answer = w && w->parent
+                             ? SendMessage(w->parent, WM_VKEYTOITEM, vk, MAKELPARAM(hwnd, static_cast<WORD>(current)))
+                             : -1;
         if (answer == -2)
             return;
         if (answer >= 0) {
@@ -231,7 +233,10 @@ LRESULT listMessage(HWND hwnd, ListBoxState& st, UINT message, WPARAM wParam, LP
         repaint(hwnd);
         return *left;
     }
-    case LB_RESETCONTENT: m.clear(); repaint(hwnd); return 0;
+    case LB_RESETCONTENT:
+        m.clear();
+        repaint(hwnd);
+        return 0;
     case LB_SETSEL: {
         auto which = static_cast<int16_t>(LOWORD(lParam));
         if (!m.setSelected(which, wParam != 0))
@@ -306,7 +311,10 @@ LRESULT listMessage(HWND hwnd, ListBoxState& st, UINT message, WPARAM wParam, LP
     case LB_GETSELITEMS: return getSelItems(st, wParam, lParam);
     case LB_SETTABSTOPS: return setTabStops(hwnd, st, wParam, lParam);
     case LB_GETHORIZONTALEXTENT: return st.horizontalExtent;
-    case LB_SETHORIZONTALEXTENT: st.horizontalExtent = wParam; repaint(hwnd); return 0;
+    case LB_SETHORIZONTALEXTENT:
+        st.horizontalExtent = wParam;
+        repaint(hwnd);
+        return 0;
     case LB_SETCOLUMNWIDTH: st.columnWidth = wParam; return 0;
     case LB_GETITEMRECT: {
         auto* r = reinterpret_cast<RECT*>(lParam);
@@ -413,8 +421,9 @@ LRESULT listBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
         auto style = cs ? static_cast<DWORD>(cs->style) : 0;
         auto& st = controlStates().make<ListBoxState>(hwnd);
-        st.model = ListModel((style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) ? SelectionKind::Multiple : SelectionKind::Single,
-                             (style & LBS_SORT) ? Sorting::Sorted : Sorting::Unsorted);
+        st.model =
+            ListModel((style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) ? SelectionKind::Multiple : SelectionKind::Single,
+                      (style & LBS_SORT) ? Sorting::Sorted : Sorting::Unsorted);
         st.ownerDrawnValues = (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) && !(style & LBS_HASSTRINGS);
         if (st.ownerDrawnValues)
             st.model = ListModel(st.model.selectionKind(), Sorting::Unsorted);
@@ -429,9 +438,7 @@ LRESULT listBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return listMessage(hwnd, *st, message, wParam, lParam);
     switch (message) {
     case WM_PAINT: paintInPaintCycle(hwnd, paintListBox); return 0;
-    case WM_NCDESTROY:
-        controlStates().drop(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY: controlStates().drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN: {
         SetFocus(hwnd);
@@ -468,7 +475,8 @@ LRESULT listBoxWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         case SB_LINEDOWN: top += 1; break;
         case SB_PAGEUP: top -= page; break;
         case SB_PAGEDOWN: top += page; break;
-        case SB_THUMBPOSITION: case SB_THUMBTRACK: top = static_cast<int16_t>(LOWORD(lParam)); break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: top = static_cast<int16_t>(LOWORD(lParam)); break;
         case SB_TOP: top = 0; break;
         case SB_BOTTOM: top = st->model.count() - 1; break;
         default: return 0;

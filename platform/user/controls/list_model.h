@@ -38,7 +38,8 @@ public:
     static constexpr size_t kEntryOverheadBytes = 8;
 
     ListModel(SelectionKind selection = SelectionKind::Single, Sorting sorting = Sorting::Unsorted)
-        : selection_(selection), sorting_(sorting) {}
+        : selection_(selection), sorting_(sorting)
+    {}
 
     SelectionKind selectionKind() const { return selection_; }
     bool sorted() const { return sorting_ == Sorting::Sorted; }

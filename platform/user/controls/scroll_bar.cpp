@@ -147,11 +147,10 @@ LRESULT scrollBarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
     case WM_PAINT: paintInPaintCycle(hwnd, paintScrollBar); return 0;
-    case WM_NCDESTROY:
-        controlStates().drop(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY: controlStates().drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: onButtonDown(hwnd, *st, lParam); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: onButtonDown(hwnd, *st, lParam); return 0;
     case WM_MOUSEMOVE:
         if (st->tracking) {
             int along = vertical(hwnd) ? static_cast<int16_t>(HIWORD(lParam)) : static_cast<int16_t>(LOWORD(lParam));
@@ -161,8 +160,10 @@ LRESULT scrollBarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_LBUTTONUP: onButtonUp(hwnd, *st, lParam); return 0;
     case WM_KEYDOWN:
         switch (wParam) {
-        case VK_UP: case VK_LEFT: tellOwner(hwnd, SB_LINEUP, 0); return 0;
-        case VK_DOWN: case VK_RIGHT: tellOwner(hwnd, SB_LINEDOWN, 0); return 0;
+        case VK_UP:
+        case VK_LEFT: tellOwner(hwnd, SB_LINEUP, 0); return 0;
+        case VK_DOWN:
+        case VK_RIGHT: tellOwner(hwnd, SB_LINEDOWN, 0); return 0;
         case VK_PRIOR: tellOwner(hwnd, SB_PAGEUP, 0); return 0;
         case VK_NEXT: tellOwner(hwnd, SB_PAGEDOWN, 0); return 0;
         case VK_HOME: tellOwner(hwnd, SB_TOP, 0); return 0;
@@ -174,7 +175,8 @@ LRESULT scrollBarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             wParam == VK_NEXT || wParam == VK_HOME || wParam == VK_END)
             tellOwner(hwnd, SB_ENDSCROLL, 0);
         return 0;
-    case WM_KILLFOCUS: case WM_CANCELMODE:
+    case WM_KILLFOCUS:
+    case WM_CANCELMODE:
         if (st->pressed) {
             st->pressed = st->tracking = false;
             if (GetCapture() == hwnd)

@@ -55,9 +55,7 @@ LRESULT staticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     switch (message) {
     case WM_PAINT: paintInPaintCycle(hwnd, paintStatic); return 0;
-    case WM_NCDESTROY:
-        controlStates().drop(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY: controlStates().drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_NCHITTEST: return HTTRANSPARENT;
     case STM_GETICON: return st->icon;

@@ -98,8 +98,7 @@ namespace platform::user {
 // WH_MSGFILTER (MSGF_DIALOGBOX, MSGF_MESSAGEBOX).
 int dialogBoxFromTemplate(HINSTANCE instance, const DialogTemplate& tmpl, HWND owner, DLGPROC proc, LPARAM param,
                           int filterCode);
-HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& tmpl, HWND owner, DLGPROC proc,
-                              LPARAM param);
+HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& tmpl, HWND owner, DLGPROC proc, LPARAM param);
 // Why the last dialog of this machine could not be made ("" when it could).
 std::string lastDialogError();
 // The template id a dialog was made from (0: none or a named template).

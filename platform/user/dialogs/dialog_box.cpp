@@ -59,7 +59,8 @@ RECT keptOnScreen(RECT r)
     int w = r.right - r.left, h = r.bottom - r.top;
     int x = std::clamp<int>(r.left, 0, std::max(0, kScreenWidth - w));
     int y = std::clamp<int>(r.top, 0, std::max(0, kScreenHeight - h));
-    return RECT{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + w), static_cast<int16_t>(y + h)};
+    return RECT{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + w),
+                static_cast<int16_t>(y + h)};
 }
 
 struct Placement {
@@ -83,8 +84,8 @@ Placement placeDialog(const DialogTemplate& t, const DialogUnits& units, HWND ow
         x += origin.x;
         y += origin.y;
     }
-    RECT client{static_cast<int16_t>(x), static_cast<int16_t>(y),
-                static_cast<int16_t>(x + units.toPixelsX(t.rect.cx)), static_cast<int16_t>(y + units.toPixelsY(t.rect.cy))};
+    RECT client{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + units.toPixelsX(t.rect.cx)),
+                static_cast<int16_t>(y + units.toPixelsY(t.rect.cy))};
     // An overlapped dialog gets a caption whether its template asks or not.
     DWORD effective = (p.style & (WS_POPUP | WS_CHILD)) ? p.style : p.style | WS_CAPTION;
     p.rect = windowAround(client, effective, p.exStyle, menuBar);
@@ -103,9 +104,10 @@ bool makeControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t, Dial
             return false;
         }
         const DialogUnits& u = info.units;
-        HWND h = CreateWindowEx(c.exStyle | WS_EX_NOPARENTNOTIFY, c.className.c_str(), c.text.c_str(), c.style | WS_CHILD,
-                                u.toPixelsX(c.rect.x), u.toPixelsY(c.rect.y), u.toPixelsX(c.rect.cx),
-                                u.toPixelsY(c.rect.cy), dialog, static_cast<HMENU>(c.id), instance, nullptr);
+        HWND h =
+            CreateWindowEx(c.exStyle | WS_EX_NOPARENTNOTIFY, c.className.c_str(), c.text.c_str(), c.style | WS_CHILD,
+                           u.toPixelsX(c.rect.x), u.toPixelsY(c.rect.y), u.toPixelsX(c.rect.cx), u.toPixelsY(c.rect.cy),
+                           dialog, static_cast<HMENU>(c.id), instance, nullptr);
         if (!IsWindow(dialog)) {
             dialogManager().fail(where + ": the dialog was destroyed while its controls were made");
             return false;
@@ -152,8 +154,9 @@ HWND buildDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPRO
     HFONT font = (t.style & DS_SETFONT) && t.font ? createDialogFont(t.font->pointSize, t.font->face) : HFONT{0};
     DialogUnits units{fontMetricsFor(font)};
     Placement p = placeDialog(t, units, owner, menu != 0);
-    HWND dialog = CreateWindowEx(p.exStyle, className.c_str(), t.caption.c_str(), p.style, p.rect.left, p.rect.top,
-                                 p.rect.right - p.rect.left, p.rect.bottom - p.rect.top, owner, menu, instance, nullptr);
+    HWND dialog =
+        CreateWindowEx(p.exStyle, className.c_str(), t.caption.c_str(), p.style, p.rect.left, p.rect.top,
+                       p.rect.right - p.rect.left, p.rect.bottom - p.rect.top, owner, menu, instance, nullptr);
     if (!dialog) {
         if (menu)
             DestroyMenu(menu);

@@ -27,7 +27,7 @@ struct DialogInfo {
     HFONT font = 0;
     bool ownsFont = false;  // made from the template's FONT; deleted with the dialog
     DialogUnits units;
-    HWND savedFocus = 0;   // the control that gets the focus when the dialog is activated
+    HWND savedFocus = 0;  // the control that gets the focus when the dialog is activated
     WORD defaultId = 0;
     bool hasDefaultId = false;
     bool modal = false;

@@ -230,7 +230,10 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg)
                 break;
             SendMessage(dialog, WM_NEXTDLGCTL, UserSystem::current().keyDown(VK_SHIFT) ? 1 : 0, 0);
             return TRUE;
-        case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
             if (code & DLGC_WANTARROWS)
                 break;
             onArrow(dialog, msg->wParam);

@@ -18,11 +18,13 @@ namespace {
 bool answersDirectly(UINT message)
 {
     switch (message) {
-    case WM_INITDIALOG: case WM_CTLCOLOR: case WM_COMPAREITEM: case WM_VKEYTOITEM: case WM_CHARTOITEM:
-    case WM_QUERYDRAGICON:
-        return true;
-    default:
-        return false;
+    case WM_INITDIALOG:
+    case WM_CTLCOLOR:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON: return true;
+    default: return false;
     }
 }
 
@@ -157,7 +159,8 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         if (!IsWindow(dialog))
             return handled;
         if (handled)
-            return platform::user::answersDirectly(message) ? static_cast<LRESULT>(handled) : GetWindowLong(dialog, DWL_MSGRESULT);
+            return platform::user::answersDirectly(message) ? static_cast<LRESULT>(handled)
+                                                            : GetWindowLong(dialog, DWL_MSGRESULT);
     }
     if (message == WM_INITDIALOG)
         return proc ? FALSE : TRUE;

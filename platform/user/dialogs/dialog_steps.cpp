@@ -31,12 +31,12 @@ std::string classOf(HWND hwnd)
     return ansi::toUpperCopy(name);
 }
 
-std::vector<KeyStroke> press(BYTE vk)
-{
-    return {KeyStroke{vk, false, 0}, KeyStroke{vk, true, 0}};
-}
+std::vector<KeyStroke> press(BYTE vk) { return {KeyStroke{vk, false, 0}, KeyStroke{vk, true, 0}}; }
 
-void append(std::vector<KeyStroke>& to, const std::vector<KeyStroke>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void append(std::vector<KeyStroke>& to, const std::vector<KeyStroke>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 void withKey(std::vector<KeyStroke>& out, BYTE modifier, const std::vector<KeyStroke>& inner)
 {
@@ -292,7 +292,10 @@ std::string DialogSteps::text(HWND window, int id)
 
 bool DialogSteps::isVisible(HWND window, int id) { return IsWindowVisible(control(window, id)) != 0; }
 bool DialogSteps::isEnabled(HWND window, int id) { return IsWindowEnabled(control(window, id)) != 0; }
-int DialogSteps::checkState(HWND window, int id) { return static_cast<int>(SendMessage(control(window, id), BM_GETCHECK, 0, 0)); }
+int DialogSteps::checkState(HWND window, int id)
+{
+    return static_cast<int>(SendMessage(control(window, id), BM_GETCHECK, 0, 0));
+}
 
 std::vector<std::string> DialogSteps::entries(HWND window, int id)
 {
@@ -303,7 +306,8 @@ std::vector<std::string> DialogSteps::entries(HWND window, int id)
     for (LRESULT i = 0; i < count; ++i) {
         LRESULT length = SendMessage(c, list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
         std::string entry(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-        SendMessage(c, list ? LB_GETTEXT : CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
+        SendMessage(c, list ? LB_GETTEXT : CB_GETLBTEXT, static_cast<WPARAM>(i),
+                    reinterpret_cast<LPARAM>(entry.data()));
         entry.resize(std::strlen(entry.c_str()));
         out.push_back(entry);
     }
@@ -350,7 +354,8 @@ std::string DialogSteps::line(HWND window, int id, int lineIndex)
     char buffer[1026] = {};
     WORD size = 1024;
     std::memcpy(buffer, &size, sizeof size);
-    LRESULT n = SendMessage(control(window, id), EM_GETLINE, static_cast<WPARAM>(lineIndex), reinterpret_cast<LPARAM>(buffer));
+    LRESULT n =
+        SendMessage(control(window, id), EM_GETLINE, static_cast<WPARAM>(lineIndex), reinterpret_cast<LPARAM>(buffer));
     return std::string(buffer, static_cast<size_t>(std::max<LRESULT>(n, 0)));
 }
 

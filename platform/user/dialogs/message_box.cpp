@@ -21,7 +21,12 @@
 #include "platform/user/user_system.h"
 #include "platform/user/window_api.h"
 
+#include "platform/gdi/gdi.h"
+#include "platform/user/dialogs/dialog_units.h"
+#include "platform/user/paint_api.h"
+
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +36,7 @@ namespace {
 
 constexpr uint16_t kTextId = 0xFFFF;
 constexpr uint16_t kIconId = 20;
-constexpr int kMargin = 8;         // dialog units around the contents
+constexpr int kMargin = 8;  // dialog units around the contents
 constexpr int kButtonWidth = 40;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonGap = 6;
@@ -86,7 +91,8 @@ std::vector<std::string> displayLines(const std::string& text)
     for (;;) {
         size_t end = plain.find('\x01', start);
         std::string line = plain.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        auto wrapped = layoutLines(line, kLongestLineUnits, [](std::string_view s) { return static_cast<int>(s.size()) * 4; });
+        auto wrapped =
+            layoutLines(line, kLongestLineUnits, [](std::string_view s) { return static_cast<int>(s.size()) * 4; });
         for (auto& l : wrapped)
             out.push_back(line.substr(l.start, l.length));
         if (end == std::string::npos)
@@ -94,6 +100,26 @@ std::vector<std::string> displayLines(const std::string& text)
         start = end + 1;
     }
     return out;
+}
+
+// The text's size in dialog units as its static will draw it: DrawText
+// with DT_CALCRECT in the box's font (the system font), wrapping at the
+// longest line a box allows. Nothing when no DC can be had.
+std::optional<SIZE> measuredText(const std::string& text)
+{
+    HDC dc = GetDC(0);
+    if (!dc)
+        return std::nullopt;
+    HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    DialogUnits units;
+    RECT r{0, 0, static_cast<int16_t>(units.toPixelsX(kLongestLineUnits)), 0};
+    DrawText(dc, text.c_str(), -1, &r, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(0, dc);
+    // Rounded up, so the static is never narrower or shorter than its text.
+    auto up = [](int pixels, int unitPixels, int per) { return (pixels * per + unitPixels - 1) / unitPixels; };
+    return SIZE{static_cast<int16_t>(up(r.right - r.left, units.base.averageWidth, 4)),
+                static_cast<int16_t>(up(r.bottom - r.top, units.base.height, 8))};
 }
 
 DialogTemplate boxTemplate(const std::string& text, const std::string& caption, UINT style)
@@ -110,6 +136,10 @@ DialogTemplate boxTemplate(const std::string& text, const std::string& caption, 
     int textLeft = kMargin + (iconFor(style) ? kIconSizeUnits + kMargin : 0);
     int textWidth = static_cast<int>(longest) * 4;
     int textHeight = std::max<int>(1, static_cast<int>(lines.size())) * 8;
+    if (auto measured = measuredText(text)) {
+        textWidth = measured->cx;
+        textHeight = std::max<int>(8, measured->cy);
+    }
     auto buttons = buttonsFor(style);
     int row = static_cast<int>(buttons.size()) * kButtonWidth + static_cast<int>(buttons.size() - 1) * kButtonGap;
     int width = std::max(textLeft + textWidth + kMargin, row + 2 * kMargin);
@@ -122,18 +152,19 @@ DialogTemplate boxTemplate(const std::string& text, const std::string& caption, 
         t.controls.push_back({"STATIC", "", kIconId, WS_CHILD | WS_VISIBLE | SS_ICON, 0,
                               DialogRect{kMargin, kMargin, kIconSizeUnits, kIconSizeUnits}, 0});
     t.controls.push_back({"STATIC", text, kTextId, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
-                          DialogRect{static_cast<int16_t>(textLeft), kMargin, static_cast<int16_t>(std::max(textWidth, 8)),
-                                     static_cast<int16_t>(textHeight)},
+                          DialogRect{static_cast<int16_t>(textLeft), kMargin,
+                                     static_cast<int16_t>(std::max(textWidth, 8)), static_cast<int16_t>(textHeight)},
                           0});
     int x = (width - row) / 2;
     size_t def = defaultIndex(style, buttons.size());
     for (size_t i = 0; i < buttons.size(); ++i) {
         DWORD bs = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) |
                    (i == 0 ? WS_GROUP : 0);
-        t.controls.push_back({"BUTTON", buttons[i].label, static_cast<uint16_t>(buttons[i].id), bs, 0,
-                              DialogRect{static_cast<int16_t>(x), static_cast<int16_t>(height - kMargin - kButtonHeight),
-                                         kButtonWidth, kButtonHeight},
-                              0});
+        t.controls.push_back(
+            {"BUTTON", buttons[i].label, static_cast<uint16_t>(buttons[i].id), bs, 0,
+             DialogRect{static_cast<int16_t>(x), static_cast<int16_t>(height - kMargin - kButtonHeight), kButtonWidth,
+                        kButtonHeight},
+             0});
         x += kButtonWidth + kButtonGap;
     }
     return t;

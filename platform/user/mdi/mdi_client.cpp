@@ -215,9 +215,7 @@ LRESULT mdiClientWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         return 0;
     }
-    case WM_NCDESTROY:
-        controlStates().drop(hwnd);
-        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCDESTROY: controlStates().drop(hwnd); return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_MDICREATE: return createChild(hwnd, *st, reinterpret_cast<MDICREATESTRUCT*>(lParam));
     case WM_MDIDESTROY: {
         HWND child = static_cast<HWND>(wParam);
@@ -252,7 +250,9 @@ LRESULT mdiClientWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     case WM_MDIRESTORE: ShowWindow(static_cast<HWND>(wParam), SW_RESTORE); return 0;
-    case WM_MDICASCADE: case WM_MDITILE: case WM_MDIICONARRANGE: cascade(hwnd, *st); return 0;
+    case WM_MDICASCADE:
+    case WM_MDITILE:
+    case WM_MDIICONARRANGE: cascade(hwnd, *st); return 0;
     case WM_MDISETMENU: {
         HWND frame = frameOf(hwnd);
         HMENU old = GetMenu(frame);
@@ -336,7 +336,8 @@ LRESULT DefMDIChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         SendMessage(client, kChildChanged, child, MAKELPARAM(kChildGone, 0));
         return DefWindowProc(child, message, wParam, lParam);
-    case WM_CHILDACTIVATE: case WM_MOUSEACTIVATE:
+    case WM_CHILDACTIVATE:
+    case WM_MOUSEACTIVATE:
         SendMessage(client, WM_MDIACTIVATE, child, 0);
         return message == WM_MOUSEACTIVATE ? MA_ACTIVATE : 0;
     case WM_SYSCOMMAND:

@@ -130,14 +130,10 @@ TEST_F(Activation, ShowCommandsSetTheStateAndActivation)
             HWND active;
         };
         const Row rows[] = {
-            {SW_SHOWNOACTIVATE, true, false, false, w2},
-            {SW_SHOWMINNOACTIVE, true, true, false, w2},
-            {SW_RESTORE, true, false, false, w1},
-            {SW_SHOWMAXIMIZED, true, false, true, w1},
-            {SW_SHOWNORMAL, true, false, false, w1},
-            {SW_MINIMIZE, true, true, false, w2},
-            {SW_SHOWNORMAL, true, false, false, w1},
-            {SW_HIDE, false, false, false, w2},
+            {SW_SHOWNOACTIVATE, true, false, false, w2}, {SW_SHOWMINNOACTIVE, true, true, false, w2},
+            {SW_RESTORE, true, false, false, w1},        {SW_SHOWMAXIMIZED, true, false, true, w1},
+            {SW_SHOWNORMAL, true, false, false, w1},     {SW_MINIMIZE, true, true, false, w2},
+            {SW_SHOWNORMAL, true, false, false, w1},     {SW_HIDE, false, false, false, w2},
             {SW_SHOW, true, false, false, w1},
         };
         for (const Row& row : rows) {
@@ -190,16 +186,21 @@ TEST_F(Activation, FindAndEnumerateTopLevelWindowsInZOrder)
         EXPECT_EQ(FindWindow(nullptr, "QUIRA-MERVA"), 0) << "the whole title";
         EXPECT_EQ(FindWindow("NoSuchClass", nullptr), 0);
         std::vector<HWND> seen;
-        EnumWindows([](HWND h, LPARAM l) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
-            return TRUE;
-        }, reinterpret_cast<LPARAM>(&seen));
+        EnumWindows(
+            [](HWND h, LPARAM l) -> BOOL {
+                reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&seen));
         EXPECT_EQ(seen, (std::vector<HWND>{second, first}));
         seen.clear();
-        EnumChildWindows(second, [](HWND h, LPARAM l) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
-            return TRUE;
-        }, reinterpret_cast<LPARAM>(&seen));
+        EnumChildWindows(
+            second,
+            [](HWND h, LPARAM l) -> BOOL {
+                reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&seen));
         EXPECT_EQ(seen, (std::vector<HWND>{child}));
         EXPECT_EQ(GetParent(child), second);
         EXPECT_EQ(GetDlgItem(second, 3), child);

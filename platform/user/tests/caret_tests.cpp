@@ -26,7 +26,8 @@ protected:
 void pass(Machine& m, uint64_t ms)
 {
     uint64_t until = m.clock().elapsed() + ms;
-    m.scheduler().wait(platform::TaskState::Event, "the blink", [] { return false; }, until);
+    m.scheduler().wait(
+        platform::TaskState::Event, "the blink", [] { return false; }, until);
 }
 
 }  // namespace

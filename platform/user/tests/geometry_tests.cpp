@@ -15,9 +15,9 @@ TEST(Geometry, HitTestingAnOverlappedWindow)
         LRESULT hit;
     };
     const Row rows[] = {
-        {99, 150, HTNOWHERE},   {101, 150, HTLEFT},      {398, 150, HTRIGHT},     {250, 101, HTTOP},
-        {250, 298, HTBOTTOM},   {101, 101, HTTOPLEFT},   {398, 298, HTBOTTOMRIGHT}, {110, 110, HTSYSMENU},
-        {250, 110, HTCAPTION},  {390, 110, HTMAXBUTTON}, {370, 110, HTMINBUTTON}, {250, 200, HTCLIENT},
+        {99, 150, HTNOWHERE},  {101, 150, HTLEFT},      {398, 150, HTRIGHT},       {250, 101, HTTOP},
+        {250, 298, HTBOTTOM},  {101, 101, HTTOPLEFT},   {398, 298, HTBOTTOMRIGHT}, {110, 110, HTSYSMENU},
+        {250, 110, HTCAPTION}, {390, 110, HTMAXBUTTON}, {370, 110, HTMINBUTTON},   {250, 200, HTCLIENT},
     };
     for (const Row& r : rows)
         EXPECT_EQ(hitTestOf(window, shape, POINT{r.x, r.y}), r.hit) << "point " << r.x << "," << r.y;

@@ -163,8 +163,7 @@ TEST_F(HitTest, AGroupBoxOverControlsLetsTheirClicksThrough)
         Recorder dialog{"dialog", {WM_LBUTTONDOWN}, {}, {}};
         dialog.handler = [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
             if (message == WM_COMMAND)
-                dialog.log.push_back("command " + std::to_string(wParam) + " code " +
-                                     std::to_string(HIWORD(lParam)));
+                dialog.log.push_back("command " + std::to_string(wParam) + " code " + std::to_string(HIWORD(lParam)));
             return std::nullopt;
         };
         HWND d = makeWindow(dialog, "Dialog", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 300, 200);

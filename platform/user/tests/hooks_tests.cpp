@@ -78,11 +78,14 @@ TEST_F(Hooks, ASystemWideCbtHookSeesCreationInAnotherTaskBeforeTheFirstChild)
     m.run("main", [&] {
         registerRecorderClasses();
         HHOOK system = SetWindowsHookEx(WH_CBT, cbtRecorder, 0, 0);
-        HHOOK ownTaskOnly = SetWindowsHookEx(WH_CBT, [](int16_t code, WPARAM, LPARAM) -> LRESULT {
-            if (code == HCBT_CREATEWND)
-                note("own", "created");
-            return 0;
-        }, 0, GetCurrentTask());
+        HHOOK ownTaskOnly = SetWindowsHookEx(
+            WH_CBT,
+            [](int16_t code, WPARAM, LPARAM) -> LRESULT {
+                if (code == HCBT_CREATEWND)
+                    note("own", "created");
+                return 0;
+            },
+            0, GetCurrentTask());
         ASSERT_NE(system, 0u);
         ASSERT_NE(ownTaskOnly, 0u);
         Recorder r{"r", {}, {}, {}};
@@ -106,9 +109,8 @@ TEST_F(Hooks, ACbtHookCanRefuseACreation)
 {
     m.run("main", [&] {
         registerRecorderClasses();
-        HHOOK h = SetWindowsHookEx(WH_CBT, [](int16_t code, WPARAM, LPARAM) -> LRESULT {
-            return code == HCBT_CREATEWND ? 1 : 0;
-        }, 0, 0);
+        HHOOK h = SetWindowsHookEx(
+            WH_CBT, [](int16_t code, WPARAM, LPARAM) -> LRESULT { return code == HCBT_CREATEWND ? 1 : 0; }, 0, 0);
         Recorder r{"r", {WM_NCCREATE}, {}, {}};
         EXPECT_EQ(makeWindow(r, "Refused", WS_POPUP), 0);
         EXPECT_TRUE(r.log.empty()) << "a refused window hears nothing";
@@ -125,17 +127,23 @@ TEST_F(Hooks, ChainsRunNewestFirstAndEndInZero)
             HHOOK older = 0, newer = 0;
         };
         auto& chain = m.service<Chain>();
-        chain.older = SetWindowsHookEx(WH_MSGFILTER, [](int16_t code, WPARAM w, LPARAM l) -> LRESULT {
-            note("chain", "older");
-            return CallNextHookEx(Machine::current().service<Chain>().older, code, w, l) + 10;
-        }, 0, GetCurrentTask());
-        chain.newer = SetWindowsHookEx(WH_MSGFILTER, [](int16_t code, WPARAM w, LPARAM l) -> LRESULT {
-            auto& c = Machine::current().service<Chain>();
-            note("chain", "newer");
-            // Unhooking itself does not cut the chain the call is running on.
-            UnhookWindowsHookEx(c.newer);
-            return CallNextHookEx(c.newer, code, w, l) + 1;
-        }, 0, GetCurrentTask());
+        chain.older = SetWindowsHookEx(
+            WH_MSGFILTER,
+            [](int16_t code, WPARAM w, LPARAM l) -> LRESULT {
+                note("chain", "older");
+                return CallNextHookEx(Machine::current().service<Chain>().older, code, w, l) + 10;
+            },
+            0, GetCurrentTask());
+        chain.newer = SetWindowsHookEx(
+            WH_MSGFILTER,
+            [](int16_t code, WPARAM w, LPARAM l) -> LRESULT {
+                auto& c = Machine::current().service<Chain>();
+                note("chain", "newer");
+                // Unhooking itself does not cut the chain the call is running on.
+                UnhookWindowsHookEx(c.newer);
+                return CallNextHookEx(c.newer, code, w, l) + 1;
+            },
+            0, GetCurrentTask());
         MSG msg{};
         EXPECT_TRUE(CallMsgFilter(&msg, MSGF_DIALOGBOX));
         EXPECT_EQ(notes(m, "chain"), "newer@main older@main");
@@ -158,12 +166,12 @@ TEST_F(Hooks, AKeyboardHookThatSwallowsKeysStopsTypingWhileABoxElsewhereTakesKey
         HHOOK hook = SetWindowsHookEx(WH_KEYBOARD, swallowKeys, 0, GetWindowTask(app.hwnd));
         ASSERT_NE(hook, 0u);
         HTASK user = platform::user::startUser(m, [&](ScriptedUser& user) {
-            user.waitActive(platform::user::WindowQuery::byTitle("Application"));
-            user.type("abc");
-            startProgram(m, "box", box, "Message");
-            user.waitActive(platform::user::WindowQuery::byTitle("Message"));
-            user.type("ok");
-        }).handle();
+                         user.waitActive(platform::user::WindowQuery::byTitle("Application"));
+                         user.type("abc");
+                         startProgram(m, "box", box, "Message");
+                         user.waitActive(platform::user::WindowQuery::byTitle("Message"));
+                         user.type("ok");
+                     }).handle();
         while (IsTask(user))
             Yield();
         EXPECT_EQ(joined(app.recorder.log), "") << "typing into the hooked task has no effect";
@@ -204,8 +212,8 @@ LRESULT playJournal(int16_t code, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case HC_SKIP:
-        note("journal", "skip " + std::to_string(s.next) + " at " +
-                            std::to_string(Machine::current().clock().elapsed()));
+        note("journal",
+             "skip " + std::to_string(s.next) + " at " + std::to_string(Machine::current().clock().elapsed()));
         if (++s.next == s.events.size()) {
             UnhookWindowsHookEx(s.hook);
             s.hook = 0;
@@ -216,8 +224,7 @@ LRESULT playJournal(int16_t code, WPARAM wParam, LPARAM lParam)
         UnhookWindowsHookEx(s.hook);
         s.hook = 0;
         return CallNextHookEx(s.hook, code, wParam, lParam);
-    default:
-        return CallNextHookEx(s.hook, code, wParam, lParam);
+    default: return CallNextHookEx(s.hook, code, wParam, lParam);
     }
 }
 
@@ -249,10 +256,9 @@ TEST_F(Hooks, AJournalPlaybackHookSuppliesKeysAndMouseEventsAndIsTheOnlyInput)
                 DispatchMessage(&msg);
         while (m.events().ofKind("journal").size() < 4 || app.recorder.log.size() < 8)
             Yield();
-        EXPECT_EQ(joined(app.recorder.log),
-                  "app:WM_KEYDOWN(72)@app app:WM_CHAR(104)@app app:WM_KEYUP(72)@app "
-                  "app:WM_LBUTTONDOWN(10,20)@app app:WM_LBUTTONUP(10,20)@app "
-                  "app:WM_KEYDOWN(90)@app app:WM_CHAR(122)@app app:WM_KEYUP(90)@app");
+        EXPECT_EQ(joined(app.recorder.log), "app:WM_KEYDOWN(72)@app app:WM_CHAR(104)@app app:WM_KEYUP(72)@app "
+                                            "app:WM_LBUTTONDOWN(10,20)@app app:WM_LBUTTONUP(10,20)@app "
+                                            "app:WM_KEYDOWN(90)@app app:WM_CHAR(122)@app app:WM_KEYUP(90)@app");
         EXPECT_EQ(notes(m, "journal"), "skip 0 at 100@app skip 1 at 100@app skip 2 at 100@app skip 3 at 100@app")
             << "the first event waited for its delay; the hook runs where the input goes";
         PostMessage(app.hwnd, WM_CLOSE, 0, 0);
@@ -279,14 +285,17 @@ TEST_F(Hooks, AMouseHookThatSwallowsClicksKeepsThemFromTheWindow)
         registerRecorderClasses();
         Program app{{"app", {WM_LBUTTONDOWN, WM_LBUTTONUP}, {}, {}}};
         startProgram(m, "app", app, "Application");
-        HHOOK hook = SetWindowsHookEx(WH_MOUSE, [](int16_t code, WPARAM w, LPARAM l) -> LRESULT {
-            if (code < 0)
-                return CallNextHookEx(0, code, w, l);
-            auto* info = reinterpret_cast<MOUSEHOOKSTRUCT*>(l);
-            note("mouse", std::to_string(w) + " hit " + std::to_string(info->wHitTestCode));
-            SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
-            return 1;
-        }, 0, GetWindowTask(app.hwnd));
+        HHOOK hook = SetWindowsHookEx(
+            WH_MOUSE,
+            [](int16_t code, WPARAM w, LPARAM l) -> LRESULT {
+                if (code < 0)
+                    return CallNextHookEx(0, code, w, l);
+                auto* info = reinterpret_cast<MOUSEHOOKSTRUCT*>(l);
+                note("mouse", std::to_string(w) + " hit " + std::to_string(info->wHitTestCode));
+                SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
+                return 1;
+            },
+            0, GetWindowTask(app.hwnd));
         HTASK user = platform::user::startUser(m, [&](ScriptedUser& user) { user.click(app.hwnd, 5, 5); }).handle();
         while (IsTask(user))
             Yield();

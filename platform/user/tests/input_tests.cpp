@@ -42,16 +42,24 @@ TEST(KeyboardLayout, CharactersKeysAndScanCodes)
         char ch;
         int16_t scan;  // VkKeyScan's answer
     };
-    const Row rows[] = {{'a', 'A'}, {'A', 0x100 | 'A'}, {'1', '1'}, {'!', 0x100 | '1'}, {' ', VK_SPACE},
-                        {'.', VK_OEM_PERIOD}, {'?', 0x100 | VK_OEM_2}, {'}', 0x100 | VK_OEM_6},
-                        {'\r', VK_RETURN}, {'\t', VK_TAB}, {static_cast<char>(0xAE), -1}};
+    const Row rows[] = {{'a', 'A'},
+                        {'A', 0x100 | 'A'},
+                        {'1', '1'},
+                        {'!', 0x100 | '1'},
+                        {' ', VK_SPACE},
+                        {'.', VK_OEM_PERIOD},
+                        {'?', 0x100 | VK_OEM_2},
+                        {'}', 0x100 | VK_OEM_6},
+                        {'\r', VK_RETURN},
+                        {'\t', VK_TAB},
+                        {static_cast<char>(0xAE), -1}};
     for (const Row& r : rows)
         EXPECT_EQ(VkKeyScan(r.ch), r.scan) << "character " << static_cast<int>(static_cast<unsigned char>(r.ch));
     struct Map {
         UINT code, type, expected;
     };
-    const Map maps[] = {{'A', 0, 0x1E}, {VK_RETURN, 0, 0x1C}, {VK_ESCAPE, 0, 0x01}, {VK_F1, 0, 0x3B},
-                        {0x1E, 1, 'A'}, {'Q', 2, 'Q'}, {VK_OEM_MINUS, 2, '-'}, {0xE8, 0, 0}};
+    const Map maps[] = {{'A', 0, 0x1E}, {VK_RETURN, 0, 0x1C}, {VK_ESCAPE, 0, 0x01},   {VK_F1, 0, 0x3B},
+                        {0x1E, 1, 'A'}, {'Q', 2, 'Q'},        {VK_OEM_MINUS, 2, '-'}, {0xE8, 0, 0}};
     for (const Map& mm : maps)
         EXPECT_EQ(MapVirtualKey(mm.code, mm.type), mm.expected) << "code " << mm.code << " type " << mm.type;
 }

@@ -40,8 +40,8 @@ TEST(Leftovers, NameEveryKindLeftAndNothingOnceItIsGone)
         m.startTask("waiter", [] { WaitMessage(); });
         Yield();
         std::string left = platform::user::leftovers(m);
-        for (const char* kind : {"global: 1 left", "module: 1 left", "file: 1 left", "window: 1 left", "task: 2 left",
-                                 "\"still here\""})
+        for (const char* kind :
+             {"global: 1 left", "module: 1 left", "file: 1 left", "window: 1 left", "task: 2 left", "\"still here\""})
             EXPECT_NE(left.find(kind), std::string::npos) << kind << " in:\n" << left;
         GlobalFree(block);
         FreeLibrary(library);

@@ -23,7 +23,8 @@ std::string itemsOf(HMENU menu)
         char text[64] = "";
         GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
         UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
-        std::string item = (state & MF_SEPARATOR) ? "-" : std::string(text) + "=" + std::to_string(GetMenuItemID(menu, i));
+        std::string item =
+            (state & MF_SEPARATOR) ? "-" : std::string(text) + "=" + std::to_string(GetMenuItemID(menu, i));
         out += (out.empty() ? "" : "|") + item;
     }
     return out;

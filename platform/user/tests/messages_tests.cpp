@@ -157,8 +157,10 @@ TEST_F(Messages, ATimerProcedureWithoutAWindowFiresOnVirtualTime)
         // The procedure notes each call in the machine's event log.
         UINT id = SetTimer(0, 999, 250, [](HWND hwnd, UINT msg, UINT, DWORD) {
             auto& machine = platform::Machine::current();
-            machine.events().record({"tick", {{"at", std::to_string(machine.clock().elapsed())},
-                                              {"hwnd", std::to_string(hwnd)}, {"msg", std::to_string(msg)}}});
+            machine.events().record({"tick",
+                                     {{"at", std::to_string(machine.clock().elapsed())},
+                                      {"hwnd", std::to_string(hwnd)},
+                                      {"msg", std::to_string(msg)}}});
         });
         ASSERT_NE(id, 0u);
         MSG msg;
@@ -208,7 +210,8 @@ TEST_F(Messages, TimerMessagesAreLowPriorityAndCoalesced)
         HWND w = makeWindow(r, "W", WS_OVERLAPPED);
         EXPECT_EQ(SetTimer(w, 3, 100, nullptr), 3u);
         // Let the timer fall due three times without taking its message.
-        m.scheduler().wait(TaskState::Event, "three periods", [] { return false; }, 350);
+        m.scheduler().wait(
+            TaskState::Event, "three periods", [] { return false; }, 350);
         PostMessage(w, WM_USER, 0, 0);
         MSG msg;
         ASSERT_TRUE(PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD));
@@ -228,7 +231,8 @@ TEST_F(Messages, CreationAndDestructionSendTheirMessagesInOrder)
         registerRecorderClasses();
         std::vector<std::string> log;
         std::set<UINT> watch{WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY, WM_PARENTNOTIFY};
-        Recorder parent{"parent", watch, {}, {}}, child{"child", watch, {}, {}}, grandchild{"grandchild", watch, {}, {}};
+        Recorder parent{"parent", watch, {}, {}}, child{"child", watch, {}, {}},
+            grandchild{"grandchild", watch, {}, {}};
         HWND p = makeWindow(parent, "Parent", WS_OVERLAPPED);
         HWND c = makeWindow(child, "", WS_CHILD, p, 1);
         makeWindow(grandchild, "", WS_CHILD, c, 2);
@@ -354,8 +358,8 @@ TEST_F(Messages, AnEndingTaskTakesItsWindowsTimersAndHooksWithIt)
             HWND w = makeWindow(r, "W", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
             SetTimer(w, 1, 100, nullptr);
             SetTimer(0, 0, 100, [](HWND, UINT, UINT, DWORD) {});
-            SetWindowsHookEx(WH_KEYBOARD, [](int16_t, WPARAM, LPARAM) -> LRESULT { return 0; }, 0,
-                             GetCurrentTask());
+            SetWindowsHookEx(
+                WH_KEYBOARD, [](int16_t, WPARAM, LPARAM) -> LRESULT { return 0; }, 0, GetCurrentTask());
         });
         while (m.scheduler().tasks().size() > 1)
             Yield();

@@ -4,6 +4,7 @@
 #include "platform/gdi/golden_image.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/leftovers.h"
+#include "platform/user/menu_display.h"
 #include "platform/user/screen_image.h"
 #include "platform/user/tests/user_test_support.h"
 #include "platform/user/user_system.h"
@@ -24,7 +25,10 @@ protected:
     Machine m;
 };
 
-void mouse(UINT message, int x, int y) { injectMouse(message, POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)}); }
+void mouse(UINT message, int x, int y)
+{
+    injectMouse(message, POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)});
+}
 
 // Press at (x, y), move by (dx, dy) in two steps, then `end`: a release
 // there, or Esc before it.
@@ -133,5 +137,41 @@ TEST_F(MoveSize, TheScreenShowsTheDraggedWindowAndTheCursorTheProgramSet)
         EXPECT_LE(icon.bottom + 30, platform::user::kScreenHeight) << "room for two lines of title";
         DestroyWindow(dragged);
         DestroyWindow(below);
+    });
+}
+
+TEST_F(MoveSize, AnIconClickedOpensItsSystemMenuAndADoubleClickRestoresIt)
+{
+    m.run("main", [&] {
+        registerRecorderClasses();
+        Recorder r{"w", {WM_SYSCOMMAND}, {}, {}};
+        HWND w = makeWindow(r, "Notes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, 300, 200);
+        for (bool twice : {false, true}) {
+            ShowWindow(w, SW_MINIMIZE);
+            RECT icon{};
+            GetWindowRect(w, &icon);
+            POINT at{static_cast<int16_t>(icon.left + 16), static_cast<int16_t>(icon.top + 16)};
+            r.log.clear();
+            mouse(WM_LBUTTONDOWN, at.x, at.y);
+            mouse(WM_LBUTTONUP, at.x, at.y);
+            if (twice) {
+                mouse(WM_LBUTTONDOWN, at.x, at.y);
+                mouse(WM_LBUTTONUP, at.x, at.y);
+            } else {
+                // The system menu stands above the icon: Restore is its first item.
+                RECT restore = platform::user::layoutPopup(GetSystemMenu(w, FALSE)).items[0];
+                int height = platform::user::layoutPopup(GetSystemMenu(w, FALSE)).size.cy;
+                POINT item{static_cast<int16_t>(icon.left + (restore.left + restore.right) / 2),
+                           static_cast<int16_t>(icon.top - height + (restore.top + restore.bottom) / 2)};
+                mouse(WM_MOUSEMOVE, item.x, item.y);
+                mouse(WM_LBUTTONUP, item.x, item.y);
+            }
+            drainMessages();
+            EXPECT_FALSE(IsIconic(w)) << (twice ? "double click" : "Restore from the icon's menu");
+            EXPECT_EQ(joined(r.log).find(std::to_string(SC_CLOSE)), std::string::npos) << "never closed";
+            EXPECT_NE(joined(r.log).find(std::to_string(SC_RESTORE)), std::string::npos) << joined(r.log);
+        }
+        EXPECT_TRUE(IsWindow(w));
+        DestroyWindow(w);
     });
 }

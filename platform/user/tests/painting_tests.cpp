@@ -133,10 +133,10 @@ TEST(Rectangles, HelpersFollowWin16)
 TEST_F(Painting, PicturesThatLeaveTheMachineMaskItsSecretsAndTheLiveWindowKeepsThem)
 {
     m.run("main", [&] {
-        HWND frame = CreateWindow("#32770", "Logon", WS_POPUP | WS_VISIBLE | WS_CAPTION, 10, 10, 220, 80, 0, 0, 0,
-                                  nullptr);
-        HWND edit = CreateWindow("Edit", "ZQX4417", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 120, 20, frame, 0, 0,
-                                 nullptr);
+        HWND frame =
+            CreateWindow("#32770", "Logon", WS_POPUP | WS_VISIBLE | WS_CAPTION, 10, 10, 220, 80, 0, 0, 0, nullptr);
+        HWND edit =
+            CreateWindow("Edit", "ZQX4417", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 120, 20, frame, 0, 0, nullptr);
         auto asTyped = std::make_shared<platform::gdi::Surface>(*platform::user::snapshotWindow(frame));
         SetWindowText(edit, "*******");
         auto asMasked = std::make_shared<platform::gdi::Surface>(*platform::user::snapshotWindow(frame));

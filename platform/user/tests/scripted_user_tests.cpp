@@ -48,11 +48,11 @@ TEST_F(User, AModalLoopIsAnsweredWhileTheCallThatOpenedItWaits)
         };
         uint64_t answeredAt = 0;
         HTASK user = platform::user::startUser(m, [&](ScriptedUser& user) {
-            HWND box = user.waitWindow(WindowQuery::parse("[CLASS:Recorder; TITLE:Confirm]"));
-            user.sleep(2000);
-            user.clickControl(box, 1);
-            answeredAt = m.clock().elapsed();
-        }).handle();
+                         HWND box = user.waitWindow(WindowQuery::parse("[CLASS:Recorder; TITLE:Confirm]"));
+                         user.sleep(2000);
+                         user.clickControl(box, 1);
+                         answeredAt = m.clock().elapsed();
+                     }).handle();
         // The "modal box": made and run deep inside this call.
         HWND box = makeWindow(frame, "Confirm deletion", WS_POPUP | WS_CAPTION | WS_VISIBLE);
         makeWindow(button, "OK", WS_CHILD | WS_VISIBLE, box, 1, 10, 10, 60, 20);
@@ -98,15 +98,15 @@ TEST_F(User, AWaitThatRunsOutNamesTheStepAndListsTheOpenWindows)
         registerRecorderClasses();
         Recorder r{"w", {}, {}, {}};
         HWND w = makeWindow(r, "Research Dialog", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-        platform::user::startUser(m, [](ScriptedUser& user) {
-            user.waitWindow(WindowQuery::byTitle("Download to File"), 5000);
-        });
+        platform::user::startUser(
+            m, [](ScriptedUser& user) { user.waitWindow(WindowQuery::byTitle("Download to File"), 5000); });
         MSG msg;
         while (GetMessage(&msg, 0, 0, 0))
             DispatchMessage(&msg);
         DestroyWindow(w);
     });
-    EXPECT_TRUE(has(message, "step wait for [TITLE:Download to File] failed: no such window within 5000 ms")) << message;
+    EXPECT_TRUE(has(message, "step wait for [TITLE:Download to File] failed: no such window within 5000 ms"))
+        << message;
     EXPECT_TRUE(has(message, "[Recorder] \"Research Dialog\"")) << message;
     EXPECT_EQ(m.clock().elapsed(), 5000u);
 }

@@ -35,7 +35,8 @@ constexpr const char kDownload[] = "C:\\TEMP\\DOWNLOAD.TXT";
 
 constexpr const char kCasesFile[] = "FOLIO INFOBASE\r\nTitle: Cases of 1994\r\nAccess: writable\r\n"
                                     "Query: [Field Court: Smith]\r\nText:\r\nFirst case\r\nSecond case";
-constexpr const char kStatutesFile[] = "FOLIO INFOBASE\r\nTitle: Northvale Statutes\r\nAccess: read-only\r\nText:\r\nSection 1";
+constexpr const char kStatutesFile[] =
+    "FOLIO INFOBASE\r\nTitle: Northvale Statutes\r\nAccess: read-only\r\nText:\r\nSection 1";
 constexpr const char kDownloadText[] = "DOWNLOADED DOCUMENT\r\n";
 
 enum class Extension { None, Test, WithoutProc };
@@ -102,7 +103,8 @@ protected:
     void activate(const std::string& title)
     {
         HWND window = windowOf(title);
-        control().inFolio(Product::Views, [&](FolioApplication& app) { app.activate(window); }, "activate");
+        control().inFolio(
+            Product::Views, [&](FolioApplication& app) { app.activate(window); }, "activate");
     }
     std::string fileText(const char* path)
     {
@@ -369,7 +371,8 @@ TEST_F(FolioProgram, TheNewInfobaseCommandMakesOneOrIsCancelled)
         EXPECT_TRUE(infobase("Research of May 1").writable);
         EXPECT_EQ(fileText("C:\\VIEWS\\RESEARCH.NFO"),
                   "FOLIO INFOBASE\r\nTitle: Research of May 1\r\nAccess: writable\r\nText:\r\n");
-        EXPECT_EQ(lastEvent("command 100"), "command 100 new infobase \"Research of May 1\" C:\\VIEWS\\RESEARCH.NFO -> 0");
+        EXPECT_EQ(lastEvent("command 100"),
+                  "command 100 new infobase \"Research of May 1\" C:\\VIEWS\\RESEARCH.NFO -> 0");
 
         // Filled the way a dialog filler does it: the title set, then OK sent;
         // the derived name is taken, so it is numbered.
@@ -426,7 +429,8 @@ TEST_F(FolioProgram, BoundViewsOffersItsFirstFileCommandOnlyWhenAllowed)
         SendMessage(bound, WM_INITMENUPOPUP, file, 0);
         EXPECT_EQ(GetMenuState(file, 0, MF_BYPOSITION), 0u) << "enabled, unchecked";
 
-        control().inFolio(Product::BoundViews, [](FolioApplication& app) { app.allowNewInfobase(false); }, "forbid");
+        control().inFolio(
+            Product::BoundViews, [](FolioApplication& app) { app.allowNewInfobase(false); }, "forbid");
         HWND client = GetDlgItem(bound, kMdiClientId);
         SendMessage(client, WM_MDIMAXIMIZE, windowOf("Cases of 1994", Product::BoundViews), 0);
         file = GetSubMenu(GetMenu(bound), 1);
@@ -469,7 +473,8 @@ TEST_F(FolioProgram, CopyPutsTheSelectionOnTheClipboardAndCtrlHomeGoesToTheTop)
         EXPECT_EQ(clipboardText(), "(none selected)") << "nothing selected leaves the clipboard alone";
         EXPECT_EQ(lastEvent("command 202"), "command 202 nothing selected -> 1");
 
-        control().inFolio(Product::Views, [](FolioApplication& app) { app.select(12, 6); }, "select");
+        control().inFolio(
+            Product::Views, [](FolioApplication& app) { app.select(12, 6); }, "select");
         SendMessage(frame(), WM_COMMAND, kCommandCopySelection, 0);
         EXPECT_EQ(clipboardText(), "Second");
         EXPECT_EQ(lastEvent("command 202"), "command 202 \"Second\" -> 0");
@@ -483,7 +488,8 @@ TEST_F(FolioProgram, CopyPutsTheSelectionOnTheClipboardAndCtrlHomeGoesToTheTop)
         PostMessage(view, WM_KEYUP, VK_CONTROL, static_cast<LPARAM>(0xC01D0001));
         ASSERT_TRUE(control().waitIdle(Product::Views));
         EXPECT_EQ(infobase("Cases of 1994").cursor, 0u) << "Ctrl+Home";
-        control().inFolio(Product::Views, [](FolioApplication& app) { app.active()->data.cursor = 15; }, "cursor");
+        control().inFolio(
+            Product::Views, [](FolioApplication& app) { app.active()->data.cursor = 15; }, "cursor");
         PostMessage(view, WM_KEYDOWN, VK_HOME, 0x01470001);
         ASSERT_TRUE(control().waitIdle(Product::Views));
         EXPECT_EQ(infobase("Cases of 1994").cursor, 12u) << "Home alone goes to the start of the line";
@@ -535,8 +541,8 @@ TEST_F(FolioProgram, AnExtensionIsAttachedGivenItsMenuToldOfQueriesAndDetached)
         EXPECT_EQ(log.calls.back().message, 5) << "a command past the extension's range is not its own";
 
         bool ran = false;
-        control().inFolio(Product::Views, [&](FolioApplication& app) { ran = app.runQuery("negligence /p duty"); },
-                          "query");
+        control().inFolio(
+            Product::Views, [&](FolioApplication& app) { ran = app.runQuery("negligence /p duty"); }, "query");
         EXPECT_TRUE(ran);
         ASSERT_EQ(log.calls.back().message, kExtNotify);
         EXPECT_EQ(log.calls.back().wParam, kNotifyQueryRan);
@@ -628,7 +634,8 @@ LRESULT trapHook(int16_t code, WPARAM wParam, LPARAM)
         return 0;
     }
     t.dialog = t.pending;
-    t.original = reinterpret_cast<WNDPROC>(SetWindowLong(t.dialog, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(trapDialogProc)));
+    t.original =
+        reinterpret_cast<WNDPROC>(SetWindowLong(t.dialog, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(trapDialogProc)));
     return 0;
 }
 

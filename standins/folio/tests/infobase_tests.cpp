@@ -20,8 +20,9 @@ Infobase parsed(const std::variant<Infobase, std::string>& result)
 
 TEST(InfobaseFile, HeaderAndTextAreReadAndWrittenBack)
 {
-    const std::string file = "FOLIO INFOBASE\r\nTitle:  Cases of 1994 \r\naccess: Read-Only\r\nQuery: [Field Court: Smith]\r\n"
-                             "\r\nText:\r\nFirst record\r\nSecond: not a header\r\n";
+    const std::string file =
+        "FOLIO INFOBASE\r\nTitle:  Cases of 1994 \r\naccess: Read-Only\r\nQuery: [Field Court: Smith]\r\n"
+        "\r\nText:\r\nFirst record\r\nSecond: not a header\r\n";
     const Infobase infobase = parsed(parseInfobase(file, "C:\\FOLIO\\CASES.NFO"));
     EXPECT_EQ(infobase.title, "Cases of 1994");
     EXPECT_FALSE(infobase.writable);

@@ -86,11 +86,8 @@ TEST(CorpusGenerator, PlantedDecisionsAreCitedAsPlanted)
         const char* codes;  // every code of its references, in code order
     };
     const Expected planted[] = {
-        {"301 ARD 114", "e f f f"},
-        {"305 ARD 620", "( d f f"},
-        {"312 ARD 45", "c f o q"},
-        {"24 ARD APP 207", "d r"},
-        {"152 NVR 88", "c c f q"},
+        {"301 ARD 114", "e f f f"}, {"305 ARD 620", "( d f f"}, {"312 ARD 45", "c f o q"},
+        {"24 ARD APP 207", "d r"},  {"152 NVR 88", "c c f q"},
     };
     for (const auto& p : planted) {
         const RuzaruvuEntry* entry = corpus.ruzaruvuFor(p.citation);

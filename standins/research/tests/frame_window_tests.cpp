@@ -135,8 +135,7 @@ TEST_F(FrameWindow, TheScreenIsPaintedInAFixedPitchFace)
         EXPECT_LT(ink, 61 * cellWidth);
 
         auto result = platform::gdi::compareWithGolden(
-            canvas.surface(),
-            platform::gdi::sourceTreePath("standins/research/tests/golden/pricing-menu-screen.png"));
+            canvas.surface(), platform::gdi::sourceTreePath("standins/research/tests/golden/pricing-menu-screen.png"));
         EXPECT_TRUE(result.matches) << result.message;
     });
     EXPECT_EQ(m.accounting().live(platform::Counted::GdiObject), 0);

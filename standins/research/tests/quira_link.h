@@ -62,9 +62,9 @@ public:
     bool poke(const std::string& item, const std::string& value, DWORD timeout = kTimeoutMs)
     {
         HSZ hsz = DdeCreateStringHandle(inst_, item.c_str(), CP_WINANSI);
-        HDDEDATA r = DdeClientTransaction(reinterpret_cast<const BYTE*>(value.c_str()),
-                                          static_cast<DWORD>(value.size() + 1), conv_, hsz, kText, XTYP_POKE,
-                                          timeout, nullptr);
+        HDDEDATA r =
+            DdeClientTransaction(reinterpret_cast<const BYTE*>(value.c_str()), static_cast<DWORD>(value.size() + 1),
+                                 conv_, hsz, kText, XTYP_POKE, timeout, nullptr);
         DdeFreeStringHandle(inst_, hsz);
         return r != 0;
     }

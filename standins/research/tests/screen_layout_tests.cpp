@@ -16,7 +16,10 @@ protected:
     OnlineService service{sampleCorpus(), memory};
     Screen screen;
 
-    void signOn(const char* id = "QMV100A", const char* client = "HLC-01") { screen = service.signOn(id, client).screen; }
+    void signOn(const char* id = "QMV100A", const char* client = "HLC-01")
+    {
+        screen = service.signOn(id, client).screen;
+    }
     void type(std::initializer_list<const char*> entries)
     {
         for (const char* e : entries)
@@ -30,10 +33,7 @@ protected:
         return l.substr(static_cast<size_t>(column - 1), length);
     }
     bool begins(int line, const std::string& text) const { return screen.line(line).rfind(text, 0) == 0; }
-    bool holds(int line, const std::string& text) const
-    {
-        return screen.line(line).find(text) != std::string::npos;
-    }
+    bool holds(int line, const std::string& text) const { return screen.line(line).find(text) != std::string::npos; }
     int firstLineHolding(const std::string& text, int from = 1) const
     {
         for (int n = from; n <= kScreenLines; ++n)
@@ -245,9 +245,10 @@ TEST_F(ServiceScreens, SearchesFindDocuments)
 TEST_F(ServiceScreens, NothingFoundScreensEndInAHelpLine)
 {
     // The lines a reader of the screen stops at, as they begin.
-    const std::vector<std::string> helpLines = {"You may edit the",   "To return to QUIRA", "To search a different",
-                                                "To see a different case", "To see examples of", "To see a list of",
-                                                "Please edit the",    "For further explanation", "H key (for HELP)"};
+    const std::vector<std::string> helpLines = {
+        "You may edit the",        "To return to QUIRA",      "To search a different",
+        "To see a different case", "To see examples of",      "To see a list of",
+        "Please edit the",         "For further explanation", "H key (for HELP)"};
     struct Row {
         std::vector<const char*> entries;
     };

@@ -188,8 +188,8 @@ TEST_F(QuiraStandIn, LibraryAndFileRefusals)
 {
     struct Row {
         const char* source;
-        const char* expected;      // the text within lines 1 to 10, or null when accepted
-        const char* notExpected;   // a text that must not be there
+        const char* expected;     // the text within lines 1 to 10, or null when accepted
+        const char* notExpected;  // a text that must not be there
     };
     const Row rows[] = {
         {"TAXLIB;RULES", "is not a correct", "correct file"},  // not in the account's subscription
@@ -242,8 +242,7 @@ TEST_F(QuiraStandIn, SignOffPassesThroughBusy)
         ASSERT_TRUE(link.execute("[SIGNOFF()]"));
         EXPECT_EQ(link.status(), "BUSY");
         std::string s;
-        while ((s = link.status()) == "BUSY") {
-        }
+        while ((s = link.status()) == "BUSY") {}
         EXPECT_EQ(s, "OFFLINE");
         EXPECT_GE(now() - start, kSignOffMs);
         EXPECT_TRUE(link.execute("[SIGNOFF()]")) << "signing off again is harmless";
@@ -372,9 +371,34 @@ TEST_F(QuiraStandIn, NoTextMakesItFail)
                 link.request(item);
         }
         // Typed entries the service knows, in any order.
-        const char* entries[] = {".np", ".nd", "P", ".fp", ".se", "a,zz", ".fr", "=2", "=3", "=1", "", "=5", "0",
-                                 ".bo", "(((", ".ci", ".kw", ".quirasee 230 ARD 55", ".ruz 214 ARD 771", ".cl",
-                                 "ARDLAW", "CASES", "QUIRACITE(", "DATE >", "W/5", "n", "N", "9"};
+        const char* entries[] = {".np",
+                                 ".nd",
+                                 "P",
+                                 ".fp",
+                                 ".se",
+                                 "a,zz",
+                                 ".fr",
+                                 "=2",
+                                 "=3",
+                                 "=1",
+                                 "",
+                                 "=5",
+                                 "0",
+                                 ".bo",
+                                 "(((",
+                                 ".ci",
+                                 ".kw",
+                                 ".quirasee 230 ARD 55",
+                                 ".ruz 214 ARD 771",
+                                 ".cl",
+                                 "ARDLAW",
+                                 "CASES",
+                                 "QUIRACITE(",
+                                 "DATE >",
+                                 "W/5",
+                                 "n",
+                                 "N",
+                                 "9"};
         for (int i = 0; i < 400; ++i)
             link.execute(std::string("[EXECUTE(") + entries[random() % std::size(entries)] + ")]");
         control().setLatency(kDefaultLatencyMs);  // so the wait below sees time pass
@@ -392,8 +416,7 @@ TEST_F(QuiraStandIn, TheTranscriptMasksTheLogonId)
         signOn(link, "QMV100A", "HLC-01");
         signOn(link, "QMV777X", "HLC-01");  // already signed on: nothing happens
         EXPECT_TRUE(link.execute("[SIGNOFF()]"));
-        while (link.status() == "BUSY") {
-        }
+        while (link.status() == "BUSY") {}
         signOn(link, "QMV777X", "HLC-01");
         link.line(22);
         EXPECT_TRUE(link.poke("LogonID", "")) << "an empty poke clears it";

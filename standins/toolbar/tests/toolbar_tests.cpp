@@ -84,12 +84,14 @@ TEST_F(Toolbar, ARunningClientIsNotStartedAgainNorASecondToolbar)
 
         WinExec(kProgramPath, SW_SHOWNORMAL);
         int bars = 0;
-        EnumWindows([](HWND w, LPARAM count) -> BOOL {
-            char cls[32] = "";
-            GetClassName(w, cls, sizeof cls);
-            *reinterpret_cast<int*>(count) += std::string(cls) == kToolbarClass;
-            return TRUE;
-        }, reinterpret_cast<LPARAM>(&bars));
+        EnumWindows(
+            [](HWND w, LPARAM count) -> BOOL {
+                char cls[32] = "";
+                GetClassName(w, cls, sizeof cls);
+                *reinterpret_cast<int*>(count) += std::string(cls) == kToolbarClass;
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&bars));
         EXPECT_EQ(bars, 1) << "a second start leaves the running toolbar alone";
 
         closeAndWait(kToolbarClass, kModuleName);
@@ -148,8 +150,8 @@ TEST_F(Toolbar, ItsButtonsStartTheLauncherWithTheTextSelectedWhereThePersonWorke
         ASSERT_GE(WinExec(kProgramPath, SW_SHOWNORMAL), 32u);
         HWND bar = FindWindow(kToolbarClass, nullptr);
         // Its title plays the selection: a citation and a second line.
-        HWND editor = CreateWindow("Editor", "  214 ARD 771\r\nmore", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 200, 0,
-                                   0, wc.hInstance, nullptr);
+        HWND editor = CreateWindow("Editor", "  214 ARD 771\r\nmore", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 200, 0, 0,
+                                   wc.hInstance, nullptr);
         std::string refused;
         HTASK user = platform::user::startUser(m, [&](platform::user::ScriptedUser& u) {
                          platform::user::DialogSteps steps(u);

@@ -43,19 +43,62 @@ TEST(Document, EditsAtTheCursorStepOverParagraphMarksWhole)
     const Row rows[] = {
         {"insert leaves the cursor after the text", typed, "ab\r\ncd|"},
         {"backspace over a mark removes both characters",
-         [&](Document& d) { typed(d); d.moveLeft(); d.moveLeft(); d.backspace(); }, "ab|cd"},
+         [&](Document& d) {
+             typed(d);
+             d.moveLeft();
+             d.moveLeft();
+             d.backspace();
+         },
+         "ab|cd"},
         {"delete before a mark removes both characters",
-         [&](Document& d) { typed(d); d.moveDocumentStart(); d.moveRight(); d.moveRight(); d.deleteForward(); },
+         [&](Document& d) {
+             typed(d);
+             d.moveDocumentStart();
+             d.moveRight();
+             d.moveRight();
+             d.deleteForward();
+         },
          "ab|cd"},
         {"left from the start of a line lands before the mark",
-         [&](Document& d) { typed(d); d.moveLineStart(); d.moveLeft(); }, "ab|\r\ncd"},
-        {"right over a mark lands at the next line", [&](Document& d) { typed(d); d.moveDocumentStart(); d.moveLineEnd(); d.moveRight(); },
+         [&](Document& d) {
+             typed(d);
+             d.moveLineStart();
+             d.moveLeft();
+         },
+         "ab|\r\ncd"},
+        {"right over a mark lands at the next line",
+         [&](Document& d) {
+             typed(d);
+             d.moveDocumentStart();
+             d.moveLineEnd();
+             d.moveRight();
+         },
          "ab\r\n|cd"},
-        {"line start and end", [&](Document& d) { typed(d); d.moveLeft(); d.moveLineStart(); d.insert(">"); d.moveLineEnd(); d.insert("<"); },
+        {"line start and end",
+         [&](Document& d) {
+             typed(d);
+             d.moveLeft();
+             d.moveLineStart();
+             d.insert(">");
+             d.moveLineEnd();
+             d.insert("<");
+         },
          "ab\r\n>cd<|"},
         {"edits at the ends do nothing",
-         [&](Document& d) { d.backspace(); d.deleteForward(); d.moveLeft(); d.moveRight(); }, "|"},
-        {"insert in the middle", [&](Document& d) { typed(d); d.moveDocumentStart(); d.moveRight(); d.insert("X\rY"); },
+         [&](Document& d) {
+             d.backspace();
+             d.deleteForward();
+             d.moveLeft();
+             d.moveRight();
+         },
+         "|"},
+        {"insert in the middle",
+         [&](Document& d) {
+             typed(d);
+             d.moveDocumentStart();
+             d.moveRight();
+             d.insert("X\rY");
+         },
          "aX\r\nY|b\r\ncd"},
     };
     for (const Row& row : rows) {
@@ -93,27 +136,77 @@ TEST(Document, TheSelectionFollowsShiftedMovesAndIsReplacedByWhatIsTyped)
     auto typed = [](Document& d) { d.insert("ab\ncd"); };
     const Row rows[] = {
         {"shift left twice selects back to the line start",
-         [&](Document& d) { typed(d); d.moveLeft(Selecting::Yes); d.moveLeft(Selecting::Yes); }, "cd", "ab\r\n|cd"},
+         [&](Document& d) {
+             typed(d);
+             d.moveLeft(Selecting::Yes);
+             d.moveLeft(Selecting::Yes);
+         },
+         "cd", "ab\r\n|cd"},
         {"a shifted move over a mark takes the whole mark",
-         [&](Document& d) { typed(d); d.moveLineStart(); d.moveLeft(Selecting::Yes); }, "\r\n", "ab|\r\ncd"},
-        {"typing replaces the selection", [&](Document& d) { typed(d); d.moveUp(Selecting::Yes); d.insert("X"); }, "",
-         "abX|"},
+         [&](Document& d) {
+             typed(d);
+             d.moveLineStart();
+             d.moveLeft(Selecting::Yes);
+         },
+         "\r\n", "ab|\r\ncd"},
+        {"typing replaces the selection",
+         [&](Document& d) {
+             typed(d);
+             d.moveUp(Selecting::Yes);
+             d.insert("X");
+         },
+         "", "abX|"},
         {"backspace removes only the selection",
-         [&](Document& d) { typed(d); d.moveDocumentStart(); d.moveRight(Selecting::Yes); d.backspace(); }, "",
-         "|b\r\ncd"},
+         [&](Document& d) {
+             typed(d);
+             d.moveDocumentStart();
+             d.moveRight(Selecting::Yes);
+             d.backspace();
+         },
+         "", "|b\r\ncd"},
         {"left alone over a selection lands at its start",
-         [&](Document& d) { typed(d); d.selectAll(); d.moveLeft(); }, "", "|ab\r\ncd"},
+         [&](Document& d) {
+             typed(d);
+             d.selectAll();
+             d.moveLeft();
+         },
+         "", "|ab\r\ncd"},
         {"right alone over a selection lands at its end",
-         [&](Document& d) { typed(d); d.moveDocumentStart(); d.moveRight(Selecting::Yes); d.moveRight(); }, "",
-         "a|b\r\ncd"},
+         [&](Document& d) {
+             typed(d);
+             d.moveDocumentStart();
+             d.moveRight(Selecting::Yes);
+             d.moveRight();
+         },
+         "", "a|b\r\ncd"},
         {"another move alone drops the selection",
-         [&](Document& d) { typed(d); d.moveLeft(Selecting::Yes); d.moveUp(); }, "", "a|b\r\ncd"},
-        {"select all takes every character", [&](Document& d) { typed(d); d.selectAll(); }, "ab\r\ncd", "ab\r\ncd|"},
+         [&](Document& d) {
+             typed(d);
+             d.moveLeft(Selecting::Yes);
+             d.moveUp();
+         },
+         "", "a|b\r\ncd"},
+        {"select all takes every character",
+         [&](Document& d) {
+             typed(d);
+             d.selectAll();
+         },
+         "ab\r\ncd", "ab\r\ncd|"},
         {"down past the last line goes to the end, keeping the column short of it",
-         [&](Document& d) { d.insert("abc\nd"); d.moveDocumentStart(); d.moveRight(); d.moveRight();
-                            d.moveDown(Selecting::Yes); }, "c\r\nd", "abc\r\nd|"},
+         [&](Document& d) {
+             d.insert("abc\nd");
+             d.moveDocumentStart();
+             d.moveRight();
+             d.moveRight();
+             d.moveDown(Selecting::Yes);
+         },
+         "c\r\nd", "abc\r\nd|"},
         {"a cursor placed inside a mark lands before it",
-         [&](Document& d) { typed(d); d.placeCursor(3); }, "", "ab|\r\ncd"},
+         [&](Document& d) {
+             typed(d);
+             d.placeCursor(3);
+         },
+         "", "ab|\r\ncd"},
     };
     for (const Row& row : rows) {
         Document d("Document1");

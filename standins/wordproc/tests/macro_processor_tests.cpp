@@ -155,16 +155,16 @@ TEST_F(MacroProcessorPrograms, APersonTypesAndPastesIntoTheDocumentWindowAndAnOp
             CloseClipboard();
             ASSERT_GT(WinExec(kind->programPath, SW_SHOWNORMAL), 31u);
             HWND frame = FindWindow(kind->windowClass, nullptr);
-            HTASK user = platform::user::startUser(m, [&](platform::user::ScriptedUser& u) {
-                                 u.waitActive(platform::user::WindowQuery::parse(std::string("[CLASS:") +
-                                                                                kind->windowClass + "]"));
-                                 u.type("ab\n");
-                                 u.send("{LEFT}+{LEFT}^v");
-                             }).handle();
+            HTASK user =
+                platform::user::startUser(m, [&](platform::user::ScriptedUser& u) {
+                    u.waitActive(platform::user::WindowQuery::parse(std::string("[CLASS:") + kind->windowClass + "]"));
+                    u.type("ab\n");
+                    u.send("{LEFT}+{LEFT}^v");
+                }).handle();
             platform::user::pumpUntilEnded({user});
             std::string typed, shown;
-            ASSERT_TRUE(record().inProgram(kind->moduleName, [&](ProcessorWindows& w) { typed = w.active().text(); },
-                                           "read"));
+            ASSERT_TRUE(record().inProgram(
+                kind->moduleName, [&](ProcessorWindows& w) { typed = w.active().text(); }, "read"));
             EXPECT_EQ(typed, "apasted\r\n") << "the selected b gave way to the paste";
             EXPECT_EQ(GetParent(GetFocus()), frame) << "the keys reach the document window";
 
@@ -172,7 +172,8 @@ TEST_F(MacroProcessorPrograms, APersonTypesAndPastesIntoTheDocumentWindowAndAnOp
                                       ? "FileOpen(Filename:\"C:\\TEMP\\IN.TXT\";AutoDetect:Yes!)"
                                       : "[FileOpen(\"C:\\TEMP\\IN.TXT\",5,\"ASCII\")]";
             EXPECT_EQ(execute(kind->service, kind->topic, {command}), std::vector<bool>{true});
-            record().inProgram(kind->moduleName, [&](ProcessorWindows& w) { shown = w.active().text(); }, "read");
+            record().inProgram(
+                kind->moduleName, [&](ProcessorWindows& w) { shown = w.active().text(); }, "read");
             EXPECT_EQ(shown, "opened\r\n") << "the opened file is the document shown";
             close(*kind);
         }

@@ -88,8 +88,8 @@ protected:
         EXPECT_NE(conv, 0u) << "Word's service takes a conversation without a topic";
         for (const auto& t : texts)
             results.push_back(DdeClientTransaction(reinterpret_cast<const BYTE*>(t.c_str()),
-                                                   static_cast<DWORD>(t.size() + 1), conv, 0, 1, XTYP_EXECUTE,
-                                                   5000, nullptr) != 0);
+                                                   static_cast<DWORD>(t.size() + 1), conv, 0, 1, XTYP_EXECUTE, 5000,
+                                                   nullptr) != 0);
         DdeDisconnect(conv);
         DdeFreeStringHandle(instance, service);
         DdeUninitialize(instance);

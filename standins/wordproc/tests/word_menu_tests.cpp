@@ -123,7 +123,8 @@ TEST_F(WordMenus, QuiraMervaItemsAndToolsMacroRunMacrosOfWordsFolderInWordsTask)
         EXPECT_EQ(runs[0].task, wordTask);
         EXPECT_EQ(runs[1].name, "QSEARCH");
         EXPECT_TRUE(runs[1].args.empty());
-        EXPECT_EQ(missing, "The macro QOPTIONS stopped: there is no macro QOPTIONS (C:\\WINWORD\\MACROS\\QOPTIONS.LUA)");
+        EXPECT_EQ(missing,
+                  "The macro QOPTIONS stopped: there is no macro QOPTIONS (C:\\WINWORD\\MACROS\\QOPTIONS.LUA)");
         closeWord();
     });
 }
@@ -152,8 +153,7 @@ TEST_F(WordMenus, EditItemsWorkOnTheSelectionAndAreGrayedWithoutOne)
         });
         EXPECT_NE(grayed.find("\"Cu&t\" is grayed"), std::string::npos) << grayed;
         EXPECT_EQ(copied, "line");
-        EXPECT_EQ(inWord<std::string>([](WordProcessor& w) { return w.active().text(); }),
-                  "\r\nfirstsecond line");
+        EXPECT_EQ(inWord<std::string>([](WordProcessor& w) { return w.active().text(); }), "\r\nfirstsecond line");
         EXPECT_EQ(clipboardText(), "first");
         closeWord();
     });
@@ -180,8 +180,12 @@ TEST_F(WordMenus, AMouseDragSelectsAndTheScrollBarFollowsTheCursor)
     m.run("main", [&] {
         ASSERT_EQ(control().start(SW_SHOWNORMAL), "");
         HWND word = control().window();
-        control().inWord([](WordProcessor& w) { w.insert("first line\nsecond line"); w.active().moveDocumentStart(); },
-                         "type");
+        control().inWord(
+            [](WordProcessor& w) {
+                w.insert("first line\nsecond line");
+                w.active().moveDocumentStart();
+            },
+            "type");
         // A press left of the first line's text, a drag past its end, a release.
         SendMessage(word, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 10));
         SendMessage(word, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(400, 10));

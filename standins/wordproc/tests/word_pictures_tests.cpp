@@ -23,17 +23,16 @@ namespace {
 
 // A screen of the research client as the citation check pastes it: its
 // columns line up only in a fixed-pitch face.
-constexpr const char* kPastedScreen =
-    "QUIRASEE             214 ARD 771                          Page  1 of  3\n"
-    "\n"
-    "        Orsolan Freight Ltd. v. Harbour Board of Tessaly\n"
-    "\n"
-    "Court:    Court of Appeal              Decided:  12 March 1979\n"
-    "Judges:   Orlen J.A., Vasquez J.A.     Docket:   CA-1978-0441\n"
-    "\n"
-    "  1  Contract - carriage of goods - limitation clause\n"
-    "  2  Negligence - duty of the harbour master\n"
-    "  3  Costs - follow the event\n";
+constexpr const char* kPastedScreen = "QUIRASEE             214 ARD 771                          Page  1 of  3\n"
+                                      "\n"
+                                      "        Orsolan Freight Ltd. v. Harbour Board of Tessaly\n"
+                                      "\n"
+                                      "Court:    Court of Appeal              Decided:  12 March 1979\n"
+                                      "Judges:   Orlen J.A., Vasquez J.A.     Docket:   CA-1978-0441\n"
+                                      "\n"
+                                      "  1  Contract - carriage of goods - limitation clause\n"
+                                      "  2  Negligence - duty of the harbour master\n"
+                                      "  3  Costs - follow the event\n";
 
 void expectLooksAsBefore(HWND window, const char* golden)
 {

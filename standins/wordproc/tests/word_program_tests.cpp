@@ -143,7 +143,12 @@ TEST_F(WordProgram, OtherTasksActOnTheDocumentInsideWordsTask)
         EXPECT_EQ(std::string(buf, n), "first line\r\nsecond");
         f.reset();
 
-        control().inWord([&](WordProcessor& w) { w.newDocument(); pasteError = w.paste(); }, "new");
+        control().inWord(
+            [&](WordProcessor& w) {
+                w.newDocument();
+                pasteError = w.paste();
+            },
+            "new");
         EXPECT_EQ(windowTitle(), "Microsoft Word - Document2");
         EXPECT_EQ(pasteError, "the clipboard holds no text");
         EXPECT_EQ(documentText(), "");

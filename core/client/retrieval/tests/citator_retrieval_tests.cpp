@@ -49,7 +49,8 @@ TEST_F(CitatorRetrieval, RiruVivaInOutlineAndParagraphFormat)
     };
     const Row rows[] = {
         {"outline", true, "[EXECUTE(.ss;.es;.ACO 223 ARD 14)]", "   - followed, Citing Party 20 v. Crown"},
-        {"paragraph", false, "[EXECUTE(.ss;.es;.ACP 223 ARD 14)]", "Citing decisions: followed, Citing Party 1 v. Crown"},
+        {"paragraph", false, "[EXECUTE(.ss;.es;.ACP 223 ARD 14)]",
+         "Citing decisions: followed, Citing Party 1 v. Crown"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -187,8 +188,8 @@ TEST_F(CitatorRetrieval, ALaterRuzaruvuThatFindsNothingIsReadUntilItsEndText)
         EXPECT_EQ(lib.data(caller), 2);
         EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.ss;.es;.RUZ 9 NVR 20)]"), 1);
     });
-    EXPECT_NE(shown.find("RUZARUV'U has no citing references"), std::string::npos) << "the message window showed "
-                                                                                   << shown;
+    EXPECT_NE(shown.find("RUZARUV'U has no citing references"), std::string::npos)
+        << "the message window showed " << shown;
     EXPECT_EQ(activeTitle, "RUZARUV'U") << "the message window is the active one";
 }
 
@@ -206,7 +207,7 @@ TEST_F(CitatorRetrieval, ALaterRuzaruvuThatFindsNothingAndNeverEndsIsBounded)
         standin::research::Handlers samePage;
         samePage.execute = [](const std::string& command) {
             return command == "[EXECUTE(.np)]" ? standin::research::CommandReply::acknowledge()
-                                                 : standin::research::CommandReply::builtin();
+                                               : standin::research::CommandReply::builtin();
         };
         client().handle(samePage);
         m.user([&](platform::user::ScriptedUser& u, platform::user::DialogSteps& steps) {

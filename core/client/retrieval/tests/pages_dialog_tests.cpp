@@ -149,7 +149,8 @@ TEST(PageCountText, OnlyDigitsUpToTheScreens)
         int expected;
     };
     const Row rows[] = {
-        {"0", 4, 0}, {"4", 4, 4}, {"04", 4, 4}, {"5", 4, -1}, {"", 4, -1}, {" 3", 4, -1},
+        {"0", 4, 0},   {"4", 4, 4},   {"04", 4, 4},
+        {"5", 4, -1},  {"", 4, -1},   {" 3", 4, -1},
         {"3 ", 4, -1}, {"-1", 4, -1}, {"99999999999999999999999999999", 4, -1},
     };
     for (const Row& row : rows)
@@ -226,7 +227,8 @@ TEST_F(PagesDialog, CancelOrEscStopsEveryRemainingDocument)
     };
     const Row rows[] = {
         {"Cancel", [](ScriptedUser&, DialogSteps& steps, HWND d) { steps.click(d, IDCANCEL); }},
-        {"Esc", [](ScriptedUser& u, DialogSteps& steps, HWND d) {
+        {"Esc",
+         [](ScriptedUser& u, DialogSteps& steps, HWND d) {
              steps.focus(d, kPagesNumber);
              u.send("{ESC}");
          }},

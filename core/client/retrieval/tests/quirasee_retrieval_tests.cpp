@@ -32,7 +32,8 @@ TEST_F(QuiraseeRetrieval, ManyCasesRunningHeaderAndThirdScreenWithoutPaging)
         const std::string first = clipboardText();
         EXPECT_EQ(first.rfind("     5 ARD 500\r\n", 0), 0u) << first;
         EXPECT_NE(first.find("Paragraph 5 of the opinion.\r\n\r\nParagraph 6 of the opinion.\r\n"), std::string::npos)
-            << "three empty lines become one:\n" << first;
+            << "three empty lines become one:\n"
+            << first;
         EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.fp)]"), 1);
         EXPECT_EQ(lib.info(caller, 6), "2");
 
@@ -49,8 +50,7 @@ TEST_F(QuiraseeRetrieval, ManyCasesRunningHeaderAndThirdScreenWithoutPaging)
 
         ASSERT_EQ(lib.data(caller), 3);
         const std::string fourth = clipboardText();
-        EXPECT_EQ(fourth.rfind("The judgment is affirmed.\r\n", 0), 0u) << "read below the running header:\n"
-                                                                        << fourth;
+        EXPECT_EQ(fourth.rfind("The judgment is affirmed.\r\n", 0), 0u) << "read below the running header:\n" << fourth;
         EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.np)]"), 3);
         EXPECT_EQ(lib.info(caller, 6), "4") << "never above the screen count";
         EXPECT_EQ(lib.info(caller, 4), "1");

@@ -18,7 +18,8 @@ inline std::string caseParagraph(int n) { return "| Paragraph " + std::to_string
 // third screen nothing but empty lines, its fourth a short ending.
 inline std::string longCase(const std::string& cites)
 {
-    std::string text = "[case]\n" + cites + "name: Harl Grain Co. v. Minster\ncourt: Court of Appeal of Ardenia\n"
+    std::string text = "[case]\n" + cites +
+                       "name: Harl Grain Co. v. Minster\ncourt: Court of Appeal of Ardenia\n"
                        "date: 1992-05-04\npages: 14-40\nsource: ARDLAW;CASES\ntext:\n";
     int paragraph = 0;
     for (int i = 0; i < 5; ++i)

@@ -69,9 +69,9 @@ TEST_F(RetrievalEndings, AFailingClientEndsTheRetrievalWithMinusOne)
 {
     struct Row {
         const char* name;
-        int screensFirst;      // delivered before the fault
+        int screensFirst;  // delivered before the fault
         Handlers fault;
-        const char* boxText;   // "" when no box shows
+        const char* boxText;  // "" when no box shows
     };
     Handlers missingLine;
     missingLine.request = [](const std::string& item) {
@@ -134,8 +134,7 @@ TEST_F(RetrievalEndings, TheClientIsSignedOffWhenEverythingIsDelivered)
     withCitation(request, [&](const LoadedLibrary& lib) {
         ASSERT_EQ(startResult, kRetrievalReady);
         EXPECT_EQ(client().status(), standin::research::Status::Ready);
-        while (lib.data(caller) >= 3) {
-        }
+        while (lib.data(caller) >= 3) {}
         const size_t mark = transcriptMark();
         EXPECT_EQ(lib.data(caller), 2);
         EXPECT_EQ(countOf(commandsFrom(mark), "[SIGNOFF()]"), 0) << "the wrap-up runs once";
@@ -169,8 +168,7 @@ TEST_F(RetrievalEndings, TheClientIsClosedWhenEverythingIsDelivered)
     withCitation(request, [&](const LoadedLibrary& lib) {
         ASSERT_EQ(startResult, kRetrievalReady);
         int answer = 0;
-        while ((answer = lib.data(caller)) >= 3) {
-        }
+        while ((answer = lib.data(caller)) >= 3) {}
         EXPECT_EQ(answer, 2);
         SessionRecord& session = *lib.state().session.record;
         EXPECT_EQ(session.conversation, 0u) << "disconnected before the client closes";

@@ -38,7 +38,7 @@ struct CitationRequest {
     const char* citation = "223 ARD 14";
     int16_t appType = 2;  // Microsoft Word 6.0
     bool selectiveDisplay = false;
-    bool newShadowFile = true;   // "C&reate New Shadow File" (1006) checked
+    bool newShadowFile = true;    // "C&reate New Shadow File" (1006) checked
     bool insertAtCursor = false;  // "&Insert at Cursor" (1014) checked
     bool closeClientWhenDone = false;
     bool signOffWhenDone = false;
@@ -113,7 +113,10 @@ protected:
         client().setLogonId("QMV100A");
     }
 
-    standin::research::ResearchClientControl& client() { return standin::research::ResearchClientControl::of(m.machine); }
+    standin::research::ResearchClientControl& client()
+    {
+        return standin::research::ResearchClientControl::of(m.machine);
+    }
 
     // The body runs once startCitationRetrieval has answered (startResult);
     // afterwards the caller ends the session and the client is closed, and

@@ -29,7 +29,8 @@ TEST_F(ServiceSequence, QuirastatReadsASectionWithItsRunningHeader)
         const std::string first = clipboardText();
         EXPECT_EQ(first.rfind("14 ARC 201. Use of water", 0), std::string::npos);
         EXPECT_EQ(first.rfind("(1) A riparian owner may take water for ordinary use.\r\n", 0), 0u)
-            << "read from line 4:\n" << first;
+            << "read from line 4:\n"
+            << first;
 
         ASSERT_EQ(lib.data(caller), 3);
         const std::string second = clipboardText();
@@ -37,8 +38,8 @@ TEST_F(ServiceSequence, QuirastatReadsASectionWithItsRunningHeader)
 
         ASSERT_EQ(lib.data(caller), 3);
         const std::string third = clipboardText();
-        EXPECT_EQ(third.rfind("(44) A riparian owner", 0), 0u)
-            << "later screens are read below the running header:\n" << third;
+        EXPECT_EQ(third.rfind("(44) A riparian owner", 0), 0u) << "later screens are read below the running header:\n"
+                                                               << third;
         EXPECT_EQ(third.find("Use of water by riparian owners"), std::string::npos) << third;
         EXPECT_EQ(countOf(commandsFrom(start), "[EXECUTE(.np)]"), 2);
         EXPECT_EQ(lib.info(caller, 6), "3");

@@ -61,8 +61,8 @@ TEST_F(BadScreens, ScreenCountsThatDoNotFitOrDoNotParseAreHeldOrRefused)
          screenWith({{12, "There are 4,294,967,297 QUIRA screens in this section."}}), kLargestCount},
         {"Riru-Viva, Screen 1 of 70000", kRiruViva, screenWith({{4, "HEADING:" + at(61 - 8, "Screen 1 of 70000")}}),
          kLargestCount},
-        {"QUIRASEE, a negative count", kQuirasee,
-         screenWith({{5, "The CASE displayed contains -42 QUIRA screens."}}), 0},
+        {"QUIRASEE, a negative count", kQuirasee, screenWith({{5, "The CASE displayed contains -42 QUIRA screens."}}),
+         0},
         {"QUIRASEE, commas only", kQuirasee, screenWith({{5, "The CASE displayed contains ,,, QUIRA screens."}}), 0},
         {"QUIRASEE, control characters as the count", kQuirasee,
          screenWith({{5, "The CASE displayed contains " + controlCharacters() + " QUIRA screens."}}), 0},
@@ -112,8 +112,7 @@ TEST_F(BadScreens, DocumentCountsThatDoNotFitOrDoNotParseAreHeldOrRefused)
         {"QUIRASEE, the list runs off the screen", kQuirasee,
          screenWith({{1, "QUIRASEE has found 3 documents for X."}}, 1), 0},
         {"QUIRASEE, no documents word", kQuirasee, screenWith({{1, "QUIRASEE has found 3"}, {2, rule}}), 0},
-        {"QUIRASTAT, no sections word", kQuirastat,
-         screenWith({{1, "QRSTAT has found 3 To see them"}}), 0},
+        {"QUIRASTAT, no sections word", kQuirastat, screenWith({{1, "QRSTAT has found 3 To see them"}}), 0},
         {"no lines at all", kQuirasee, {}, 0},
     };
     withScreens([&](LibraryState& state, SessionRecord& session) {

@@ -25,7 +25,7 @@ protected:
             standin::research::Handlers keepScreen;
             keepScreen.execute = [](const std::string& command) {
                 return command == "[EXECUTE(P)]" ? standin::research::CommandReply::acknowledge()
-                                                    : standin::research::CommandReply::builtin();
+                                                 : standin::research::CommandReply::builtin();
             };
             client().handle(keepScreen);
             body(lib.state(), *lib.state().session.record);
@@ -50,6 +50,9 @@ inline std::vector<std::string> screenWith(std::initializer_list<std::pair<int, 
     return screen;
 }
 
-inline std::string at(int column, const std::string& text) { return std::string(static_cast<size_t>(column - 1), ' ') + text; }
+inline std::string at(int column, const std::string& text)
+{
+    return std::string(static_cast<size_t>(column - 1), ' ') + text;
+}
 
 }  // namespace core::tests

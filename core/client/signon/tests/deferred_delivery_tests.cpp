@@ -41,7 +41,7 @@ TEST_F(DeferredDelivery, TheNoticeIsAnsweredWithNAndTheClientThenTyped)
         ASSERT_TRUE(signOn(state, session));
         EXPECT_TRUE(state.link.clientByExecute);
         EXPECT_EQ(commands(), (std::vector<std::string>{"[SIGNON(*******,ACME-1)]", "[EXECUTE(n)]",
-                                                         "[EXECUTE(.ss;.es)]", "[EXECUTE(ACME-1)]"}));
+                                                        "[EXECUTE(.ss;.es)]", "[EXECUTE(ACME-1)]"}));
         EXPECT_EQ(client().runningClient()->client(m.machine.clock().elapsed()), "ACME-1");
         EXPECT_TRUE(m.machine.events().ofKind("msgbox").empty());
     });
@@ -60,7 +60,7 @@ TEST_F(DeferredDelivery, TheNoticeComesBeforeThePricingMenu)
         ASSERT_TRUE(signOn(state, session));
         m.finishUsers();
         EXPECT_EQ(commands(), (std::vector<std::string>{"[SIGNON(*******,ACME-1)]", "[EXECUTE(n)]", "[EXECUTE(2)]",
-                                                         "[EXECUTE(.ss;.es)]", "[EXECUTE(ACME-1)]"}));
+                                                        "[EXECUTE(.ss;.es)]", "[EXECUTE(ACME-1)]"}));
         EXPECT_EQ(client().runningClient()->client(m.machine.clock().elapsed()), "ACME-1");
     });
 }
@@ -80,9 +80,17 @@ TEST_F(DeferredDelivery, TheScreenDecidesBetweenNoticeRefusalAndPassing)
     const Row rows[] = {
         {"notice in any case", 6, notice, true, {"[EXECUTE(n)]"}, ""},
         {"notice a column late", 6, " " + notice, true, {}, ""},
-        {"refused ID", 22, "QMV999Z " + refusalTail, false, {},
+        {"refused ID",
+         22,
+         "QMV999Z " + refusalTail,
+         false,
+         {},
          "QMV999Z is not a valid user id.\r\nEnter the correct one in the QUIRA-MERVA Setup Dialog and restart."},
-        {"refusal in upper case", 22, "QMV999Z DOES NOT APPEAR", false, {},
+        {"refusal in upper case",
+         22,
+         "QMV999Z DOES NOT APPEAR",
+         false,
+         {},
          "QMV999Z is not a valid user id.\r\nEnter the correct one in the QUIRA-MERVA Setup Dialog and restart."},
         {"other words after the first", 22, "QMV999Z does not apply here", true, {}, ""},
         {"two blanks after the word", 22, "QMV999Z  does not appear", true, {}, ""},

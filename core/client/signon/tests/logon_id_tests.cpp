@@ -33,8 +33,8 @@ TEST(LogonIdRules, SevenLettersAndDigitsEndingInALetter)
         bool valid;
     };
     const Row rows[] = {
-        {"QMV100A", true}, {"qmv100a", true}, {"ABCDEFG", true},  {"1234567", false},
-        {"QMV1001", false}, {"QMV10A", false}, {"QMV-10A", false}, {"QMV100AB", false},
+        {"QMV100A", true},  {"qmv100a", true},  {"ABCDEFG", true},  {"1234567", false},
+        {"QMV1001", false}, {"QMV10A", false},  {"QMV-10A", false}, {"QMV100AB", false},
         {"", false},        {"QMV 10A", false}, {nullptr, false},
     };
     for (const auto& row : rows)

@@ -30,7 +30,10 @@ protected:
 
     void SetUp() override { platform::install(m.machine, standin::research::researchClientManifest()); }
 
-    standin::research::ResearchClientControl& client() { return standin::research::ResearchClientControl::of(m.machine); }
+    standin::research::ResearchClientControl& client()
+    {
+        return standin::research::ResearchClientControl::of(m.machine);
+    }
 
     // Runs `body` with a session for `clientText`.
     void withSession(const std::string& clientText, const std::function<void(LibraryState&, SessionRecord&)>& body)

@@ -106,7 +106,8 @@ TEST_F(SignOn, WithClientValidationTheClientIsEnteredOnlyOnAClientAlreadyOnlineA
         ASSERT_TRUE(replaceSessionText(session, SessionText::Client, "BETA-2"));
         ASSERT_TRUE(signOn(state, session));
         EXPECT_STREQ(session.clientText, "");
-        EXPECT_EQ(commands(), (std::vector<std::string>{"[SIGNON(*******,ACME-1)]", "[EXECUTE(.ss;.es)]", "[CLIENT()]"}));
+        EXPECT_EQ(commands(),
+                  (std::vector<std::string>{"[SIGNON(*******,ACME-1)]", "[EXECUTE(.ss;.es)]", "[CLIENT()]"}));
     });
 }
 
@@ -143,8 +144,12 @@ TEST_F(SignOn, FailuresBeforeTheServiceAnswersAreReportedOnceOrNotAtAll)
     };
     const Row rows[] = {
         {"the logon ID library fails", true, false, false, {}, {}},
-        {"the client refuses the sign-on", false, true, false,
-         {"Unable to connect to QUIRA-MERVA online services."}, {"[SIGNON(*******,ACME-1)]"}},
+        {"the client refuses the sign-on",
+         false,
+         true,
+         false,
+         {"Unable to connect to QUIRA-MERVA online services."},
+         {"[SIGNON(*******,ACME-1)]"}},
         {"the user cancels during the sign-on", false, false, true, {}, {"[SIGNON(*******,ACME-1)]"}},
     };
     client().setLogonId(kKnownId);

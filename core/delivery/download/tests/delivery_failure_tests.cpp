@@ -97,8 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                    .result = delivery::kTemporaryFileFailed,
                    .messages = {"Unable to open temporary file.\n"}},
         FailureRow{.name = "the target cannot be made",
-                   .arrange = [](DeliveryFailures& t,
-                                 const LoadedLibrary&) { t.machine().machine.faults().makeUnwritable("C:\\TEMP\\FAILED.DOC"); },
+                   .arrange =
+                       [](DeliveryFailures& t, const LoadedLibrary&) {
+                           t.machine().machine.faults().makeUnwritable("C:\\TEMP\\FAILED.DOC");
+                       },
                    .result = delivery::kTargetFileFailed,
                    .messages = {"Unable to open C:\\TEMP\\FAILED.DOC.\n"}},
         FailureRow{.name = "Word's program file is missing",

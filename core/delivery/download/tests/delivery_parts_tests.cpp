@@ -26,7 +26,8 @@ TEST(OpenCommands, PutSafePathsInAndRefuseWhatCouldBreakOutOrWouldNotFit)
     // Ami Pro's 68-byte buffer takes a path of 43 characters.
     const std::string longestAmiPro(43, 'A');
     const Row rows[] = {
-        {"[FileOpen(\"%s\",0)]", "C:\\NOTES\\MEMO.DOC", kApplicationCommandBytes, "[FileOpen(\"C:\\NOTES\\MEMO.DOC\",0)]"},
+        {"[FileOpen(\"%s\",0)]", "C:\\NOTES\\MEMO.DOC", kApplicationCommandBytes,
+         "[FileOpen(\"C:\\NOTES\\MEMO.DOC\",0)]"},
         {"[FileOpen(\"%s\",0)]", "", kApplicationCommandBytes, "[FileOpen(\"\",0)]"},
         {"[FileOpen(\"%s\",0)]", "C:\\A\",1)][FileExit]", kApplicationCommandBytes, std::nullopt},
         {"[FileOpen(\"%s\",0)]", "C:\\A]B", kApplicationCommandBytes, std::nullopt},
@@ -35,7 +36,8 @@ TEST(OpenCommands, PutSafePathsInAndRefuseWhatCouldBreakOutOrWouldNotFit)
         {"[FileOpen(\"%s\",5,\"ASCII\")]", longestAmiPro, kAmiProCommandBytes,
          "[FileOpen(\"" + longestAmiPro + "\",5,\"ASCII\")]"},
         {"[FileOpen(\"%s\",5,\"ASCII\")]", longestAmiPro + "B", kAmiProCommandBytes, std::nullopt},
-        {"[FileOpen(\"%s\",0)]", std::string(115, 'P'), kApplicationCommandBytes, "[FileOpen(\"" + std::string(115, 'P') + "\",0)]"},
+        {"[FileOpen(\"%s\",0)]", std::string(115, 'P'), kApplicationCommandBytes,
+         "[FileOpen(\"" + std::string(115, 'P') + "\",0)]"},
         {"[FileOpen(\"%s\",0)]", std::string(116, 'P'), kApplicationCommandBytes, std::nullopt},
     };
     for (const auto& row : rows)
@@ -47,7 +49,8 @@ TEST(TargetDialog, FiltersByTypeAndStartsInTheDownloadDirectory)
     EXPECT_STREQ(targetFilter(config::AppType::Word6), "Word 6 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
     EXPECT_STREQ(targetFilter(config::AppType::Word2), "Word 2 Documents (*.doc)|*.doc|All Files (*.*)|*.*||");
     EXPECT_STREQ(targetFilter(config::AppType::WordPerfect60), targetFilter(config::AppType::WordPerfect61));
-    EXPECT_STREQ(targetFilter(config::AppType::WordPerfect52), "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||");
+    EXPECT_STREQ(targetFilter(config::AppType::WordPerfect52),
+                 "WordPerfect 5.2 Documents (*.wpd)|*.wpd|All Files (*.*)|*.*||");
     EXPECT_STREQ(targetFilter(config::AppType::AmiPro), "AmiPro 3.0X Documents (*.sam)|*.sam|All Files (*.*)|*.*||");
     for (int16_t type : {0, 1, 5, 8, 10})
         EXPECT_EQ(targetFilter(config::appTypeOf(type)), nullptr) << type;
@@ -128,7 +131,8 @@ TEST_F(DeliveryParts, AFailedCopyStopsTheItemsWithItsMessage)
         }
         auto& boxes = m.answerBoxes(1);
         m.machine.faults().failFileWrite(1);
-        EXPECT_EQ(deliverToWordProcessor(lib.state().config, *wordProcessorTarget(config::AppType::Word6), list), kCopyFailed);
+        EXPECT_EQ(deliverToWordProcessor(lib.state().config, *wordProcessorTarget(config::AppType::Word6), list),
+                  kCopyFailed);
         m.finishUsers();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, "Unable to copy tempory file to specified path.");

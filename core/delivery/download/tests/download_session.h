@@ -100,9 +100,8 @@ protected:
         });
     }
 
-    static void saveAsStep(platform::user::ScriptedUser& u, platform::user::DialogSteps& steps,
-                           const std::string& name, std::string* title = nullptr,
-                           const std::function<void()>& first = {})
+    static void saveAsStep(platform::user::ScriptedUser& u, platform::user::DialogSteps& steps, const std::string& name,
+                           std::string* title = nullptr, const std::function<void()>& first = {})
     {
         platform::user::WindowQuery query;
         query.className = "#32770";
@@ -190,7 +189,8 @@ protected:
         m.closeResearchClient(lib);
         emptyClipboard();
         DestroyWindow(caller);
-        EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before) << "something of the download was left behind";
+        EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before)
+            << "something of the download was left behind";
     }
 };
 

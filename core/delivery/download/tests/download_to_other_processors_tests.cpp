@@ -75,14 +75,14 @@ TEST_P(DownloadToProcessor, StartsTheProgramWaitsAsItNeedsAndSendsItsFileOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DownloadToProcessor,
-    ::testing::Values(
-        ProcessorRow{"WordPerfect 6.0", "WPWIN60", "WordPerfect",
-                     "FileOpen(Filename:\"C:\\TEMP\\CASE.WPD\";Format:ANSIText_Windows!)", 4},
-        ProcessorRow{"WordPerfect 6.1", "WPWIN61", "WordPerfect",
-                     "FileOpen(Filename:\"C:\\TEMP\\CASE.WPD\";Format:ANSIText_Windows!)", 4},
-        ProcessorRow{"WordPerfect 5.2", "WPWINFIL", "WordPerfect",
-                     "FileOpen(Filename:\"C:\\TEMP\\CASE.WPD\";AutoDetect:Yes!)", 2},
-        ProcessorRow{"Ami Pro 3.0", "AMIPROUI", "AmiProWndA", "[FileOpen(\"C:\\TEMP\\CASE.WPD\",5,\"ASCII\")]", -1}),
+    ::testing::Values(ProcessorRow{"WordPerfect 6.0", "WPWIN60", "WordPerfect",
+                                   "FileOpen(Filename:\"C:\\TEMP\\CASE.WPD\";Format:ANSIText_Windows!)", 4},
+                      ProcessorRow{"WordPerfect 6.1", "WPWIN61", "WordPerfect",
+                                   "FileOpen(Filename:\"C:\\TEMP\\CASE.WPD\";Format:ANSIText_Windows!)", 4},
+                      ProcessorRow{"WordPerfect 5.2", "WPWINFIL", "WordPerfect",
+                                   "FileOpen(Filename:\"C:\\TEMP\\CASE.WPD\";AutoDetect:Yes!)", 2},
+                      ProcessorRow{"Ami Pro 3.0", "AMIPROUI", "AmiProWndA",
+                                   "[FileOpen(\"C:\\TEMP\\CASE.WPD\",5,\"ASCII\")]", -1}),
     rowName);
 
 TEST_F(DownloadSession, AmiProIsNotSentAPathLongerThanItsCommandHolds)

@@ -60,7 +60,8 @@ TEST_F(DownloadToWord, EachDocumentGoesIntoTheFileTheUserNamedAndWordOpensIt)
         EXPECT_EQ(delivered.rfind(kCaseFirstLine, 0), 0u) << delivered.substr(0, 200);
         // Screen 3 holds only empty lines and arrives as one blank line; the
         // screens follow each other without anything between them.
-        EXPECT_NE(delivered.find("Paragraph 36 of the opinion.\r\n \r\nThe judgment is affirmed.\r\n"), std::string::npos)
+        EXPECT_NE(delivered.find("Paragraph 36 of the opinion.\r\n \r\nThe judgment is affirmed.\r\n"),
+                  std::string::npos)
             << delivered;
         EXPECT_EQ(wordDocuments(), (std::vector<OpenedDocument>{{"Document1", ""}, {"CASE.DOC", delivered}}));
         finish(lib, before);
@@ -91,15 +92,14 @@ TEST_F(DownloadToWord, TwoDocumentsTwoFilesAndWordAlreadyRunningIsOnlyBroughtUp)
         EXPECT_NE(history.find("Harl Grain Co. v. Minster"), std::string::npos) << history.substr(0, 300);
         EXPECT_EQ(history.find(kCaseFirstLine), std::string::npos) << "the case is not in the history's file";
         EXPECT_EQ(decision.rfind(kCaseFirstLine, 0), 0u) << decision.substr(0, 200);
-        EXPECT_EQ(wordDocuments(), (std::vector<OpenedDocument>{
-                                       {"Document1", ""}, {"HISTORY.DOC", history}, {"CASE.DOC", decision}}));
+        EXPECT_EQ(wordDocuments(),
+                  (std::vector<OpenedDocument>{{"Document1", ""}, {"HISTORY.DOC", history}, {"CASE.DOC", decision}}));
         EXPECT_TRUE(IsZoomed(word().window()));
         m.finishUsers();
         m.closeResearchClient(lib);
         emptyClipboard();
         DestroyWindow(caller);
-        EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before)
-            << "the running Word keeps only what it had";
+        EXPECT_EQ(withoutTabLibraryObjects(m.resources(), before), before) << "the running Word keeps only what it had";
         closeWord();
     });
 }

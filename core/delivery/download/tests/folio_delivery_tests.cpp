@@ -62,8 +62,7 @@ protected:
             wc.lpszClassName = "FolioFrame";
             RegisterClass(&wc);
         }
-        return CreateWindow("FolioFrame", "VIEWS", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, 0, 0, 0,
-                            nullptr);
+        return CreateWindow("FolioFrame", "VIEWS", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, 0, 0, 0, nullptr);
     }
     // A research session whose target the caller set to a Folio type.
     void runFolio(int16_t appType, bool appendFirst, const std::function<void(const LoadedLibrary&, int16_t)>& check,

@@ -100,7 +100,8 @@ TEST(KeyLanguage, DeepNestingKeepsItsMeaning)
     KeyList list;
     ASSERT_EQ(parseKeyText((std::string(300000, '(') + "a" + std::string(300000, ')')).c_str(), list), kKeysPlayed);
     EXPECT_EQ(keysOf(list), std::vector<uint16_t>{'A'});
-    ASSERT_EQ(parseKeyText((std::string(1000, '%') + "(" + std::string(1000, '(') + ")").c_str(), list), kGroupNotClosed);
+    ASSERT_EQ(parseKeyText((std::string(1000, '%') + "(" + std::string(1000, '(') + ")").c_str(), list),
+              kGroupNotClosed);
     ASSERT_EQ(parseKeyText((std::string(1000, '(') + "+" + std::string(1000, ')')).c_str(), list), kKeysPlayed);
     EXPECT_EQ(keysOf(list), (std::vector<uint16_t>{S, S}));
 }

@@ -37,7 +37,10 @@ LRESULT typingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Typed* t = typedInto(window);
     switch (message) {
-    case WM_KEYDOWN: case WM_KEYUP: case WM_SYSKEYDOWN: case WM_SYSKEYUP: {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP: {
         const bool system = message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
         const bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
         if (!t->keys.empty())

@@ -184,8 +184,7 @@ TEST(Browse, AnswersTwoHundredThreeWhenTheDialogFails)
         }
         writeFile(deep + "\\FILE.TXT");
         m.user([&](ScriptedUser& u, DialogSteps& steps) {
-            enterInParts(u, steps,
-                         {deep.substr(0, 118), deep.substr(119, 115), deep.substr(235) + "\\FILE.TXT"});
+            enterInParts(u, steps, {deep.substr(0, 118), deep.substr(119, 115), deep.substr(235) + "\\FILE.TXT"});
         });
         const Browsed failed = browse(macro);
         m.finishUsers();

@@ -119,7 +119,8 @@ TEST(FileList, KeepsCountDirectoryAndNamesInOneShareableMovableBlock)
         const HGLOBAL block = lib.state().delivery.macroFunctions.fileList.handle();
         ASSERT_NE(block, 0);
         EXPECT_EQ(GlobalFlags(block), GMEM_SHARE) << "shareable and unlocked between calls";
-        const char expected[] = "\x03\x00" "C:\\DOCS\\\0A.TXT\0B.TXT\0C.DOC";
+        const char expected[] = "\x03\x00"
+                                "C:\\DOCS\\\0A.TXT\0B.TXT\0C.DOC";
         ASSERT_EQ(GlobalSize(block), sizeof expected);
         const char* bytes = static_cast<const char*>(GlobalLock(block));
         EXPECT_EQ(std::string(bytes, sizeof expected), std::string(expected, sizeof expected));
@@ -146,7 +147,8 @@ TEST(FileList, RunningOutOfMemoryAnswersMinusTwoAndKeepsNoList)
             EXPECT_EQ(macro.getFiles("C:\\DOCS\\*.*"), row.result) << "allocation " << row.failingAllocation;
             m.machine.faults().failGlobalAllocation(0);
             const bool listed = row.result > 0;
-            EXPECT_EQ(lib.state().delivery.macroFunctions.fileList.exists(), listed) << "allocation " << row.failingAllocation;
+            EXPECT_EQ(lib.state().delivery.macroFunctions.fileList.exists(), listed)
+                << "allocation " << row.failingAllocation;
             EXPECT_EQ(liveBlocks(m), before + (listed ? 1 : 0)) << "allocation " << row.failingAllocation;
             EXPECT_EQ(macro.fileName(1), listed ? "C:\\DOCS\\A.TXT" : "") << "allocation " << row.failingAllocation;
         }

@@ -40,8 +40,8 @@ struct MacroLibrary {
     }
     int16_t setIniText(const char* section, const char* key, const char* file, const char* value) const
     {
-        return proc<int16_t (*)(const char*, const char*, const char*, const char*)>("DSETINITEXT")(section, key,
-                                                                                                   file, value);
+        return proc<int16_t (*)(const char*, const char*, const char*, const char*)>("DSETINITEXT")(section, key, file,
+                                                                                                    value);
     }
     std::string appFile(const char* module) const
     {

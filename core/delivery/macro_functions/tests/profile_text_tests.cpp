@@ -28,8 +28,9 @@ void writeIni(const char* text)
 TEST(IniText, ReadsAValueOrTheKeyNamesOfASection)
 {
     const std::string longValue(320, 'v');
-    const std::string ini = ("[Paths]\r\nA=C:\\DOCS\r\nB=two words\r\nQuoted=\"in quotes\"\r\nEmpty=\r\n[Long]\r\nValue=" + longValue +
-              "\r\n");
+    const std::string ini =
+        ("[Paths]\r\nA=C:\\DOCS\r\nB=two words\r\nQuoted=\"in quotes\"\r\nEmpty=\r\n[Long]\r\nValue=" + longValue +
+         "\r\n");
     struct Row {
         const char* section;
         const char* key;

@@ -24,9 +24,23 @@ TEST(CharacterType, ClassifiesTheTextFromItsLastCharacterToItsFirst)
         int16_t type;
     };
     const Row rows[] = {
-        {"abc", 1},      {"123", 2},  {"a1", 3},   {"1a", 3},    {"a 1", 4},  {"a-1", 0}, {"", 0},
-        {"Z\xFCrich", 1},   {"ab ", 4},  {" ", 4},    {"a1 b2", 4}, {"a\t1", 0}, {"12.5", 0}, {nullptr, 0},
-        {"\xE9\xE8" "9", 3},
+        {"abc", 1},
+        {"123", 2},
+        {"a1", 3},
+        {"1a", 3},
+        {"a 1", 4},
+        {"a-1", 0},
+        {"", 0},
+        {"Z\xFCrich", 1},
+        {"ab ", 4},
+        {" ", 4},
+        {"a1 b2", 4},
+        {"a\t1", 0},
+        {"12.5", 0},
+        {nullptr, 0},
+        {"\xE9\xE8"
+         "9",
+         3},
     };
     QuiraVkMachine m;
     m.run([&](const LoadedLibrary& lib) {
@@ -72,7 +86,12 @@ TEST(Lobster, TransformsACopyOfTheText)
         {"", 7, ""},
         {"", 8, ""},
         {"", 10, ""},
-        {"stra\xDF" "e", 11, "STRA\xDF" "E"}, {"\xE4\xF6", 11, "\xC4\xD6"},
+        {"stra\xDF"
+         "e",
+         11,
+         "STRA\xDF"
+         "E"},
+        {"\xE4\xF6", 11, "\xC4\xD6"},
         {"MIXED case", 11, "MIXED CASE"},
         {"MIXED Case", 12, "mixed case"},
         {"abc", 0, ""},
@@ -142,8 +161,14 @@ TEST(Lobster, ReadsTheEnvironmentByNameWithoutRegardToCase)
         const char* value;
     };
     const Row rows[] = {
-        {"TEMP", "C:\\TEMP"},  {"temp", "C:\\TEMP"},    {"Quira", "C:\\QUIRA\\DATA"}, {"QUIRA =x", "C:\\QUIRA\\DATA"},
-        {"QUIR", ""},          {"QUIRAS", ""},          {"", ""},                     {"EMPTY", ""},
+        {"TEMP", "C:\\TEMP"},
+        {"temp", "C:\\TEMP"},
+        {"Quira", "C:\\QUIRA\\DATA"},
+        {"QUIRA =x", "C:\\QUIRA\\DATA"},
+        {"QUIR", ""},
+        {"QUIRAS", ""},
+        {"", ""},
+        {"EMPTY", ""},
         {"PATH", "C:\\WINDOWS;C:\\WINDOWS\\SYSTEM"},
     };
     QuiraVkMachine m;
@@ -197,9 +222,16 @@ TEST(LastChar, FindsTheLastOccurrenceOfTheFirstCharacter)
         int16_t position;
     };
     const Row rows[] = {
-        {"C:\\DOCS\\A.TXT", "\\", 8}, {"C:\\DOC\\A", "\\", 7},   {"a.b.c", ".x", 4}, {"abc", "d", 0},
-        {"abc", "A", 0},              {"abc", "", 0},           {"", "a", 0},       {nullptr, "a", 0},
-        {"abc", nullptr, 0},          {"aaa", "a", 3},
+        {"C:\\DOCS\\A.TXT", "\\", 8},
+        {"C:\\DOC\\A", "\\", 7},
+        {"a.b.c", ".x", 4},
+        {"abc", "d", 0},
+        {"abc", "A", 0},
+        {"abc", "", 0},
+        {"", "a", 0},
+        {nullptr, "a", 0},
+        {"abc", nullptr, 0},
+        {"aaa", "a", 3},
     };
     QuiraVkMachine m;
     m.run([&](const LoadedLibrary& lib) {
@@ -219,10 +251,11 @@ TEST(InStr, FindsThePatternAtOrAfterTheStartWithoutRegardToCase)
         int16_t position;
     };
     const Row rows[] = {
-        {1, "abcabc", "BC", 2},   {3, "abcabc", "bc", 5},   {5, "abcabc", "bc", 5},  {6, "abcabc", "bc", 0},
-        {5, "abcabc", "bca", 0},  {1, "abc", "abcd", 0},    {1, "abc", "x", 0},      {0, "abcabc", "bc", 0},
-        {-3, "abcabc", "bc", 0},  {7, "abcabc", "bc", 0},   {99, "abc", "a", 0},     {1, nullptr, "a", 0},
-        {1, "abc", nullptr, 1},   {2, "abc", "", 2},        {1, "x\xC4\xD6", "\xE4\xF6", 2},
+        {1, "abcabc", "BC", 2}, {3, "abcabc", "bc", 5},  {5, "abcabc", "bc", 5},
+        {6, "abcabc", "bc", 0}, {5, "abcabc", "bca", 0}, {1, "abc", "abcd", 0},
+        {1, "abc", "x", 0},     {0, "abcabc", "bc", 0},  {-3, "abcabc", "bc", 0},
+        {7, "abcabc", "bc", 0}, {99, "abc", "a", 0},     {1, nullptr, "a", 0},
+        {1, "abc", nullptr, 1}, {2, "abc", "", 2},       {1, "x\xC4\xD6", "\xE4\xF6", 2},
     };
     QuiraVkMachine m;
     m.run([&](const LoadedLibrary& lib) {

@@ -158,8 +158,8 @@ TEST(WordPerfectBridge, WpQuiraDialogStoresAllFiveTextsWithAnEmptyClient)
         ASSERT_EQ(lib.proc<NoArgs>("WPQUIRALOADDLL")(), 1);
         const HWND caller = makeCallerWindow("WordPerfect - [Document1]");
         m.cancelResearchDialog();
-        result = lib.proc<WpDialogProc>("WPQUIRADIALOG")(caller, "123 NVR 456", "", "WordPerfect", "6.1", 0,
-                                                          "extra words");
+        result =
+            lib.proc<WpDialogProc>("WPQUIRADIALOG")(caller, "123 NVR 456", "", "WordPerfect", "6.1", 0, "extra words");
         m.finishUsers();
         EXPECT_EQ(wp.variable("WPTmpVar1"), "123 NVR 456");
         EXPECT_EQ(wp.variable("WPTmpVar2"), "");

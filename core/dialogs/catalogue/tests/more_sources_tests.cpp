@@ -32,9 +32,9 @@ const Entries kInstalledFavourites = {"ARDLAW;ALLARD\tArdenian cases and code", 
                                       "NVRLAW;CASES\tNorthvale court cases"};
 
 struct MoreSources {
-    std::string sourceBefore;   // typed into the Source field first ("" leaves it)
-    bool autoAdd = false;       // the catalogue's check box
-    const char* type = nullptr; // choices in the catalogue; nullptr keeps the start
+    std::string sourceBefore;    // typed into the Source field first ("" leaves it)
+    bool autoAdd = false;        // the catalogue's check box
+    const char* type = nullptr;  // choices in the catalogue; nullptr keeps the start
     const char* category = nullptr;
     const char* source = nullptr;
     bool cancel = false;
@@ -53,8 +53,7 @@ struct Seen {
 std::vector<std::string> storedFavourites()
 {
     std::vector<char> names(core::config::kListKeyNamesSize, '\0');
-    GetPrivateProfileString("LIBRARY/FILES", nullptr, "", names.data(), static_cast<int>(names.size()),
-                            "QUIRA-VK.INI");
+    GetPrivateProfileString("LIBRARY/FILES", nullptr, "", names.data(), static_cast<int>(names.size()), "QUIRA-VK.INI");
     std::vector<std::string> keys;
     for (const char* key = names.data(); *key; key += std::strlen(key) + 1) {
         char value[144] = {};
@@ -148,18 +147,31 @@ TEST(MoreSources, AutoAddSourceAddsANewSourceToTheFavourites)
     const char* kOneSource = "[Category Type]\r\nAll=\r\n[All]\r\nOnly=\r\n[Only]\r\nNEWLIB;NEWFILE=\r\n";
     const char* kAFavouritesBeginning = "[Category Type]\r\nAll=\r\n[All]\r\nOnly=\r\n[Only]\r\nnvrlaw;ca=\r\n";
     const std::vector<Row> rows = {
-        {"a new source with a description", nullptr,
+        {"a new source with a description",
+         nullptr,
          {"", true, "Jurisdiction", "Northvale", "TAXLIB;RULES"},
          plus(kInstalledFavourites, "TAXLIB;RULES\tTax rulings"),
          "TAXLIB;RULES@Tax rulings="},
-        {"a new source without a description", kOneSource, {"", true}, plus(kInstalledFavourites, "NEWLIB;NEWFILE"),
+        {"a new source without a description",
+         kOneSource,
+         {"", true},
+         plus(kInstalledFavourites, "NEWLIB;NEWFILE"),
          "NEWLIB;NEWFILE="},
-        {"a favourite already", nullptr, {"", true, "Subject", "Ardenian Law", "ARDLAW;ALLARD"}, kInstalledFavourites,
+        {"a favourite already",
+         nullptr,
+         {"", true, "Subject", "Ardenian Law", "ARDLAW;ALLARD"},
+         kInstalledFavourites,
          nullptr},
-        {"the beginning of a favourite, in other case", kAFavouritesBeginning, {"", true}, kInstalledFavourites,
+        {"the beginning of a favourite, in other case",
+         kAFavouritesBeginning,
+         {"", true},
+         kInstalledFavourites,
          nullptr},
-        {"AutoAddSource unchecked", nullptr, {"", false, "Jurisdiction", "Northvale", "TAXLIB;RULES"},
-         kInstalledFavourites, nullptr},
+        {"AutoAddSource unchecked",
+         nullptr,
+         {"", false, "Jurisdiction", "Northvale", "TAXLIB;RULES"},
+         kInstalledFavourites,
+         nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

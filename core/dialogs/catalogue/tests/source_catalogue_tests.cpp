@@ -27,7 +27,7 @@ const Entries kTypes = {"Subject", "Jurisdiction"};
 const Entries kSubjectCategories = {"Ardenian Law", "Legal News"};
 const Entries kJurisdictionCategories = {"Ardenia", "Northvale"};
 const Entries kArdenianLawSources = {"ARDLAW;CASES\tArdenian court cases", "ARDLAW;ALLARD\tArdenian cases and code",
-                                    "ARDLAW;CODE\tArdenian Revised Code"};
+                                     "ARDLAW;CODE\tArdenian Revised Code"};
 const Entries kNorthvaleSources = {"NVRLAW;CASES\tNorthvale court cases", "TAXLIB;RULES\tTax rulings"};
 
 std::string windowText(HWND window)
@@ -114,10 +114,8 @@ TEST(SourceCatalogue, OkHandsBackTheCatalogueEntryTheSourceBegins)
         const char* result;
     };
     const Row rows[] = {
-        {"ARDLAW;A", "ARDLAW;ALLARD\tArdenian cases and code"},
-        {"ardlaw;co", "ARDLAW;CODE\tArdenian Revised Code"},
-        {"ARDLAW;CASES", "ARDLAW;CASES\tArdenian court cases"},
-        {"MYLIB;MYFILE", "MYLIB;MYFILE"},
+        {"ARDLAW;A", "ARDLAW;ALLARD\tArdenian cases and code"}, {"ardlaw;co", "ARDLAW;CODE\tArdenian Revised Code"},
+        {"ARDLAW;CASES", "ARDLAW;CASES\tArdenian court cases"}, {"MYLIB;MYFILE", "MYLIB;MYFILE"},
         {"ARDLAW;CASES,ALLARD", "ARDLAW;CASES,ALLARD"},
     };
     for (const Row& row : rows) {
@@ -143,8 +141,10 @@ TEST(SourceCatalogue, ARemarkAfterABlankStaysOutOfTheSource)
             field = steps.text(dialog, control::kSourceText);
             steps.click(dialog, IDOK);
         },
-        [] { writeCatalogue("[Category Type]\r\nAll=\r\n[All]\r\nEverything=\r\n[Everything]\r\nARDLAW;CASES=\r\n"
-                            "ARDLAW;ALLARD every file there=\r\n"); });
+        [] {
+            writeCatalogue("[Category Type]\r\nAll=\r\n[All]\r\nEverything=\r\n[Everything]\r\nARDLAW;CASES=\r\n"
+                           "ARDLAW;ALLARD every file there=\r\n");
+        });
     EXPECT_EQ(field, "ARDLAW;ALLARD");
     EXPECT_EQ(chosen.answer, IDOK);
     EXPECT_EQ(chosen.source, "ARDLAW;ALLARD");
@@ -276,8 +276,8 @@ TEST(SourceCatalogue, HelpAndF1OpenTheTopicOfTheForm)
         bool f1;
         const char* context;
     };
-    const Row rows[] = {{"", false, "5000"}, {"", true, "5000"}, {kAddSourcesTitle, false, "5100"},
-                        {kAddSourcesTitle, true, "5100"}};
+    const Row rows[] = {
+        {"", false, "5000"}, {"", true, "5000"}, {kAddSourcesTitle, false, "5100"}, {kAddSourcesTitle, true, "5100"}};
     for (const Row& row : rows) {
         SCOPED_TRACE((row.title.empty() ? "Select Sources" : row.title) + (row.f1 ? " F1" : " Help"));
         QuiraVkMachine m;
@@ -321,24 +321,35 @@ TEST(SourceCatalogue, TheLastSelectionIsRestored)
     const std::vector<Row> rows = {
         {"1 1 1", "Jurisdiction", "Northvale", kNorthvaleSources[1], "TAXLIB;RULES", kJurisdictionCategories,
          kNorthvaleSources, "1 1 1"},
-        {"1", "Jurisdiction", "Ardenia", "ARDLAW;CASES\tArdenian court cases", "ARDLAW;CASES",
-         kJurisdictionCategories, {"ARDLAW;CASES\tArdenian court cases", "ARDLAW;CODE\tArdenian Revised Code"}, "1 0 0"},
-        {"1 1", "Jurisdiction", "Northvale", kNorthvaleSources[0], "NVRLAW;CASES", kJurisdictionCategories, kNorthvaleSources,
-         "1 1 0"},
+        {"1",
+         "Jurisdiction",
+         "Ardenia",
+         "ARDLAW;CASES\tArdenian court cases",
+         "ARDLAW;CASES",
+         kJurisdictionCategories,
+         {"ARDLAW;CASES\tArdenian court cases", "ARDLAW;CODE\tArdenian Revised Code"},
+         "1 0 0"},
+        {"1 1", "Jurisdiction", "Northvale", kNorthvaleSources[0], "NVRLAW;CASES", kJurisdictionCategories,
+         kNorthvaleSources, "1 1 0"},
         {"0 0 2", "Subject", "Ardenian Law", kArdenianLawSources[2], "ARDLAW;CODE", kSubjectCategories,
          kArdenianLawSources, "0 0 2"},
         {"  1   1  ", "Jurisdiction", "Northvale", kNorthvaleSources[0], "NVRLAW;CASES", kJurisdictionCategories,
          kNorthvaleSources, "1 1 0"},
         // Beyond a list: no selection there, the lists below keep what
         // they showed, and their own positions still apply.
-        {"5 1 0", "", "Legal News", "NEWS;WIRE\tLegal news wire", "NEWS;WIRE", kSubjectCategories,
-         {"NEWS;WIRE\tLegal news wire"}, "-1 1 0"},
+        {"5 1 0",
+         "",
+         "Legal News",
+         "NEWS;WIRE\tLegal news wire",
+         "NEWS;WIRE",
+         kSubjectCategories,
+         {"NEWS;WIRE\tLegal news wire"},
+         "-1 1 0"},
         {"0 9 1", "Subject", "", kArdenianLawSources[1], "ARDLAW;ALLARD", kSubjectCategories, kArdenianLawSources,
          "0 -1 1"},
         {"0 0 9", "Subject", "Ardenian Law", "", "ARDLAW;CASES", kSubjectCategories, kArdenianLawSources, "0 0 -1"},
         {"-1 -1 -1", "", "", "", "ARDLAW;CASES", kSubjectCategories, kArdenianLawSources, "-1 -1 -1"},
-        {"x y z", "Subject", "Ardenian Law", courts, "ARDLAW;CASES", kSubjectCategories, kArdenianLawSources,
-         "0 0 0"},
+        {"x y z", "Subject", "Ardenian Law", courts, "ARDLAW;CASES", kSubjectCategories, kArdenianLawSources, "0 0 0"},
         {"99999 99999 99999", "", "", "", "ARDLAW;CASES", kSubjectCategories, kArdenianLawSources, "-1 -1 -1"},
     };
     for (const Row& row : rows) {
@@ -373,8 +384,7 @@ TEST(SourceCatalogue, AMissingOrEmptyCatalogueLeavesTheSourceToType)
         {"an empty file", [] { writeCatalogue(""); }},
         {"no [Category Type]", [] { writeCatalogue("[Subject]\r\nArdenian Law=\r\n[Ardenian Law]\r\nA;B=\r\n"); }},
         {"an empty [Category Type]", [] { writeCatalogue("[Category Type]\r\n[Subject]\r\nArdenian Law=\r\n"); }},
-        {"not a profile at all",
-         [] { writeCatalogue(std::string(200, '\0') + "\xff\xfe\x01 junk =\r\n[[=]\r\n=="); }},
+        {"not a profile at all", [] { writeCatalogue(std::string(200, '\0') + "\xff\xfe\x01 junk =\r\n[[=]\r\n=="); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -408,11 +418,10 @@ TEST(SourceCatalogue, AMissingOrEmptyCatalogueLeavesTheSourceToType)
 
 TEST(SourceCatalogue, AMissingSectionLeavesItsListEmptyWithANote)
 {
-    const std::string catalogue =
-        "[Category Type]\r\nOrphan=\r\nSubject=\r\n"
-        "[Subject]\r\nNo Sources=\r\nArdenian Law=\r\n"
-        "[No Sources]\r\nFile1=\r\n"
-        "[Ardenian Law]\r\nARDLAW;CASES@Ardenian court cases=\r\n";
+    const std::string catalogue = "[Category Type]\r\nOrphan=\r\nSubject=\r\n"
+                                  "[Subject]\r\nNo Sources=\r\nArdenian Law=\r\n"
+                                  "[No Sources]\r\nFile1=\r\n"
+                                  "[Ardenian Law]\r\nARDLAW;CASES@Ardenian court cases=\r\n";
     QuiraVkMachine m;
     Lists atStart, afterSubject, afterFederal;
     std::string noteAtStart, noteSubject, noteFederal;

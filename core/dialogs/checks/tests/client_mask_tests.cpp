@@ -13,12 +13,9 @@ namespace {
 const char* fitName(MaskFit fit)
 {
     switch (fit) {
-    case MaskFit::Fits:
-        return "fits";
-    case MaskFit::DoesNotFit:
-        return "does not fit";
-    case MaskFit::Unusable:
-        return "unusable";
+    case MaskFit::Fits: return "fits";
+    case MaskFit::DoesNotFit: return "does not fit";
+    case MaskFit::Unusable: return "unusable";
     }
     return "?";
 }

@@ -106,9 +106,9 @@ Outcome runChecksDialog(const Check& check, const Script& script, const std::fun
             steps.click(dialog, IDCANCEL);
         });
         harness.check = [&](HWND dialog) { return check(state, dialog, *state.session.record); };
-        const int ended = platform::user::dialogBoxFromTemplate(state.module, researchFields(), caller,
-                                                                &checksDialogProc,
-                                                                reinterpret_cast<LPARAM>(&harness), MSGF_DIALOGBOX);
+        const int ended =
+            platform::user::dialogBoxFromTemplate(state.module, researchFields(), caller, &checksDialogProc,
+                                                  reinterpret_cast<LPARAM>(&harness), MSGF_DIALOGBOX);
         EXPECT_EQ(ended, IDCANCEL) << platform::user::lastDialogError();
         m.finishUsers();
         const SessionRecord& session = *state.session.record;
@@ -171,11 +171,10 @@ TEST(RequestChecks, TheClientAgainstTheMaskAsTheUserTypesIt)
          "AB1 2345"},
         {"aan-nnnn", "AB12345", false, "Format of Client:\nAB12345\ndoes not match client ID mask:\naan-nnnn", "",
          "AB12345"},
-        {"ABBN", "a  1", false,
-         "Client ID mask ABBN is invalid.  Change at Configuration dialog before proceeding.", "", "a  1"},
+        {"ABBN", "a  1", false, "Client ID mask ABBN is invalid.  Change at Configuration dialog before proceeding.",
+         "", "a  1"},
         {std::string(33, 'N'), std::string(33, '1'), false,
-         "Client ID mask " + std::string(33, 'N') +
-             " is invalid.  Change at Configuration dialog before proceeding.",
+         "Client ID mask " + std::string(33, 'N') + " is invalid.  Change at Configuration dialog before proceeding.",
          "", std::string(33, '1')},
         {"", "anything at all", true, "", "", "anything at all"},
         {"AAN-NNNN", "   ", false, "", "Client must be entered.", ""},
@@ -183,12 +182,13 @@ TEST(RequestChecks, TheClientAgainstTheMaskAsTheUserTypesIt)
     for (const Row& row : rows) {
         SCOPED_TRACE("mask \"" + row.mask + "\" client \"" + row.typed + "\"");
         Seen seen;
-        const Outcome out = runChecksDialog([](LibraryState& s, HWND d, SessionRecord& r) { return clientCheck(s, d, r); },
-            [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-                steps.typeInto(dialog, kCitation, "214 ARD 771");
-                seen = typeAndCheck(steps, dialog, {{kClient, row.typed}}, !row.box.empty());
-            },
-            [&](LibraryState& s) { s.config.settings.clientIdMask = row.mask; });
+        const Outcome out =
+            runChecksDialog([](LibraryState& s, HWND d, SessionRecord& r) { return clientCheck(s, d, r); },
+                            [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+                                steps.typeInto(dialog, kCitation, "214 ARD 771");
+                                seen = typeAndCheck(steps, dialog, {{kClient, row.typed}}, !row.box.empty());
+                            },
+                            [&](LibraryState& s) { s.config.settings.clientIdMask = row.mask; });
         ASSERT_EQ(out.results.size(), 1u);
         EXPECT_EQ(out.results[0], row.passes);
         EXPECT_EQ(seen.boxText, row.box);
@@ -208,13 +208,13 @@ TEST(RequestChecks, TheResearchClientAsksForTheClientItselfInValidationMode)
 {
     Seen seen;
     const Outcome out = runChecksDialog([](LibraryState& s, HWND d, SessionRecord& r) { return clientCheck(s, d, r); },
-        [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-            seen = typeAndCheck(steps, dialog, {{kClient, "does not fit"}}, false);
-        },
-        [](LibraryState& s) {
-            s.config.settings.clientIdMask = "NNN";
-            s.config.settings.validationMode = 1;
-        });
+                                        [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+                                            seen = typeAndCheck(steps, dialog, {{kClient, "does not fit"}}, false);
+                                        },
+                                        [](LibraryState& s) {
+                                            s.config.settings.clientIdMask = "NNN";
+                                            s.config.settings.validationMode = 1;
+                                        });
     EXPECT_EQ(out.results, std::vector<bool>{true});
     EXPECT_EQ(out.clientText, "(none)") << "the field is not read";
     EXPECT_EQ(seen.status, "");
@@ -241,8 +241,7 @@ TEST(RequestChecks, TheCitationAndTheSearchRequest)
          "(invalid selection)"},
         {kRiruViva, false, false, "214\vARD", false, "A valid citation must be entered.", "(none)", ""},
         {kBooleanSearch, true, true, "  ", false, "Please enter a search request.", "(none)", "  "},
-        {kBooleanSearch, true, true, "damages w/5 contract", true, "", "DAMAGES W/5 CONTRACT",
-         "damages w/5 contract"},
+        {kBooleanSearch, true, true, "damages w/5 contract", true, "", "DAMAGES W/5 CONTRACT", "damages w/5 contract"},
         // Without a function that needs it, an empty or placeholder text passes as it is.
         {kBooleanSearch, false, true, "", true, "", "", ""},
         {kQuiraciteSearch, false, true, "(none selected)", true, "", "(none selected)", "(none selected)"},
@@ -252,23 +251,23 @@ TEST(RequestChecks, TheCitationAndTheSearchRequest)
         Seen seen;
         std::string fieldLeft;
         const int control = row.search ? kSearchRequest : kCitation;
-        const Outcome out = runChecksDialog([&](LibraryState& s, HWND d, SessionRecord& r) {
-                return requestCheck(s, d, control, row.force, r, row.search);
-            },
-            [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-                // Nobody can type a vertical tab: it comes with a request text
-                // the caller handed over.
-                if (row.typed.find('\v') != std::string::npos) {
-                    SetDlgItemText(dialog, control, row.typed.c_str());
-                    steps.click(dialog, kRunCheck);
-                    seen.status = steps.text(dialog, kStatus);
-                    seen.focus = steps.focusedControl(dialog);
-                } else {
-                    seen = typeAndCheck(steps, dialog, {{control, row.typed}}, false);
-                }
-                fieldLeft = steps.text(dialog, control);
-            },
-            [&](LibraryState& s) { s.session.record->functionCode = row.functionCode; });
+        const Outcome out =
+            runChecksDialog([&](LibraryState& s, HWND d,
+                                SessionRecord& r) { return requestCheck(s, d, control, row.force, r, row.search); },
+                            [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+                                // Nobody can type a vertical tab: it comes with a request text
+                                // the caller handed over.
+                                if (row.typed.find('\v') != std::string::npos) {
+                                    SetDlgItemText(dialog, control, row.typed.c_str());
+                                    steps.click(dialog, kRunCheck);
+                                    seen.status = steps.text(dialog, kStatus);
+                                    seen.focus = steps.focusedControl(dialog);
+                                } else {
+                                    seen = typeAndCheck(steps, dialog, {{control, row.typed}}, false);
+                                }
+                                fieldLeft = steps.text(dialog, control);
+                            },
+                            [&](LibraryState& s) { s.session.record->functionCode = row.functionCode; });
         ASSERT_EQ(out.results.size(), 1u);
         EXPECT_EQ(out.results[0], row.passes);
         EXPECT_EQ(seen.status, row.status);
@@ -284,18 +283,19 @@ TEST(RequestChecks, TheCitationAndTheSearchRequest)
 TEST(RequestChecks, CitationFieldChecksReadTheChoicesThenTheClientThenTheCitation)
 {
     std::vector<Seen> seen;
-    const Outcome out = runChecksDialog([](LibraryState& s, HWND d, SessionRecord& r) { return citationFieldChecks(s, d, r); },
-        [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-            steps.check(dialog, kSignOff, true);
-            // No client: the citation is not looked at.
-            seen.push_back(typeAndCheck(steps, dialog, {{kClient, ""}, {kCitation, ""}}, false));
-            // A client, but no citation.
-            seen.push_back(typeAndCheck(steps, dialog, {{kClient, "Smith v. Jones"}}, false));
-            steps.check(dialog, kCloseClient, true);
-            steps.check(dialog, kSignOff, false);
-            seen.push_back(typeAndCheck(steps, dialog, {{kCitation, "214 ard 771"}}, false));
-        },
-        [](LibraryState& s) { s.session.record->functionCode = kRiruViva; });
+    const Outcome out =
+        runChecksDialog([](LibraryState& s, HWND d, SessionRecord& r) { return citationFieldChecks(s, d, r); },
+                        [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+                            steps.check(dialog, kSignOff, true);
+                            // No client: the citation is not looked at.
+                            seen.push_back(typeAndCheck(steps, dialog, {{kClient, ""}, {kCitation, ""}}, false));
+                            // A client, but no citation.
+                            seen.push_back(typeAndCheck(steps, dialog, {{kClient, "Smith v. Jones"}}, false));
+                            steps.check(dialog, kCloseClient, true);
+                            steps.check(dialog, kSignOff, false);
+                            seen.push_back(typeAndCheck(steps, dialog, {{kCitation, "214 ard 771"}}, false));
+                        },
+                        [](LibraryState& s) { s.session.record->functionCode = kRiruViva; });
     EXPECT_EQ(out.results, (std::vector<bool>{false, false, true}));
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].status, "Client must be entered.");

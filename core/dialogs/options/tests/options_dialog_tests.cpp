@@ -57,8 +57,8 @@ OptionsRun runOptions(QuiraVkMachine& m, const OptionsUser& act, const std::func
             m.user([&](ScriptedUser& u, DialogSteps& steps) {
                 act(u, steps, u.waitActive(WindowQuery::parse("[DIALOG:104]")));
             });
-            run.result = lib.proc<ConfigOptionsProc>("QUIRACONFIGOPTIONS")(nullptr, 0, 0, 0, nullptr, nullptr,
-                                                                          nullptr, 0, nullptr);
+            run.result = lib.proc<ConfigOptionsProc>("QUIRACONFIGOPTIONS")(nullptr, 0, 0, 0, nullptr, nullptr, nullptr,
+                                                                           0, nullptr);
             m.finishUsers();
         },
         [&](QuiraVkMachine&) {
@@ -118,9 +118,8 @@ TEST(OptionsDialog, EachPageShowsItsPreferencesAsStored)
         });
     EXPECT_EQ(run.result, kOptionsCancelled);
     const std::vector<std::string> expected = {
-        "sources shown 1", "general hidden 1", "favourites 5", "search type 1",
-        "mask AAA-###",    "timeout 15",       "toolbar 1",    "threshold 5",
-        "paragraph 1",     "display Any",      "last used 1",  "save ask 1",
+        "sources shown 1", "general hidden 1", "favourites 5", "search type 1", "mask AAA-###", "timeout 15",
+        "toolbar 1", "threshold 5", "paragraph 1", "display Any", "last used 1", "save ask 1",
         // Type 5 (stay in the research client) is no target; position 3 of the rest.
         "app Ami Pro 3.0", "apps 8"};
     EXPECT_EQ(seen, expected);
@@ -149,21 +148,21 @@ TEST(OptionsDialog, OkWritesEveryPreferenceAndTheRunningSessionSeesThem)
             steps.chooseEntry(d, id::kDownloadApp, "Ami Pro");
             steps.click(d, IDOK);
         });
-        const int16_t result = lib.proc<ConfigOptionsProc>("QUIRACONFIGOPTIONS")(nullptr, 0, 0, 0, nullptr, nullptr,
-                                                                                nullptr, 0, nullptr);
+        const int16_t result =
+            lib.proc<ConfigOptionsProc>("QUIRACONFIGOPTIONS")(nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, nullptr);
         m.finishUsers();
         EXPECT_EQ(result, kOptionsSaved);
         running = lib.state().config.settings;
-        for (const char* key : {"DefaultTab", "ClientIDMask", "Timeout", "ShowPallet", "PageThreshhold",
-                                "RiruVivaFormat", "RuzaruvuOptions", "RuzaruvuUseLast", "SaveSearchMode",
-                                "DefDLoadApp", "DefaultOptTab"})
+        for (const char* key :
+             {"DefaultTab", "ClientIDMask", "Timeout", "ShowPallet", "PageThreshhold", "RiruVivaFormat",
+              "RuzaruvuOptions", "RuzaruvuUseLast", "SaveSearchMode", "DefDLoadApp", "DefaultOptTab"})
             written[key] = option(key);
     });
     const std::map<std::string, std::string> expected = {
-        {"DefaultTab", "3"},      {"ClientIDMask", "AA-NN"},     {"Timeout", "7"},
-        {"ShowPallet", "0"},      {"PageThreshhold", "12"},     {"RiruVivaFormat", "PARAGRAPH"},
+        {"DefaultTab", "3"},        {"ClientIDMask", "AA-NN"},  {"Timeout", "7"},
+        {"ShowPallet", "0"},        {"PageThreshhold", "12"},   {"RiruVivaFormat", "PARAGRAPH"},
         {"RuzaruvuOptions", "Any"}, {"RuzaruvuUseLast", "yes"}, {"SaveSearchMode", "2"},
-        {"DefDLoadApp", "3"},     {"DefaultOptTab", "3"}};
+        {"DefDLoadApp", "3"},       {"DefaultOptTab", "3"}};
     EXPECT_EQ(written, expected);
     EXPECT_EQ(running.clientIdMask, "AA-NN");
     EXPECT_EQ(running.timeoutMinutes, 7);
@@ -194,7 +193,7 @@ TEST(OptionsDialog, ANumberOutOfRangeKeepsTheDialogOpenOnItsPage)
         steps.click(d, IDCANCEL);
     });
     EXPECT_EQ(run.result, kOptionsCancelled);
-    const std::vector<std::string> expected = {kOutOfRange, "general 1", "focus 1004",
+    const std::vector<std::string> expected = {kOutOfRange, "general 1",   "focus 1004",
                                                kOutOfRange, "citations 1", "focus 1306"};
     EXPECT_EQ(seen, expected);
     m.run([&](const LoadedLibrary&) { EXPECT_EQ(option("Timeout"), "(missing)"); });

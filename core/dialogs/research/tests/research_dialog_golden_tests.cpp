@@ -32,8 +32,8 @@ TEST(ResearchDialogLooks, EveryPageAsItOpens)
         const char* name;
     };
     const Row rows[] = {
-        {1, "citation.png"}, {8, "get.png"}, {2, "boolean.png"}, {3, "prosa.png"}, {4, "quiracite.png"},
-        {6, "update-infobase.png"},
+        {1, "citation.png"}, {8, "get.png"},       {2, "boolean.png"},
+        {3, "prosa.png"},    {4, "quiracite.png"}, {6, "update-infobase.png"},
     };
     for (const Row& row : rows) {
         QuiraVkMachine m;

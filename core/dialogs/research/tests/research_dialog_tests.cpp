@@ -57,9 +57,9 @@ TEST(ResearchDialogOpening, TheOpeningArgumentChoosesThePage)
     struct Row {
         int16_t argument;
         const char* defaultTab;
-        int visible;      // a control only that page shows
-        int runButton;    // shown, the other run buttons hidden
-        bool moreSources; // enabled
+        int visible;       // a control only that page shows
+        int runButton;     // shown, the other run buttons hidden
+        bool moreSources;  // enabled
     };
     const Row rows[] = {
         {1, "3", id::kRiruViva, id::kRetrieve, false},
@@ -67,9 +67,9 @@ TEST(ResearchDialogOpening, TheOpeningArgumentChoosesThePage)
         {2, "0", id::kBooleanRequest, id::kBooleanSearch, true},
         {3, "0", id::kProsaRequest, id::kProsaSearch, true},
         {4, "0", id::kQuiraciteCitation, id::kQuiraciteSearch, true},
-        {0, "3", id::kProsaRequest, id::kProsaSearch, true},      // DefaultTab
-        {9, "1", id::kQuirastat, id::kRetrieve, false},           // another value: DefaultTab
-        {6, "0", id::kCurrentQueries, id::kBooleanSearch, false}, // the Update Infobase form
+        {0, "3", id::kProsaRequest, id::kProsaSearch, true},       // DefaultTab
+        {9, "1", id::kQuirastat, id::kRetrieve, false},            // another value: DefaultTab
+        {6, "0", id::kCurrentQueries, id::kBooleanSearch, false},  // the Update Infobase form
     };
     for (const Row& row : rows) {
         QuiraVkMachine m;
@@ -101,7 +101,8 @@ TEST(ResearchDialogOpening, UpdateModeOffersOnlyTheUpdateInfobasePage)
     QuiraVkMachine m;
     bool updateControls = false, sourceHidden = false, stillBoolean = false;
     runResearchDialog(m, {6}, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
-        updateControls = steps.isVisible(dialog, id::kUpdateTitleLabel) && steps.isVisible(dialog, id::kCurrentQueryLabel);
+        updateControls =
+            steps.isVisible(dialog, id::kUpdateTitleLabel) && steps.isVisible(dialog, id::kCurrentQueryLabel);
         sourceHidden = !steps.isVisible(dialog, id::kSource) && !steps.isVisible(dialog, id::kFavouriteSources);
         // The other tabs are greyed: their letters choose nothing.
         for (const char* keys : {"%c", "%t", "%p", "%i"})
@@ -188,9 +189,10 @@ TEST(ResearchDialogFields, TheRunButtonsFollowTheFields)
         steps.click(dialog, IDCANCEL);
     });
     const std::vector<std::string> expected = {
-        "no service off", "Riru-Viva on", "no client off", "no citation off", "citation again on",
-        "Boolean without a source off", "with a source on", "without a request off",
-        "QUIRACITE with the citation typed on the Citation page on", "mirrored: 101 NVR 88"};
+        "no service off",      "Riru-Viva on",          "no client off",
+        "no citation off",     "citation again on",     "Boolean without a source off",
+        "with a source on",    "without a request off", "QUIRACITE with the citation typed on the Citation page on",
+        "mirrored: 101 NVR 88"};
     EXPECT_EQ(seen, expected);
 }
 
@@ -281,7 +283,8 @@ TEST(ResearchDialogPages, LeavingProsaWithWhyForBooleanSelectsKwic)
         afterSwitch = steps.selection(dialog, id::kViewList);
         steps.click(dialog, IDCANCEL);
     });
-    EXPECT_EQ(prosaViews, (std::vector<std::string>{"CITE", "FULL", "KWIC", "WideKWIC", "Where", "Why", "Options Screen"}));
+    EXPECT_EQ(prosaViews,
+              (std::vector<std::string>{"CITE", "FULL", "KWIC", "WideKWIC", "Where", "Why", "Options Screen"}));
     EXPECT_EQ(chosen, "Why");
     EXPECT_EQ(booleanViews, (std::vector<std::string>{"CITE", "FULL", "KWIC"}));
     EXPECT_EQ(afterSwitch, "KWIC");
@@ -313,8 +316,10 @@ TEST(ResearchDialogPages, AltAndATabsLetterSwitchesThePage)
     QuiraVkMachine m;
     std::vector<std::string> pages;
     runResearchDialog(m, {1}, [&](ScriptedUser& u, DialogSteps& steps, HWND dialog) {
-        const std::pair<const char*, int> moves[] = {{"%t", id::kQuirastat},      {"%b", id::kBooleanRequest},
-                                                     {"%p", id::kProsaRequest},    {"%i", id::kQuiraciteCitation},
+        const std::pair<const char*, int> moves[] = {{"%t", id::kQuirastat},
+                                                     {"%b", id::kBooleanRequest},
+                                                     {"%p", id::kProsaRequest},
+                                                     {"%i", id::kQuiraciteCitation},
                                                      {"%c", id::kRiruViva}};
         for (const auto& [keys, control] : moves) {
             u.send(keys);
@@ -351,11 +356,10 @@ TEST(ResearchDialogTarget, AnotherApplicationThanTheCallersOffersNoAppend)
         seen.push_back(steps.text(dialog, id::kCreateNew) + " / " + steps.text(dialog, id::kAppend));
         steps.click(dialog, IDCANCEL);
     });
-    const std::vector<std::string> expected = {
-        "Microsoft Word 6.0: +x +o +o", "Append chosen: +o +x +o", "WordPerfect 6.0: +x -o +o",
-        "back to Word: +x +o +o",       "None: -x -o -o",
-        // No Folio VIEWS extension is installed: all its answers count as 0.
-        "VIEWS 3.1: -o -o +o", "C&reate New File / A&ppend to Active File"};
+    const std::vector<std::string> expected = {"Microsoft Word 6.0: +x +o +o", "Append chosen: +o +x +o",
+                                               "WordPerfect 6.0: +x -o +o", "back to Word: +x +o +o", "None: -x -o -o",
+                                               // No Folio VIEWS extension is installed: all its answers count as 0.
+                                               "VIEWS 3.1: -o -o +o", "C&reate New File / A&ppend to Active File"};
     EXPECT_EQ(seen, expected);
 }
 
@@ -393,7 +397,8 @@ TEST(ResearchDialogTarget, AFolioTargetThatCannotTakeTheDownloadIsRefused)
     const Row rows[] = {
         {"C:\\VIEWS\\VIEWS.DLL", "Bound VIEWS 3.1", "Cannot download to Bound VIEWS if Folio VIEWS is running!"},
         {"C:\\VIEWS\\BVIEWS.DLL", "VIEWS 3.1", "Cannot download to Folio VIEWS if Bound VIEWS is running!"},
-        {nullptr, "Bound VIEWS 3.1", "Cannot download to Bound VIEWS unless application is running with an active infobase."},
+        {nullptr, "Bound VIEWS 3.1",
+         "Cannot download to Bound VIEWS unless application is running with an active infobase."},
     };
     for (const Row& row : rows) {
         QuiraVkMachine m;
@@ -628,7 +633,7 @@ TEST(ResearchDialogSpin, TheDocumentCountStaysWithinOneTo99)
         steps.click(dialog, IDCANCEL);
     });
     const std::vector<std::string> expected = {
-        "at the start: 25", "typed 99: 99",       "up at 99: 99 beep", "down: 98",
+        "at the start: 25",  "typed 99: 99",           "up at 99: 99 beep", "down: 98",
         "down at 1: 1 beep", "a third digit: 12 beep", "a letter: 12 beep", "the last digit deleted: 1 beep"};
     EXPECT_EQ(seen, expected);
 }

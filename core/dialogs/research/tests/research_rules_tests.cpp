@@ -91,9 +91,9 @@ TEST(TargetRules, TheCallersNameSuggestsTheTarget)
 TEST(TargetRules, AnEmptyTableShowsOneLabelForTheType)
 {
     const std::pair<int16_t, const char*> rows[] = {
-        {2, "Microsoft Word 6.0"}, {6, "Microsoft Word 6.0"}, {8, "Bound VIEWS 3.1"},   {1, "VIEWS 3.1"},
-        {7, "WordPerfect 6.0"},    {9, "WordPerfect 6.0"},    {3, "WordPerfect 6.0"},   {4, "Ami Pro 3.0"},
-        {5, "None - Stay in QUIRA"},
+        {2, "Microsoft Word 6.0"}, {6, "Microsoft Word 6.0"}, {8, "Bound VIEWS 3.1"},
+        {1, "VIEWS 3.1"},          {7, "WordPerfect 6.0"},    {9, "WordPerfect 6.0"},
+        {3, "WordPerfect 6.0"},    {4, "Ami Pro 3.0"},        {5, "None - Stay in QUIRA"},
     };
     for (const auto& [type, label] : rows)
         EXPECT_STREQ(fallbackTargetLabel(config::appTypeOf(type)), label) << "type " << type;
@@ -131,17 +131,37 @@ TEST(TargetRules, EachTargetOffersItsDownloadChoices)
         const char* expected;
     };
     const Row rows[] = {
-        {"the caller's own application keeps Append", 2, 2, appendChosen, {},
+        {"the caller's own application keeps Append",
+         2,
+         2,
+         appendChosen,
+         {},
          "new+o append+x insert-o signoff+x close+x "},
-        {"the caller's own application with nothing chosen checks Create New", 2, 2, nothingChosen, {},
+        {"the caller's own application with nothing chosen checks Create New",
+         2,
+         2,
+         nothingChosen,
+         {},
          "new+x append+o insert-o signoff+o close+o "},
-        {"another application checks Create New and offers no Append", 3, 2, appendChosen, {},
+        {"another application checks Create New and offers no Append",
+         3,
+         2,
+         appendChosen,
+         {},
          "new+x append-o insert-o signoff+x close+x "},
-        {"results staying in the research client offer nothing", 5, 2, appendChosen, {},
+        {"results staying in the research client offer nothing",
+         5,
+         2,
+         appendChosen,
+         {},
          "new-o append-x insert-o signoff-o close-o "},
         {"Folio VIEWS as its extension answers", 1, 2, nothingChosen, folioAppendOnly,
          "new-o append+x insert+o signoff+o close+o "},
-        {"Bound VIEWS without its extension: all four answers 0", 8, 8, appendChosen, {},
+        {"Bound VIEWS without its extension: all four answers 0",
+         8,
+         8,
+         appendChosen,
+         {},
          "new-o append-o insert-o signoff+x close+x "},
     };
     for (const Row& row : rows)
@@ -180,9 +200,21 @@ TEST(RunButtonRules, EachButtonNeedsItsFields)
         {"no Boolean request", with([](RunFields& f) { f.booleanRequest.clear(); }), "10011"},
         {"no PROSA request", with([](RunFields& f) { f.prosaRequest.clear(); }), "10101"},
         {"no service", with([](RunFields& f) { f.riruViva = false; }), "00111"},
-        {"RUZARUV'U", with([](RunFields& f) { f.riruViva = false; f.ruzaruvu = true; }), "10111"},
-        {"QUIRASEE serves both", with([](RunFields& f) { f.riruViva = false; f.quirasee = true; }), "11111"},
-        {"QUIRASTAT only Get", with([](RunFields& f) { f.riruViva = false; f.quirastat = true; }), "01111"},
+        {"RUZARUV'U", with([](RunFields& f) {
+             f.riruViva = false;
+             f.ruzaruvu = true;
+         }),
+         "10111"},
+        {"QUIRASEE serves both", with([](RunFields& f) {
+             f.riruViva = false;
+             f.quirasee = true;
+         }),
+         "11111"},
+        {"QUIRASTAT only Get", with([](RunFields& f) {
+             f.riruViva = false;
+             f.quirastat = true;
+         }),
+         "01111"},
     };
     for (const Row& row : rows) {
         const RunButtons b = runButtonStates(row.fields);

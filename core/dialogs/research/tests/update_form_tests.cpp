@@ -220,8 +220,9 @@ TEST(UpdateForm, AnUnavailableTranslationEmptiesTheRequestWithABeepEachTime)
         [&](ScriptedUser&, DialogSteps& steps, HWND d) {
             auto note = [&] {
                 const Seen s = look(steps, d);
-                seen.push_back("[" + s.request + "] " + s.status + " runs " + std::to_string(translatorRuns(m.machine)) +
-                               " beeps " + std::to_string(beepsOf(m.machine)) + (s.searchEnabled ? " search" : ""));
+                seen.push_back("[" + s.request + "] " + s.status + " runs " +
+                               std::to_string(translatorRuns(m.machine)) + " beeps " +
+                               std::to_string(beepsOf(m.machine)) + (s.searchEnabled ? " search" : ""));
             };
             note();
             SendDlgItemMessage(d, id::kCurrentQueries, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);

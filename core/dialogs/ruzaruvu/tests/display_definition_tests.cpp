@@ -82,7 +82,10 @@ TEST(DisplayDefinition, WhatTheTextSelectsAndWhatOkWrites)
         {"a,cc,o", {"Affirmed - a", "Connected Case - cc"}, {"Overruled - o"}, {}, "a,cc,o"},
         {"A,o", {}, {"Overruled - o"}, {}, "o"},
         {"Any", {}, {}, {"Parallel Citation"}, "("},
-        {"a,cc,o", {"Affirmed - a", "Connected Case - cc"}, {"Overruled - o"}, {"Affirmed", "Followed", "Void in Part"},
+        {"a,cc,o",
+         {"Affirmed - a", "Connected Case - cc"},
+         {"Overruled - o"},
+         {"Affirmed", "Followed", "Void in Part"},
          "cc,f,o,Vp"},
     };
     for (const Row& row : rows) {
@@ -121,12 +124,11 @@ TEST(DisplayDefinition, TheListsHoldTheHistoryAndTreatmentEntriesInOrder)
     EXPECT_EQ(history, (std::vector<std::string>{"Parallel Citation - (", "Affirmed - a", "Connected Case - cc",
                                                  "Dismissed - Dm", "Modified - m", "Reversed - r", "Same Case - s",
                                                  "Superceded - Su", "Vacated - v"}));
-    EXPECT_EQ(treatments,
-              (std::vector<std::string>{"Criticized - c", "Distinguished - d", "Explained - e",
-                                        "Examiner's Decision - Ex", "Followed - f", "Harmonized - ha",
-                                        "Dissenting Opinion - j", "Limited - L", "Limited in Part - Lp",
-                                        "Overruled - o", "Parallel - p", "Questioned - q", "Valid - Va", "Void - Vo",
-                                        "Void in Part - Vp"}));
+    EXPECT_EQ(treatments, (std::vector<std::string>{"Criticized - c", "Distinguished - d", "Explained - e",
+                                                    "Examiner's Decision - Ex", "Followed - f", "Harmonized - ha",
+                                                    "Dissenting Opinion - j", "Limited - L", "Limited in Part - Lp",
+                                                    "Overruled - o", "Parallel - p", "Questioned - q", "Valid - Va",
+                                                    "Void - Vo", "Void in Part - Vp"}));
 }
 
 TEST(DisplayDefinition, SelectNegativeAddsToTheSelectionAndClearEmptiesBothLists)

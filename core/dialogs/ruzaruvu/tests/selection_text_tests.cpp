@@ -41,7 +41,8 @@ TEST(RuzaruvuSelectionText, TextsAndTheEntriesTheyName)
         {"o,a", {"H:a", "T:o"}, "a,o"},  // history first, then treatments, in list order
         {"Vp,,Any,x,Su,", {"H:Su", "T:Vp"}, "Su,Vp"},
         {"a ,cc", {"H:cc"}, "cc"},  // a piece is compared whole
-        {"m,r,Su,v,c,o,q,Vo,Vp", {"H:m", "H:r", "H:Su", "H:v", "T:c", "T:o", "T:q", "T:Vo", "T:Vp"},
+        {"m,r,Su,v,c,o,q,Vo,Vp",
+         {"H:m", "H:r", "H:Su", "H:v", "T:c", "T:o", "T:q", "T:Vo", "T:Vp"},
          "m,r,Su,v,c,o,q,Vo,Vp"},
         // Only the first 64 characters are read: a code cut at the end names
         // nothing, or another code.

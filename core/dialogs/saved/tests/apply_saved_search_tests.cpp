@@ -31,8 +31,8 @@ Fields read(DialogSteps& steps, HWND d)
         f.texts[id] = steps.text(d, id);
     for (int id : {rc::kRiruViva, rc::kRuzaruvu, rc::kQuirasee, rc::kQuirastat, rc::kSelectiveDisplay})
         f.checks[id] = steps.checkState(d, id);
-    for (int id : {rc::kSelectiveDisplay, rc::kSelectionText, rc::kDefine, rc::kRetrieve,
-                   rc::kBooleanSearch, rc::kProsaSearch, rc::kQuiraciteSearch})
+    for (int id : {rc::kSelectiveDisplay, rc::kSelectionText, rc::kDefine, rc::kRetrieve, rc::kBooleanSearch,
+                   rc::kProsaSearch, rc::kQuiraciteSearch})
         f.enabled[id] = steps.isEnabled(d, id);
     f.view = steps.selection(d, rc::kViewList);
     f.date = steps.selection(d, rc::kDateList);
@@ -88,8 +88,8 @@ TEST_F(SavedStepsTest, ACitationReturnsToThePageItWasSavedFrom)
                 steps.click(d, IDCANCEL);
             });
             EXPECT_EQ(open(next), 0);
-            EXPECT_EQ(next.events, (std::vector<std::string>{"page 2", row.expectedPage, "application Microsoft Word 6.0",
-                                                             "list 1"}));
+            EXPECT_EQ(next.events, (std::vector<std::string>{"page 2", row.expectedPage,
+                                                             "application Microsoft Word 6.0", "list 1"}));
         });
         EXPECT_EQ(after.checks[rc::kQuirasee], row.quirasee);
         EXPECT_EQ(after.checks[rc::kQuirastat], row.quirastat);
@@ -144,19 +144,43 @@ TEST_F(SavedStepsTest, ASourceSearchFillsItsPageFromTheList)
         int searchButton;
     };
     const Row rows[] = {
-        {"Boolean", "B|Feb 01 1996|ACME|ARDLAW;CASES|3;1990;1995|1|contract W/5 breach", "page 2",
-         {{rc::kBooleanRequest, "contract W/5 breach"}, {rc::kFirstDate, "1990"}, {rc::kSecondDate, "1995"},
+        {"Boolean",
+         "B|Feb 01 1996|ACME|ARDLAW;CASES|3;1990;1995|1|contract W/5 breach",
+         "page 2",
+         {{rc::kBooleanRequest, "contract W/5 breach"},
+          {rc::kFirstDate, "1990"},
+          {rc::kSecondDate, "1995"},
           {rc::kSource, "ARDLAW;CASES"}},
-         "Date Between", "FULL", rc::kBooleanSearch},
-        {"PROSA", "F|Feb 02 1996|ACME|NVRLAW;CASES|0;;|5|dog bite|leash|40", "page 3",
+         "Date Between",
+         "FULL",
+         rc::kBooleanSearch},
+        {"PROSA",
+         "F|Feb 02 1996|ACME|NVRLAW;CASES|0;;|5|dog bite|leash|40",
+         "page 3",
          {{rc::kProsaRequest, "dog bite"}, {rc::kMandatoryTerms, "leash"}, {rc::kMaxDocuments, "40"}},
-         "N/A", "Why", rc::kProsaSearch},
-        {"PROSA keeps its number beyond 99", "F|Feb 02 1996|ACME|NVRLAW;CASES|9;;|9|dog bite||120", "page 3",
-         {{rc::kMaxDocuments, "25"}, {rc::kMandatoryTerms, ""}}, "Date After", "", rc::kProsaSearch},
-        {"QUIRACITE", "X|Feb 03 1996|ACME|ARDLAW;CASES|2;1991;|0|5 F3d 12|AND fraud", "page 4",
+         "N/A",
+         "Why",
+         rc::kProsaSearch},
+        {"PROSA keeps its number beyond 99",
+         "F|Feb 02 1996|ACME|NVRLAW;CASES|9;;|9|dog bite||120",
+         "page 3",
+         {{rc::kMaxDocuments, "25"}, {rc::kMandatoryTerms, ""}},
+         "Date After",
+         "",
+         rc::kProsaSearch},
+        {"QUIRACITE",
+         "X|Feb 03 1996|ACME|ARDLAW;CASES|2;1991;|0|5 F3d 12|AND fraud",
+         "page 4",
          {{rc::kQuiraciteCitation, "5 F3d 12"}, {rc::kCitation, "5 F3d 12"}, {rc::kAdditionalTerms, "AND fraud"}},
-         "Date Before", "CITE", rc::kQuiraciteSearch},
-        {"a view beyond the list", "B|Feb 01 1996|ACME|ARDLAW;CASES|1;1990;|6|x", "page 2", {}, "Date After", "",
+         "Date Before",
+         "CITE",
+         rc::kQuiraciteSearch},
+        {"a view beyond the list",
+         "B|Feb 01 1996|ACME|ARDLAW;CASES|1;1990;|6|x",
+         "page 2",
+         {},
+         "Date After",
+         "",
          rc::kBooleanSearch},
     };
     for (const Row& row : rows) {

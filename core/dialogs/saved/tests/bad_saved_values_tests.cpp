@@ -45,7 +45,7 @@ TEST_F(SavedStepsTest, SpoiltSavedValuesAreDeletedOnlyWhenSurelyBroken)
     struct Row {
         std::string name;
         std::string value;
-        bool kept;        // still in the file afterwards
+        bool kept;         // still in the file afterwards
         const char* line;  // what the list shows for it, null: nothing
     };
     const Row rows[] = {

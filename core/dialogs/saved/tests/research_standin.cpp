@@ -108,9 +108,8 @@ void initialise(ResearchStandinSetup& setup, HWND dialog)
     SendDlgItemMessage(dialog, rc::kDateList, CB_SETCURSEL, 1, 0);
     if (setup.opening != StandinOpening::Plain) {
         setup.replay = setup.opening == StandinOpening::Replay;
-        const SearchListOutcome outcome =
-            runSearchListStep(*setup.state, *setup.session, dialog, setup.replay,
-                              setup.opening == StandinOpening::SavedSearchesAtStart);
+        const SearchListOutcome outcome = runSearchListStep(*setup.state, *setup.session, dialog, setup.replay,
+                                                            setup.opening == StandinOpening::SavedSearchesAtStart);
         setup.events.push_back("list " + std::to_string(static_cast<int>(outcome)));
         setup.replay = false;
     }
@@ -208,9 +207,7 @@ BOOL standinProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         setup->events.push_back("page " + std::to_string(HIWORD(lParam)));
         return answer(dialog, 0);
     }
-    case core::research::kEnterUpdateModeMessage:
-        setup->events.push_back("update mode");
-        return answer(dialog, 1);
+    case core::research::kEnterUpdateModeMessage: setup->events.push_back("update mode"); return answer(dialog, 1);
     case WM_INITDIALOG: initialise(*setup, dialog); return TRUE;
     case WM_COMMAND: return command(*setup, dialog, static_cast<WORD>(wParam), HIWORD(lParam));
     case WM_DESTROY: {
@@ -254,8 +251,7 @@ platform::Manifest researchStandinManifest()
 int openResearchStandin(ResearchStandinSetup& setup, HWND owner)
 {
     platform::Task::current()->data<OpenStandins>().next = &setup;
-    return DialogBoxParam(GetModuleHandle("SAVETEST"), MAKEINTRESOURCE(kResearchStandinDialog), owner, standinProc,
-                          0);
+    return DialogBoxParam(GetModuleHandle("SAVETEST"), MAKEINTRESOURCE(kResearchStandinDialog), owner, standinProc, 0);
 }
 
 std::string functionName(SearchFunction function)

@@ -91,9 +91,9 @@ TEST_F(SavedStepsTest, AutomaticModeWithTheNameAlreadySavedAsksAndReplacesOnYes)
         const Entries entries = saved();
         ASSERT_EQ(entries.size(), 2u);
         EXPECT_EQ(entries[0].first, "later one");
-        EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{
-                                  "contract W/5 breach",
-                                  "B|Mar 05 2026|client one|ARDLAW;CASES|1;;|2|contract W/5 breach"}))
+        EXPECT_EQ(entries[1],
+                  (std::pair<std::string, std::string>{
+                      "contract W/5 breach", "B|Mar 05 2026|client one|ARDLAW;CASES|1;;|2|contract W/5 breach"}))
             << "a re-saved name moves to the end";
         EXPECT_EQ(option(config::kSaveSearchModeKey), "0");
     });

@@ -34,7 +34,7 @@ TEST_F(SavedStepsTest, ShortValuesAreLeftAloneAndInvalidOnesAreDeletedWhenTheLis
 {
     std::vector<std::string> lines, clients, sources;
     withSession([&](ResearchStandinSetup& setup) {
-        store("nine", "B|d|c|x|y");              // 9 characters: no saved search
+        store("nine", "B|d|c|x|y");                                   // 9 characters: no saved search
         store("no client", "B|Jan 01 1996||ARDLAW;CASES|0;;|0|x y");  // client empty
         store("boolean", kBoolean);
         store("bad letter", "Q|Jan 01 1996|ACME|ARDLAW;CASES|0;;|0|x");
@@ -50,12 +50,13 @@ TEST_F(SavedStepsTest, ShortValuesAreLeftAloneAndInvalidOnesAreDeletedWhenTheLis
             steps.click(u.waitActive(WindowQuery::parse(kStandin)), IDCANCEL);
         });
         EXPECT_EQ(open(setup), 0);
-        EXPECT_EQ(saved(), (Entries{{"nine", "B|d|c|x|y"}, {"boolean", kBoolean}, {"quiracite", kQuiracite},
-                                    {"statute", kGet}}));
+        EXPECT_EQ(
+            saved(),
+            (Entries{{"nine", "B|d|c|x|y"}, {"boolean", kBoolean}, {"quiracite", kQuiracite}, {"statute", kGet}}));
         EXPECT_EQ(setup.events, (std::vector<std::string>{"page 0", "list 0"})) << "Close applies nothing";
     });
-    EXPECT_EQ(lines, (std::vector<std::string>{"boolean\tFeb 01 1996", "quiracite\tFeb 03 1996",
-                                               "statute\tFeb 04 1996"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"boolean\tFeb 01 1996", "quiracite\tFeb 03 1996", "statute\tFeb 04 1996"}));
     EXPECT_EQ(clients, (std::vector<std::string>{"ACME", "BETA"}));
     EXPECT_EQ(sources, (std::vector<std::string>{"ARDLAW;CASES"}));
 }

@@ -13,8 +13,8 @@ TEST(SpinRules, AModeTakesTheCharactersOfItsClasses)
         bool numeric, plain;
     };
     const Row rows[] = {
-        {'0', true, true}, {'9', true, true}, {'a', false, true}, {'Z', false, true},
-        {'-', false, true}, {' ', false, true}, {8, true, true},  // Backspace: every class
+        {'0', true, true},   {'9', true, true},  {'a', false, true}, {'Z', false, true},
+        {'-', false, true},  {' ', false, true}, {8, true, true},  // Backspace: every class
         {0xE9, false, true},
     };
     for (const Row& row : rows) {
@@ -33,8 +33,17 @@ TEST(SpinRules, TheFieldHoldsANumberOrNone)
         std::optional<int> number;
     };
     const Row rows[] = {
-        {"25", 25}, {"0", 0}, {"-3", -3}, {"+7", 7}, {" 12", 12}, {"", std::nullopt}, {"-", std::nullopt},
-        {"1a", std::nullopt}, {"12 ", std::nullopt}, {"32767", 32767}, {"99999", std::nullopt},
+        {"25", 25},
+        {"0", 0},
+        {"-3", -3},
+        {"+7", 7},
+        {" 12", 12},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"1a", std::nullopt},
+        {"12 ", std::nullopt},
+        {"32767", 32767},
+        {"99999", std::nullopt},
     };
     for (const Row& row : rows)
         EXPECT_EQ(readSpinNumber(row.text), row.number) << '"' << row.text << '"';

@@ -118,8 +118,7 @@ TEST_F(MonitorWithClient, AResearchClientClosedWhileTheDialogIsIdleShowsClosedWi
         client().close();
         pumpUntil(state, 2000, [] { return GetModuleHandle(client::kModuleName) == 0; });
         ASSERT_EQ(GetModuleHandle(client::kModuleName), 0) << "the research client did not end";
-        const DWORD took =
-            pumpUntil(state, 12000, [&] { return controlText(dialog, kClientOpenControl) == "Closed"; });
+        const DWORD took = pumpUntil(state, 12000, [&] { return controlText(dialog, kClientOpenControl) == "Closed"; });
         EXPECT_LE(took, 12000u) << "the status panel still says " << controlText(dialog, kClientOpenControl);
         EXPECT_EQ(controlText(dialog, kClientOnlineControl), "Offline");
         EXPECT_FALSE(state.link.clientRunning);

@@ -51,18 +51,17 @@ const std::vector<std::string> kNothingFoundScreen = {
     "Line twenty-four",
 };
 
-const char kNothingFoundText[] =
-    "No documents satisfy your request.\r\n"
-    "\r\n"
-    "Your citation: 214 ARD 999\r\n"
-    "\r\n"
-    "Check the citation and try again.\r\n"
-    "\r\n"
-    "QUIRASEE found no cases.\r\n"
-    "Line eleven\r\n"
-    "Line twelve\r\n"
-    "\r\n"
-    "Line fourteen\r\n";
+const char kNothingFoundText[] = "No documents satisfy your request.\r\n"
+                                 "\r\n"
+                                 "Your citation: 214 ARD 999\r\n"
+                                 "\r\n"
+                                 "Check the citation and try again.\r\n"
+                                 "\r\n"
+                                 "QUIRASEE found no cases.\r\n"
+                                 "Line eleven\r\n"
+                                 "Line twelve\r\n"
+                                 "\r\n"
+                                 "Line fourteen\r\n";
 
 int beeps(platform::Machine& machine) { return static_cast<int>(machine.events().ofKind("beep").size()); }
 
@@ -208,11 +207,7 @@ TEST_F(MessageWindow, ClosesOnEnterEscOrSpaceAndBeepsOnOtherKeys)
         int beeps;
     };
     const Row rows[] = {
-        {"{ENTER}", true, 0},
-        {"{ESC}", true, 0},
-        {" ", true, 0},
-        {"a", false, 1},
-        {"ab", false, 2},
+        {"{ENTER}", true, 0}, {"{ESC}", true, 0}, {" ", true, 0}, {"a", false, 1}, {"ab", false, 2},
     };
     withSession([&](const LoadedLibrary&, LibraryState& state, SessionRecord& session) {
         ASSERT_EQ(client().setScreen(kNothingFoundScreen), "");

@@ -22,8 +22,8 @@ TEST_F(MonitorWithClient, AnEndedSessionLeavesNothingOfTheMonitorBehind)
     // withSession compares everything the machine counts before the session
     // and after QUIRAENDSESSION.
     withSession([&](const LoadedLibrary&, LibraryState& state, SessionRecord& session) {
-        ASSERT_EQ(client().setScreen({"QUIRA-MERVA", "No documents satisfy your request.", "",
-                                      "To return to QUIRA, press ENTER."}),
+        ASSERT_EQ(client().setScreen(
+                      {"QUIRA-MERVA", "No documents satisfy your request.", "", "To return to QUIRA, press ENTER."}),
                   "");
         ServiceFlow flow{};
         std::strcpy(flow.displayName, "Riru-Viva");

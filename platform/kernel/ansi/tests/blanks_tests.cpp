@@ -13,10 +13,10 @@ TEST(Blanks, TrimmedDropsTheChosenBlanksAtEachEnd)
     };
     const Row rows[] = {
         {"  ARDLAW  ", " ", "ARDLAW", "ARDLAW  ", "  ARDLAW"},
-        {"a b", " ", "a b", "a b", "a b"},                      // inner blanks stay
-        {"   ", " ", "", "", ""},                              // only blanks
+        {"a b", " ", "a b", "a b", "a b"},  // inner blanks stay
+        {"   ", " ", "", "", ""},           // only blanks
         {"", " ", "", "", ""},
-        {"\t x\t", " ", "\t x\t", "\t x\t", "\t x\t"},          // a tab is no space
+        {"\t x\t", " ", "\t x\t", "\t x\t", "\t x\t"},  // a tab is no space
         {"\t x\r\n", " \t\r\n", "x", "x\r\n", "\t x"},
     };
     for (const Row& row : rows) {

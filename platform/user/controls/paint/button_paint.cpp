@@ -44,9 +44,9 @@ void paintPushButton(HWND hwnd, HDC hdc, const RECT& client, bool isDefault, UIN
         // The thick border: one black ring more outside the usual frame.
         FrameRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         // Its corners stay the background's, so the border looks rounded.
-        for (RECT corner : {rectOf(r.left, r.top, r.left + 1, r.top + 1), rectOf(r.right - 1, r.top, r.right, r.top + 1),
-                            rectOf(r.left, r.bottom - 1, r.left + 1, r.bottom),
-                            rectOf(r.right - 1, r.bottom - 1, r.right, r.bottom)})
+        for (RECT corner :
+             {rectOf(r.left, r.top, r.left + 1, r.top + 1), rectOf(r.right - 1, r.top, r.right, r.top + 1),
+              rectOf(r.left, r.bottom - 1, r.left + 1, r.bottom), rectOf(r.right - 1, r.bottom - 1, r.right, r.bottom)})
             FillRect(hdc, &corner, background);
         r = rectOf(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
     }
@@ -81,7 +81,8 @@ void paintCheckMark(HDC hdc, const RECT& box, UINT check, bool threeDimensional)
         // A tick: down from the left to the foot, then up to the right.
         int foot = box.bottom - 4, footX = box.left + 5;
         for (int i = 0; i < 3; ++i)
-            fillWithSystemColor(hdc, rectOf(footX - 2 + i, foot - 2 + i - 1, footX - 1 + i, foot - 2 + i + 2), COLOR_WINDOWTEXT);
+            fillWithSystemColor(hdc, rectOf(footX - 2 + i, foot - 2 + i - 1, footX - 1 + i, foot - 2 + i + 2),
+                                COLOR_WINDOWTEXT);
         for (int i = 0; i < 5; ++i)
             fillWithSystemColor(hdc, rectOf(footX + i, foot - 1 - i, footX + i + 1, foot - i + 2), COLOR_WINDOWTEXT);
         return;
@@ -89,8 +90,10 @@ void paintCheckMark(HDC hdc, const RECT& box, UINT check, bool threeDimensional)
     // The Windows 3.1 cross from corner to corner inside the frame.
     int size = box.right - box.left - 2;
     for (int i = 0; i < size; ++i) {
-        fillWithSystemColor(hdc, rectOf(box.left + 1 + i, box.top + 1 + i, box.left + 2 + i, box.top + 2 + i), COLOR_WINDOWTEXT);
-        fillWithSystemColor(hdc, rectOf(box.right - 2 - i, box.top + 1 + i, box.right - 1 - i, box.top + 2 + i), COLOR_WINDOWTEXT);
+        fillWithSystemColor(hdc, rectOf(box.left + 1 + i, box.top + 1 + i, box.left + 2 + i, box.top + 2 + i),
+                            COLOR_WINDOWTEXT);
+        fillWithSystemColor(hdc, rectOf(box.right - 2 - i, box.top + 1 + i, box.right - 1 - i, box.top + 2 + i),
+                            COLOR_WINDOWTEXT);
     }
 }
 
@@ -195,7 +198,8 @@ void paintButton(HWND hwnd, HDC hdc)
     switch (type) {
     case BS_PUSHBUTTON: paintPushButton(hwnd, hdc, client, false, state, background); break;
     case BS_DEFPUSHBUTTON: paintPushButton(hwnd, hdc, client, true, state, background); break;
-    case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: paintCheckOrRadio(hwnd, hdc, client, style, state, true); break;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: paintCheckOrRadio(hwnd, hdc, client, style, state, true); break;
     case BS_GROUPBOX: paintGroupBox(hwnd, hdc, client); break;
     default: paintCheckOrRadio(hwnd, hdc, client, style, state, false); break;
     }

@@ -74,8 +74,7 @@ void paintListBox(HWND hwnd, HDC hdc)
             std::string text = entryText(hwnd, i);
             if (style & LBS_USETABSTOPS)
                 TabbedTextOut(hdc, line.left + kMargin, y, text.c_str(), static_cast<int>(text.size()),
-                              static_cast<int>(stops.size()), stops.empty() ? nullptr : stops.data(),
-                              line.left);
+                              static_cast<int>(stops.size()), stops.empty() ? nullptr : stops.data(), line.left);
             else
                 TextOut(hdc, line.left + kMargin, y, text.c_str(), static_cast<int>(text.size()));
             if (focused && i == caret)

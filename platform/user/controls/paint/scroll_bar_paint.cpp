@@ -37,7 +37,8 @@ void paintScrollBarShape(HDC hdc, const RECT& r, bool vertical, int minimum, int
         RECT button = first ? along(0, arrow) : along(length - arrow, length);
         buttonFace(hdc, button, false, false, 1);
         int cx = (button.left + button.right - 1) / 2, cy = (button.top + button.bottom - 1) / 2;
-        Direction d = vertical ? (first ? Direction::Up : Direction::Down) : (first ? Direction::Left : Direction::Right);
+        Direction d =
+            vertical ? (first ? Direction::Up : Direction::Down) : (first ? Direction::Left : Direction::Right);
         arrowGlyph(hdc, cx, cy, glyph + 1, d, arrowColor);
     }
     int shaft = length - 2 * arrow;

@@ -18,8 +18,10 @@ namespace {
 int colorOfShape(DWORD type)
 {
     switch (type) {
-    case SS_BLACKRECT: case SS_BLACKFRAME: return COLOR_WINDOWFRAME;
-    case SS_GRAYRECT: case SS_GRAYFRAME: return COLOR_BACKGROUND;
+    case SS_BLACKRECT:
+    case SS_BLACKFRAME: return COLOR_WINDOWFRAME;
+    case SS_GRAYRECT:
+    case SS_GRAYFRAME: return COLOR_BACKGROUND;
     default: return COLOR_WINDOW;
     }
 }

@@ -80,8 +80,8 @@ void fillIn(HWND dialog)
     CheckDlgButton(dialog, 114, BST_CHECKED);
     SetDlgItemText(dialog, 131, "First line\r\nSecond line\r\nThird line\r\nFourth line");
     HWND list = GetDlgItem(dialog, 140);
-    for (const char* entry : {"Alpha\t1", "Beta\t22", "Gamma\t333", "Delta\t4", "Epsilon\t5", "Zeta\t6",
-                              "Eta\t7", "Theta\t8"})
+    for (const char* entry :
+         {"Alpha\t1", "Beta\t22", "Gamma\t333", "Delta\t4", "Epsilon\t5", "Zeta\t6", "Eta\t7", "Theta\t8"})
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
     int16_t stop = 36;
     SendMessage(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));

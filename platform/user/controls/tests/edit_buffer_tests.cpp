@@ -36,11 +36,11 @@ TEST(EditLayout, BreaksAtLineBreaksAndWrapsAtTheWidth)
         {"one\r\ntwo", 0, {"one", "two"}},
         {"one\r\n", 0, {"one", ""}},
         {"\r\n\r\n", 0, {"", "", ""}},
-        {"aaa bbb ccc", 64, {"aaa bbb ", "ccc"}},   // 8 characters fit
-        {"aaaa bbbb", 32, {"aaaa ", "bbbb"}},     // the blank past the edge hangs on the line
+        {"aaa bbb ccc", 64, {"aaa bbb ", "ccc"}},    // 8 characters fit
+        {"aaaa bbbb", 32, {"aaaa ", "bbbb"}},        // the blank past the edge hangs on the line
         {"abcdefghij", 32, {"abcd", "efgh", "ij"}},  // a word wider than the line is cut
         {"ab cd\r\nef", 24, {"ab ", "cd", "ef"}},
-        {"abc", 4, {"a", "b", "c"}},             // not even one character fits
+        {"abc", 4, {"a", "b", "c"}},  // not even one character fits
     };
     for (auto& r : rows)
         EXPECT_EQ(lineTexts(r.text, r.width), r.lines) << "text '" << r.text << "' width " << r.width;

@@ -65,15 +65,11 @@ TEST(ListModel, FindStringStartsAfterTheIndexAndWraps)
         const char* prefix;
         int expected;
     } rows[] = {
-        {-1, "alp", 0},   // from the top
-        {0, "alp", 2},    // after the start
-        {2, "ALP", 4},
-        {4, "alp", 0},    // wraps round to the top
-        {0, "alpha", 0},  // ... and back to the start entry itself
-        {1, "gam", 3},
-        {3, "gam", 3},
-        {-1, "delta", -1},
-        {-1, "", -1},     // an empty prefix finds nothing
+        {-1, "alp", 0},                                                   // from the top
+        {0, "alp", 2},                                                    // after the start
+        {2, "ALP", 4},   {4, "alp", 0},                                   // wraps round to the top
+        {0, "alpha", 0},                                                  // ... and back to the start entry itself
+        {1, "gam", 3},   {3, "gam", 3}, {-1, "delta", -1}, {-1, "", -1},  // an empty prefix finds nothing
         {99, "beta", 1},  // a start beyond the list searches from the top
     };
     for (auto& r : rows)

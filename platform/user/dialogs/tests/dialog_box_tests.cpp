@@ -11,7 +11,8 @@ TEST_F(DialogTest, AModalDialogIsAnsweredWhileTheCallThatOpenedItWaits)
     bool ownerDisabledDuring = false, ownerEnabledAfter = false;
     int result = 0;
     run([&](HINSTANCE module) {
-        HWND owner = CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
+        HWND owner =
+            CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
         logOfThisTask().handler = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
             if (message == WM_COMMAND && wParam == IDOK) {
                 char buffer[64] = {};

@@ -193,8 +193,8 @@ TEST_F(DialogTest, ScrollBarArrowsTellTheDialogAndNeverMoveThemselves)
             HWND bar = steps.control(d, 405);
             RECT r{};
             GetClientRect(bar, &r);
-            u.click(bar, r.right / 2, 2);               // the upper arrow
-            u.click(bar, r.right / 2, r.bottom - 2);    // the lower arrow
+            u.click(bar, r.right / 2, 2);             // the upper arrow
+            u.click(bar, r.right / 2, r.bottom - 2);  // the lower arrow
             steps.click(d, IDCANCEL);
         });
         DialogBoxParam(module, MAKEINTRESOURCE(IDD_LISTS), 0, recordingDialogProc, 0);

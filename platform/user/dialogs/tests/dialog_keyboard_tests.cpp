@@ -63,13 +63,17 @@ TEST_F(DialogKeys, EnterEscTabAndMnemonicsGoThroughTheDialogManager)
         {"{TAB}{ESC}", IDCANCEL, "init(101) command(2,0)", 102, "", 0},
         {"+{TAB}{ESC}", IDCANCEL, "init(101) command(2,0)", IDCANCEL, "", 0},        // wraps to the last tab stop
         {"{TAB}{TAB}{TAB}{TAB}{TAB}~", IDOK, "init(101) command(1,0)", 101, "", 0},  // round to the edit again
-        {"{TAB}{TAB}~{ESC}", IDCANCEL, "init(101) command(103,0) command(2,0)", 103, "", 0},  // Enter presses the focused button
-        {"%g{ESC}", IDCANCEL, "init(101) command(103,0) command(2,0)", 101, "", 0},  // a push button's mnemonic presses it
-        {"%f{ESC}", IDCANCEL, "init(101) command(102,0) command(2,0)", 102, "", 1},  // a check box's moves there and toggles
-        {"{TAB}%n{ESC}", IDCANCEL, "init(101) command(2,0)", 101, "", 1 - 1},        // a label's moves to the control after it
-        {"fig~", IDOK, "init(101) command(1,0)", 101, "fig", 0},                     // the edit wants characters
+        {"{TAB}{TAB}~{ESC}", IDCANCEL, "init(101) command(103,0) command(2,0)", 103, "",
+         0},  // Enter presses the focused button
+        {"%g{ESC}", IDCANCEL, "init(101) command(103,0) command(2,0)", 101, "",
+         0},  // a push button's mnemonic presses it
+        {"%f{ESC}", IDCANCEL, "init(101) command(102,0) command(2,0)", 102, "",
+         1},  // a check box's moves there and toggles
+        {"{TAB}%n{ESC}", IDCANCEL, "init(101) command(2,0)", 101, "",
+         1 - 1},                                                  // a label's moves to the control after it
+        {"fig~", IDOK, "init(101) command(1,0)", 101, "fig", 0},  // the edit wants characters
         {"{TAB}{TAB}f{ESC}", IDCANCEL, "init(101) command(102,0) command(2,0)", 102, "", 1},  // a button does not
-        {"Bo{TAB}+{TAB}x~", IDOK, "init(101) command(1,0)", 101, "x", 0},           // Tab into an edit selects its text
+        {"Bo{TAB}+{TAB}x~", IDOK, "init(101) command(1,0)", 101, "x", 0},  // Tab into an edit selects its text
     };
     for (const Row& r : rows) {
         FormOutcome o = form(r.keys);

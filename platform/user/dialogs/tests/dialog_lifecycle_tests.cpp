@@ -77,9 +77,9 @@ TEST_F(DialogTest, InitDialogDecidesWhereTheFocusStarts)
         int expectedFocus;
         bool textSelected;
     } rows[] = {
-        {TRUE, 0, 101, true},     // the first tab stop, its text selected
+        {TRUE, 0, 101, true},      // the first tab stop, its text selected
         {FALSE, 103, 103, false},  // where the handler put it
-        {TRUE, 103, 101, true},   // TRUE moves it to the first tab stop anyway
+        {TRUE, 103, 101, true},    // TRUE moves it to the first tab stop anyway
     };
     for (const Row& r : rows) {
         int focus = -1;
@@ -116,7 +116,8 @@ TEST_F(DialogTest, EndDialogDuringInitDialogEndsItBeforeItIsShown)
     int result = 0;
     bool shown = false, ownerEnabled = false;
     run([&](HINSTANCE module) {
-        HWND owner = CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
+        HWND owner =
+            CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
         logOfThisTask().handler = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
             if (message == WM_INITDIALOG)
                 EndDialog(dialog, 42);
@@ -277,8 +278,7 @@ TEST_F(DialogTest, BadTemplatesGiveAClearErrorAndLeaveNothingBehind)
         const char* error;
     } rows[] = {
         {999, false, "module DLGTEST has no dialog template 999"},
-        {IDD_UNKNOWN_CLASS, false,
-         "names the window class \"NoSuchClass\", which no module has registered"},
+        {IDD_UNKNOWN_CLASS, false, "names the window class \"NoSuchClass\", which no module has registered"},
         {IDD_PRIVATE_CLASS, true, "names the window class \"ChattyPrivate\""},  // another module's, not global
     };
     for (const Row& r : rows) {
@@ -339,9 +339,15 @@ TEST_F(DialogTest, DialogItemNumbersReadAsWin16ReadsThem)
         UINT value;
         BOOL translated;
     } rows[] = {
-        {"42", FALSE, 42, TRUE},    {"  7  ", FALSE, 7, TRUE}, {"-5", TRUE, static_cast<UINT>(-5), TRUE},
-        {"-5", FALSE, 0, FALSE},    {"12x", FALSE, 0, FALSE},  {"", FALSE, 0, FALSE},
-        {"65535", FALSE, 65535, TRUE}, {"65536", FALSE, 0, FALSE}, {"32768", TRUE, 0, FALSE},
+        {"42", FALSE, 42, TRUE},
+        {"  7  ", FALSE, 7, TRUE},
+        {"-5", TRUE, static_cast<UINT>(-5), TRUE},
+        {"-5", FALSE, 0, FALSE},
+        {"12x", FALSE, 0, FALSE},
+        {"", FALSE, 0, FALSE},
+        {"65535", FALSE, 65535, TRUE},
+        {"65536", FALSE, 0, FALSE},
+        {"32768", TRUE, 0, FALSE},
         {"-32768", TRUE, static_cast<UINT>(-32768), TRUE},
     };
     run([&](HINSTANCE module) {
@@ -399,6 +405,7 @@ TEST_F(DialogTest, TheTemplatesFontIsMadeForTheDialogGivenToItsControlsAndMeasur
     EXPECT_EQ(face, "MS Sans Serif");
     EXPECT_EQ(unit.right, measured.averageWidth) << "four units are the font's average width";
     EXPECT_EQ(unit.bottom, measured.height) << "eight units are its height";
-    EXPECT_LT(measured.height, platform::user::kSystemFontMetrics.height) << "an 8-point face is smaller than the system font";
+    EXPECT_LT(measured.height, platform::user::kSystemFontMetrics.height)
+        << "an 8-point face is smaller than the system font";
     EXPECT_EQ(plainFont, 0) << "without FONT the dialog keeps the system font";
 }

@@ -195,8 +195,8 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 BOOL recordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DialogLog& log = logOfThisTask();
-    bool codeWatched = message != WM_COMMAND ||
-                       std::find(log.codes.begin(), log.codes.end(), HIWORD(lParam)) != log.codes.end();
+    bool codeWatched =
+        message != WM_COMMAND || std::find(log.codes.begin(), log.codes.end(), HIWORD(lParam)) != log.codes.end();
     for (UINT w : log.watched)
         if (w == message && codeWatched) {
             std::ostringstream line;

@@ -118,11 +118,11 @@ TEST_F(DialogTest, TheKeyboardOpensAPopupThatIsUpdatedFirstAndChoosesItsItems)
                                   LoadMenu(module, MAKEINTRESOURCE(1)), module, nullptr);
         user([](ScriptedUser& u, DialogSteps&) {
             u.waitActive(WindowQuery::parse("[CLASS:MenuFrame]"));
-            u.send("%fo");          // Open is grayed by the update: nothing
-            u.send("%fx");          // Exit
-            u.send("%r{DOWN}~");    // the relabelled second item, by the arrows
-            u.send("%z");           // no such menu: a beep
-            u.send("%{SPACE}n");    // the system menu's Minimize
+            u.send("%fo");        // Open is grayed by the update: nothing
+            u.send("%fx");        // Exit
+            u.send("%r{DOWN}~");  // the relabelled second item, by the arrows
+            u.send("%z");         // no such menu: a beep
+            u.send("%{SPACE}n");  // the system menu's Minimize
         });
         finishUsers();
         relabelled = [&] {
@@ -137,7 +137,8 @@ TEST_F(DialogTest, TheKeyboardOpensAPopupThatIsUpdatedFirstAndChoosesItsItems)
         DestroyWindow(frame);
         UnregisterClass("MenuFrame", module);
     });
-    EXPECT_EQ(joined(lines), "popup(0,0) popup(0,0) command(12) popup(1,0) command(21) popup(0,1) syscommand(minimize)");
+    EXPECT_EQ(joined(lines),
+              "popup(0,0) popup(0,0) command(12) popup(1,0) command(21) popup(0,1) syscommand(minimize)");
     EXPECT_EQ(relabelled, "Close QU&IRA-MERVA");
     EXPECT_EQ(machine.events().ofKind("beep").size(), 1u) << "Alt+Z has no menu";
 }
@@ -194,7 +195,7 @@ TEST_F(DialogTest, TheMenuStepFindsItemsByTheirTextsAndNamesWhatItCannotFind)
         const Row rows[] = {
             {{"&File", "Save &As..."}, {0, 2}, ""},
             {{"&file", "save &as...\tShift+F12"}, {0, 2}, ""},  // no regard to case or the shortcut shown
-            {{"File", "Save As..."}, {0, 2}, ""},              // without "&" it matches the item without its "&"
+            {{"File", "Save As..."}, {0, 2}, ""},               // without "&" it matches the item without its "&"
             {{"&File", "Save As"}, {}, "no menu item \"Save As\" in \"&File\""},
             {{"F&ile"}, {}, "no menu item \"F&ile\" in the menu bar"},
             {{"&Help", "Index"}, {}, "\"&Help\" opens no menu"},

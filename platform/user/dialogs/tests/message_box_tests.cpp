@@ -1,5 +1,7 @@
 // Message boxes: real dialogs answered by the scripted user, logged.
+#include "platform/gdi/gdi.h"
 #include "platform/user/dialogs/tests/dialog_test_support.h"
+#include "platform/user/paint_api.h"
 
 using namespace dialogtest;
 using platform::user::DialogSteps;
@@ -32,7 +34,8 @@ TEST_F(DialogTest, AMessageBoxIsAnsweredByButtonAndLogged)
     std::vector<std::string> buttons;
     bool ownerDisabled = false;
     run([&](HINSTANCE module) {
-        HWND owner = CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
+        HWND owner =
+            CreateWindow("#32770", "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 400, 300, 0, 0, module, nullptr);
         user([&](ScriptedUser& u, DialogSteps& steps) {
             HWND box = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:QUIRA-MERVA Tessaline]"));
             for (int id : {IDYES, IDNO, IDCANCEL})
@@ -64,13 +67,13 @@ TEST_F(DialogTest, EscEnterAndTheDefaultButtonAnswerAsTheStyleSays)
         const char* keys;
         int answer;
     } rows[] = {
-        {MB_OK, "{ESC}", IDOK},                   // a lone OK answers Esc
+        {MB_OK, "{ESC}", IDOK},  // a lone OK answers Esc
         {MB_OKCANCEL, "{ESC}", IDCANCEL},
-        {MB_YESNO, "{ESC}%n", IDNO},              // no Cancel: Esc does nothing; Alt+N is No
+        {MB_YESNO, "{ESC}%n", IDNO},  // no Cancel: Esc does nothing; Alt+N is No
         {MB_YESNOCANCEL | MB_DEFBUTTON2, "~", IDNO},
         {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, "~", IDIGNORE},
         {MB_RETRYCANCEL, "{TAB}~", IDCANCEL},
-        {MB_ABORTRETRYIGNORE, "r", IDRETRY},      // buttons do not want characters: the mnemonic alone
+        {MB_ABORTRETRYIGNORE, "r", IDRETRY},  // buttons do not want characters: the mnemonic alone
     };
     for (const Row& r : rows) {
         int answer = 0;
@@ -120,7 +123,8 @@ TEST_F(DialogTest, ATaskModalBoxWithoutAnOwnerDisablesTheTasksWindows)
 {
     bool disabledDuring = false, enabledAfter = false;
     run([&](HINSTANCE module) {
-        HWND other = CreateWindow("#32770", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, 0, 0, module, nullptr);
+        HWND other =
+            CreateWindow("#32770", "Other", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, 0, 0, module, nullptr);
         user([&](ScriptedUser& u, DialogSteps& steps) {
             u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:Task]"));
             disabledDuring = !IsWindowEnabled(other);
@@ -132,4 +136,37 @@ TEST_F(DialogTest, ATaskModalBoxWithoutAnOwnerDisablesTheTasksWindows)
     });
     EXPECT_TRUE(disabledDuring);
     EXPECT_TRUE(enabledAfter);
+}
+
+TEST_F(DialogTest, AMessageBoxTextFitsItsStaticAsTheFontDrawsIt)
+{
+    const std::string texts[] = {
+        "QRT482K is not a valid user id.\r\nEnter the correct one in the QUIRA-MERVA Setup Dialog and restart.",
+        "Out of memory.",
+        std::string("WWWWWWWWWW MMMMMMMMMM WWWWWWWWWW MMMMMMMMMM WWWWWWWWWW MMMMMMMMMM WWWWWWWWWW MMMMMMMMMM end."),
+        "one\r\ntwo\r\nthree\r\n\r\nfive, after an empty line, and a line long enough to wrap once it reaches the "
+        "edge of the widest box there is, which it does here.",
+    };
+    for (const std::string& text : texts) {
+        RECT staticRect{}, needed{};
+        run([&](HINSTANCE) {
+            user([&](ScriptedUser& u, DialogSteps& steps) {
+                HWND box = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:Fit]"));
+                HWND label = GetDlgItem(box, 0xFFFF);
+                GetClientRect(label, &staticRect);
+                // What the static's own painting needs at its width, in its font.
+                HDC dc = GetDC(label);
+                HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+                needed = RECT{0, 0, staticRect.right, 0};
+                DrawText(dc, text.c_str(), -1, &needed,
+                         DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+                SelectObject(dc, old);
+                ReleaseDC(label, dc);
+                steps.answerMessageBox("OK");
+            });
+            MessageBox(0, text.c_str(), "Fit", MB_OK | MB_ICONEXCLAMATION);
+        });
+        EXPECT_LE(needed.bottom, staticRect.bottom) << "the last line is cut: " << text;
+        EXPECT_LE(needed.right, staticRect.right) << text;
+    }
 }

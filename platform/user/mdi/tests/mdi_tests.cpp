@@ -50,7 +50,8 @@ TEST(Mdi, TheActiveChildAndItsMaximisedStateComeFromTheClientAndItsSystemMenuHea
         AppendMenu(window, MF_STRING, 30, "&Cascade");
         AppendMenu(bar, MF_POPUP, file, "&File");
         AppendMenu(bar, MF_POPUP, window, "&Window");
-        HWND frame = CreateWindow("Frame", "Bound VIEWS", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, 0, bar, 0, nullptr);
+        HWND frame =
+            CreateWindow("Frame", "Bound VIEWS", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400, 0, bar, 0, nullptr);
         CLIENTCREATESTRUCT ccs{window, 100};
         HWND client = CreateWindow("MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, frame,
                                    static_cast<HMENU>(1), 0, &ccs);
@@ -74,7 +75,8 @@ TEST(Mdi, TheActiveChildAndItsMaximisedStateComeFromTheClientAndItsSystemMenuHea
         SendMessage(client, WM_MDIMAXIMIZE, b, 0);
         EXPECT_EQ(SendMessage(client, WM_MDIGETACTIVE, 0, 0), MAKELONG(b, 1)) << "the high word says maximised";
         EXPECT_EQ(GetMenuItemCount(GetMenu(frame)), 3);
-        EXPECT_EQ(GetSubMenu(GetMenu(frame), 0), GetSystemMenu(b, FALSE)) << "the maximised child's system menu is first";
+        EXPECT_EQ(GetSubMenu(GetMenu(frame), 0), GetSystemMenu(b, FALSE))
+            << "the maximised child's system menu is first";
         EXPECT_EQ(GetSubMenu(GetMenu(frame), 1), file) << "File moved to position 1";
 
         // Activating the other child carries the maximised look over.
