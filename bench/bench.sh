@@ -105,7 +105,7 @@ row "session start, later ones (us)" "$next" "-" "-" "< 1000" "$(check "$next" "
 "$build/bench/screen_frame_bench" --benchmark_format=csv --benchmark_min_time="${minTime:-0.5}" 2>/dev/null \
     > "$work/screen-frame.csv"
 frame=$(awk -F, '$1 == "\"WholeScreenFrame\"" {printf "%.2f", $3}' "$work/screen-frame.csv")
-row "desktop: a whole-screen frame (ms)" "$frame" "-" "-" "-" "-"
+row "desktop: a whole-screen frame (ms)" "$frame" "-" "-" "< 2" "$(check "$frame" "<=" 1.999)"
 for layout in 1 2 3; do
     for flags in 0 1 2 4 8; do
         v=$(micro "BM_Format/layout:$layout/flags:$flags" 3 | xargs printf '%.1f')

@@ -35,8 +35,10 @@ void addRunCommand(CLI::App& app, host::RunOptions& run)
     auto* cmd = app.add_subcommand("run", "Run a Lua script on a fresh machine with the default installation");
     cmd->add_option("script", run.script, "The script (SCRIPT.lua; - reads it from standard input)")->required();
     cmd->add_option("args", run.args, "Arguments, passed to the script as ... and arg");
-    cmd->add_option("--prelude", run.preludes,
-                    "Run this script first, in the same state (may be given more than once)");
+    // One file per --prelude, so the script and its arguments after it stay
+    // the script's.
+    cmd->add_option("--prelude", run.preludes, "Run this script first, in the same state (may be given more than once)")
+        ->allow_extra_args(false);
     cmd->add_option("--root", run.root, "Keep the machine's drive in DIR");
     cmd->add_flag("--keep", run.keep, "Keep the temporary drive folder");
     cmd->add_flag("--bare", run.bare, "Start without the default installation");

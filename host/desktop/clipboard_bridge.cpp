@@ -1,10 +1,8 @@
 #include "host/desktop/clipboard_bridge.h"
 
-#include "platform/kernel/global_memory.h"
-#include "platform/user/clipboard_api.h"
+#include "host/lua/clipboard_text.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace host {
 
@@ -39,19 +37,6 @@ void appendUtf8(std::string& out, uint32_t code)
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
-
-// RAII for the machine's clipboard, opened by the calling task.
-struct Opened {
-    Opened() : open(OpenClipboard(0) != FALSE) {}
-    ~Opened()
-    {
-        if (open)
-            CloseClipboard();
-    }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
-    bool open;
-};
 
 }  // namespace
 
@@ -102,16 +87,8 @@ std::string utf8FromAnsi(const std::string& ansi)
 
 std::optional<std::string> ClipboardBridge::machineText() const
 {
-    Opened clipboard;
-    if (!clipboard.open)
-        return std::nullopt;
-    HANDLE data = GetClipboardData(CF_TEXT);
-    const char* p = data ? static_cast<const char*>(GlobalLock(data)) : nullptr;
-    if (!p)
-        return std::nullopt;
-    std::string text = p;
-    GlobalUnlock(data);
-    return text;
+    std::string why;
+    return readClipboardText(why);
 }
 
 bool ClipboardBridge::fromPerson(const std::string& utf8)
@@ -119,23 +96,9 @@ bool ClipboardBridge::fromPerson(const std::string& utf8)
     if (lastPerson_ == utf8)
         return true;
     std::string text = ansiFromUtf8(utf8);
-    Opened clipboard;
-    if (!clipboard.open)
+    std::string why;
+    if (!writeClipboardText(text, why))
         return false;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
-    void* p = block ? GlobalLock(block) : nullptr;
-    if (!p) {
-        if (block)
-            GlobalFree(block);
-        return false;
-    }
-    std::memcpy(p, text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    EmptyClipboard();
-    if (!SetClipboardData(CF_TEXT, block)) {
-        GlobalFree(block);
-        return false;
-    }
     lastPerson_ = utf8;
     lastMachine_ = text;
     return true;

@@ -19,6 +19,7 @@ set(cases
   "script is a folder|run ${files}||2|${files} is a folder"
   "missing format input|format ${files}/nothing.txt ${OUT}/o.txt||4|cannot read ${files}/nothing.txt: No such file or directory"
   "script from standard input|run - one two|${files}/hello.lua|0|from stdin\tone\ttwo"
+  "prelude before a script with arguments|run --prelude ${files}/greeting_prelude.lua - one two|${files}/hello.lua|0|from stdin\tone\ttwo"
   "format through standard streams|format --layout 1 - -|${SOURCE}/formatter/samples/sample-download.txt|0|DATE: MARCH 3, 1994"
   "corpus that reads|corpus check ${SOURCE}/examples/orchard.corpus||0|a corpus of 1 account, 1 library, 2 documents"
   "corpus with a fault|corpus check ${files}/bad_account.corpus||1|bad_account.corpus:7: a logon ID is 7 letters"

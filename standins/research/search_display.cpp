@@ -130,7 +130,7 @@ Display searchDisplay(const SearchOutcome& outcome, const std::string& request, 
                 kept.push_back("(the words searched for are in the title or citation)");
             lines = kept;
         }
-        lines.insert(lines.begin(), {citeLine(d), {}});
+        lines.insert(lines.begin(), std::initializer_list<std::string>{citeLine(d), std::string()});
         documents.push_back(pagedLines("DOCUMENT " + std::to_string(i + 1) + " OF " + std::to_string(n), lines));
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "platform/user/dialogs/dialog_api.h"
 #include "platform/user/menu_display.h"
 #include "platform/user/user.h"
 
@@ -135,4 +136,30 @@ TEST(SessionRecorder, APersonsActionsBecomeStepsAtThePersonsLevel)
         DestroyWindow(dialog);
         DestroyWindow(notes);
     });
+}
+
+TEST(SessionRecorder, AButtonOfAMessageBoxIsItsAnswer)
+{
+    platform::Machine m;
+    std::string script;
+    int answer = 0;
+    m.run("desktop", [&] {
+        m.startTask("program", [&] { answer = MessageBox(0, "Sign off now?", "QUIRA-MERVA", MB_YESNO); });
+        HWND shown = 0;
+        m.scheduler().wait(platform::TaskState::Event, "the message box", [&] {
+            shown = FindWindow("#32770", "QUIRA-MERVA");
+            return shown != 0;
+        });
+        HWND no = GetDlgItem(shown, IDNO);
+        ASSERT_NE(no, 0);
+        SessionRecorder recorder(m);
+        click(recorder, centreOf(no));
+        recorder.finish();
+        script = recorder.script();
+        // The person's click itself, so the box goes.
+        SendMessage(shown, WM_COMMAND, IDNO, 0);
+        m.scheduler().wait(platform::TaskState::Event, "the answer", [&] { return answer != 0; });
+    });
+    EXPECT_NE(script.find("  MsgBoxAnswer(\"No\", 60)\n"), std::string::npos) << script;
+    EXPECT_EQ(answer, IDNO);
 }
