@@ -142,6 +142,34 @@ TEST(LuaHost, ManyUserSessionsLeaveNoTasksBehind)
     EXPECT_EQ(records.front(), records.back());
 }
 
+TEST(LuaHost, CoroutinesWaitInsideTheirTasks)
+{
+    // A coroutine that waits hands the baton away from deep inside the
+    // interpreter; the macro's and a user's coroutines interleave by their
+    // virtual times and each resumes where it waited.
+    ScriptRun r = runScript(R"(
+        local log, start = {}, TimerInit()
+        local function ticker(name, ms)
+            return coroutine.wrap(function()
+                for i = 1, 3 do Sleep(ms); coroutine.yield(name .. i .. "@" .. TimerDiff(start)) end
+            end)
+        end
+        -- Each entry is taken before its place in the log is chosen: the
+        -- other task may add one while this one waits.
+        local function take(co) local entry = co(); log[#log + 1] = entry end
+        User(function()
+            local co = ticker("u", 10)
+            for _ = 1, 3 do take(co) end
+        end)
+        local co = ticker("m", 14)
+        for _ = 1, 3 do take(co) end
+        while not UserDone() do Sleep(1) end
+        Print(table.concat(log, " "))
+    )");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.output, "u1@10 m1@14 u2@20 m2@28 u3@30 m3@42\n");
+}
+
 TEST(LuaHost, AScriptEndingWhileAUserWaitsFails)
 {
     ScriptRun r = runScript("User(function() Sleep(5000) end) Sleep(1000)");

@@ -228,3 +228,35 @@ TEST_F(MenuMouse, AltAloneAndF10SelectTheMenuBarForTheKeys)
         DestroyWindow(w);
     });
 }
+
+// A popup's state carries its item count in the high byte, where a plain
+// item has MF_SEPARATOR: a popup of eight items is no separator.
+TEST_F(MenuMouse, AnItemWithALongPopupIsNoSeparator)
+{
+    m.run("main", [&] {
+        registerRecorderClasses();
+        Recorder r{"w", {WM_COMMAND}, {}, {}};
+        HWND w = makeWindow(r, "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, 400, 300);
+        HMENU bar = CreateMenu(), file = CreatePopupMenu(), recent = CreatePopupMenu();
+        for (UINT i = 0; i < 8; ++i)
+            AppendMenu(recent, MF_STRING, 300 + i, ("&" + std::to_string(i + 1) + " CASE.DOC").c_str());
+        AppendMenu(file, MF_POPUP, recent, "&Recent");
+        AppendMenu(file, MF_STRING, 101, "E&xit");
+        AppendMenu(bar, MF_POPUP, file, "&File");
+        SetMenu(w, bar);
+        EXPECT_FALSE(platform::user::isMenuSeparator(file, 0));
+        // Alt+F opens File with its first item selected; Enter opens Recent,
+        // Enter chooses its first document.
+        keybd_event(VK_MENU, 0, 0, 0);
+        keybd_event('F', 0, 0, 0);
+        keybd_event('F', 0, KEYEVENTF_KEYUP, 0);
+        keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
+        for (int i = 0; i < 2; ++i) {
+            keybd_event(VK_RETURN, 0, 0, 0);
+            keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
+        }
+        drainMessages();
+        EXPECT_EQ(joined(r.log), "w:WM_COMMAND(300)@main");
+        DestroyWindow(w);
+    });
+}
