@@ -57,15 +57,6 @@ public:
     // The steps the users still wait in (for "the script ended while...").
     std::vector<std::string> waitingUsers() const;
 
-    // Registers more global functions (window, control and research client
-    // families register themselves here as they are linked in).
-    using Installer = std::function<void(lua_State*)>;
-    void install(const Installer& installer)
-    {
-        installer(L_);
-        nameBindings();
-    }
-
     // The host folder Screenshot and DesktopScreenshot write in (and only
     // in); relative paths are taken there.
     std::filesystem::path outputFolder = ".";

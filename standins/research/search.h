@@ -11,6 +11,7 @@
 
 #include "standins/research/corpus.h"
 #include "standins/research/display.h"
+#include "standins/research/search_dates.h"
 
 #include <optional>
 #include <string>
@@ -35,11 +36,6 @@ struct ProsaRequest {
     int maximum = 25;
 };
 SearchOutcome prosaSearch(const std::vector<const Document*>& documents, const ProsaRequest& request);
-
-// A date as the service reads one: "1990", "11/66", "11-24-66",
-// "11/24/1966", "Nov 24, 1966", "November 24, 1966". Also the precision
-// given (1 year, 2 month, 3 day).
-std::optional<std::pair<Date, int>> readDate(const std::string& text);
 
 // View commands: ".ci" (the list), ".fu" (full text), ".kw" and ".sk"
 // (excerpts), ".where", ".why", " " (the options screen).

@@ -26,7 +26,9 @@ namespace {
 // Moves `kept` (a view into `text`) to the start of the buffer and ends it.
 void keepOnly(char* text, std::string_view kept)
 {
-    std::memmove(text, kept.data(), kept.size());
+    // An all-blank text trims to an empty view with no data to move from.
+    if (!kept.empty())
+        std::memmove(text, kept.data(), kept.size());
     text[kept.size()] = '\0';
 }
 
