@@ -50,8 +50,8 @@ peakOf() { /usr/bin/time -f '%M %c %w' -o "$work/time.txt" "$@" >/dev/null 2>&1;
 echo "bench: retrieval" >&2
 total=$((docs * screens))
 retrieval="$tessaline run $here/retrieval.lua"
-shipped=$(timeRun retrieval "$retrieval $docs $screens")
-busyless=$(timeRun retrieval-never-busy "$retrieval $docs $screens never-busy")
+shipped=$(timeRun retrieval "$retrieval $docs $screens timed")
+busyless=$(timeRun retrieval-never-busy "$retrieval $docs $screens never-busy timed")
 $retrieval "$docs" "$screens" > "$work/retrieval.out"
 perScreen=$(awk '/^per screen: [0-9.]+ DDE/ {print $3}' "$work/retrieval.out")
 read -r _ involuntary voluntary < <(peakOf $retrieval "$docs" "$screens")

@@ -133,7 +133,7 @@ int main(int argc, char** argv)
                 w.line("");
                 w.line("COURT: SUPERIOR COURT OF THE NORTHERN COAST");
                 w.line("");
-                w.line("DATE-DECIDED: November 18, 1993");
+                w.line("RULING-GIVEN: November 18, 1993");
                 w.line("");
                 w.line("OPINION: " + w.sentenceLine());
                 lines = 9;

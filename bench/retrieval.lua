@@ -5,7 +5,7 @@
 -- screen with QUIRADATA. It prints what the retrieval cost per delivered
 -- screen beside the protocol's minimum.
 --
---   tessaline run bench/retrieval.lua DOCS SCREENS [never-busy] [keep-records] [stop=N]
+--   tessaline run bench/retrieval.lua DOCS SCREENS [never-busy] [keep-records] [stop=N] [timed]
 --
 -- never-busy: the service answers every command at once, so the client is
 -- never BUSY and the library needs no status poll beyond the first.
@@ -13,17 +13,21 @@
 -- (their own bounds keep them small) and prints what they hold instead of
 -- the counts; stop=N: the session ends after N screens, so runs of
 -- different lengths can share one corpus (the memory row of bench/bench.sh).
+-- timed: the run keeps no counts of its own (it neither reads the
+-- transcript nor watches the live blocks), so a timed run measures the
+-- retrieval and not this script's bookkeeping.
 
 local docs, screens = tonumber(arg[1] or "100"), tonumber(arg[2] or "100")
 local options = {}
 for i = 3, #arg do
   local name, value = arg[i]:match("^([%w-]+)=?(.*)$")
-  if name ~= "never-busy" and name ~= "keep-records" and name ~= "stop" then
-    error("the options are never-busy, keep-records and stop=N, not " .. arg[i], 0)
+  if name ~= "never-busy" and name ~= "keep-records" and name ~= "stop" and name ~= "timed" then
+    error("the options are never-busy, keep-records, stop=N and timed, not " .. arg[i], 0)
   end
   options[name] = value
 end
 local neverBusy, keepRecords = options["never-busy"] ~= nil, options["keep-records"] ~= nil
+local timed = options.timed ~= nil
 local stopAfter = options.stop and assert(tonumber(options.stop), "stop=N needs a number of screens")
 local refsPerScreen = 17  -- RUZARUV'U shows 17 references on each page
 local cite = "1 BEN 1"
@@ -73,7 +77,7 @@ if result ~= 4 then error("the retrieval did not start: QUIRADIALOG answered " .
 -- grow with its length.
 local totals = {request = 0, line = 0, status = 0, execute = 0, poke = 0}
 local function count()
-  if keepRecords then return end
+  if keepRecords or timed then return end
   for _, e in ipairs(Quira.Transcript()) do
     -- A request repeated with the same answer is one entry with a count.
     if totals[e.kind] then totals[e.kind] = totals[e.kind] + e.count end
@@ -101,8 +105,10 @@ while true do
     count()
   end
   bytes = bytes + #(ClipGet() or "")
-  local live = Resources().global
-  if live > peakBlocks then peakBlocks = live end
+  if not timed then
+    local live = Resources().global
+    if live > peakBlocks then peakBlocks = live end
+  end
   if stopAfter and delivered >= stopAfter then break end
 end
 count()
@@ -120,6 +126,7 @@ if keepRecords then
                       #transcript, transcript.dropped, #events, events.dropped))
   return
 end
+if timed then return end
 Print(string.format("per screen: %.2f DDE transactions (%.2f line requests, %.2f status polls, %.2f other requests, "
                     .. "%.2f commands, %.2f pokes)", per("request") + per("execute") + per("poke"), per("line"),
                     per("status"), per("request") - per("line") - per("status"), per("execute"), per("poke")))

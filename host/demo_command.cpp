@@ -3,6 +3,7 @@
 #include "formatter/result_codes.h"
 #include "host/corpus_command.h"
 #include "host/format_command.h"
+#include "host/host_file.h"
 #include "host/run_command.h"
 
 #include <fstream>
@@ -165,9 +166,11 @@ int runBriefCheck(const std::filesystem::path& out)
 
 int runDemo(const std::filesystem::path& out, const DemoChoice& choice)
 {
+    if (auto why = notAFolder(out.string())) {
+        std::cerr << "tessaline demo: --out " << *why << "\n";
+        return kDemoUsage;
+    }
     std::cout << "Tessaline demo.\n\n";
-    std::error_code ec;
-    std::filesystem::create_directories(out, ec);
     int status = runFormatterRoad(out);
     int session = runResearchSession(out, choice);
     if (session != 0)
@@ -190,8 +193,20 @@ void addDemoCommand(CLI::App& app, int& exitStatus)
         "demo",
         "Run the demo: the formatter, a citation check and a Boolean search from Word, and a whole brief checked");
     sub->add_option("--out", *out, "folder for what the demo writes")->capture_default_str();
-    sub->add_option("--citation", choice->citation, "the citation the citation check looks up")->capture_default_str();
-    sub->add_option("--client", choice->client, "the client ID the research is billed to")->capture_default_str();
+    // The research dialog cannot retrieve without either: said here, before
+    // the person at the dialog is left with a disabled Retrieve button.
+    const CLI::Validator notBlank(
+        [](std::string& value) {
+            return value.find_first_not_of(" \t") == std::string::npos ? std::string("must not be blank")
+                                                                       : std::string();
+        },
+        "");
+    sub->add_option("--citation", choice->citation, "the citation the citation check looks up")
+        ->capture_default_str()
+        ->check(notBlank);
+    sub->add_option("--client", choice->client, "the client ID the research is billed to")
+        ->capture_default_str()
+        ->check(notBlank);
     sub->add_option("--corpus", choice->corpus,
                     "the research service's content: a corpus file (check it with tessaline corpus check)");
     sub->callback([out, choice, &exitStatus] {

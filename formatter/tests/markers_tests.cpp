@@ -34,9 +34,9 @@ TEST(Markers, FieldHeadings)
                     {"   OPINION: text", true},                   // three blanks
                     {"    OPINION: text", false},                 // four blanks
                     {"\f\n OPINION: text", true},                 // form feed and line feed count as blanks
-                    {"DATE-DECIDED: text", true},                 // hyphenated
+                    {"RULING-GIVEN: text", true},                 // hyphenated
                     {"A-B-C: text", false},                       // two hyphens
-                    {"CORE TERMS: text", false},                  // two words
+                    {"MAIN WORDS: text", false},                  // two words
                     {"Opinion: text", false},                     // not capitals
                     {"OPINION2: text", false},                    // a digit
                     {"ABCDEFGHIJKLMNOPQRS: x", true},             // colon at column 20

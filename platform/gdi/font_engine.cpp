@@ -125,10 +125,18 @@ void RealizedFont::measure(const LOGFONT& request)
 const TEXTMETRIC& RealizedFont::fullMetrics()
 {
     if (!measuredWidest_) {
-        int widest = 0;
-        for (int c = kFirstChar; c <= kLastChar; ++c)
-            widest = std::max(widest, advance(static_cast<unsigned char>(c)));
-        metrics_.tmMaxCharWidth = clampTo16(widest);
+        // The face's own widest advance at this size, as GDI gives it for a
+        // TrueType face: measuring every character instead would load each
+        // glyph of the face, in every dialog that asks for its font's
+        // metrics. No narrower than any character measured already.
+        int widest = static_cast<int>((faceHandle_->size->metrics.max_advance + 63) >> 6);
+        for (const auto& known : advances_)
+            if (known)
+                widest = std::max(widest, *known);
+        for (const auto& known : glyphs_)
+            if (known)
+                widest = std::max(widest, known->advance);
+        metrics_.tmMaxCharWidth = clampTo16(std::max<int>(widest, metrics_.tmAveCharWidth));
         measuredWidest_ = true;
     }
     return metrics_;

@@ -85,6 +85,37 @@ TEST(Scheduler, BusyLoopThatWatchesNothingAgesNothing)
     EXPECT_EQ(elapsed, 0u);
 }
 
+TEST(Scheduler, ABusyLoopIsStoppedByTheLimitOfRealTimeWithTheReport)
+{
+    // The wall clock is the test's: each reading is a second later, so the
+    // limit passes without a second of real time going by.
+    Machine m;
+    auto start = std::chrono::steady_clock::time_point{};
+    int readings = 0;
+    m.scheduler().wallClock = [&] { return start + std::chrono::seconds(readings++); };
+    m.scheduler().setWallClockLimit(std::chrono::seconds(30));
+    long loops = 0;
+    std::string report;
+    try {
+        m.run("spinner", [&] {
+            m.startTask("bystander",
+                        [&] { m.scheduler().wait(TaskState::Message, "a message", [] { return false; }); });
+            for (;;) {
+                Yield();  // a loop that never waits for anything, watching nothing
+                ++loops;
+            }
+        });
+        ADD_FAILURE() << "the loop ended by itself";
+    } catch (const DeadlockError& e) {
+        report = e.what();
+    }
+    m.scheduler().terminateAll();
+    EXPECT_NE(report.find("time limit of 30 s of real time reached"), std::string::npos) << report;
+    EXPECT_NE(report.find("bystander"), std::string::npos) << "the report lists the tasks:\n" << report;
+    EXPECT_GT(loops, 0);
+    EXPECT_EQ(m.clock().elapsed(), 0u) << "no virtual time passed";
+}
+
 TEST(Scheduler, TasksTakeTurnsInAFixedOrder)
 {
     auto runOnce = [] {

@@ -4,26 +4,14 @@
 #include "core/search/search_composition.h"
 #include "core/search/tests/search_test_support.h"
 
+#include "cmake/fuzz_input.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The input split at NUL bytes into the fields, in order.
-std::vector<std::string> pieces(const uint8_t* data, size_t size, size_t count)
-{
-    std::vector<std::string> out(count);
-    size_t field = 0;
-    for (size_t i = 0; i < size && field < count; ++i) {
-        if (data[i] == 0)
-            ++field;
-        else
-            out[field] += static_cast<char>(data[i]);
-    }
-    return out;
-}
 
 template <size_t N>
 void terminatedWithin(const char (&text)[N])
@@ -40,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const testing::ScriptStrings strings;
     if (size < 3)
         return 0;
-    auto p = pieces(data + 3, size - 3, 9);
+    auto p = fuzz::fields(data + 3, size - 3, 9);
     SearchFields fields;
     fields.source = p[0];
     fields.citation = p[1];

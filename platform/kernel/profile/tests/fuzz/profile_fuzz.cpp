@@ -3,9 +3,12 @@
 // After the write the value reads back as written (the documented
 // trimming and quote rule aside), and every other section reads as before:
 // no key injected, none lost.
+#include "platform/kernel/ansi/charset.h"
 #include "platform/kernel/profile/profile.h"
 
 #include <unistd.h>
+
+#include "cmake/fuzz_input.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,19 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> pieces(const uint8_t* data, size_t size, size_t count)
-{
-    std::vector<std::string> out(count);
-    size_t field = 0;
-    for (size_t i = 0; i < size && field < count; ++i) {
-        if (data[i] == 0)
-            ++field;
-        else
-            out[field] += static_cast<char>(data[i]);
-    }
-    return out;
-}
 
 // A name the writer can store as given: letters, digits and "_".
 std::string nameFrom(const std::string& bytes)
@@ -59,16 +49,6 @@ std::string asRead(std::string v)
     return v;
 }
 
-bool sameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -80,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return f;
     }();
     const std::filesystem::path file = folder / "FUZZ.INI";
-    auto p = pieces(data, size, 4);
+    auto p = fuzz::fields(data, size, 4);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << p[0];
 
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> before;
@@ -93,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!read || *read != asRead(value))
         std::abort();
     for (auto& [name, rows] : before)
-        if (!sameName(name, section) && profile::readSection(file, name) != rows)
+        if (!platform::ansi::equalsNoCase(name, section) && profile::readSection(file, name) != rows)
             std::abort();
     std::filesystem::remove(file);
     return 0;
