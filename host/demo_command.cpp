@@ -3,6 +3,7 @@
 #include "formatter/result_codes.h"
 #include "host/corpus_command.h"
 #include "host/format_command.h"
+#include "host/host_file.h"
 #include "host/run_command.h"
 
 #include <fstream>
@@ -165,9 +166,11 @@ int runBriefCheck(const std::filesystem::path& out)
 
 int runDemo(const std::filesystem::path& out, const DemoChoice& choice)
 {
+    if (auto why = notAFolder(out.string())) {
+        std::cerr << "tessaline demo: --out " << *why << "\n";
+        return kDemoUsage;
+    }
     std::cout << "Tessaline demo.\n\n";
-    std::error_code ec;
-    std::filesystem::create_directories(out, ec);
     int status = runFormatterRoad(out);
     int session = runResearchSession(out, choice);
     if (session != 0)

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,16 @@ std::optional<std::string> notARegularFile(const std::string& path, bool mayBeMi
     if (!S_ISREG(info.st_mode))
         return describe(path, info);
     return std::nullopt;
+}
+
+std::optional<std::string> notAFolder(const std::string& path)
+{
+    std::error_code made, seen;
+    std::filesystem::create_directories(path, made);
+    if (std::filesystem::is_directory(path, seen))
+        return std::nullopt;
+    const std::error_code& why = made ? made : seen;
+    return path + " cannot be a folder" + (why ? ": " + why.message() : std::string());
 }
 
 std::optional<std::string> readRegularFile(const std::string& path, std::string& why)

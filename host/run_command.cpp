@@ -187,14 +187,16 @@ int runScriptText(const RunOptions& options, const std::string& name, const std:
         err << "tessaline run: --out " << options.output << " is not a folder\n";
         return kRunUsage;
     }
-    if (!options.shots.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.shots, ec);
-        if (!std::filesystem::is_directory(options.shots, ec)) {
-            err << "tessaline run: cannot make the folder " << options.shots << " for --shots\n";
+    if (!options.shots.empty())
+        if (auto why = notAFolder(options.shots)) {
+            err << "tessaline run: --shots " << *why << "\n";
             return kRunUsage;
         }
-    }
+    if (!options.root.empty())
+        if (auto why = notAFolder(options.root)) {
+            err << "tessaline run: --root " << *why << "\n";
+            return kRunUsage;
+        }
 
     platform::MachineOptions mo;
     mo.root = options.root;

@@ -5,9 +5,12 @@
 #include <string_view>
 
 extern const std::string_view kQuiraVkResourceScript;
+// The header of string ids the script includes (and the code uses).
+extern const std::string_view kQuiraVkStringIdsHeader;
 
 namespace core {
 
 inline constexpr const char kQuiraVkResourceFile[] = "core/resources/quira-vk.rc";
+inline constexpr const char kQuiraVkStringIdsFile[] = "core/resources/string_ids.h";
 
 }  // namespace core

@@ -1,31 +1,56 @@
-// Ids of the core library's string resources (resources/quira-vk.rc), for
-// its own code. The numbers are fixed; the script spells them as numbers.
+// Ids of the core library's string resources, written once for the
+// resource script (quira-vk.rc includes this header; only its #defines
+// count there) and for the library's own code (the constants below). The
+// numbers are fixed: callers and the other modules refer to them.
 #pragma once
+
+#define IDS_RIRU_VIVA_PARAGRAPH_SHORT 101  // "P"
+#define IDS_RIRU_VIVA_PARAGRAPH_MID 102    // "PARA"
+#define IDS_RIRU_VIVA_PARAGRAPH 103        // "PARAGRAPH"
+// What stands in for a request text that cannot be used.
+#define IDS_NONE_SELECTED 112      // "(none selected)"
+#define IDS_INVALID_SELECTION 113  // "(invalid selection)"
+// The research dialog's status panel.
+#define IDS_CLIENT_OPEN 199     // "Open"
+#define IDS_CLIENT_CLOSED 300   // "Closed"
+#define IDS_CLIENT_ONLINE 301   // "Online"
+#define IDS_CLIENT_OFFLINE 302  // "Offline"
+#define IDS_RUZARUVU_ANY 404    // "Any"
+// The display name of an AppType is kAppTypeNameBase plus the type (702-710).
+#define IDS_APP_TYPE_NAME_BASE 701
+#define IDS_OPENING_CLIENT 311          // "Opening the QUIRA-MERVA research software..."
+#define IDS_CLIENT_START_FAILED 1000    // "Unable to start QUIRA-MERVA research software."
+#define IDS_UNKNOWN_ERROR 1001          // "Unknown Error = "
+#define IDS_DDE_UNAVAILABLE 1003        // "Unable to initialize with DDEML.DLL."
+#define IDS_CLIENT_NOT_RESPONDING 1004  // the restart question
+#define IDS_OUT_OF_MEMORY 1005          // "Out of memory."
+#define IDS_LINK_FAILED 1006            // "Unable to initiate DDE link with QUIRA-MERVA research software."
+
+#ifndef RC_INVOKED
 
 #include "platform/kernel/types.h"
 
 namespace core::strings {
 
-inline constexpr UINT kRiruVivaParagraphShort = 101;  // "P"
-inline constexpr UINT kRiruVivaParagraphMid = 102;    // "PARA"
-inline constexpr UINT kRiruVivaParagraph = 103;       // "PARAGRAPH"
-// What stands in for a request text that cannot be used.
-inline constexpr UINT kNoneSelected = 112;      // "(none selected)"
-inline constexpr UINT kInvalidSelection = 113;  // "(invalid selection)"
-// The research dialog's status panel.
-inline constexpr UINT kClientOpen = 199;     // "Open"
-inline constexpr UINT kClientClosed = 300;   // "Closed"
-inline constexpr UINT kClientOnline = 301;   // "Online"
-inline constexpr UINT kClientOffline = 302;  // "Offline"
-inline constexpr UINT kRuzaruvuAny = 404;    // "Any"
-// The display name of an AppType is kAppTypeNameBase plus the type (702-710).
-inline constexpr UINT kAppTypeNameBase = 701;
-inline constexpr UINT kOpeningClient = 311;         // "Opening the QUIRA-MERVA research software..."
-inline constexpr UINT kClientStartFailed = 1000;    // "Unable to start QUIRA-MERVA research software."
-inline constexpr UINT kUnknownError = 1001;         // "Unknown Error = "
-inline constexpr UINT kDdeUnavailable = 1003;       // "Unable to initialize with DDEML.DLL."
-inline constexpr UINT kClientNotResponding = 1004;  // the restart question
-inline constexpr UINT kOutOfMemory = 1005;          // "Out of memory."
-inline constexpr UINT kLinkFailed = 1006;           // "Unable to initiate DDE link with QUIRA-MERVA research software."
+inline constexpr UINT kRiruVivaParagraphShort = IDS_RIRU_VIVA_PARAGRAPH_SHORT;
+inline constexpr UINT kRiruVivaParagraphMid = IDS_RIRU_VIVA_PARAGRAPH_MID;
+inline constexpr UINT kRiruVivaParagraph = IDS_RIRU_VIVA_PARAGRAPH;
+inline constexpr UINT kNoneSelected = IDS_NONE_SELECTED;
+inline constexpr UINT kInvalidSelection = IDS_INVALID_SELECTION;
+inline constexpr UINT kClientOpen = IDS_CLIENT_OPEN;
+inline constexpr UINT kClientClosed = IDS_CLIENT_CLOSED;
+inline constexpr UINT kClientOnline = IDS_CLIENT_ONLINE;
+inline constexpr UINT kClientOffline = IDS_CLIENT_OFFLINE;
+inline constexpr UINT kRuzaruvuAny = IDS_RUZARUVU_ANY;
+inline constexpr UINT kAppTypeNameBase = IDS_APP_TYPE_NAME_BASE;
+inline constexpr UINT kOpeningClient = IDS_OPENING_CLIENT;
+inline constexpr UINT kClientStartFailed = IDS_CLIENT_START_FAILED;
+inline constexpr UINT kUnknownError = IDS_UNKNOWN_ERROR;
+inline constexpr UINT kDdeUnavailable = IDS_DDE_UNAVAILABLE;
+inline constexpr UINT kClientNotResponding = IDS_CLIENT_NOT_RESPONDING;
+inline constexpr UINT kOutOfMemory = IDS_OUT_OF_MEMORY;
+inline constexpr UINT kLinkFailed = IDS_LINK_FAILED;
 
 }  // namespace core::strings
+
+#endif

@@ -27,6 +27,7 @@ const platform::Image& quiraVkImage()
         img.wep = [] { stopLibrary(libraryState()); };
         img.resourceScript = kQuiraVkResourceScript;
         img.resourceFile = kQuiraVkResourceFile;
+        img.resourceHeaders = {{kQuiraVkStringIdsFile, kQuiraVkStringIdsHeader}};
         return img;
     }();
     return image;

@@ -98,8 +98,12 @@ citationDone = true
 while not UserDone() do Sleep(100) end
 keepDocument()
 local citationTime = TimerDiff(start)
-say(string.format("The citation check filled %d Word document%s in %.1f s of virtual time:", #saved,
-                  #saved == 1 and "" or "s", citationTime / 1000))
+if #saved == 0 then
+  say(string.format("The citation check filled no Word document in %.1f s of virtual time.", citationTime / 1000))
+else
+  say(string.format("The citation check filled %d Word document%s in %.1f s of virtual time:", #saved,
+                    #saved == 1 and "" or "s", citationTime / 1000))
+end
 for _, path in ipairs(saved) do say("  " .. path) end
 pictures[#pictures + 1] = shot(MacroWindow(), "word.png")
 

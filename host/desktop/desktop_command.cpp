@@ -5,6 +5,7 @@
 #include "host/desktop/sdl_screen.h"
 #include "host/desktop/session_recorder.h"
 #include "host/desktop/wall_pacer.h"
+#include "host/host_file.h"
 #include "host/lua/lua_host.h"
 #include "host/processor_macro_host.h"
 #include "host/word_macro_host.h"
@@ -86,6 +87,11 @@ int desktopCommand(const DesktopOptions& options, std::ostream& out, std::ostrea
         err << "tessaline desktop: --scale must be 1 to 4\n";
         return kDesktopNoDisplay;
     }
+    if (!options.root.empty())
+        if (auto why = notAFolder(options.root)) {
+            err << "tessaline desktop: --root " << *why << "\n";
+            return kDesktopNoDisplay;
+        }
     std::string scriptText;
     if (!options.script.empty() && !readFile(options.script, scriptText)) {
         err << "tessaline desktop: cannot read " << options.script << "\n";

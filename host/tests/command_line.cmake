@@ -27,6 +27,9 @@ set(cases
   "corpus that is missing|corpus check ${files}/nothing.corpus||2|cannot read ${files}/nothing.corpus"
   "demo with a blank citation|demo --out ${OUT}/demo --citation ' '||2|tessaline demo: --citation: must not be blank"
   "demo with a blank client|demo --out ${OUT}/demo --client ' '||2|tessaline demo: --client: must not be blank"
+  "drive that is a file|run --root ${files}/hello.lua ${files}/hello.lua||2|tessaline run: --root ${files}/hello.lua cannot be a folder"
+  "desktop drive that is a file|desktop --root ${files}/hello.lua||2|tessaline desktop: --root ${files}/hello.lua cannot be a folder"
+  "demo folder that is a file|demo --out ${files}/hello.lua||2|tessaline demo: --out ${files}/hello.lua cannot be a folder"
   "demo on a faulty corpus|demo --out ${OUT}/demo --corpus ${files}/bad_account.corpus||2|tessaline demo: --corpus ${files}/bad_account.corpus:7:"
 )
 

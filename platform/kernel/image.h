@@ -56,9 +56,12 @@ struct Image {
     std::function<void()> wep;
     // A program's entry.
     std::function<int(HINSTANCE, HINSTANCE, LPSTR, int)> winMain;
-    // The module's resource script (.rc text) and its file name for errors.
+    // The module's resource script (.rc text) and its file name for errors,
+    // and the headers its #include lines name (path as written, text): C++
+    // headers of #defines that the script and the module's code share.
     std::string_view resourceScript;
     std::string resourceFile;
+    std::map<std::string, std::string_view> resourceHeaders;
 };
 
 // The start of every image: its catalogue name, the module name

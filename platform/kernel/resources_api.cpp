@@ -13,8 +13,13 @@ const ResourceScript* resourceScriptOf(HINSTANCE instance)
     if (!m || m->image->resourceScript.empty())
         return nullptr;
     if (!m->resources) {
-        auto parsed =
-            std::make_shared<ResourceScript>(parseResourceScript(m->image->resourceScript, m->image->resourceFile));
+        const auto& headers = m->image->resourceHeaders;
+        const ResourceIncludes includes = [&headers](std::string_view name) -> std::optional<std::string_view> {
+            const auto it = headers.find(std::string(name));
+            return it == headers.end() ? std::nullopt : std::optional<std::string_view>(it->second);
+        };
+        auto parsed = std::make_shared<ResourceScript>(
+            parseResourceScript(m->image->resourceScript, m->image->resourceFile, includes));
         m->resources = parsed;
     }
     return static_cast<const ResourceScript*>(m->resources.get());

@@ -52,7 +52,8 @@ std::string ordinalName(uint32_t value) { return "#" + std::to_string(value & 0x
 
 class ScriptParser {
 public:
-    ScriptParser(std::string_view text, std::string_view fileName) : lexer_(text, fileName), tokens_(lexer_)
+    ScriptParser(std::string_view text, std::string_view fileName, const ResourceIncludes& includes)
+        : lexer_(text, fileName), tokens_(lexer_, &includes)
     {
         script_.fileName = fileName;
     }
@@ -478,7 +479,7 @@ void ScriptParser::parseFileResource(FileResourceType type, const ResourceId& id
 
 }  // namespace
 
-ResourceScript parseResourceScript(std::string_view text, std::string_view fileName)
+ResourceScript parseResourceScript(std::string_view text, std::string_view fileName, const ResourceIncludes& includes)
 {
-    return ScriptParser(text, fileName).parse();
+    return ScriptParser(text, fileName, includes).parse();
 }

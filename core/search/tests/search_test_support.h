@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,20 @@
 #include "platform/resources/resource_script_parser.h"
 
 extern const std::string_view kSearchStringsScript;
+extern const std::string_view kSearchStringIdsHeader;
 
 namespace core::search::testing {
 
 class ScriptStrings final : public StringResources {
 public:
-    ScriptStrings() : script_(parseResourceScript(kSearchStringsScript, "quira-vk.rc")) {}
+    ScriptStrings()
+        : script_(parseResourceScript(kSearchStringsScript, "quira-vk.rc",
+                                      [](std::string_view name) -> std::optional<std::string_view> {
+                                          if (name == "core/resources/string_ids.h")
+                                              return kSearchStringIdsHeader;
+                                          return std::nullopt;
+                                      }))
+    {}
     std::string load(uint16_t id) const override
     {
         const std::string* text = script_.strings.find(id);

@@ -11,6 +11,8 @@ constexpr int kExpansionDepthMax = 32;
 // All the tokens macros may produce in one script; macros that double at
 // every level stop here instead of filling memory.
 constexpr size_t kExpandedTokensMax = 1'000'000;
+// A header that includes itself, directly or through others, stops here.
+constexpr int kIncludeDepthMax = 8;
 
 class VectorReader : public TokenReader {
 public:
@@ -157,7 +159,9 @@ void Preprocessor::handleDirective(int line)
         if (rest.empty() || rest[0].kind != TokenKind::Name)
             lexer_.fail(line, "#undef needs a name");
         macros_.erase(rest[0].text);
-    } else if (directive == "include" || directive == "pragma" || directive == "line") {
+    } else if (directive == "include") {
+        includeHeader(restOfLine(), line);
+    } else if (directive == "pragma" || directive == "line") {
         lexer_.skipRestOfLine();
     } else if (directive == "error") {
         std::string message = "#error";
@@ -204,6 +208,36 @@ void Preprocessor::handleDirective(int line)
     } else {
         lexer_.fail(line, "unknown directive #" + directive);
     }
+}
+
+void Preprocessor::includeHeader(const std::vector<Token>& rest, int line)
+{
+    // #include <name> (a system header) and a header the module does not
+    // provide bring nothing the platform does not know already.
+    if (rest.empty() || rest[0].kind != TokenKind::String || !includes_ || !*includes_)
+        return;
+    const std::optional<std::string_view> text = (*includes_)(rest[0].text);
+    if (!text)
+        return;
+    if (includeDepth_ >= kIncludeDepthMax)
+        lexer_.fail(line, "#include \"" + rest[0].text + "\" nested too deep");
+    Lexer headerLexer(*text, rest[0].text);
+    Preprocessor header(headerLexer, includes_, includeDepth_ + 1);
+    header.macros_ = std::move(macros_);
+    header.readHeaderDirectives();
+    macros_ = std::move(header.macros_);
+}
+
+void Preprocessor::readHeaderDirectives()
+{
+    while (!lexer_.atEnd()) {
+        if (!lexer_.skipInactiveLine())
+            continue;
+        Token hash = lexer_.next();
+        handleDirective(hash.line);
+    }
+    if (!conditionals_.empty())
+        lexer_.fail(conditionals_.back().line, "#if without #endif");
 }
 
 // What follows #else or #endif means nothing, but where the text around is

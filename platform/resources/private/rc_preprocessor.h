@@ -2,10 +2,13 @@
 //
 // Handles #define and #undef (object-like macros; their tokens replace each
 // later use of the name), the conditionals #ifdef #ifndef #if #elif #else
-// #endif, and #error. #include, #pragma and #line are skipped: the platform
-// reads one script, and the names a header would bring (styles, IDOK...)
-// are predefined. A function-like #define is remembered as defined, but
-// using it is an error.
+// #endif, and #error. #include "name" reads a header the script's module
+// provides (the include resolver), taking only its preprocessor lines, as
+// the resource compiler does with a .h file: its #defines then name ids the
+// script uses, and the C++ code shares them. A header the resolver does not
+// know, #pragma and #line are skipped: the names the system headers would
+// bring (styles, IDOK...) are predefined. A function-like #define is
+// remembered as defined, but using it is an error.
 //
 // Lines inside a false conditional are not tokenized, only looked at for
 // the directives that end it, so they may hold anything.
@@ -18,10 +21,13 @@
 
 #include "platform/resources/private/rc_lexer.h"
 #include "platform/resources/private/rc_token.h"
+#include "platform/resources/resource_script_parser.h"
 
 class Preprocessor : public TokenReader {
 public:
-    explicit Preprocessor(Lexer& lexer) : lexer_(lexer) {}
+    explicit Preprocessor(Lexer& lexer, const ResourceIncludes* includes = nullptr, int includeDepth = 0)
+        : lexer_(lexer), includes_(includes), includeDepth_(includeDepth)
+    {}
 
     const Token& peek() override;
     Token next() override;
@@ -42,6 +48,9 @@ private:
     Token pull();
     Token readSource();
     void handleDirective(int line);
+    void includeHeader(const std::vector<Token>& rest, int line);
+    // A header's preprocessor lines; every other line is passed over.
+    void readHeaderDirectives();
     void skipInactiveLines();
     std::vector<Token> restOfLine();
     void finishLine(bool textAroundIsRead);
@@ -52,6 +61,8 @@ private:
     bool active() const { return conditionals_.empty() || conditionals_.back().active; }
 
     Lexer& lexer_;
+    const ResourceIncludes* includes_;
+    int includeDepth_;
     std::map<std::string, Macro> macros_;
     std::vector<Conditional> conditionals_;
     std::deque<Token> pending_;  // tokens of a macro expansion, not yet read
