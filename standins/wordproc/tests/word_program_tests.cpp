@@ -4,6 +4,9 @@
 #include "standins/wordproc/word_control.h"
 #include "standins/wordproc/word_processor.h"
 
+#include "standins/common/text_file.h"
+
+#include "platform/kernel/dos.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/dialogs/dialog_steps.h"
@@ -13,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace standin::wordproc;
 using platform::user::ScriptedUser;
@@ -154,6 +161,53 @@ TEST_F(WordProgram, OtherTasksActOnTheDocumentInsideWordsTask)
         EXPECT_EQ(documentText(), "");
         closeWord();
         EXPECT_FALSE(control().inWord([](WordProcessor&) {}, "after the end")) << "no Word runs now";
+    });
+}
+
+// A save that fails part-way (a full disk) or cannot replace the file
+// keeps the version saved before, whole, and leaves no other file beside it.
+TEST_F(WordProgram, AFailedSaveKeepsTheFileSavedBefore)
+{
+    const std::string path = "C:\\TEMP\\BRIEF.DOC";
+    auto onDisk = [&] {
+        std::string text;
+        std::string failure = standin::readTextFile(path, text);
+        return failure.empty() ? text : failure;
+    };
+    auto filesInTemp = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(*m.dos().hostPath("C:\\TEMP")))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    m.run("main", [&] {
+        ASSERT_EQ(control().start(SW_SHOWNORMAL), "");
+        control().inWord(
+            [&](WordProcessor& w) {
+                w.insert("first version");
+                EXPECT_EQ(w.save(path), "");
+                const auto files = filesInTemp();
+                w.insert(", and a second");
+
+                m.faults().failFileWrite(1);
+                EXPECT_EQ(w.save(path), "cannot write " + path) << "a full disk";
+                EXPECT_EQ(onDisk(), "first version");
+                EXPECT_EQ(filesInTemp(), files);
+
+                const std::string key = platform::Dos::key(m.dos().fullPath(path));
+                m.faults().makeUnwritable(key);
+                EXPECT_EQ(w.save(path), "cannot write " + path) << "a file that cannot be replaced";
+                EXPECT_EQ(onDisk(), "first version");
+                EXPECT_EQ(filesInTemp(), files);
+
+                m.faults().makeWritable(key);
+                EXPECT_EQ(w.save(path), "");
+                EXPECT_EQ(onDisk(), "first version, and a second");
+                EXPECT_EQ(filesInTemp(), files);
+            },
+            "save");
+        closeWord();
     });
 }
 
