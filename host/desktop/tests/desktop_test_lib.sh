@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the Xvfb desktop tests share: their own virtual display, waiting on
 # the desktop's own output (bounded), and ending what they started.
 # Sourced with `out` set to the test's folder.
@@ -26,11 +27,13 @@ wait_until() {
 
 # A virtual display of its own (the server picks a free number), so the
 # tests can run side by side.
+# shellcheck disable=SC2154  # `out` is the sourcing test's folder
 start_display() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
   pids+=($!)
   wait_until "[ -s '$out/display' ]" 20 || fail "Xvfb did not start"
-  export DISPLAY=:$(cat "$out/display")
+  DISPLAY=:$(cat "$out/display")
+  export DISPLAY
 }
 
 # Ends the desktop $1 as closing its window does; it must exit 0.
