@@ -62,9 +62,13 @@ std::optional<CheckedCorpus> checkCorpusFile(const std::string& path, std::strin
     unreadable = !text;
     if (!text)
         return std::nullopt;
+    const std::string name = path == "-" ? "standard input" : path;
+    if (text->size() > standin::research::kMaxCorpusBytes) {
+        why = name + ": larger than 16 MB, the most the research client loads";
+        return std::nullopt;
+    }
     auto parsed = standin::research::parseCorpus(*text);
     if (auto* error = std::get_if<standin::research::CorpusError>(&parsed)) {
-        const std::string name = path == "-" ? "standard input" : path;
         why = name + (error->line ? ":" + std::to_string(error->line) : std::string()) + ": " + error->message;
         return std::nullopt;
     }
@@ -109,9 +113,16 @@ void addCorpusCommand(CLI::App& app, int& exitStatus)
         ->check(CLI::Range(0, 20000))
         ->capture_default_str();
     generate->add_option("OUTPUT", *output, "the corpus file to write, - for standard output")->required();
-    generate->footer("Exit codes: 0 written, 2 the file cannot be written.");
+    generate->footer("Exit codes: 0 written, 1 too large for the research client to load, 2 the file cannot be "
+                     "written.");
     generate->callback([size, output, &exitStatus] {
         const std::string text = standin::research::generatedCorpusText(*size);
+        if (text.size() > standin::research::kMaxCorpusBytes) {
+            std::cerr << "tessaline corpus generate: the corpus would be larger than 16 MB, the most the research "
+                         "client loads: ask for fewer --cases\n";
+            exitStatus = kCorpusFaulty;
+            return;
+        }
         if (*output == "-") {
             std::cout << text;
             exitStatus = 0;

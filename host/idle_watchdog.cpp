@@ -66,7 +66,7 @@ std::string IdleWatchdog::waitingWindow() const
     auto& windows = user.windows();
     auto name = [&](HWND h) {
         const auto* w = windows.find(h);
-        return "\"" + w->text + "\" (" + (w->cls ? w->cls->name : std::string("?")) + ")";
+        return "\"" + machine_.events().masked(w->text) + "\" (" + (w->cls ? w->cls->name : std::string("?")) + ")";
     };
     // The topmost visible, enabled dialog is the modal one waiting for an answer.
     for (HWND h : windows.topLevel()) {
@@ -96,7 +96,8 @@ std::string IdleWatchdog::check(uint64_t target)
     // One line: the scheduler's report adds the time, the tasks and the
     // windows (which a failed wait's reason lists after its first line).
     std::string failed = lastFailedStep_();
-    failed = failed.substr(0, failed.find('\n'));
+    // A report leaves the machine: no logon ID in clear (a step may name what it typed).
+    failed = machine_.events().masked(failed.substr(0, failed.find('\n')));
     return "idle for 10 virtual minutes with no user left: " + waitingWindow() +
            "; the last failed step: " + (failed.empty() ? "none" : failed) + ";";
 }

@@ -104,7 +104,7 @@ std::string callerTitleOf(HWND window)
 class CheckProgress {
 public:
     explicit CheckProgress(LibraryState& state) : state_(state) { openProgressWindow(state, kCheckProgressDialog); }
-    ~CheckProgress() { destroyProgressWindow(state_); }
+    ~CheckProgress() { destroyProgressWindow(state_.call, state_.monitor, state_.session); }
     CheckProgress(const CheckProgress&) = delete;
     CheckProgress& operator=(const CheckProgress&) = delete;
 
@@ -358,7 +358,7 @@ extern "C" int16_t QUIRACHECKCITATIONS(HWND callerWindow, const char* documentTe
         return kCheckNoCitations;
     }
     const std::string title = callerTitleOf(callerWindow);
-    beginSessionCall(state, title.c_str());
+    beginSessionCall(state.call, state.link, state.session, title.c_str());
     const int16_t result =
         DocumentCheck(state, callerWindow, options, settings, scan).run(title, clientText, reportPath);
     finishSessionCall(state.call);

@@ -2,15 +2,18 @@
 // program so the library's image can hand it to the platform.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 extern const std::string_view kQuiraVkResourceScript;
-// The header of string ids the script includes (and the code uses).
-extern const std::string_view kQuiraVkStringIdsHeader;
 
 namespace core {
 
 inline constexpr const char kQuiraVkResourceFile[] = "core/resources/quira-vk.rc";
-inline constexpr const char kQuiraVkStringIdsFile[] = "core/resources/string_ids.h";
+
+// The headers of ids the script includes (and the code uses), by the path
+// its #include lines name.
+const std::map<std::string, std::string_view>& quiraVkResourceHeaders();
 
 }  // namespace core

@@ -8,16 +8,16 @@
 
 namespace core {
 
-void destroyProgressWindow(LibraryState& state)
+void destroyProgressWindow(RunningCall& call, MonitorState& monitor, SessionSlot& slot)
 {
     // Esc is the caller's own key again once there is no window to cancel.
-    removeEscHook(state.monitor);
-    if (SessionRecord* session = state.session.record) {
+    removeEscHook(monitor);
+    if (SessionRecord* session = slot.record) {
         if (session->progressWindow != 0 && IsWindow(session->progressWindow))
             DestroyWindow(session->progressWindow);
         session->progressWindow = 0;
     }
-    state.call.progressWindow = 0;
+    call.progressWindow = 0;
 }
 
 void endSession(LibraryState& state, EndingBy by)
@@ -29,7 +29,7 @@ void endSession(LibraryState& state, EndingBy by)
     if (!state.session.exists())
         return;
     removeInputHooks(state.monitor);
-    destroyProgressWindow(state);
+    destroyProgressWindow(state.call, state.monitor, state.session);
     if (state.link.logonIdTemporary)
         clearLogonId(state, *state.session.record);
     disconnect(state.link, *state.session.record);

@@ -20,6 +20,6 @@ void endSession(LibraryState& state, EndingBy by = EndingBy::Call);
 
 // Removes the Esc hook, destroys the session's progress window, if it has
 // one, and forgets it.
-void destroyProgressWindow(LibraryState& state);
+void destroyProgressWindow(RunningCall& call, MonitorState& monitor, SessionSlot& slot);
 
 }  // namespace core

@@ -51,7 +51,7 @@ int showMessage(LibraryState& state, HWND owner, const char* text, const char* c
 {
     // The box must take the user's answer even in the task the input hooks
     // block.
-    const bool hooked = inputHooksInstalled(state);
+    const bool hooked = inputHooksInstalled(state.monitor);
     if (hooked)
         removeInputHooks(state.monitor);
     const int answer = MessageBox(owner, text, caption, style);

@@ -27,7 +27,7 @@ const platform::Image& quiraVkImage()
         img.wep = [] { stopLibrary(libraryState()); };
         img.resourceScript = kQuiraVkResourceScript;
         img.resourceFile = kQuiraVkResourceFile;
-        img.resourceHeaders = {{kQuiraVkStringIdsFile, kQuiraVkStringIdsHeader}};
+        img.resourceHeaders = quiraVkResourceHeaders();
         return img;
     }();
     return image;

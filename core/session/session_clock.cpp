@@ -9,18 +9,17 @@
 
 namespace core {
 
-bool startSessionClock(LibraryState& state)
+bool startSessionClock(RunningCall& call, MonitorState& monitor)
 {
-    if (state.monitor.clockTimer == 0)
-        state.monitor.clockTimer = SetTimer(0, 0, kSessionClockPeriodMs, &QUIRACLOCKTIMERFUNC);
-    state.monitor.clockTicks = 0;
+    if (monitor.clockTimer == 0)
+        monitor.clockTimer = SetTimer(0, 0, kSessionClockPeriodMs, &QUIRACLOCKTIMERFUNC);
+    monitor.clockTicks = 0;
     // The look at the research client stops for an operation of one
     // session only: the next session's idle dialog follows the client again.
-    state.call.operationStarted = false;
-    state.monitor.blinkPhase = false;
-    state.monitor.animating =
-        state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0 || state.monitor.escHook != 0;
-    return state.monitor.clockTimer != 0;
+    call.operationStarted = false;
+    monitor.blinkPhase = false;
+    monitor.animating = monitor.keyboardHook != 0 || monitor.mouseHook != 0 || monitor.escHook != 0;
+    return monitor.clockTimer != 0;
 }
 
 void stopSessionClock(MonitorState& monitor)
@@ -61,7 +60,7 @@ void countTick(LibraryState& state)
     else if (state.session.exists() && state.session.record->conversation != 0 &&
              pollStatus(state, *state.session.record) == client::kStatusOffline)
         state.link.signedOn = false;
-    refreshStatusPanel(state);
+    refreshStatusPanel(state.module, state.link, state.session);
 }
 
 void showControl(HWND window, int id, bool shown)
@@ -75,19 +74,19 @@ void showControl(HWND window, int id, bool shown)
 // between leaves no arrow behind, and its ABOUT button stays where it is.
 // The progress window's two icons stand at the same place, so swapping
 // them every tick makes the picture move while work goes on.
-void showBusyState(LibraryState& state)
+void showBusyState(RunningCall& call, MonitorState& monitor, SessionSlot& slot)
 {
-    const SessionRecord* session = state.session.record;
+    const SessionRecord* session = slot.record;
     if (session && session->dialogWindow != 0 && IsWindow(session->dialogWindow)) {
         SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
         return;
     }
-    const HWND window = state.call.progressWindow;
+    const HWND window = call.progressWindow;
     if (window == 0 || !IsWindow(window))
         return;
-    state.monitor.blinkPhase = !state.monitor.blinkPhase;
-    showControl(window, kBusyIconOn, state.monitor.blinkPhase);
-    showControl(window, kBusyIconOff, !state.monitor.blinkPhase);
+    monitor.blinkPhase = !monitor.blinkPhase;
+    showControl(window, kBusyIconOn, monitor.blinkPhase);
+    showControl(window, kBusyIconOff, !monitor.blinkPhase);
 }
 
 }  // namespace
@@ -103,5 +102,5 @@ extern "C" void QUIRACLOCKTIMERFUNC(HWND, UINT, UINT, DWORD)
         countTick(state);
     }
     if (state.monitor.animating)
-        showBusyState(state);
+        showBusyState(state.call, state.monitor, state.session);
 }

@@ -34,7 +34,7 @@ inline constexpr int kResearchAboutButton = 1057;
 // Starts the timer unless it runs and starts the animation and the looks
 // at the research client afresh; false
 // when the platform gives none.
-bool startSessionClock(LibraryState& state);
+bool startSessionClock(RunningCall& call, MonitorState& monitor);
 void stopSessionClock(MonitorState& monitor);
 
 }  // namespace core

@@ -47,22 +47,22 @@ bool mustRefuse(RunningCall& call)
 // The record, its texts block and the three texts of the call. False when
 // memory runs out; what was made stays with the session, which the call
 // then ends.
-bool prepareSessionRecord(LibraryState& state, HWND caller, const char* request, const char* client,
-                          const char* callerTitle)
+bool prepareSessionRecord(config::ConfigState& config, SessionSlot& slot, HWND caller, const char* request,
+                          const char* client, const char* callerTitle)
 {
-    if (!state.session.exists()) {
-        if (!createSessionRecord(state.session, caller))
+    if (!slot.exists()) {
+        if (!createSessionRecord(slot, caller))
             return false;
-        if (!createSessionTexts(*state.session.record))
+        if (!createSessionTexts(*slot.record))
             return false;
     }
-    SessionRecord& session = *state.session.record;
+    SessionRecord& session = *slot.record;
     if (!replaceSessionText(session, SessionText::Request, request))
         return false;
     // The client validation program supplies the client when the research
     // client says so; the file is the one the previous session's settings
     // named (none before the first session).
-    if (config::readValidationMode(state.config.settings.clientIniPath.c_str()) == 0)
+    if (config::readValidationMode(config.settings.clientIniPath.c_str()) == 0)
         if (!replaceSessionText(session, SessionText::Client, client))
             return false;
     return replaceSessionText(session, SessionText::CallerTitle, callerTitle);
@@ -100,7 +100,7 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
 {
     if (state.session.exists())
         state.session.record->callerWindow = caller;
-    if (!prepareSessionRecord(state, caller, request, client, callerTitle)) {
+    if (!prepareSessionRecord(state.config, state.session, caller, request, client, callerTitle)) {
         showError(state, GetActiveWindow(), strings::kOutOfMemory);
         return false;
     }
@@ -124,24 +124,24 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
         const UINT status = pollStatus(state, session);
         state.link.signedOn = status != 0 && status != client::kStatusOffline;
     }
-    startSessionClock(state);
+    startSessionClock(state.call, state.monitor);
     state.link.ruzaruvuFoundNothing = false;
     return true;
 }
 
 bool refusesNewSession(LibraryState& state) { return mustRefuse(state.call); }
 
-void beginSessionCall(LibraryState& state, const char* callerTitle)
+void beginSessionCall(RunningCall& call, ClientLinkState& link, SessionSlot& slot, const char* callerTitle)
 {
-    state.call.busy = true;
-    state.call.callerTitle = callerTitle;
-    state.call.cancelRequested = false;
-    state.link.clientRunning = false;
-    state.link.signedOn = false;
+    call.busy = true;
+    call.callerTitle = callerTitle;
+    call.cancelRequested = false;
+    link.clientRunning = false;
+    link.signedOn = false;
     // A reused session keeps the mark of the logon ID it wrote into the
     // client, so that its end empties it there, however it ends.
-    if (!state.session.exists())
-        state.link.logonIdTemporary = false;
+    if (!slot.exists())
+        link.logonIdTemporary = false;
 }
 
 void finishSessionCall(RunningCall& call)
@@ -165,10 +165,7 @@ int16_t prepareAndRunSession(LibraryState& state, HWND caller, const char* reque
     return result;
 }
 
-void answer(LibraryState& state, const char* text)
-{
-    copyText(state.call.infoResult, text, sizeof state.call.infoResult);
-}
+void answer(RunningCall& call, const char* text) { copyText(call.infoResult, text, sizeof call.infoResult); }
 
 void answerNumber(RunningCall& call, int number) { formatText(call.infoResult, sizeof call.infoResult, "%d", number); }
 
@@ -188,9 +185,9 @@ void answerAboutRetrieval(LibraryState& state, const SessionRecord& session, Inf
     case InfoType::CurrentScreen:
         answerNumber(state.call, std::min<int>(flow.screensDone + 1, flow.screenCount));
         break;
-    case InfoType::ServiceName: answer(state, flow.displayName); break;
-    case InfoType::Description: answer(state, session.texts->description); break;
-    case InfoType::StatusLine: answer(state, session.texts->statusLine); break;
+    case InfoType::ServiceName: answer(state.call, flow.displayName); break;
+    case InfoType::Description: answer(state.call, session.texts->description); break;
+    case InfoType::StatusLine: answer(state.call, session.texts->statusLine); break;
     default: break;
     }
 }
@@ -207,7 +204,7 @@ extern "C" int16_t QUIRADIALOG(HWND callerWindow, const char* requestText, const
     LibraryState& state = libraryState();
     if (mustRefuse(state.call))
         return kDialogRefused;
-    beginSessionCall(state, callerTitle);
+    beginSessionCall(state.call, state.link, state.session, callerTitle);
 
     const int16_t result = prepareAndRunSession(state, callerWindow, requestText, clientText, callerTitle, startMode);
 
@@ -237,7 +234,7 @@ extern "C" int16_t QUIRADATA(HWND callerWindow)
     else
         result = retrieveScreen(state, *session);
     if (result < 3 && result != kDataWrongCaller)
-        destroyProgressWindow(state);
+        destroyProgressWindow(state.call, state.monitor, state.session);
     state.call.busy = outerBusy;
     return result;
 }
@@ -248,7 +245,7 @@ extern "C" const char* QUIRAINFO(HWND callerWindow, int16_t typeNumber)
     state.call.infoResult[0] = '\0';
     const auto type = static_cast<InfoType>(typeNumber);
     if (type == InfoType::Version) {
-        answer(state, kVersion);
+        answer(state.call, kVersion);
         return state.call.infoResult;
     }
     if (type == InfoType::VersionText) {
@@ -260,9 +257,9 @@ extern "C" const char* QUIRAINFO(HWND callerWindow, int16_t typeNumber)
         return state.call.infoResult;
     switch (type) {
     case InfoType::EndSession: endSession(state); break;
-    case InfoType::RequestText: answer(state, session->requestText); break;
-    case InfoType::ClientText: answer(state, session->clientText); break;
-    case InfoType::ClientIniPath: answer(state, state.config.settings.clientIniPath.c_str()); break;
+    case InfoType::RequestText: answer(state.call, session->requestText); break;
+    case InfoType::ClientText: answer(state.call, session->clientText); break;
+    case InfoType::ClientIniPath: answer(state.call, state.config.settings.clientIniPath.c_str()); break;
     default: answerAboutRetrieval(state, *session, type); break;
     }
     return state.call.infoResult;

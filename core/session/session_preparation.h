@@ -16,7 +16,7 @@ bool refusesNewSession(LibraryState& state);
 // `busy` set for the call, its caller title kept, what is known of the
 // research client and the cancel forgotten; finishSessionCall undoes the
 // first two.
-void beginSessionCall(LibraryState& state, const char* callerTitle);
+void beginSessionCall(RunningCall& call, ClientLinkState& link, SessionSlot& slot, const char* callerTitle);
 void finishSessionCall(RunningCall& call);
 
 // The record made or reused for the caller, its texts replaced, the

@@ -47,17 +47,16 @@ void showStatus(HINSTANCE module, SessionSlot& slot, char* text, UINT stringId, 
     setControlText(target, kStatusLineControl, loaded);
 }
 
-void refreshStatusPanel(LibraryState& state)
+void refreshStatusPanel(HINSTANCE module, ClientLinkState& link, SessionSlot& slot)
 {
-    SessionRecord* session = state.session.record;
+    SessionRecord* session = slot.record;
     if (!session || !session->dialogWindow)
         return;
     char text[kPanelTextBytes];
-    LoadString(state.module, state.link.clientRunning ? strings::kClientOpen : strings::kClientClosed, text,
-               sizeof text);
+    LoadString(module, link.clientRunning ? strings::kClientOpen : strings::kClientClosed, text, sizeof text);
     setControlText(session->dialogWindow, kClientOpenControl, text);
-    const bool online = state.link.clientRunning && state.link.signedOn;
-    LoadString(state.module, online ? strings::kClientOnline : strings::kClientOffline, text, sizeof text);
+    const bool online = link.clientRunning && link.signedOn;
+    LoadString(module, online ? strings::kClientOnline : strings::kClientOffline, text, sizeof text);
     setControlText(session->dialogWindow, kClientOnlineControl, text);
 }
 

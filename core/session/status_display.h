@@ -25,6 +25,6 @@ void showStatus(HINSTANCE module, SessionSlot& slot, char* text, UINT stringId, 
 
 // Only while the research dialog is open: "Open" or "Closed" for the
 // research client, and "Online" when it is also signed on, else "Offline".
-void refreshStatusPanel(LibraryState& state);
+void refreshStatusPanel(HINSTANCE module, ClientLinkState& link, SessionSlot& slot);
 
 }  // namespace core

@@ -8,6 +8,9 @@ cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(files ${HERE}/command_line)
+# A corpus file larger than the research client loads (16 MB).
+string(REPEAT "# a line of a corpus file too large for the research client\n" 300000 huge)
+file(WRITE ${OUT}/huge.corpus "${huge}")
 
 # name | arguments (as a shell splits them) | standard input | exit | text the output holds
 # (a CMake list: no semicolon in a case)
@@ -24,6 +27,8 @@ set(cases
   "corpus that reads|corpus check ${SOURCE}/examples/orchard.corpus||0|a corpus of 1 account, 1 library, 2 documents"
   "corpus with a fault|corpus check ${files}/bad_account.corpus||1|bad_account.corpus:7: a logon ID is 7 letters"
   "corpus from standard input|corpus check -|${SOURCE}/examples/orchard.corpus|0|standard input: a corpus of 1 account"
+  "corpus too large to load|corpus check ${OUT}/huge.corpus||1|huge.corpus: larger than 16 MB, the most the research client loads"
+  "generated corpus too large to load|corpus generate --cases 20000 ${OUT}/big.corpus||1|the corpus would be larger than 16 MB"
   "corpus that is missing|corpus check ${files}/nothing.corpus||2|cannot read ${files}/nothing.corpus"
   "demo with a blank citation|demo --out ${OUT}/demo --citation ' '||2|tessaline demo: --citation: must not be blank"
   "demo with a blank client|demo --out ${OUT}/demo --client ' '||2|tessaline demo: --client: must not be blank"

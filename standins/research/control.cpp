@@ -11,10 +11,6 @@
 
 namespace standin::research {
 
-namespace {
-constexpr size_t kMaxCorpusBytes = 16 * 1024 * 1024;
-}
-
 ResearchClientControl::ResearchClientControl(platform::Machine& machine) : machine_(machine), corpus_(sampleCorpus())
 {
     for (auto& a : corpus_->accounts)

@@ -4,6 +4,7 @@
 // entries of Riru-Viva and RUZARUV'U.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,9 @@ struct CorpusError {
 };
 
 // The corpus, or the first error found; nothing of a bad file is kept.
+// The largest corpus file the research client loads.
+inline constexpr std::size_t kMaxCorpusBytes = 16 * 1024 * 1024;
+
 std::variant<Corpus, CorpusError> parseCorpus(std::string_view text);
 
 // The sample corpus shipped with the stand-in (sample_corpus.txt).

@@ -24,7 +24,9 @@ void onPaint(HWND hwnd)
     HDC dc = BeginPaint(hwnd, &ps);
     platform::Machine& m = platform::Machine::current();
     ResearchClient* client = ResearchClientControl::of(m).runningClient();
-    if (dc && client) {
+    // An update region with nothing in it (the window is an icon with no
+    // client area) leaves nothing to paint.
+    if (dc && client && !IsRectEmpty(&ps.rcPaint)) {
         RECT area;
         GetClientRect(hwnd, &area);
         int height = screenFontHeightFor(dc, {area.right - area.left, area.bottom - area.top});

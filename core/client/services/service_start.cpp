@@ -22,7 +22,7 @@ class BusyResearchDialog {
 public:
     BusyResearchDialog(LibraryState& state, SessionRecord& session) : state_(state)
     {
-        if (session.dialogWindow == 0 || inputHooksInstalled(state))
+        if (session.dialogWindow == 0 || inputHooksInstalled(state.monitor))
             return;
         installInputHooks(state, session);
         previousCursor_ = SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));

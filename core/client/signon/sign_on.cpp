@@ -66,7 +66,7 @@ bool signOn(LibraryState& state, SessionRecord& session)
     state.link.clientByExecute = false;
     if (!checkLink(state, session))
         return false;
-    refreshStatusPanel(state);
+    refreshStatusPanel(state.module, state.link, state.session);
 
     const bool alreadyOnline = pollStatus(state, session) != client::kStatusOffline;
     if (alreadyOnline) {
@@ -82,7 +82,7 @@ bool signOn(LibraryState& state, SessionRecord& session)
         if (!bringOnline(state, session))
             return failSignOn(state, session);
     }
-    refreshStatusPanel(state);
+    refreshStatusPanel(state.module, state.link, state.session);
     returnFocus(state, session);
 
     // A client validation program asks for the client itself after a fresh

@@ -557,7 +557,7 @@ TEST_F(ClientLink, EverySixthTickPollsTheStatusAndNoticesASignOff)
         int polls = 0;
         scriptStatus({"OFFLINE"}, polls);
         state.link.signedOn = true;
-        ASSERT_TRUE(startSessionClock(state));
+        ASSERT_TRUE(startSessionClock(state.call, state.monitor));
         const DWORD start = GetTickCount();
         platform::user::MessagePump pump;
         while (GetTickCount() - start < 5 * kSessionClockPeriodMs + 500)

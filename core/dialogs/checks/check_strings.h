@@ -2,16 +2,28 @@
 // library's strings they reuse.
 #pragma once
 
+#define IDS_INVALID_CITATION 1008
+#define IDS_CLIENT_FORMAT_INTRO 1013
+#define IDS_CLIENT_FORMAT_MASK 1014
+#define IDS_MASK_INVALID_INTRO 1015
+#define IDS_MASK_INVALID_END 1016
+#define IDS_CLIENT_MISSING 1017
+#define IDS_SEARCH_REQUEST_MISSING 1034
+
+#ifndef RC_INVOKED
+
 #include "platform/kernel/types.h"
 
 namespace core::strings {
 
-inline constexpr UINT kInvalidCitation = 1008;       // "A valid citation must be entered."
-inline constexpr UINT kClientFormatIntro = 1013;     // "Format of Client:\n"
-inline constexpr UINT kClientFormatMask = 1014;      // "\ndoes not match client ID mask:\n"
-inline constexpr UINT kMaskInvalidIntro = 1015;      // "Client ID mask "
-inline constexpr UINT kMaskInvalidEnd = 1016;        // " is invalid.  Change at ..."
-inline constexpr UINT kClientMissing = 1017;         // "Client must be entered."
-inline constexpr UINT kSearchRequestMissing = 1034;  // "Please enter a search request."
+inline constexpr UINT kInvalidCitation = IDS_INVALID_CITATION;             // "A valid citation must be entered."
+inline constexpr UINT kClientFormatIntro = IDS_CLIENT_FORMAT_INTRO;        // "Format of Client:\n"
+inline constexpr UINT kClientFormatMask = IDS_CLIENT_FORMAT_MASK;          // "\ndoes not match client ID mask:\n"
+inline constexpr UINT kMaskInvalidIntro = IDS_MASK_INVALID_INTRO;          // "Client ID mask "
+inline constexpr UINT kMaskInvalidEnd = IDS_MASK_INVALID_END;              // " is invalid.  Change at ..."
+inline constexpr UINT kClientMissing = IDS_CLIENT_MISSING;                 // "Client must be entered."
+inline constexpr UINT kSearchRequestMissing = IDS_SEARCH_REQUEST_MISSING;  // "Please enter a search request."
 
 }  // namespace core::strings
+
+#endif

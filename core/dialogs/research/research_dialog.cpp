@@ -205,7 +205,7 @@ void ResearchDialog::initialiseRequestFields()
 void ResearchDialog::attachToSession()
 {
     session_.dialogWindow = hwnd();
-    refreshStatusPanel(state_);
+    refreshStatusPanel(state_.module, state_.link, state_.session);
     setChecked(id::kCreateNew, true);
 }
 

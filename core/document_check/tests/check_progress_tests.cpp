@@ -32,7 +32,7 @@ TEST(CheckProgress, ShowsTheHeadlineAboveTheServicesMessages)
         if (auto shot = platform::user::snapshotWindow(progress))
             golden = platform::gdi::compareWithGolden(
                 *shot, platform::gdi::sourceTreePath("core/document_check/tests/golden/check-progress.png"));
-        destroyProgressWindow(state);
+        destroyProgressWindow(state.call, state.monitor, state.session);
         freeSession(state.session);
         EXPECT_EQ(m.resources(), before);
         DestroyWindow(caller);

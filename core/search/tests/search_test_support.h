@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/resources/quira_vk_script.h"
 #include "core/search/request_checks.h"
 #include "core/search/search_request_block.h"
 #include "core/search/search_step.h"
@@ -16,7 +17,6 @@
 #include "platform/resources/resource_script_parser.h"
 
 extern const std::string_view kSearchStringsScript;
-extern const std::string_view kSearchStringIdsHeader;
 
 namespace core::search::testing {
 
@@ -25,9 +25,11 @@ public:
     ScriptStrings()
         : script_(parseResourceScript(kSearchStringsScript, "quira-vk.rc",
                                       [](std::string_view name) -> std::optional<std::string_view> {
-                                          if (name == "core/resources/string_ids.h")
-                                              return kSearchStringIdsHeader;
-                                          return std::nullopt;
+                                          const auto& headers = quiraVkResourceHeaders();
+                                          const auto it = headers.find(std::string(name));
+                                          if (it == headers.end())
+                                              return std::nullopt;
+                                          return it->second;
                                       }))
     {}
     std::string load(uint16_t id) const override

@@ -55,7 +55,7 @@ void updateAnimation(MonitorState& monitor)
 
 void installInputHooks(LibraryState& state, SessionRecord& session)
 {
-    if (inputHooksInstalled(state) || session.dialogWindow == 0)
+    if (inputHooksInstalled(state.monitor) || session.dialogWindow == 0)
         return;
     state.monitor.keyboardHook = installHook(state.module, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
     state.monitor.mouseHook = installHook(state.module, WH_MOUSE, kMouseHookExport, session.dialogWindow);
@@ -75,10 +75,7 @@ void removeInputHooks(MonitorState& monitor)
     updateAnimation(monitor);
 }
 
-bool inputHooksInstalled(const LibraryState& state)
-{
-    return state.monitor.keyboardHook != 0 || state.monitor.mouseHook != 0;
-}
+bool inputHooksInstalled(const MonitorState& monitor) { return monitor.keyboardHook != 0 || monitor.mouseHook != 0; }
 
 void installEscHook(HINSTANCE module, MonitorState& monitor, SessionRecord& session)
 {

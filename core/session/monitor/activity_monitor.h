@@ -33,7 +33,7 @@ namespace core {
 // hooks are already installed or there is no dialog.
 void installInputHooks(LibraryState& state, SessionRecord& session);
 void removeInputHooks(MonitorState& monitor);
-bool inputHooksInstalled(const LibraryState& state);
+bool inputHooksInstalled(const MonitorState& monitor);
 
 // The Esc hook for the task that owns the progress window; sets the
 // animation flag and restarts the tick count. Nothing when it is installed

@@ -171,7 +171,7 @@ void showMessageWindow(LibraryState& state, SessionRecord& session)
 
     // The window must take the user's keys: the block goes while it stands,
     // and comes back only where it was.
-    const bool hooked = ownerIsDialog && inputHooksInstalled(state);
+    const bool hooked = ownerIsDialog && inputHooksInstalled(state.monitor);
     if (hooked)
         removeInputHooks(state.monitor);
     ShowWindow(window, SW_SHOWNORMAL);

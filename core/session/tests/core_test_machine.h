@@ -26,7 +26,7 @@ public:
         strings_.moduleName = "CORESTRINGS";
         strings_.resourceScript = kQuiraVkResourceScript;
         strings_.resourceFile = kQuiraVkResourceFile;
-        strings_.resourceHeaders = {{kQuiraVkStringIdsFile, kQuiraVkStringIdsHeader}};
+        strings_.resourceHeaders = quiraVkResourceHeaders();
         platform::Manifest manifest = platform::kernelManifest();
         manifest.module("C:\\WINDOWS\\SYSTEM\\CORESTR.DLL", strings_);
         if (configuration == Configuration::Default)

@@ -72,7 +72,7 @@ TEST(LibraryStop, EndsAnOpenSessionAndStopsItsTimer)
         ASSERT_TRUE(createSessionTexts(*state.session.record));
         ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Request, "214 ARD 771"));
         ASSERT_TRUE(initialiseDde(state.link));
-        ASSERT_TRUE(startSessionClock(state));
+        ASSERT_TRUE(startSessionClock(state.call, state.monitor));
         FreeLibrary(library);
         EXPECT_EQ(GetModuleHandle("QUIRA-VK"), 0);
         EXPECT_EQ(m.resources(), before) << "the library's session outlived it";

@@ -31,10 +31,10 @@ TEST(SessionClock, EverySixthTickNoticesAResearchClientThatIsGone)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         const int timersBefore = m.machine.accounting().live(platform::Counted::Timer);
-        ASSERT_TRUE(startSessionClock(state));
+        ASSERT_TRUE(startSessionClock(state.call, state.monitor));
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Timer), timersBefore + 1);
         const UINT timer = state.monitor.clockTimer;
-        EXPECT_TRUE(startSessionClock(state)) << "starting twice";
+        EXPECT_TRUE(startSessionClock(state.call, state.monitor)) << "starting twice";
         EXPECT_EQ(state.monitor.clockTimer, timer);
 
         state.link.clientRunning = true;

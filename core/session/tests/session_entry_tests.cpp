@@ -26,7 +26,7 @@ void openSessionAsAfterRetrievalStart(LibraryState& state, HWND caller, const ch
     ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::Client, client));
     ASSERT_TRUE(replaceSessionText(*state.session.record, SessionText::CallerTitle, "Microsoft Word"));
     ASSERT_TRUE(initialiseDde(state.link));
-    ASSERT_TRUE(startSessionClock(state));
+    ASSERT_TRUE(startSessionClock(state.call, state.monitor));
 }
 
 // Gives the session a retrieval state block, as starting a service does.

@@ -94,13 +94,13 @@ TEST(StatusPanel, ShowsWhetherTheResearchClientIsOpenAndOnline)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         const HWND dialog = makeStatusTarget("QUIRA-MERVA Tessaline Research");
-        refreshStatusPanel(state);  // the research dialog is not open
+        refreshStatusPanel(state.module, state.link, state.session);  // the research dialog is not open
         EXPECT_EQ(controlText(dialog, kClientOpenControl), "");
         state.session.record->dialogWindow = dialog;
         for (const auto& row : rows) {
             state.link.clientRunning = row.running;
             state.link.signedOn = row.signedOn;
-            refreshStatusPanel(state);
+            refreshStatusPanel(state.module, state.link, state.session);
             EXPECT_EQ(controlText(dialog, kClientOpenControl), row.open) << row.running << row.signedOn;
             EXPECT_EQ(controlText(dialog, kClientOnlineControl), row.online) << row.running << row.signedOn;
         }

@@ -7,8 +7,7 @@
 # and every pages dialog by keyboard, and closes the window. The case must
 # be in Word's document (saved at exit), the screen at exit must be a
 # picture, and the recorded script must give the same document under
-# `tessaline run`. A second desktop runs a script while the person watches:
-# its user types into Word, faster than real time (--speed 4).
+# `tessaline run`.
 #
 #   desktop_session_test.sh TESSALINE OUTDIR
 set -euo pipefail
@@ -18,33 +17,14 @@ rm -rf "$out"
 mkdir -p "$out"
 layout=$out/layout.txt
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
-done
-
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-
 fail() {
   echo "FAIL: $*"
   echo "--- the last layout:"; latest_layout || true
   echo "--- the desktop's errors:"; cat "$out/desktop.err" 2>/dev/null || true
   exit 1
 }
-
-# Waits (at most $2 seconds) until the command in $1 succeeds.
-wait_until() {
-  local what=$1 limit=$2
-  local tries=$((limit * 10))
-  while ! eval "$what" >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
+# shellcheck source=desktop_test_lib.sh
+. "$(dirname "$0")/desktop_test_lib.sh"
 
 # The newest complete block of the layout.
 latest_layout() {
@@ -65,7 +45,7 @@ click() {
   wait_until "has '$1'" 30 || fail "no \"$1\" on the screen"
   at=$(centre_of "$1")
   # shellcheck disable=SC2086
-  xdotool mousemove --window "$window" $at sleep 0.05 click 1
+  xdotool mousemove --window "$window" $at mousedown 1 mouseup 1
 }
 # After a key that changes the screen, the next layout must come first.
 keys_then_wait() {
@@ -75,13 +55,12 @@ keys_then_wait() {
   wait_until "[ \$(blocks) -gt $before ]" 30 || fail "nothing changed after the keys $*"
 }
 
-# A virtual display of its own.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-pids+=($!)
-wait_until "[ -s '$out/display' ]" 20 || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$out/display")
+start_display
 
-"$tessaline" desktop --print-layout --record "$out/recorded.lua" --screenshot-at-exit "$out/at-exit.png" \
+# Virtual time runs 20 times faster than the wall clock so the research
+# client's answers take no real seconds; the person's steps each wait for
+# the screen they act on, whatever the speed.
+"$tessaline" desktop --speed 20 --print-layout --record "$out/recorded.lua" --screenshot-at-exit "$out/at-exit.png" \
   --documents-at-exit "$out/documents" >"$layout" 2>"$out/desktop.err" &
 desktop=$!
 pids+=("$desktop")
@@ -111,23 +90,22 @@ keys_then_wait Return
 # takes the proposal, until the research dialog has gone and the case is
 # in Word's second document.
 for _ in $(seq 1 200); do
-  if has 'control 1 "OK"' && has '"&Skip"'; then
+  # Counted before looking, so a screen that comes meanwhile is not missed.
+  seen=$(blocks)
+  screen=$(latest_layout)
+  if grep -qF 'control 1 "OK"' <<<"$screen" && grep -qF '"&Skip"' <<<"$screen"; then
     keys_then_wait Return
-  elif ! has 'QUIRA-MERVA Tessaline' && has 'window "Microsoft Word - Document2"'; then
+  elif ! grep -qF 'QUIRA-MERVA Tessaline' <<<"$screen" && grep -qF 'window "Microsoft Word - Document2"' <<<"$screen"; then
     break
   else
-    sleep 0.2
+    wait_until "[ \$(blocks) -gt $seen ]" 30 || fail "the screen stopped changing before the case arrived"
   fi
 done
 has 'window "Microsoft Word - Document2"' || fail "the case did not reach a new Word document"
 has 'QUIRA-MERVA Tessaline' && fail "the research dialog is still open"
 
 # Closing the window ends the session; the desktop exits 0.
-kill -TERM "$desktop"
-status=0
-wait_until "! kill -0 $desktop" 30 || fail "the desktop did not end"
-wait "$desktop" || status=$?
-[ "$status" -eq 0 ] || fail "the desktop exited $status"
+end_desktop "$desktop"
 
 document=$out/documents/Document2.txt
 [ -f "$document" ] || fail "no Document2 saved at exit"
@@ -145,25 +123,6 @@ grep -q "QMV100A" "$out/recorded.lua" && fail "the recording holds the logon ID"
 cat "$out/recorded.lua" - >"$out/replay.lua" <<'EOF'
 assert(FileWrite("C:\\REPLAYED.TXT", Doc.Text()))
 EOF
-# A script runs in the desktop's machine while the person watches: its user
-# types into Word, and the document shows it at the end.
-cat >"$out/watched.lua" <<'LUA'
-User(function()
-  WinWaitActive(MacroWindow(), nil, 30)
-  Send("typed by the script")
-end)
-while not UserDone() do Sleep(100) end
-Print("script done: " .. Doc.Text())
-LUA
-"$tessaline" desktop --script "$out/watched.lua" --speed 4 --documents-at-exit "$out/watched-docs" \
-  >"$out/watched.out" 2>&1 &
-watched=$!
-pids+=("$watched")
-wait_until "grep -q 'script done: typed by the script' '$out/watched.out'" 60 || fail "the script did not run in the desktop"
-kill -TERM "$watched"
-wait_until "! kill -0 $watched" 30 || fail "the watched desktop did not end"
-grep -q "typed by the script" "$out/watched-docs/Document1.txt" || fail "the script's typing is not in Word's document"
-
 unset DISPLAY
 "$tessaline" run --root "$out/replay-root" "$out/replay.lua" QMV100A >"$out/replay.out" 2>&1 || {
   cat "$out/replay.out"

@@ -192,12 +192,12 @@ TEST_F(Pricing, TheInputHooksAreOffWhileTheUserChoosesAndBackAfterwards)
         const HWND researchDialog = makeCallerWindow("QUIRA-MERVA Tessaline");
         session.dialogWindow = researchDialog;
         installInputHooks(state, session);
-        ASSERT_TRUE(inputHooksInstalled(state));
+        ASSERT_TRUE(inputHooksInstalled(state.monitor));
         bool hookedWhileOpen = true;
         HWND owner = 0;
         m.user([&](ScriptedUser& u, DialogSteps& steps) {
             const HWND dialog = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:PREFERRED PRICING OPTIONS]"));
-            hookedWhileOpen = inputHooksInstalled(state);
+            hookedWhileOpen = inputHooksInstalled(state.monitor);
             owner = GetWindow(dialog, GW_OWNER);
             steps.click(dialog, IDOK);
             u.waitClose(WindowQuery::byHandle(dialog));
@@ -207,7 +207,7 @@ TEST_F(Pricing, TheInputHooksAreOffWhileTheUserChoosesAndBackAfterwards)
         client().handle({});
         EXPECT_FALSE(hookedWhileOpen);
         EXPECT_EQ(owner, researchDialog);
-        EXPECT_TRUE(inputHooksInstalled(state));
+        EXPECT_TRUE(inputHooksInstalled(state.monitor));
         EXPECT_EQ(commands(), std::vector<std::string>{"[EXECUTE(1)]"}) << "the first option is selected at the start";
         removeInputHooks(state.monitor);
         session.dialogWindow = 0;

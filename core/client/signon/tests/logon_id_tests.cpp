@@ -245,11 +245,11 @@ TEST_F(LogonId, TheInputHooksAreOffWhileTheUserTypesAndBackAfterwards)
         const HWND researchDialog = makeCallerWindow("QUIRA-MERVA Tessaline");
         session.dialogWindow = researchDialog;
         installInputHooks(state, session);
-        ASSERT_TRUE(inputHooksInstalled(state));
+        ASSERT_TRUE(inputHooksInstalled(state.monitor));
         bool hookedWhileOpen = true;
         m.user([&state, &hookedWhileOpen](ScriptedUser& u, DialogSteps& steps) {
             const HWND dialog = u.waitWindow(WindowQuery::parse("[CLASS:#32770; TITLE:Logon]"));
-            hookedWhileOpen = inputHooksInstalled(state);
+            hookedWhileOpen = inputHooksInstalled(state.monitor);
             steps.typeInto(dialog, kLogonIdField, "ZTK402M");
             steps.click(dialog, IDOK);
             u.waitClose(WindowQuery::byHandle(dialog));
@@ -257,7 +257,7 @@ TEST_F(LogonId, TheInputHooksAreOffWhileTheUserTypesAndBackAfterwards)
         EXPECT_TRUE(obtainLogonId(state, session)) << "the user's typing reached the dialog";
         m.finishUsers();
         EXPECT_FALSE(hookedWhileOpen);
-        EXPECT_TRUE(inputHooksInstalled(state)) << "the research dialog's task is blocked again";
+        EXPECT_TRUE(inputHooksInstalled(state.monitor)) << "the research dialog's task is blocked again";
         removeInputHooks(state.monitor);
         session.dialogWindow = 0;
         DestroyWindow(researchDialog);

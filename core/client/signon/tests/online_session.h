@@ -51,7 +51,7 @@ protected:
             m.finishUsers();
             // The body may have ended the session itself.
             if (state.session.exists()) {
-                destroyProgressWindow(state);
+                destroyProgressWindow(state.call, state.monitor, state.session);
                 disconnect(state.link, *state.session.record);
                 uninitialiseDde(state.link);
                 freeSession(state.session);

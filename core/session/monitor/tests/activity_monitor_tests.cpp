@@ -72,11 +72,11 @@ TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
         const int hooksBefore = m.machine.accounting().live(platform::Counted::Hook);
 
         installInputHooks(state, session);
-        EXPECT_FALSE(inputHooksInstalled(state)) << "without a research dialog there is nothing to block";
+        EXPECT_FALSE(inputHooksInstalled(state.monitor)) << "without a research dialog there is nothing to block";
         session.dialogWindow = dialog.window;
         state.monitor.clockTicks = 4;
         installInputHooks(state, session);
-        ASSERT_TRUE(inputHooksInstalled(state));
+        ASSERT_TRUE(inputHooksInstalled(state.monitor));
         EXPECT_TRUE(state.monitor.animating);
         EXPECT_EQ(state.monitor.clockTicks, 0) << "the tick count starts again";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 2);
@@ -99,13 +99,13 @@ TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
         EXPECT_EQ(showMessage(state, dialog.window, "Sign off now?", "QUIRA-MERVA Tessaline", MB_YESNO), IDNO);
         finishInput(m);
         EXPECT_EQ(seen.text, "Sign off now?");
-        EXPECT_TRUE(inputHooksInstalled(state)) << "installed again after the box";
+        EXPECT_TRUE(inputHooksInstalled(state.monitor)) << "installed again after the box";
         m.user([&](ScriptedUser&, DialogSteps& steps) { steps.typeInto(dialog.window, kTypingField, "xyz"); });
         finishInput(m);
         EXPECT_EQ(dialog.text(), "");
 
         removeInputHooks(state.monitor);
-        EXPECT_FALSE(inputHooksInstalled(state));
+        EXPECT_FALSE(inputHooksInstalled(state.monitor));
         EXPECT_FALSE(state.monitor.animating);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
         m.user([&](ScriptedUser& user, DialogSteps& steps) {
@@ -121,7 +121,7 @@ TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
         m.answerBoxes(1);
         showMessage(state, dialog.window, "Done.", "QUIRA-MERVA Tessaline", MB_OK);
         finishInput(m);
-        EXPECT_FALSE(inputHooksInstalled(state));
+        EXPECT_FALSE(inputHooksInstalled(state.monitor));
         freeSession(state.session);
     });
 }
@@ -140,7 +140,7 @@ TEST(InputHooks, GoWhenTheSessionEnds)
         EXPECT_NE(state.monitor.escHook, 0u) << "the progress window opens with its Esc hook";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 3);
         endSession(state);
-        EXPECT_FALSE(inputHooksInstalled(state));
+        EXPECT_FALSE(inputHooksInstalled(state.monitor));
         EXPECT_EQ(state.monitor.escHook, 0u);
         EXPECT_FALSE(state.monitor.animating);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
@@ -183,7 +183,7 @@ TEST(EscHook, EscInTheProgressWindowCancelsLikeItsButton)
 
         installEscHook(state.module, state.monitor, *state.session.record);
         ASSERT_NE(state.monitor.escHook, 0u);
-        destroyProgressWindow(state);
+        destroyProgressWindow(state.call, state.monitor, state.session);
         EXPECT_EQ(state.monitor.escHook, 0u) << "no Esc hook outlives its window";
         EXPECT_FALSE(state.monitor.animating);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore);
@@ -278,7 +278,7 @@ TEST(HookProcedures, PassNegativeCodesOnAndAnswerTheRestThemselves)
         state.session.record->dialogWindow = dialog.window;
         installInputHooks(state, *state.session.record);
         ASSERT_TRUE(openProgressWindow(state));
-        ASSERT_TRUE(inputHooksInstalled(state));
+        ASSERT_TRUE(inputHooksInstalled(state.monitor));
         ASSERT_NE(state.monitor.escHook, 0u);
         auto& older = m.machine.service<OlderHookCalls>();
         for (const auto& row : rows) {

@@ -47,7 +47,7 @@ TEST(BusyIcons, TheResearchDialogShowsTheHourglassAndKeepsAboutThenTheProgressWi
         ASSERT_TRUE(createSessionRecord(state.session, dialog));
         SessionRecord& session = *state.session.record;
         session.dialogWindow = dialog;
-        ASSERT_TRUE(startSessionClock(state));
+        ASSERT_TRUE(startSessionClock(state.call, state.monitor));
         // Ticks that need not look at the research client.
         state.call.operationStarted = true;
         const HCURSOR arrow = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
@@ -91,7 +91,7 @@ TEST(BusyIcons, EverySessionStartsTheAnimationAfresh)
         state.monitor.animating = true;
         state.monitor.blinkPhase = true;
         state.monitor.clockTicks = 3;
-        ASSERT_TRUE(startSessionClock(state));
+        ASSERT_TRUE(startSessionClock(state.call, state.monitor));
         EXPECT_FALSE(state.monitor.animating) << "no hook is installed";
         EXPECT_FALSE(state.monitor.blinkPhase);
         EXPECT_EQ(state.monitor.clockTicks, 0);
@@ -106,11 +106,11 @@ TEST_F(MonitorWithClient, AResearchClientClosedWhileTheDialogIsIdleShowsClosedWi
         session.dialogWindow = dialog;
         state.link.clientRunning = true;
         state.link.signedOn = false;
-        refreshStatusPanel(state);
+        refreshStatusPanel(state.module, state.link, state.session);
         ASSERT_EQ(controlText(dialog, kClientOpenControl), "Open");
         // An earlier session of the library's lifetime ran a retrieval.
         state.call.operationStarted = true;
-        ASSERT_TRUE(startSessionClock(state));
+        ASSERT_TRUE(startSessionClock(state.call, state.monitor));
         // Somewhere inside the first look's interval.
         pumpFor(state, 7 * kSessionClockPeriodMs + 700);
         EXPECT_EQ(controlText(dialog, kClientOpenControl), "Open") << "a running client stays open";
@@ -143,7 +143,7 @@ TEST_F(MonitorWithClient, ATickDuringTheStatusPollsWaitStartsNoSecondPoll)
         client().handle(handlers);
         state.link.clientRunning = true;
         state.link.signedOn = true;
-        ASSERT_TRUE(startSessionClock(state));
+        ASSERT_TRUE(startSessionClock(state.call, state.monitor));
         const DWORD start = GetTickCount();
         const DWORD firstPoll = kTicksPerClientLook * kSessionClockPeriodMs;
         const DWORD firstPollEnds = firstPoll + kRequestWaitSeconds * 1000;

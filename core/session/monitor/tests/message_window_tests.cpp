@@ -89,7 +89,7 @@ TEST_F(MessageWindow, ShowsTheScreenUpToTheHelpLineModalToTheResearchDialog)
         const HWND dialog = makeWindowWithControls("QUIRA-MERVA Tessaline", {});
         session.dialogWindow = dialog;
         installInputHooks(state, session);
-        ASSERT_TRUE(inputHooksInstalled(state));
+        ASSERT_TRUE(inputHooksInstalled(state.monitor));
 
         struct Seen {
             std::string title, text;
@@ -105,7 +105,7 @@ TEST_F(MessageWindow, ShowsTheScreenUpToTheHelpLineModalToTheResearchDialog)
             seen.title = title;
             seen.text = steps.text(window, kMessageTextControl);
             seen.ownerEnabled = IsWindowEnabled(dialog) != FALSE;
-            seen.hooked = inputHooksInstalled(state);
+            seen.hooked = inputHooksInstalled(state.monitor);
             GetWindowRect(window, &seen.rect);
             const HMENU menu = GetSystemMenu(window, FALSE);
             for (int i = 0; i < GetMenuItemCount(menu); ++i)
@@ -130,7 +130,7 @@ TEST_F(MessageWindow, ShowsTheScreenUpToTheHelpLineModalToTheResearchDialog)
 
         EXPECT_TRUE(IsWindowEnabled(dialog)) << "the research dialog is enabled again";
         EXPECT_EQ(GetActiveWindow(), dialog) << "and active";
-        EXPECT_TRUE(inputHooksInstalled(state)) << "its task is blocked again";
+        EXPECT_TRUE(inputHooksInstalled(state.monitor)) << "its task is blocked again";
         EXPECT_EQ(FindWindow(kMessageWindowClass, nullptr), 0);
 
         removeInputHooks(state.monitor);

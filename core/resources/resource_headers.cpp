@@ -1,0 +1,23 @@
+#include "core/resources/quira_vk_script.h"
+
+extern const std::string_view kQuiraVkStringIdsHeader;
+extern const std::string_view kServiceStringsHeader;
+extern const std::string_view kSignOnStringsHeader;
+extern const std::string_view kSubmissionStringsHeader;
+extern const std::string_view kCheckStringsHeader;
+
+namespace core {
+
+const std::map<std::string, std::string_view>& quiraVkResourceHeaders()
+{
+    static const std::map<std::string, std::string_view> headers = {
+        {"core/resources/string_ids.h", kQuiraVkStringIdsHeader},
+        {"core/client/services/service_strings.h", kServiceStringsHeader},
+        {"core/client/signon/signon_strings.h", kSignOnStringsHeader},
+        {"core/submission/submission_strings.h", kSubmissionStringsHeader},
+        {"core/dialogs/checks/check_strings.h", kCheckStringsHeader},
+    };
+    return headers;
+}
+
+}  // namespace core
