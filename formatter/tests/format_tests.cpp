@@ -486,28 +486,35 @@ LRESULT countingWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 TEST(MessagePump, TheHostsMessagesAreDispatchedDuringTheCallAndItsQuitIsKept)
 {
-    FormatterMachine fm;
-    fm.put("C:\\WORK\\IN.TXT", kFirstPage);
-    int dispatched = 0;
-    bool quitKept = false;
-    fm.withLibrary([&](FormatProc proc) {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = countingWindowProc;
-        wc.cbWndExtra = sizeof(LONG_PTR);
-        wc.lpszClassName = "FormatHost";
-        ASSERT_NE(RegisterClass(&wc), 0);
-        HWND host = CreateWindow("FormatHost", "host", 0, 0, 0, 10, 10, 0, 0, 0, nullptr);
-        ASSERT_NE(host, 0);
-        SetWindowLong(host, 0, reinterpret_cast<LONG_PTR>(&dispatched));
-        for (int i = 0; i < 3; ++i)
-            PostMessage(host, kHostMessage, 0, 0);
-        PostQuitMessage(4);
-        EXPECT_EQ(FormatterMachine::call(proc, FormatArgs{}), kSuccess);
-        MSG msg;
-        quitKept = PeekMessage(&msg, 0, 0, 0, PM_REMOVE) && msg.message == WM_QUIT && msg.wParam == 4;
-        DestroyWindow(host);
-        UnregisterClass("FormatHost", 0);
-    });
-    EXPECT_EQ(dispatched, 3) << "the formatter's pump dispatched the host's messages";
-    EXPECT_TRUE(quitKept) << "the host's quit is still waiting for its own loop";
+    // Dropping running heads, the pre-pass's pumps run in a row once the
+    // copy is made; they still reach what the host posted.
+    for (int16_t dropRunningHeads : {0, 1}) {
+        SCOPED_TRACE(dropRunningHeads);
+        FormatterMachine fm;
+        fm.put("C:\\WORK\\IN.TXT", kFirstPage);
+        int dispatched = 0;
+        bool quitKept = false;
+        fm.withLibrary([&](FormatProc proc) {
+            WNDCLASS wc{};
+            wc.lpfnWndProc = countingWindowProc;
+            wc.cbWndExtra = sizeof(LONG_PTR);
+            wc.lpszClassName = "FormatHost";
+            ASSERT_NE(RegisterClass(&wc), 0);
+            HWND host = CreateWindow("FormatHost", "host", 0, 0, 0, 10, 10, 0, 0, 0, nullptr);
+            ASSERT_NE(host, 0);
+            SetWindowLong(host, 0, reinterpret_cast<LONG_PTR>(&dispatched));
+            for (int i = 0; i < 3; ++i)
+                PostMessage(host, kHostMessage, 0, 0);
+            PostQuitMessage(4);
+            FormatArgs args;
+            args.dropRunningHeads = dropRunningHeads;
+            EXPECT_EQ(FormatterMachine::call(proc, args), kSuccess);
+            MSG msg;
+            quitKept = PeekMessage(&msg, 0, 0, 0, PM_REMOVE) && msg.message == WM_QUIT && msg.wParam == 4;
+            DestroyWindow(host);
+            UnregisterClass("FormatHost", 0);
+        });
+        EXPECT_EQ(dispatched, 3) << "the formatter's pump dispatched the host's messages";
+        EXPECT_TRUE(quitKept) << "the host's quit is still waiting for its own loop";
+    }
 }
