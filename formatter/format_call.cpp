@@ -92,8 +92,7 @@ ResultCode run(const Settings& settings, bool& reflowAtLineStart)
         crt::UniqueFile in = openPrepared(prepared);
         ResultCode code = kSuccess;
         if (prepassOnCopy) {
-            for (uint64_t n = 0; n < prepassOnCopy->linesRead; ++n)
-                pumpMessages();
+            pumpMessages(prepassOnCopy->linesRead);
             code = prepassOnCopy->code;
         } else {
             LineReader reader(in.get(), LineReader::Reading::DosText);

@@ -4,8 +4,12 @@
 // tasks have a turn and returns.
 #pragma once
 
+#include <cstdint>
+
 namespace formatter {
 
 void pumpMessages();
+// The pump run `times` times in a row, with nothing done between them.
+void pumpMessages(uint64_t times);
 
 }  // namespace formatter

@@ -363,6 +363,12 @@ TEST(LineEndPreparation, TheCopyHoldsEveryLineFeedAsTextModeWritesIt)
     std::string longLines;
     for (int i = 0; i < 900; ++i)  // past the blocks the copy moves at once
         longLines += std::string(70, static_cast<char>('a' + i % 26)) + (i % 3 ? "\r\n" : i % 2 ? "\n" : "\r\r\n");
+    std::string everyPlace;  // each kind of line end at each place of a block and of its pieces
+    for (int i = 0; everyPlace.size() < 70000; ++i)
+        everyPlace += std::string(static_cast<size_t>(i % 67), 'w') + (i % 4 == 0   ? "\n"
+                                                                       : i % 4 == 1 ? "\r\n"
+                                                                       : i % 4 == 2 ? "\r\r\n"
+                                                                                    : "\n\n");
     const std::pair<const char*, std::string> rows[] = {
         {"CR LF", "one\r\n\r\ntwo\r\n"},
         {"a line feed alone", "\none\n\ntwo\n"},
@@ -371,6 +377,7 @@ TEST(LineEndPreparation, TheCopyHoldsEveryLineFeedAsTextModeWritesIt)
         {"Ctrl-Z ends the text", "one\r\n\r\ntwo\r\x1A\nthree\r\n"},
         {"NULs and form feeds", std::string("one\r\n\r\n\0\f\r\0\n\f\r\n", 15)},
         {"many blocks", "x\r\n\r\n" + longLines},
+        {"line ends at every place", everyPlace},
     };
     for (const auto& [what, bytes] : rows) {
         FormatterMachine fm;
@@ -486,28 +493,35 @@ LRESULT countingWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 TEST(MessagePump, TheHostsMessagesAreDispatchedDuringTheCallAndItsQuitIsKept)
 {
-    FormatterMachine fm;
-    fm.put("C:\\WORK\\IN.TXT", kFirstPage);
-    int dispatched = 0;
-    bool quitKept = false;
-    fm.withLibrary([&](FormatProc proc) {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = countingWindowProc;
-        wc.cbWndExtra = sizeof(LONG_PTR);
-        wc.lpszClassName = "FormatHost";
-        ASSERT_NE(RegisterClass(&wc), 0);
-        HWND host = CreateWindow("FormatHost", "host", 0, 0, 0, 10, 10, 0, 0, 0, nullptr);
-        ASSERT_NE(host, 0);
-        SetWindowLong(host, 0, reinterpret_cast<LONG_PTR>(&dispatched));
-        for (int i = 0; i < 3; ++i)
-            PostMessage(host, kHostMessage, 0, 0);
-        PostQuitMessage(4);
-        EXPECT_EQ(FormatterMachine::call(proc, FormatArgs{}), kSuccess);
-        MSG msg;
-        quitKept = PeekMessage(&msg, 0, 0, 0, PM_REMOVE) && msg.message == WM_QUIT && msg.wParam == 4;
-        DestroyWindow(host);
-        UnregisterClass("FormatHost", 0);
-    });
-    EXPECT_EQ(dispatched, 3) << "the formatter's pump dispatched the host's messages";
-    EXPECT_TRUE(quitKept) << "the host's quit is still waiting for its own loop";
+    // Dropping running heads, the pre-pass's pumps run in a row once the
+    // copy is made; they still reach what the host posted.
+    for (int16_t dropRunningHeads : {0, 1}) {
+        SCOPED_TRACE(dropRunningHeads);
+        FormatterMachine fm;
+        fm.put("C:\\WORK\\IN.TXT", kFirstPage);
+        int dispatched = 0;
+        bool quitKept = false;
+        fm.withLibrary([&](FormatProc proc) {
+            WNDCLASS wc{};
+            wc.lpfnWndProc = countingWindowProc;
+            wc.cbWndExtra = sizeof(LONG_PTR);
+            wc.lpszClassName = "FormatHost";
+            ASSERT_NE(RegisterClass(&wc), 0);
+            HWND host = CreateWindow("FormatHost", "host", 0, 0, 0, 10, 10, 0, 0, 0, nullptr);
+            ASSERT_NE(host, 0);
+            SetWindowLong(host, 0, reinterpret_cast<LONG_PTR>(&dispatched));
+            for (int i = 0; i < 3; ++i)
+                PostMessage(host, kHostMessage, 0, 0);
+            PostQuitMessage(4);
+            FormatArgs args;
+            args.dropRunningHeads = dropRunningHeads;
+            EXPECT_EQ(FormatterMachine::call(proc, args), kSuccess);
+            MSG msg;
+            quitKept = PeekMessage(&msg, 0, 0, 0, PM_REMOVE) && msg.message == WM_QUIT && msg.wParam == 4;
+            DestroyWindow(host);
+            UnregisterClass("FormatHost", 0);
+        });
+        EXPECT_EQ(dispatched, 3) << "the formatter's pump dispatched the host's messages";
+        EXPECT_TRUE(quitKept) << "the host's quit is still waiting for its own loop";
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::gdi {
 
@@ -30,8 +31,13 @@ void Canvas::fill(const Box& box, const Paint& paint, int rop2)
             Box b = clipBox.intersect(box);
             if (b.empty())
                 continue;
-            for (int y = b.top; y < b.bottom; ++y)
-                std::fill_n(surface_.row(y) + b.left, b.right - b.left, c);
+            // The first row is filled pixel by pixel, the others copied
+            // from it whole, which goes at the speed of memory.
+            const COLORREF* first = surface_.row(b.top) + b.left;
+            const size_t width = static_cast<size_t>(b.right - b.left);
+            std::fill_n(surface_.row(b.top) + b.left, width, c);
+            for (int y = b.top + 1; y < b.bottom; ++y)
+                std::memcpy(surface_.row(y) + b.left, first, width * sizeof(COLORREF));
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/kernel/errors.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/keyboard_layout.h"
+#include "platform/user/message_pump.h"
 #include "platform/user/user_system.h"
 
 #include <map>
@@ -129,22 +130,37 @@ namespace {
 
 }  // namespace
 
-BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
+namespace {
+
+// The usual answer to a pump inside a long computation: no work was sent,
+// no source holds a message, and a poll would hand the baton nowhere. Said
+// before any source is walked, with nothing called and nothing changed, so
+// it costs a few loads; when it says false the full walk decides.
+inline bool answersNothingAtOnce(UINT flags)
 {
-    // The usual answer to a pump inside a long computation: no work was
-    // sent, no source holds a message, and a poll would hand the baton
-    // nowhere. Said at once, before any source is walked, with nothing
-    // called, so it costs a few loads; when unsure the full walk decides.
     Task* t = Task::current();
     UserSystem* s = t ? t->machine().madeService<UserSystem>() : nullptr;
-    if (s) {
-        const platform::Scheduler& scheduler = t->machine().scheduler();
-        if (!scheduler.hasIncoming(*t) && s->nothingQueuedFor(*t) &&
-            ((flags & PM_NOYIELD) || scheduler.pollIsIdleAlone(*t)))
-            return FALSE;
-    }
+    if (!s)
+        return false;
+    const platform::Scheduler& scheduler = t->machine().scheduler();
+    return !scheduler.hasIncoming(*t) && s->nothingQueuedFor(*t) &&
+           ((flags & PM_NOYIELD) || scheduler.pollIsIdleAlone(*t));
+}
+
+}  // namespace
+
+BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT flags)
+{
+    if (answersNothingAtOnce(flags))
+        return FALSE;
     return peekSources(msg, filter, first, last, flags);
 }
+
+namespace platform::user {
+
+bool nothingToPump() { return answersNothingAtOnce(PM_REMOVE); }
+
+}  // namespace platform::user
 
 void WaitMessage()
 {

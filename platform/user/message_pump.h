@@ -37,6 +37,13 @@ private:
     int quitCode_ = 0;
 };
 
+// True when a pump would dispatch nothing and give no other task a turn:
+// PeekMessage would answer FALSE at once. It changes nothing, so until the
+// caller does something that could bring a message, a pump stays empty; a
+// long computation that owes many pumps in a row may stop at the first
+// such answer.
+bool nothingToPump();
+
 // A program's own message loop: GetMessage until WM_QUIT, whose code it
 // returns. `takes`, when given, sees each message first and answers true for
 // one it handled itself (an accelerator, a modeless dialog's key).
