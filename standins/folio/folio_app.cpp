@@ -4,6 +4,8 @@
 #include "standins/folio/import.h"
 #include "standins/folio/new_infobase_dialog.h"
 
+#include "standins/common/main_window.h"
+
 #include "platform/kernel/crt.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/mdi/mdi_api.h"
@@ -65,16 +67,16 @@ FolioApplication::~FolioApplication()
 
 bool FolioApplication::createWindows()
 {
-    HMENU menu = LoadMenu(instance_, MAKEINTRESOURCE(kFrameMenu));
-    frame_ = CreateWindow(kFrameClass, profile_.frameTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                          CW_USEDEFAULT, kFrameWidth, kFrameHeight, 0, menu, instance_, nullptr);
-    if (!frame_) {
-        if (menu)
-            DestroyMenu(menu);
+    frame_ = standin::createTopLevelWindow(instance_, {.windowClass = kFrameClass,
+                                                       .title = profile_.frameTitle,
+                                                       .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                                       .width = kFrameWidth,
+                                                       .height = kFrameHeight,
+                                                       .menu = kFrameMenu});
+    if (!frame_)
         return false;
-    }
     SetWindowLong(frame_, 0, reinterpret_cast<LONG_PTR>(this));
-    CLIENTCREATESTRUCT ccs{GetSubMenu(menu, kWindowMenuPosition), kFirstChildId};
+    CLIENTCREATESTRUCT ccs{GetSubMenu(GetMenu(frame_), kWindowMenuPosition), kFirstChildId};
     client_ = CreateWindow("MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, frame_,
                            static_cast<HMENU>(kMdiClientId), instance_, &ccs);
     if (!client_)

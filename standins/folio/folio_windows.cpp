@@ -3,6 +3,8 @@
 // in its extra bytes from just after it is made.
 #include "standins/folio/folio_app.h"
 
+#include "standins/common/main_window.h"
+
 #include "platform/gdi/gdi.h"
 #include "platform/user/mdi/mdi_api.h"
 #include "platform/user/user.h"
@@ -124,29 +126,23 @@ LRESULT viewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-bool registerClass(HINSTANCE instance, const char* name, WNDPROC proc, HBRUSH background)
+bool registerClass(HINSTANCE instance, const char* name, WNDPROC proc, int background)
 {
-    WNDCLASS wc{};
-    if (GetClassInfo(instance, name, &wc))
-        return true;
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = proc;
-    wc.cbWndExtra = kExtraBytes;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
-    wc.hbrBackground = background;
-    wc.lpszClassName = name;
-    return RegisterClass(&wc) != 0;
+    return standin::registerWindowClass(instance, {.name = name,
+                                                   .proc = proc,
+                                                   .style = CS_HREDRAW | CS_VREDRAW,
+                                                   .windowExtra = kExtraBytes,
+                                                   .cursor = MAKEINTRESOURCE(IDC_ARROW),
+                                                   .background = background});
 }
 
 }  // namespace
 
 bool registerFolioClasses(HINSTANCE instance)
 {
-    const auto window = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-    return registerClass(instance, kFrameClass, frameProc, static_cast<HBRUSH>(COLOR_APPWORKSPACE + 1)) &&
-           registerClass(instance, kInfobaseClass, infobaseProc, window) &&
-           registerClass(instance, kTextViewClass, viewProc, window);
+    return registerClass(instance, kFrameClass, frameProc, COLOR_APPWORKSPACE) &&
+           registerClass(instance, kInfobaseClass, infobaseProc, COLOR_WINDOW) &&
+           registerClass(instance, kTextViewClass, viewProc, COLOR_WINDOW);
 }
 
 FolioApplication* applicationOf(HWND window)

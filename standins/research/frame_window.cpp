@@ -5,6 +5,8 @@
 #include "standins/research/download_dialog.h"
 #include "standins/research/screen_painter.h"
 
+#include "standins/common/main_window.h"
+
 #include "platform/gdi/gdi_constants.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/menu_resources.h"
@@ -73,23 +75,17 @@ ScreenExtent frameSize()
 
 HWND createFrameWindow(HINSTANCE instance, int show)
 {
-    WNDCLASS wc{};
-    if (!GetClassInfo(instance, kFrameClass, &wc)) {
-        wc.style = CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = frameProc;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = kFrameClass;
-        if (!RegisterClass(&wc))
-            return 0;
-    }
+    if (!standin::registerWindowClass(instance, {.name = kFrameClass,
+                                                 .proc = frameProc,
+                                                 .style = CS_HREDRAW | CS_VREDRAW,
+                                                 .cursor = MAKEINTRESOURCE(IDC_ARROW)}))
+        return 0;
     ScreenExtent size = frameSize();
-    HMENU menu = LoadMenu(instance, MAKEINTRESOURCE(kFrameMenu));
-    HWND hwnd = CreateWindow(kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, size.width,
-                             size.height, 0, menu, instance, nullptr);
-    if (!hwnd && menu)
-        DestroyMenu(menu);
+    HWND hwnd = standin::createTopLevelWindow(instance, {.windowClass = kFrameClass,
+                                                         .title = kFrameTitle,
+                                                         .width = size.width,
+                                                         .height = size.height,
+                                                         .menu = kFrameMenu});
     if (hwnd)
         ShowWindow(hwnd, show);
     return hwnd;

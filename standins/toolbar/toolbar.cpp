@@ -1,5 +1,7 @@
 #include "standins/toolbar/toolbar.h"
 
+#include "standins/common/main_window.h"
+
 #include "platform/gdi/gdi_constants.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/kernel.h"
@@ -208,13 +210,9 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
 {
     if (previous || FindWindow(kToolbarClass, nullptr))
         return 0;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = toolbarProc;
-    wc.hInstance = instance;
-    wc.cbWndExtra = sizeof(Toolbar*);
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kToolbarClass;
-    if (!RegisterClass(&wc))
+    if (!standin::registerWindowClass(
+            instance,
+            {.name = kToolbarClass, .proc = toolbarProc, .windowExtra = sizeof(Toolbar*), .background = COLOR_BTNFACE}))
         return 1;
     const std::vector<const ButtonRow*> buttons = shownButtons();
     const int count = std::max(1, static_cast<int>(buttons.size()));
@@ -223,8 +221,13 @@ int toolbarMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show)
     const int height =
         kButtonHeight + 2 * kButtonGap + GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYBORDER);
     // Floating at the bottom of the screen, clear of the programs' windows.
-    HWND window = CreateWindow(kToolbarClass, kToolbarTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-                               GetSystemMetrics(SM_CYSCREEN) - height, width, height, 0, 0, instance, nullptr);
+    HWND window = standin::createTopLevelWindow(instance, {.windowClass = kToolbarClass,
+                                                           .title = kToolbarTitle,
+                                                           .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                                           .x = 0,
+                                                           .y = GetSystemMetrics(SM_CYSCREEN) - height,
+                                                           .width = width,
+                                                           .height = height});
     if (!window)
         return 1;
     // The client area holds the row exactly, whatever the frame takes.

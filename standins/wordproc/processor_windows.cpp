@@ -6,6 +6,7 @@
 #include "standins/wordproc/macro_processors.h"
 
 #include "standins/common/macro_language.h"
+#include "standins/common/main_window.h"
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/machine.h"
@@ -51,19 +52,6 @@ LRESULT documentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-bool registerClass(HINSTANCE instance, const std::string& name, WNDPROC proc, LPCSTR cursor)
-{
-    WNDCLASS wc{};
-    if (GetClassInfo(instance, name.c_str(), &wc))
-        return true;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursor(0, cursor);
-    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = name.c_str();
-    return RegisterClass(&wc) != 0;
-}
-
 }  // namespace
 
 ProcessorWindows::ProcessorWindows(const MacroProcessorKind& kind, MacroProcessors& record)
@@ -87,11 +75,16 @@ Document& ProcessorWindows::active()
 bool ProcessorWindows::create(HINSTANCE instance, int show)
 {
     std::string documentClass = documentClassOf(kind_);
-    if (!registerClass(instance, kind_.windowClass, frameProc, MAKEINTRESOURCE(IDC_ARROW)) ||
-        !registerClass(instance, documentClass, documentProc, MAKEINTRESOURCE(IDC_IBEAM)))
+    if (!standin::registerWindowClass(
+            instance, {.name = kind_.windowClass, .proc = frameProc, .cursor = MAKEINTRESOURCE(IDC_ARROW)}) ||
+        !standin::registerWindowClass(
+            instance, {.name = documentClass.c_str(), .proc = documentProc, .cursor = MAKEINTRESOURCE(IDC_IBEAM)}))
         return false;
-    frame_ = CreateWindow(kind_.windowClass, kind_.title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                          CW_USEDEFAULT, kFrameWidth, kFrameHeight, 0, 0, instance, nullptr);
+    frame_ = standin::createTopLevelWindow(instance, {.windowClass = kind_.windowClass,
+                                                      .title = kind_.title,
+                                                      .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                                      .width = kFrameWidth,
+                                                      .height = kFrameHeight});
     if (!frame_)
         return false;
     if (HMENU bar = LoadMenu(instance, MAKEINTRESOURCE(kProcessorMenu)))

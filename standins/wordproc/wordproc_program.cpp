@@ -4,6 +4,8 @@
 #include "standins/wordproc/word_dde.h"
 #include "standins/wordproc/word_processor.h"
 
+#include "standins/common/main_window.h"
+
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/message_pump.h"
@@ -76,19 +78,13 @@ HDDEDATA wordDdeCallback(UINT type, UINT, HCONV, HSZ hsz1, HSZ hsz2, HDDEDATA da
 
 HWND createMainWindow(HINSTANCE instance, const std::string& title)
 {
-    WNDCLASS wc{};
-    if (!GetClassInfo(instance, kMainClass, &wc)) {
-        wc.style = CS_HREDRAW | CS_VREDRAW;
-        wc.lpfnWndProc = mainWindowProc;
-        wc.hInstance = instance;
-        wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_IBEAM));
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = kMainClass;
-        if (!RegisterClass(&wc))
-            return 0;
-    }
-    return CreateWindow(kMainClass, title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWindowWidth,
-                        kWindowHeight, 0, 0, instance, nullptr);
+    if (!standin::registerWindowClass(instance, {.name = kMainClass,
+                                                 .proc = mainWindowProc,
+                                                 .style = CS_HREDRAW | CS_VREDRAW,
+                                                 .cursor = MAKEINTRESOURCE(IDC_IBEAM)}))
+        return 0;
+    return standin::createTopLevelWindow(
+        instance, {.windowClass = kMainClass, .title = title.c_str(), .width = kWindowWidth, .height = kWindowHeight});
 }
 
 int wordMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
