@@ -1,9 +1,14 @@
 #include "formatter/line_end_preparation.h"
 
 #include "formatter/result_codes.h"
-#include "formatter/run_copy.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace formatter {
@@ -13,18 +18,12 @@ namespace {
 constexpr size_t kLookedAt = 10000;
 constexpr size_t kCopyBlock = 61440;  // the most the runtime reads at once
 
-constexpr RunStops kLineFeedStops = [] {
-    RunStops stops{};
-    stops[static_cast<unsigned char>('\n')] = true;
-    return stops;
-}();
-
-// Copies the bytes before the first line feed of `from` (all `count` when
-// there is none) to `to` and returns how many; `to` has room for `count`.
-size_t copyBeforeLineFeed(char* to, const char* from, size_t count)
-{
-    return copyRun(to, from, count, kLineFeedStops, '\n');
-}
+// The block is made in pieces of 64 bytes: each piece moves whole, and at
+// each of its line feeds the carriage returns are put in and the rest of the
+// piece moves again, further on. Both buffers have a piece's worth of room
+// beyond the block for that (the copy's four: a piece moved again after its
+// last line feed ends at most 255 bytes past three times the input before it).
+constexpr size_t kPiece = 64;
 
 }  // namespace
 
@@ -83,9 +82,46 @@ void TemporaryCopy::start(const std::string& inputPath, const std::string& outpu
     if (!copy_)
         throw Failure{kCopyNotCreated};
     name_ = chosen;
-    in_.resize(kCopyBlock);
-    out_.resize(3 * kCopyBlock);
+    in_.resize(kCopyBlock + kPiece);
+    out_.resize(3 * kCopyBlock + 4 * kPiece);
 }
+
+namespace {
+
+struct Piece {
+    const char* from;
+    void moveTo(char* to) const
+    {
+#if defined(__SSE2__)
+        for (size_t i = 0; i < kPiece; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#else
+        std::memcpy(to, from, kPiece);
+#endif
+    }
+    // One bit per byte, set for a line feed.
+    uint64_t lineFeeds() const
+    {
+#if defined(__SSE2__)
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        uint64_t bits = 0;
+        for (size_t i = 0; i < kPiece; i += 16) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            bits |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))))
+                    << i;
+        }
+        return bits;
+#else
+        uint64_t bits = 0;
+        for (size_t i = 0; i < kPiece; ++i)
+            bits |= static_cast<uint64_t>(from[i] == '\n') << i;
+        return bits;
+#endif
+    }
+};
+
+}  // namespace
 
 // The input is read as its bytes and taken as DOS text here: Ctrl-Z ends
 // it, and a line feed after a carriage return is that line end's line feed.
@@ -98,7 +134,7 @@ std::string_view TemporaryCopy::nextBlock()
 {
     if (ended_)
         return {};
-    size_t n = crt::fread(in_.data(), 1, in_.size(), input_.get());
+    size_t n = crt::fread(in_.data(), 1, kCopyBlock, input_.get());
     if (crt::ferror(input_.get()))
         throw Failure{kCannotOpen};  // a copy cut short is no success
     if (n == 0) {
@@ -109,35 +145,44 @@ std::string_view TemporaryCopy::nextBlock()
         n = static_cast<size_t>(static_cast<const char*>(ctrlZ) - in_.data());
         ended_ = true;
     }
-    // The last two characters are kept in locals while the block is made:
-    // stored byte by byte and read back as a pair, the members would make
-    // the processor wait at every line end.
+    // The two characters before the piece looked at are kept in locals
+    // while the block is made: stored byte by byte and read back as a pair,
+    // the members would make the processor wait at every line end.
     char* o = out_.data();
     const char* in = in_.data();
     char beforeLast = beforeLast_;
     char last = last_;
-    for (size_t k = 0; k < n;) {
-        size_t run = copyBeforeLineFeed(o, in + k, n - k);
-        bool lf = run < n - k;
-        o += run;
-        if (run >= 2) {
-            beforeLast = in[k + run - 2];
-            last = in[k + run - 1];
-        } else if (run == 1) {
+    for (size_t k = 0; k < n; k += kPiece) {
+        const size_t length = std::min(kPiece, n - k);
+        Piece piece{in + k};
+        uint64_t lineFeeds = piece.lineFeeds();
+        if (length < kPiece)
+            lineFeeds &= (uint64_t{1} << length) - 1;
+        piece.moveTo(o);
+        while (lineFeeds) {
+            const auto at = static_cast<size_t>(std::countr_zero(lineFeeds));
+            lineFeeds &= lineFeeds - 1;
+            const char before = at >= 1 ? in[k + at - 1] : last;
+            const char twoBefore = at >= 2 ? in[k + at - 2] : at == 1 ? last : beforeLast;
+            if (before == '\r' && twoBefore == '\r')
+                continue;
+            o[at] = '\r';
+            if (before != '\r') {  // a lone line feed
+                o[at + 1] = '\r';
+                o += 2;
+            } else {
+                o += 1;
+            }
+            Piece{in + k + at}.moveTo(o + at);
+        }
+        if (length >= 2) {
+            beforeLast = in[k + length - 2];
+            last = in[k + length - 1];
+        } else {
             beforeLast = last;
             last = in[k];
         }
-        k += run;
-        if (!lf)
-            break;
-        if (last != '\r')  // a lone line feed
-            *o++ = '\r';
-        if (last != '\r' || beforeLast != '\r')
-            *o++ = '\r';
-        *o++ = '\n';
-        beforeLast = last;
-        last = '\n';
-        ++k;
+        o += length;
     }
     beforeLast_ = beforeLast;
     last_ = last;

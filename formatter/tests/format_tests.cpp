@@ -363,6 +363,12 @@ TEST(LineEndPreparation, TheCopyHoldsEveryLineFeedAsTextModeWritesIt)
     std::string longLines;
     for (int i = 0; i < 900; ++i)  // past the blocks the copy moves at once
         longLines += std::string(70, static_cast<char>('a' + i % 26)) + (i % 3 ? "\r\n" : i % 2 ? "\n" : "\r\r\n");
+    std::string everyPlace;  // each kind of line end at each place of a block and of its pieces
+    for (int i = 0; everyPlace.size() < 70000; ++i)
+        everyPlace += std::string(static_cast<size_t>(i % 67), 'w') + (i % 4 == 0   ? "\n"
+                                                                       : i % 4 == 1 ? "\r\n"
+                                                                       : i % 4 == 2 ? "\r\r\n"
+                                                                                    : "\n\n");
     const std::pair<const char*, std::string> rows[] = {
         {"CR LF", "one\r\n\r\ntwo\r\n"},
         {"a line feed alone", "\none\n\ntwo\n"},
@@ -371,6 +377,7 @@ TEST(LineEndPreparation, TheCopyHoldsEveryLineFeedAsTextModeWritesIt)
         {"Ctrl-Z ends the text", "one\r\n\r\ntwo\r\x1A\nthree\r\n"},
         {"NULs and form feeds", std::string("one\r\n\r\n\0\f\r\0\n\f\r\n", 15)},
         {"many blocks", "x\r\n\r\n" + longLines},
+        {"line ends at every place", everyPlace},
     };
     for (const auto& [what, bytes] : rows) {
         FormatterMachine fm;
