@@ -5,6 +5,7 @@ extern const std::string_view kServiceStringsHeader;
 extern const std::string_view kSignOnStringsHeader;
 extern const std::string_view kSubmissionStringsHeader;
 extern const std::string_view kCheckStringsHeader;
+extern const std::string_view kSavedSearchIdsHeader;
 
 namespace core {
 
@@ -16,6 +17,7 @@ const std::map<std::string, std::string_view>& quiraVkResourceHeaders()
         {"core/client/signon/signon_strings.h", kSignOnStringsHeader},
         {"core/submission/submission_strings.h", kSubmissionStringsHeader},
         {"core/dialogs/checks/check_strings.h", kCheckStringsHeader},
+        {"core/dialogs/saved/saved_search_ids.h", kSavedSearchIdsHeader},
     };
     return headers;
 }
