@@ -35,18 +35,23 @@ RoadRun walk(const std::string& road, long failing)
 
 }  // namespace
 
-TEST(FaultSweep, EveryAllocationOfTheCitationAndSearchRoadsEndsAsTheRoadPrescribes)
+// One road a test, so the two sweeps run side by side (host_tests is sharded).
+class FaultSweep : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FaultSweep, EveryAllocationOfTheRoadEndsAsTheRoadPrescribes)
 {
-    for (const std::string road : {"citation", "search"}) {
-        RoadRun clean = walk(road, 0);
-        ASSERT_EQ(clean.exit, kRunOk) << road << ":\n" << clean.said;
-        std::smatch found;
-        ASSERT_TRUE(std::regex_search(clean.said, found, std::regex("allocations: ([0-9]+)"))) << clean.said;
-        long points = std::stol(found[1]);
-        EXPECT_GT(points, 10) << road << ": the road allocates";
-        for (long n = 1; n <= points; ++n) {
-            RoadRun run = walk(road, n);
-            EXPECT_EQ(run.exit, kRunOk) << road << ", allocation " << n << " failing:\n" << run.said;
-        }
+    const std::string road = GetParam();
+    RoadRun clean = walk(road, 0);
+    ASSERT_EQ(clean.exit, kRunOk) << road << ":\n" << clean.said;
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(clean.said, found, std::regex("allocations: ([0-9]+)"))) << clean.said;
+    long points = std::stol(found[1]);
+    EXPECT_GT(points, 10) << road << ": the road allocates";
+    for (long n = 1; n <= points; ++n) {
+        RoadRun run = walk(road, n);
+        EXPECT_EQ(run.exit, kRunOk) << road << ", allocation " << n << " failing:\n" << run.said;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CitationAndSearch, FaultSweep, ::testing::Values("citation", "search"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
