@@ -244,13 +244,12 @@ bool checkLink(LibraryState& state, SessionRecord& session)
     return linked;
 }
 
-void returnFocus(LibraryState& state, SessionRecord& session)
+void returnFocus(SessionRecord& session)
 {
     if (session.dialogWindow != 0) {
         SetActiveWindow(session.dialogWindow);
         return;
     }
-    (void)state;
     QUIRAAPPACTIVATE(session.callerTitle, "");
 }
 

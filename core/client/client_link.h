@@ -65,7 +65,7 @@ bool syncTimeout(LibraryState& state, SessionRecord& session);
 
 // The research dialog becomes active when it is open; otherwise the
 // caller's window is brought to the front.
-void returnFocus(LibraryState& state, SessionRecord& session);
+void returnFocus(SessionRecord& session);
 
 // Dispatches one waiting message, if any (dialog messages to the research
 // dialog while it is open); the waits of the link are loops of this around

@@ -347,7 +347,7 @@ extern "C" int16_t QUIRACHECKCITATIONS(HWND callerWindow, const char* documentTe
                                        int16_t options, const char* reportPath)
 {
     LibraryState& state = libraryState();
-    if (refusesNewSession(state))
+    if (refusesNewSession(state.call))
         return kCheckRefused;
     const CheckSettings settings = loadCheckSettings(config::kConfigFile);
     CitationScan scan = findCitations(documentText ? documentText : "", settings.reporters);

@@ -58,7 +58,7 @@ int showMessage(LibraryState& state, HWND owner, const char* text, const char* c
     // The box may have let another call end the session meanwhile; then
     // there is nothing left to block.
     if (hooked && state.session.exists())
-        installInputHooks(state, *state.session.record);
+        installInputHooks(state.module, state.monitor, *state.session.record);
     return answer;
 }
 

@@ -129,7 +129,7 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
     return true;
 }
 
-bool refusesNewSession(LibraryState& state) { return mustRefuse(state.call); }
+bool refusesNewSession(RunningCall& call) { return mustRefuse(call); }
 
 void beginSessionCall(RunningCall& call, ClientLinkState& link, SessionSlot& slot, const char* callerTitle)
 {

@@ -11,7 +11,7 @@ namespace core {
 // or QUIRADATA call runs (the research dialog, if open and enabled, comes
 // to the front) and while the research client's "Download to File" or
 // "QUIRA-MERVA Customize Toolbar" dialog is open.
-bool refusesNewSession(LibraryState& state);
+bool refusesNewSession(RunningCall& call);
 
 // `busy` set for the call, its caller title kept, what is known of the
 // research client and the cancel forgotten; finishSessionCall undoes the

@@ -11,7 +11,7 @@ ClientDrivingScope::ClientDrivingScope(LibraryState& state, SessionRecord& sessi
     // the submission's own waits.
     state.call.operationStarted = true;
     previousCursor_ = SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
-    installInputHooks(state, session);
+    installInputHooks(state.module, state.monitor, session);
 }
 
 ClientDrivingScope::~ClientDrivingScope()

@@ -39,7 +39,7 @@ bool choosePricing(LibraryState& state, SessionRecord& session)
                                       reinterpret_cast<LPARAM>(&session));
     if (option == -1)
         return false;
-    installInputHooks(state, session);
+    installInputHooks(state.module, state.monitor, session);
     showStatus(state.module, state.session, nullptr, strings::kSettingPricing, Beep::No);
     char format[kTextBytes] = {};
     LoadString(state.module, strings::kPricingCommand, format, sizeof format);

@@ -246,7 +246,7 @@ extern "C" BOOL QUIRAPAGESDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPARA
             return TRUE;
         case IDCANCEL: EndDialog(dialog, kStopped); return TRUE;
         case kPagesSkip: EndDialog(dialog, 0); return TRUE;
-        case kPagesHelp: showHelpContext(libraryState(), dialog, kPagesHelpContext); return TRUE;
+        case kPagesHelp: showHelpContext(dialog, kPagesHelpContext); return TRUE;
         default: return FALSE;
         }
     }

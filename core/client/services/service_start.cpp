@@ -24,7 +24,7 @@ public:
     {
         if (session.dialogWindow == 0 || inputHooksInstalled(state.monitor))
             return;
-        installInputHooks(state, session);
+        installInputHooks(state.module, state.monitor, session);
         previousCursor_ = SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
         active_ = true;
     }

@@ -4,7 +4,8 @@
 // when this goes, however the steps in between ended.
 #pragma once
 
-#include "core/session/library_state.h"
+#include "core/session/monitor/monitor_state.h"
+#include "core/session/session_record.h"
 #include "core/session/monitor/activity_monitor.h"
 
 namespace core {
@@ -13,22 +14,23 @@ class InputHooksLifted {
 public:
     // Only while the research dialog is open: without it there is no task
     // whose input the hooks block.
-    InputHooksLifted(LibraryState& state, SessionRecord& session)
-        : state_(state), session_(session), lifted_(session.dialogWindow != 0)
+    InputHooksLifted(HINSTANCE module, MonitorState& monitor, SessionRecord& session)
+        : module_(module), monitor_(monitor), session_(session), lifted_(session.dialogWindow != 0)
     {
         if (lifted_)
-            removeInputHooks(state_.monitor);
+            removeInputHooks(monitor_);
     }
     ~InputHooksLifted()
     {
         if (lifted_ && session_.dialogWindow != 0)
-            installInputHooks(state_, session_);
+            installInputHooks(module_, monitor_, session_);
     }
     InputHooksLifted(const InputHooksLifted&) = delete;
     InputHooksLifted& operator=(const InputHooksLifted&) = delete;
 
 private:
-    LibraryState& state_;
+    HINSTANCE module_;
+    MonitorState& monitor_;
     SessionRecord& session_;
     bool lifted_;
 };

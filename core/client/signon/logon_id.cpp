@@ -52,7 +52,7 @@ bool obtainLogonId(LibraryState& state, SessionRecord& session)
 {
     if (state.link.logonId[0] != '\0')
         return true;
-    InputHooksLifted lifted(state, session);
+    InputHooksLifted lifted(state.module, state.monitor, session);
     char id[kLogonIdBytes] = {};
     const std::string programPath = state.config.applications.pathByType(client::kProgramAppType);
     if (!readStoredLogonId(programPath.c_str(), GetActiveWindow(), id))

@@ -55,7 +55,7 @@ bool failSignOn(LibraryState& state, SessionRecord& session)
 {
     if (!state.call.cancelRequested)
         showError(state, errorOwner(session), strings::kConnectFailed);
-    returnFocus(state, session);
+    returnFocus(session);
     return false;
 }
 
@@ -74,16 +74,16 @@ bool signOn(LibraryState& state, SessionRecord& session)
     } else {
         showStatus(state.module, state.session, nullptr, strings::kConnecting, Beep::No);
         if (!obtainLogonId(state, session)) {
-            returnFocus(state, session);
+            returnFocus(session);
             return false;
         }
         QUIRAAPPACTIVATE(client::kWindowTitle, "N");
-        returnFocus(state, session);
+        returnFocus(session);
         if (!bringOnline(state, session))
             return failSignOn(state, session);
     }
     refreshStatusPanel(state.module, state.link, state.session);
-    returnFocus(state, session);
+    returnFocus(session);
 
     // A client validation program asks for the client itself after a fresh
     // sign-on; on a client already online the entry is emptied for it.
@@ -92,7 +92,7 @@ bool signOn(LibraryState& state, SessionRecord& session)
         replaceSessionText(session, SessionText::Client, "");
     if (!validating || alreadyOnline)
         enterClient(state, session);
-    returnFocus(state, session);
+    returnFocus(session);
     return true;
 }
 

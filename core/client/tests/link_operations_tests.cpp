@@ -536,11 +536,11 @@ TEST(ReturnFocus, GoesToTheResearchDialogElseToTheCaller)
         ASSERT_TRUE(replaceSessionText(session, SessionText::CallerTitle, "Microsoft Word"));
         session.dialogWindow = dialog;
         SetActiveWindow(other);
-        returnFocus(state, session);
+        returnFocus(session);
         EXPECT_EQ(GetActiveWindow(), dialog);
         session.dialogWindow = 0;
         SetActiveWindow(other);
-        returnFocus(state, session);
+        returnFocus(session);
         EXPECT_EQ(GetActiveWindow(), caller);
         freeSession(state.session);
         DestroyWindow(other);

@@ -75,7 +75,7 @@ void removeHelpHook(DialogsState& dialogs)
     dialogs.helpHook = 0;
 }
 
-void showHelpContext(LibraryState&, HWND window, DWORD context)
+void showHelpContext(HWND window, DWORD context)
 {
     WinHelp(window, kHelpFile, HELP_CONTEXT, static_cast<LPARAM>(context));
 }

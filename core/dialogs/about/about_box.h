@@ -52,6 +52,6 @@ void installHelpHook(HINSTANCE module, DialogsState& dialogs);
 void removeHelpHook(DialogsState& dialogs);
 
 // WinHelp with the library's help file and `context`.
-void showHelpContext(LibraryState& state, HWND window, DWORD context);
+void showHelpContext(HWND window, DWORD context);
 
 }  // namespace core

@@ -169,7 +169,7 @@ void SourceCatalogueDialog::saveLastSelection()
 
 void SourceCatalogueDialog::onHelp()
 {
-    showHelpContext(state_, hwnd(), fromResearchDialog() ? help::kSelectSources : help::kAddSources);
+    showHelpContext(hwnd(), fromResearchDialog() ? help::kSelectSources : help::kAddSources);
 }
 
 bool SourceCatalogueDialog::fillFromSelection(int from, int list)

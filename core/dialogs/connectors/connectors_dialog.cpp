@@ -75,7 +75,7 @@ private:
         switch (id) {
         case IDOK: choose(dialog); return TRUE;
         case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
-        case kHelpButton: showHelpContext(state_, dialog, help::kAddConnector); return TRUE;
+        case kHelpButton: showHelpContext(dialog, help::kAddConnector); return TRUE;
         default: return FALSE;
         }
     }

@@ -88,7 +88,7 @@ void OptionsDialog::registerHandlers()
     onCommand(id::kDefine, [this] { onDefine(); });
     onCommand(id::kAdd, [this] { onAdd(); });
     onCommand(id::kDelete, [this] { onDelete(); });
-    onCommand(id::kHelp, [this] { showHelpContext(state_, hwnd(), kPages[static_cast<size_t>(page_)].helpContext); });
+    onCommand(id::kHelp, [this] { showHelpContext(hwnd(), kPages[static_cast<size_t>(page_)].helpContext); });
 }
 
 BOOL OptionsDialog::onInitDialog()

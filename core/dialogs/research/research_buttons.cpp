@@ -136,7 +136,7 @@ void ResearchDialog::onOptions()
         endDialog(kResultCancelled);
 }
 
-void ResearchDialog::onHelp() { showHelpContext(state_, hwnd(), helpContext_); }
+void ResearchDialog::onHelp() { showHelpContext(hwnd(), helpContext_); }
 
 void ResearchDialog::onAbout() { showAboutBox(state_.module, hwnd()); }
 

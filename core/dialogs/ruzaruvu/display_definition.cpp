@@ -101,7 +101,7 @@ extern "C" BOOL QUIRARUZARUVUDLGBOX(HWND dialog, UINT message, WPARAM wParam, LP
     switch (wParam) {
     case IDOK: finish(dialog); return TRUE;
     case IDCANCEL: EndDialog(dialog, 2); return TRUE;
-    case kHelpButton: core::showHelpContext(core::libraryState(), dialog, core::help::kDisplayDefinition); return TRUE;
+    case kHelpButton: core::showHelpContext(dialog, core::help::kDisplayDefinition); return TRUE;
     case kSelectNegativeButton: select(dialog, core::negativeSelection()); return TRUE;
     case kClearButton: deselectAll(dialog); return TRUE;
     default: return FALSE;

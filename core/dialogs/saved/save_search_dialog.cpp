@@ -106,7 +106,7 @@ BOOL command(SaveDialogContext& context, HWND dialog, WORD id, WORD code)
         writeModeFromRadios(context, dialog);
         finish(context, dialog, SaveAnswer::Cancel);
         return TRUE;
-    case kHelpButton: showHelpContext(context.state, dialog, kSaveSearchHelpContext); return TRUE;
+    case kHelpButton: showHelpContext(dialog, kSaveSearchHelpContext); return TRUE;
     default: return FALSE;
     }
 }

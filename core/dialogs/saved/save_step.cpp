@@ -13,12 +13,12 @@
 
 namespace core {
 
-const char* savedSearchFile(const LibraryState& state) { return configurationFile(state); }
+const char* savedSearchFile(const config::ConfigState& config) { return config.chosenFile(); }
 
 bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researchDialog, SearchFunction function)
 {
     using namespace saved;
-    const char* file = savedSearchFile(state);
+    const char* file = savedSearchFile(state.config);
     const int mode = static_cast<int>(config::readSaveSearchMode(file));
     if (mode == kSaveNever)
         return true;

@@ -13,7 +13,7 @@
 namespace core {
 
 // QUIRA-VK.INI as the session names it.
-const char* savedSearchFile(const LibraryState& state);
+const char* savedSearchFile(const config::ConfigState& config);
 
 // Before `function` runs (not in replay mode), after the session's service
 // mask was stored. False when the user cancelled: the dialog stays open and

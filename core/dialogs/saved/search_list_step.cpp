@@ -13,7 +13,7 @@ SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session,
                                     bool closeOnNothing)
 {
     saved::SelectDialogSetup setup;
-    setup.file = savedSearchFile(state);
+    setup.file = savedSearchFile(state.config);
     if (replay)
         setup.callerText = session.requestText ? session.requestText : "";
     setup.clientFromValidation = config::readValidationMode(state.config.settings.clientIniPath.c_str()) != 0;

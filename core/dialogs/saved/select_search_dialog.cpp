@@ -208,7 +208,7 @@ BOOL command(SelectDialogContext& context, HWND dialog, WORD id, WORD code)
     case kDeleteAllButton: deleteAll(context, dialog); return TRUE;
     case IDOK: accept(context, dialog); return TRUE;
     case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
-    case kHelpButton: showHelpContext(context.state, dialog, kSelectSearchHelpContext); return TRUE;
+    case kHelpButton: showHelpContext(dialog, kSelectSearchHelpContext); return TRUE;
     default: return FALSE;
     }
 }

@@ -53,19 +53,19 @@ void updateAnimation(MonitorState& monitor)
 
 }  // namespace
 
-void installInputHooks(LibraryState& state, SessionRecord& session)
+void installInputHooks(HINSTANCE module, MonitorState& monitor, SessionRecord& session)
 {
-    if (inputHooksInstalled(state.monitor) || session.dialogWindow == 0)
+    if (inputHooksInstalled(monitor) || session.dialogWindow == 0)
         return;
-    state.monitor.keyboardHook = installHook(state.module, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
-    state.monitor.mouseHook = installHook(state.module, WH_MOUSE, kMouseHookExport, session.dialogWindow);
-    if (state.monitor.keyboardHook == 0 || state.monitor.mouseHook == 0) {
+    monitor.keyboardHook = installHook(module, WH_KEYBOARD, kKeyHookExport, session.dialogWindow);
+    monitor.mouseHook = installHook(module, WH_MOUSE, kMouseHookExport, session.dialogWindow);
+    if (monitor.keyboardHook == 0 || monitor.mouseHook == 0) {
         // Half a block would leave the user typing into a task that ignores
         // the mouse, or the reverse: both or neither.
-        removeInputHooks(state.monitor);
+        removeInputHooks(monitor);
         return;
     }
-    startAnimation(state.monitor);
+    startAnimation(monitor);
 }
 
 void removeInputHooks(MonitorState& monitor)

@@ -31,7 +31,7 @@ namespace core {
 // Keyboard and mouse hooks for the task that owns the research dialog;
 // sets the animation flag and restarts the tick count. Nothing when the
 // hooks are already installed or there is no dialog.
-void installInputHooks(LibraryState& state, SessionRecord& session);
+void installInputHooks(HINSTANCE module, MonitorState& monitor, SessionRecord& session);
 void removeInputHooks(MonitorState& monitor);
 bool inputHooksInstalled(const MonitorState& monitor);
 

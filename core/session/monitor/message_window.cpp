@@ -184,7 +184,7 @@ void showMessageWindow(LibraryState& state, SessionRecord& session)
     EnableWindow(owner, TRUE);
     SetActiveWindow(owner);
     if (hooked && state.session.exists())
-        installInputHooks(state, *state.session.record);
+        installInputHooks(state.module, state.monitor, *state.session.record);
     UnregisterClass(kMessageWindowClass, state.module);
 }
 

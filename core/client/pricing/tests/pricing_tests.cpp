@@ -191,7 +191,7 @@ TEST_F(Pricing, TheInputHooksAreOffWhileTheUserChoosesAndBackAfterwards)
         // the one the hooks block.
         const HWND researchDialog = makeCallerWindow("QUIRA-MERVA Tessaline");
         session.dialogWindow = researchDialog;
-        installInputHooks(state, session);
+        installInputHooks(state.module, state.monitor, session);
         ASSERT_TRUE(inputHooksInstalled(state.monitor));
         bool hookedWhileOpen = true;
         HWND owner = 0;

@@ -244,7 +244,7 @@ TEST_F(LogonId, TheInputHooksAreOffWhileTheUserTypesAndBackAfterwards)
         // The research dialog's place: its task is the one the hooks block.
         const HWND researchDialog = makeCallerWindow("QUIRA-MERVA Tessaline");
         session.dialogWindow = researchDialog;
-        installInputHooks(state, session);
+        installInputHooks(state.module, state.monitor, session);
         ASSERT_TRUE(inputHooksInstalled(state.monitor));
         bool hookedWhileOpen = true;
         m.user([&state, &hookedWhileOpen](ScriptedUser& u, DialogSteps& steps) {

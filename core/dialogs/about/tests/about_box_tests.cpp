@@ -148,8 +148,8 @@ TEST(HelpHook, ShowHelpContextAsksWinHelpForTheTopic)
     QuiraVkMachine m;
     m.run([&](const LoadedLibrary& lib) {
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
-        showHelpContext(lib.state(), caller, help::kCitation);
-        showHelpContext(lib.state(), caller, help::kSelectSavedSearch);
+        showHelpContext(caller, help::kCitation);
+        showHelpContext(caller, help::kSelectSavedSearch);
         DestroyWindow(caller);
     });
     EXPECT_EQ(helpContexts(m.machine), (std::vector<std::string>{"1100", "3000"}));

@@ -71,17 +71,17 @@ TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
         SessionRecord& session = *state.session.record;
         const int hooksBefore = m.machine.accounting().live(platform::Counted::Hook);
 
-        installInputHooks(state, session);
+        installInputHooks(state.module, state.monitor, session);
         EXPECT_FALSE(inputHooksInstalled(state.monitor)) << "without a research dialog there is nothing to block";
         session.dialogWindow = dialog.window;
         state.monitor.clockTicks = 4;
-        installInputHooks(state, session);
+        installInputHooks(state.module, state.monitor, session);
         ASSERT_TRUE(inputHooksInstalled(state.monitor));
         EXPECT_TRUE(state.monitor.animating);
         EXPECT_EQ(state.monitor.clockTicks, 0) << "the tick count starts again";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 2);
         const HHOOK keyboard = state.monitor.keyboardHook;
-        installInputHooks(state, session);
+        installInputHooks(state.module, state.monitor, session);
         EXPECT_EQ(state.monitor.keyboardHook, keyboard) << "a second install changes nothing";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 2);
 
@@ -135,7 +135,7 @@ TEST(InputHooks, GoWhenTheSessionEnds)
         const int hooksBefore = m.machine.accounting().live(platform::Counted::Hook);
         ASSERT_TRUE(createSessionRecord(state.session, dialog.window));
         state.session.record->dialogWindow = dialog.window;
-        installInputHooks(state, *state.session.record);
+        installInputHooks(state.module, state.monitor, *state.session.record);
         ASSERT_TRUE(openProgressWindow(state));
         EXPECT_NE(state.monitor.escHook, 0u) << "the progress window opens with its Esc hook";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 3);
@@ -276,7 +276,7 @@ TEST(HookProcedures, PassNegativeCodesOnAndAnswerTheRestThemselves)
         const HHOOK olderMouse = SetWindowsHookEx(WH_MOUSE, &olderHook, 0, GetCurrentTask());
         ASSERT_TRUE(createSessionRecord(state.session, dialog.window));
         state.session.record->dialogWindow = dialog.window;
-        installInputHooks(state, *state.session.record);
+        installInputHooks(state.module, state.monitor, *state.session.record);
         ASSERT_TRUE(openProgressWindow(state));
         ASSERT_TRUE(inputHooksInstalled(state.monitor));
         ASSERT_NE(state.monitor.escHook, 0u);

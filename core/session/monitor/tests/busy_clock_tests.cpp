@@ -57,7 +57,7 @@ TEST(BusyIcons, TheResearchDialogShowsTheHourglassAndKeepsAboutThenTheProgressWi
         pumpFor(state, 2 * kSessionClockPeriodMs);
         EXPECT_EQ(GetCursor(), arrow) << "idle: the cursor is the user's";
 
-        installInputHooks(state, session);
+        installInputHooks(state.module, state.monitor, session);
         for (int tick = 0; tick < 3; ++tick) {
             // As a message box answered in between leaves it.
             SetCursor(arrow);

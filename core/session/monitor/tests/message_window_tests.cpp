@@ -88,7 +88,7 @@ TEST_F(MessageWindow, ShowsTheScreenUpToTheHelpLineModalToTheResearchDialog)
         startService(session);
         const HWND dialog = makeWindowWithControls("QUIRA-MERVA Tessaline", {});
         session.dialogWindow = dialog;
-        installInputHooks(state, session);
+        installInputHooks(state.module, state.monitor, session);
         ASSERT_TRUE(inputHooksInstalled(state.monitor));
 
         struct Seen {

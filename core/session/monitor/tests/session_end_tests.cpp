@@ -34,7 +34,7 @@ TEST_F(MonitorWithClient, AnEndedSessionLeavesNothingOfTheMonitorBehind)
         const HWND dialog = makeWindowWithControls("QUIRA-MERVA Tessaline", {kBusyIconOn, kBusyIconOff});
         session.dialogWindow = dialog;
         ASSERT_TRUE(startSessionClock(state.call, state.monitor));
-        installInputHooks(state, session);
+        installInputHooks(state.module, state.monitor, session);
         pumpFor(state, 3 * kSessionClockPeriodMs);
         m.user([&](ScriptedUser& user, DialogSteps&) {
             user.waitActive(WindowQuery::byClass(kMessageWindowClass));
