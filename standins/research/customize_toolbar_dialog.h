@@ -7,6 +7,8 @@
 // (the client is busy with its own dialog).
 #pragma once
 
+#include "standins/research/research_client_ids.h"
+
 #include "platform/kernel/types.h"
 
 #include <string>
@@ -15,10 +17,10 @@
 namespace standin::research {
 
 constexpr const char* kCustomizeToolbarTitle = "QUIRA-MERVA Customize Toolbar";
-constexpr int kCustomizeToolbarTemplate = 310;
-constexpr int kCustomizeToolbarList = 2400;
+constexpr int kCustomizeToolbarTemplate = IDD_CUSTOMIZE_TOOLBAR;
+constexpr int kCustomizeToolbarList = IDC_TOOLBAR_BUTTONS;
 // The frame window's menu command that opens the dialog.
-constexpr int kCustomizeToolbarCommand = 1202;
+constexpr int kCustomizeToolbarCommand = IDM_CUSTOMIZE_TOOLBAR;
 constexpr const char* kClientIniFile = "quira.ini";
 
 // The toolbar's buttons in their order, and those the configuration shows

@@ -11,6 +11,8 @@
 // without a name beeps and keeps the dialog open. Cancel saves nothing.
 #pragma once
 
+#include "standins/research/research_client_ids.h"
+
 #include "platform/kernel/types.h"
 
 #include <string>
@@ -18,15 +20,15 @@
 namespace standin::research {
 
 constexpr const char* kDownloadDialogTitle = "Download to File";
-constexpr int kDownloadDialogTemplate = 300;
-constexpr int kDownloadFileNameField = 2304;
-constexpr int kDownloadAppendBox = 2048;
-constexpr int kDownloadReplaceBox = 2049;
-constexpr int kDownloadCurrentScreenBox = 1792;
-constexpr int kDownloadAllScreensBox = 1793;
-constexpr int kDownloadConfirmCommand = 769;
+constexpr int kDownloadDialogTemplate = IDD_DOWNLOAD;
+constexpr int kDownloadFileNameField = IDC_DOWNLOAD_FILE_NAME;
+constexpr int kDownloadAppendBox = IDC_DOWNLOAD_APPEND;
+constexpr int kDownloadReplaceBox = IDC_DOWNLOAD_REPLACE;
+constexpr int kDownloadCurrentScreenBox = IDC_DOWNLOAD_CURRENT_SCREEN;
+constexpr int kDownloadAllScreensBox = IDC_DOWNLOAD_ALL_SCREENS;
+constexpr int kDownloadConfirmCommand = IDC_DOWNLOAD_CONFIRM;
 // The frame window's menu command that opens the dialog.
-constexpr int kDownloadToFileCommand = 1201;
+constexpr int kDownloadToFileCommand = IDM_DOWNLOAD_TO_FILE;
 
 // One confirmed download, as the dialog held it.
 struct DownloadRecord {

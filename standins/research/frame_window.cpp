@@ -3,6 +3,7 @@
 #include "standins/research/control.h"
 #include "standins/research/customize_toolbar_dialog.h"
 #include "standins/research/download_dialog.h"
+#include "standins/research/research_client_ids.h"
 #include "standins/research/screen_painter.h"
 
 #include "standins/common/main_window.h"
@@ -17,8 +18,8 @@ namespace standin::research {
 
 namespace {
 
-constexpr WORD kFrameMenu = 1;
-constexpr int kExitCommand = 1203;
+constexpr WORD kFrameMenu = IDM_FRAME;
+constexpr int kExitCommand = IDM_EXIT;
 
 void onPaint(HWND hwnd)
 {

@@ -15,6 +15,7 @@
 #include <cstring>
 
 extern const std::string_view kStandinResearchResourceScript;
+extern const std::string_view kStandinResearchIdsHeader;
 
 namespace standin::research {
 
@@ -103,6 +104,7 @@ const platform::Image& researchClientImage()
         i.winMain = researchClientMain;
         i.resourceScript = kStandinResearchResourceScript;
         i.resourceFile = "research_client.rc";
+        i.resourceHeaders = {{"standins/research/research_client_ids.h", kStandinResearchIdsHeader}};
         return i;
     }();
     return image;

@@ -12,7 +12,7 @@ namespace standin::wordproc {
 
 namespace {
 
-constexpr WORD kMacroDialog = 200;
+constexpr WORD kMacroDialog = IDD_MACRO;
 constexpr int kNameLimit = 64;
 
 struct MacroChoice {

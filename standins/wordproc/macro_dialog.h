@@ -2,6 +2,8 @@
 // in a list, the chosen name in an edit, Run and Cancel.
 #pragma once
 
+#include "standins/wordproc/word_resource_ids.h"
+
 #include "platform/kernel/types.h"
 
 #include <optional>
@@ -9,8 +11,8 @@
 
 namespace standin::wordproc {
 
-constexpr int kMacroNameEdit = 101;
-constexpr int kMacroList = 102;
+constexpr int kMacroNameEdit = IDC_MACRO_NAME;
+constexpr int kMacroList = IDC_MACRO_LIST;
 
 // The macro the person chose to run, or nothing when they cancelled.
 std::optional<std::string> chooseMacro(HINSTANCE instance, HWND owner, const std::string& macroFolder);

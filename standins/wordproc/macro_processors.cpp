@@ -5,6 +5,7 @@
 #include "standins/wordproc/document_file.h"
 #include "standins/wordproc/processor_windows.h"
 #include "standins/wordproc/word_dde.h"
+#include "standins/wordproc/word_resource_ids.h"
 
 #include "platform/ddeml/ddeml.h"
 #include "platform/kernel/ansi/charset.h"
@@ -18,8 +19,6 @@
 #include <algorithm>
 #include <cctype>
 #include <utility>
-
-extern const std::string_view kWordResourceScript;
 
 namespace standin::wordproc {
 
@@ -314,8 +313,7 @@ int processorMain(const MacroProcessorKind& kind, HINSTANCE instance, int show)
 platform::Image imageFor(const MacroProcessorKind& kind)
 {
     platform::Image i = platform::programImage(kind.imageName, kind.moduleName);
-    i.resourceScript = kWordResourceScript;
-    i.resourceFile = "word.rc";
+    attachWordResources(i);
     i.winMain = [&kind](HINSTANCE instance, HINSTANCE, LPSTR, int show) { return processorMain(kind, instance, show); };
     return i;
 }

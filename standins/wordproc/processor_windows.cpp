@@ -4,6 +4,7 @@
 #include "standins/wordproc/document_file.h"
 #include "standins/wordproc/macro_dialog.h"
 #include "standins/wordproc/macro_processors.h"
+#include "standins/wordproc/word_resource_ids.h"
 
 #include "standins/common/macro_language.h"
 #include "standins/common/main_window.h"
@@ -21,8 +22,13 @@ namespace {
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 480;
-constexpr WORD kProcessorMenu = 2;
-enum Command : WORD { kFileExit = 106, kEditCopy = 202, kEditPaste = 203, kToolsMacro = 401 };
+constexpr WORD kProcessorMenu = IDM_PROCESSOR;
+enum Command : WORD {
+    kFileExit = IDM_FILE_EXIT,
+    kEditCopy = IDM_EDIT_COPY,
+    kEditPaste = IDM_EDIT_PASTE,
+    kToolsMacro = IDM_TOOLS_MACRO
+};
 constexpr unsigned char kCtrlC = 0x03;
 constexpr unsigned char kCtrlV = 0x16;
 

@@ -3,6 +3,7 @@
 #include "standins/wordproc/clipboard_text.h"
 #include "standins/wordproc/document_file.h"
 #include "standins/wordproc/macro_dialog.h"
+#include "standins/wordproc/word_resource_ids.h"
 #include "standins/wordproc/wordproc_program.h"
 #include "standins/wordproc/quira_menu.h"
 
@@ -29,20 +30,20 @@ constexpr unsigned char kCtrlV = 0x16;
 constexpr unsigned char kCtrlX = 0x18;
 
 // The menu bar of word.rc and its commands.
-constexpr WORD kWordMenu = 1;
+constexpr WORD kWordMenu = IDM_WORD;
 enum Command : WORD {
-    kFileNew = 101,
-    kFileOpen = 102,
-    kFileClose = 103,
-    kFileSave = 104,
-    kFileSaveAs = 105,
-    kFileExit = 106,
-    kEditCut = 201,
-    kEditCopy = 202,
-    kEditPaste = 203,
-    kEditSelectAll = 204,
-    kFormatFixedPitch = 301,
-    kToolsMacro = 401,
+    kFileNew = IDM_FILE_NEW,
+    kFileOpen = IDM_FILE_OPEN,
+    kFileClose = IDM_FILE_CLOSE,
+    kFileSave = IDM_FILE_SAVE,
+    kFileSaveAs = IDM_FILE_SAVE_AS,
+    kFileExit = IDM_FILE_EXIT,
+    kEditCut = IDM_EDIT_CUT,
+    kEditCopy = IDM_EDIT_COPY,
+    kEditPaste = IDM_EDIT_PASTE,
+    kEditSelectAll = IDM_EDIT_SELECT_ALL,
+    kFormatFixedPitch = IDM_FORMAT_FIXED_PITCH,
+    kToolsMacro = IDM_TOOLS_MACRO,
     // The QUIRA-MERVA items: this plus the row of the template's table.
     kQuiraMenuFirst = 500,
 };

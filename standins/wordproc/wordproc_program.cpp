@@ -3,6 +3,7 @@
 #include "standins/wordproc/word_control.h"
 #include "standins/wordproc/word_dde.h"
 #include "standins/wordproc/word_processor.h"
+#include "standins/wordproc/word_resource_ids.h"
 
 #include "standins/common/main_window.h"
 
@@ -12,8 +13,6 @@
 #include "platform/user/user.h"
 
 #include <algorithm>
-
-extern const std::string_view kWordResourceScript;
 
 namespace standin::wordproc {
 
@@ -126,8 +125,7 @@ const platform::Image& wordImage()
 {
     static const platform::Image image = [] {
         platform::Image i = platform::programImage("WINWORD", kModuleName);
-        i.resourceScript = kWordResourceScript;
-        i.resourceFile = "word.rc";
+        attachWordResources(i);
         i.winMain = wordMain;
         return i;
     }();
@@ -138,8 +136,7 @@ const platform::Image& word2Image()
 {
     static const platform::Image image = [] {
         platform::Image i = platform::programImage("MSWORD", kWord2ModuleName);
-        i.resourceScript = kWordResourceScript;
-        i.resourceFile = "word.rc";
+        attachWordResources(i);
         i.winMain = wordMain;
         return i;
     }();
