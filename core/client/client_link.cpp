@@ -44,7 +44,7 @@ bool connect(LibraryState& state, SessionRecord& session)
     session.serviceNameHandle = DdeCreateStringHandle(state.link.ddeInstance, client::kService, CP_WINANSI);
     session.topicNameHandle = DdeCreateStringHandle(state.link.ddeInstance, client::kTopic, CP_WINANSI);
     if (session.serviceNameHandle == 0 || session.topicNameHandle == 0) {
-        showError(state, session.callerWindow, strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, session.callerWindow, strings::kOutOfMemory);
         return false;
     }
     session.conversation =
@@ -53,7 +53,8 @@ bool connect(LibraryState& state, SessionRecord& session)
         return true;
     char question[kErrorMessageSize] = {};
     LoadString(state.module, strings::kClientNotResponding, question, sizeof question);
-    if (showMessage(state, session.callerWindow, question, kErrorBoxCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (showMessage(state.module, state.monitor, state.session, session.callerWindow, question, kErrorBoxCaption,
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     QUIRAAPPACTIVATE(client::kWindowTitle, "C");
     // The client ends in its own task after its window went; until its
@@ -86,7 +87,7 @@ bool request(LibraryState& state, SessionRecord& session, const char* item, HDDE
 {
     const HSZ itemHandle = DdeCreateStringHandle(state.link.ddeInstance, item, CP_WINANSI);
     if (itemHandle == 0) {
-        showError(state, session.callerWindow, strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, session.callerWindow, strings::kOutOfMemory);
         return false;
     }
     session.transactionStart = nowSeconds();
@@ -143,7 +144,7 @@ HDDEDATA poke(LibraryState& state, SessionRecord& session, const char* item, con
     if (itemHandle == 0 || text == nullptr) {
         if (itemHandle != 0)
             DdeFreeStringHandle(state.link.ddeInstance, itemHandle);
-        showError(state, session.callerWindow, strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, session.callerWindow, strings::kOutOfMemory);
         return 0;
     }
     const HDDEDATA result =
@@ -240,7 +241,7 @@ bool checkLink(LibraryState& state, SessionRecord& session)
         }
     }
     if (!linked)
-        showError(state, session.callerWindow, strings::kLinkFailed);
+        showError(state.module, state.monitor, state.session, session.callerWindow, strings::kLinkFailed);
     return linked;
 }
 

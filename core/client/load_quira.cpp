@@ -50,7 +50,8 @@ int16_t startClient(LibraryState& state, HWND active)
     }
     if (!started) {
         SetActiveWindow(active);
-        showError(state, sessionOwner(state.session, active), strings::kClientStartFailed);
+        showError(state.module, state.monitor, state.session, sessionOwner(state.session, active),
+                  strings::kClientStartFailed);
         return 0;
     }
     state.link.clientRunning = true;

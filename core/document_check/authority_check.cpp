@@ -23,7 +23,7 @@ enum class Start { Started, FoundNothing, Failed };
 Start startFor(LibraryState& state, SessionRecord& session, uint16_t service, const std::string& citation)
 {
     if (!replaceSessionText(session, SessionText::Request, citation.c_str())) {
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
         return Start::Failed;
     }
     session.functionCode = static_cast<int16_t>(service);
@@ -93,7 +93,8 @@ AuthorityResult checkAuthority(LibraryState& state, SessionRecord& session, cons
     }
     if (history == Start::Started && !readEveryScreen(state, session, result.tally)) {
         if (!state.call.cancelRequested)
-            showError(state, GetActiveWindow(), strings::kCommunicationError, session.flow->titleStringId);
+            showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kCommunicationError,
+                      session.flow->titleStringId);
         result.outcome = failure(state.call);
         return result;
     }

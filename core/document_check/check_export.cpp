@@ -176,11 +176,11 @@ bool DocumentCheck::clientAccepted()
     copyText(client, s.clientText ? s.clientText : "", sizeof client);
     platform::ansi::trimInPlace(client);
     if (!replaceSessionText(s, SessionText::Client, client)) {
-        showError(state_, caller_, strings::kOutOfMemory);
+        showError(state_.module, state_.monitor, state_.session, caller_, strings::kOutOfMemory);
         return false;
     }
     if (client[0] == '\0') {
-        showError(state_, caller_, strings::kClientMissing);
+        showError(state_.module, state_.monitor, state_.session, caller_, strings::kClientMissing);
         return false;
     }
     char mask[kTextBytes];
@@ -277,7 +277,7 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
     auto item = std::make_unique<DeliveryItem>(resourceText(state_.module, kReportNameString),
                                                newTemporaryPath(state_.delivery));
     if (!item->made() || !item->append(reportDocumentText(report_))) {
-        showError(state_, caller_, strings::kOutOfMemory);
+        showError(state_.module, state_.monitor, state_.session, caller_, strings::kOutOfMemory);
         return kCheckFailed;
     }
     item->closeFile();
@@ -296,7 +296,8 @@ int16_t DocumentCheck::deliverReport(const char* reportPath)
         char format[kTextBytes];
         LoadString(state_.module, kHtmlUnwritableString, format, sizeof format);
         formatText(text, sizeof text, format, htmlPath.c_str());
-        showMessage(state_, caller_, text, kErrorBoxCaption, MB_OK | MB_ICONHAND);
+        showMessage(state_.module, state_.monitor, state_.session, caller_, text, kErrorBoxCaption,
+                    MB_OK | MB_ICONHAND);
         return kCheckFailed;
     }
     return kCheckDone;
@@ -354,7 +355,8 @@ extern "C" int16_t QUIRACHECKCITATIONS(HWND callerWindow, const char* documentTe
     if (scan.authorities.empty()) {
         char text[kTextBytes];
         LoadString(state.module, kNoCitationsString, text, sizeof text);
-        showMessage(state, callerWindow, text, kErrorBoxCaption, MB_OK | MB_ICONASTERISK);
+        showMessage(state.module, state.monitor, state.session, callerWindow, text, kErrorBoxCaption,
+                    MB_OK | MB_ICONASTERISK);
         return kCheckNoCitations;
     }
     const std::string title = callerTitleOf(callerWindow);

@@ -35,30 +35,31 @@ int composeErrorMessage(HINSTANCE module, UINT id, UINT secondId, const char* pe
     return length;
 }
 
-int showError(LibraryState& state, HWND owner, UINT id, UINT secondId)
+int showError(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner, UINT id, UINT secondId)
 {
-    SessionRecord* session = state.session.record;
+    SessionRecord* session = slot.record;
     char message[kErrorMessageSize];
-    composeErrorMessage(state.module, id, secondId, session ? session->pendingError : nullptr, message, sizeof message);
-    const int answer = showMessage(state, owner, message, kErrorBoxCaption, MB_OK | MB_ICONHAND);
+    composeErrorMessage(module, id, secondId, session ? session->pendingError : nullptr, message, sizeof message);
+    const int answer = showMessage(module, monitor, slot, owner, message, kErrorBoxCaption, MB_OK | MB_ICONHAND);
     // The box may have let another call end the session meanwhile.
-    if (SessionRecord* after = state.session.record)
+    if (SessionRecord* after = slot.record)
         after->pendingError[0] = '\0';
     return answer;
 }
 
-int showMessage(LibraryState& state, HWND owner, const char* text, const char* caption, UINT style)
+int showMessage(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner, const char* text,
+                const char* caption, UINT style)
 {
     // The box must take the user's answer even in the task the input hooks
     // block.
-    const bool hooked = inputHooksInstalled(state.monitor);
+    const bool hooked = inputHooksInstalled(monitor);
     if (hooked)
-        removeInputHooks(state.monitor);
+        removeInputHooks(monitor);
     const int answer = MessageBox(owner, text, caption, style);
     // The box may have let another call end the session meanwhile; then
     // there is nothing left to block.
-    if (hooked && state.session.exists())
-        installInputHooks(state.module, state.monitor, *state.session.record);
+    if (hooked && slot.exists())
+        installInputHooks(module, monitor, *slot.record);
     return answer;
 }
 

@@ -5,7 +5,8 @@
 // showMessage.
 #pragma once
 
-#include "core/session/library_state.h"
+#include "core/session/monitor/monitor_state.h"
+#include "core/session/session_record.h"
 #include "platform/kernel/types.h"
 
 namespace core {
@@ -23,11 +24,12 @@ int composeErrorMessage(HINSTANCE module, UINT id, UINT secondId, const char* pe
 
 // The error box, owned by `owner`; a pending error of the session is shown
 // instead of the message and then emptied. Returns the box's answer.
-int showError(LibraryState& state, HWND owner, UINT id, UINT secondId = 0);
+int showError(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner, UINT id, UINT secondId = 0);
 
 // MessageBox with the owner, text, caption and style; the activity
 // monitor's input hooks, when installed, are removed while the box shows and
 // installed again afterwards. Returns the box's answer.
-int showMessage(LibraryState& state, HWND owner, const char* text, const char* caption, UINT style);
+int showMessage(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner, const char* text,
+                const char* caption, UINT style);
 
 }  // namespace core

@@ -39,7 +39,8 @@ BOOL startLibrary(LibraryState& state, HINSTANCE instance)
     state.module = instance;
     if (config::loadApplicationTable(state.config.applications, config::kConfigFile) ==
         config::ApplicationsLoad::NoSection)
-        showMessage(state, 0, config::kNoApplicationsWarning, config::kNoApplicationsCaption, MB_OK | MB_ICONASTERISK);
+        showMessage(state.module, state.monitor, state.session, 0, config::kNoApplicationsWarning,
+                    config::kNoApplicationsCaption, MB_OK | MB_ICONASTERISK);
     state.outside.toolbarWindow = 0;
     for (int i = 0; i < kDialogBitmapCount; ++i)
         state.dialogs.bitmaps[static_cast<size_t>(i)] =

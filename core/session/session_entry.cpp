@@ -101,18 +101,18 @@ bool prepareSession(LibraryState& state, HWND caller, const char* request, const
     if (state.session.exists())
         state.session.record->callerWindow = caller;
     if (!prepareSessionRecord(state.config, state.session, caller, request, client, callerTitle)) {
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
         return false;
     }
     if (GetModuleHandle(kResearchClientModule) != 0)
         state.link.clientRunning = true;
     loadSettingsForSession(state);
     if (!normaliseSessionRequest(state.module, state.session)) {
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
         return false;
     }
     if (!initialiseDde(state.link)) {
-        showError(state, GetActiveWindow(), strings::kDdeUnavailable);
+        showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kDdeUnavailable);
         return false;
     }
     // A research client that is already running: the conversation is made

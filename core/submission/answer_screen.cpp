@@ -81,8 +81,8 @@ SourceStepResult checkAnswerScreen(LibraryState& state, SessionRecord& session)
         return SourceStepResult::Accepted;
 
     const std::string prompt = filled(state.module, strings::kRefusalPrompt, refusal.c_str());
-    switch (
-        showMessage(state, session.dialogWindow, prompt.c_str(), kErrorBoxCaption, MB_ABORTRETRYIGNORE | MB_ICONHAND)) {
+    switch (showMessage(state.module, state.monitor, state.session, session.dialogWindow, prompt.c_str(),
+                        kErrorBoxCaption, MB_ABORTRETRYIGNORE | MB_ICONHAND)) {
     case IDRETRY: return SourceStepResult::Retry;
     case IDIGNORE: return SourceStepResult::Ignore;
     default: return SourceStepResult::Abort;

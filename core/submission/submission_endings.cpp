@@ -14,7 +14,7 @@ void reportCommunicationError(LibraryState& state, SessionRecord& session)
     if (state.call.cancelRequested)
         return;
     const UINT titleId = session.searchBlock ? session.searchBlock->titleId : 0;
-    showError(state, GetActiveWindow(), strings::kCommunicationError, titleId);
+    showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kCommunicationError, titleId);
 }
 
 }  // namespace core

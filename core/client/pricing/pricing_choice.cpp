@@ -46,7 +46,7 @@ bool choosePricing(LibraryState& state, SessionRecord& session)
     formatText(session.command, sizeof session.command, format, option);
     if (execute(state, session, ExecuteMode::WaitForReady) != 0)
         return true;
-    showError(state, owner, strings::kPricingFailed);
+    showError(state.module, state.monitor, state.session, owner, strings::kPricingFailed);
     return false;
 }
 

@@ -118,13 +118,15 @@ int16_t Retrieval::run()
             if (hasRunningHeader(session_.functionCode) && flow().screensDone == kScreenAlreadyShown)
                 return deliver();
             if (flow().documentsFound == 0 && flow().screensDone >= kFoundNothingScreenLimit) {
-                showError(state_, GetActiveWindow(), strings::kCommunicationError, flow().titleStringId);
+                showError(state_.module, state_.monitor, state_.session, GetActiveWindow(),
+                          strings::kCommunicationError, flow().titleStringId);
                 return kDataFailed;
             }
         }
         if (!pageForward(state_, session_, newDocument_ ? PageKind::NewDocument : PageKind::Continuing)) {
             if (continuing && !state_.call.cancelRequested)
-                showError(state_, GetActiveWindow(), strings::kCommunicationError, flow().titleStringId);
+                showError(state_.module, state_.monitor, state_.session, GetActiveWindow(),
+                          strings::kCommunicationError, flow().titleStringId);
             return kDataFailed;
         }
         return deliver();

@@ -117,7 +117,7 @@ void confirm(HWND dialog, PagesDialogData& data)
         if (SessionRecord* session = state.session.record)
             formatResource(state.module, session->pendingError, sizeof session->pendingError,
                            strings::kInvalidPageCount, data.screenCount);
-        showError(state, dialog, strings::kInvalidPageCount);
+        showError(state.module, state.monitor, state.session, dialog, strings::kInvalidPageCount);
         SetFocus(GetDlgItem(dialog, kPagesNumber));
         return;
     }
@@ -202,7 +202,7 @@ PagesOutcome runPagesDialog(LibraryState& state, SessionRecord& session)
         flow.appendMode = data->appendFlag;
     } else {
         // Nobody chose to stop: the call fails, the services stay.
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
         return PagesOutcome::Failed;
     }
     if (result < 0) {

@@ -87,7 +87,7 @@ bool handToClipboard(LibraryState& state, ScreenBlock& block)
     CloseClipboard();
     // The clipboard open, only its copy of the screen can fail: memory.
     if (!set)
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
     return set;
 }
 
@@ -232,7 +232,7 @@ bool readAndDeliverScreen(LibraryState& state, SessionRecord& session)
         return false;
     ScreenBlock block;
     if (!block.text()) {
-        showError(state, GetActiveWindow(), strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
         return false;
     }
     ScreenText text(block.text(), kScreenBlockBytes);

@@ -52,7 +52,7 @@ bool prepareServiceFlow(LibraryState& state, SessionRecord& session)
 {
     if (!session.flow) {
         if (!createFlowBlock(session)) {
-            showError(state, GetActiveWindow(), strings::kOutOfMemory);
+            showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
             return false;
         }
     } else {
@@ -62,7 +62,9 @@ bool prepareServiceFlow(LibraryState& state, SessionRecord& session)
                                  state.config.settings.riruVivaOutline)) {
     case FillOutcome::Filled: return true;
     case FillOutcome::UnknownService: return false;
-    case FillOutcome::MissingString: showError(state, GetActiveWindow(), strings::kOutOfMemory); return false;
+    case FillOutcome::MissingString:
+        showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
+        return false;
     }
     return false;
 }

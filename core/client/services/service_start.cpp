@@ -56,7 +56,8 @@ bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOn
     ServiceFlow& flow = *session.flow;
     if (!sendCitation(state, session)) {
         if (!state.call.cancelRequested)
-            showError(state, GetActiveWindow(), strings::kCommunicationError, flow.titleStringId);
+            showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kCommunicationError,
+                      flow.titleStringId);
         return false;
     }
     if (session.appType == config::AppType::None)

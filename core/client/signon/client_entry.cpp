@@ -48,7 +48,7 @@ bool enterClient(LibraryState& state, SessionRecord& session)
     if (giveClient(state, session))
         return true;
     if (!state.call.cancelRequested)
-        showError(state, errorOwner(session), strings::kClientEntryFailed);
+        showError(state.module, state.monitor, state.session, errorOwner(session), strings::kClientEntryFailed);
     return false;
 }
 

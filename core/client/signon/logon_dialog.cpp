@@ -24,7 +24,8 @@ void acceptLogonId(HWND dialog)
     platform::ansi::trimInPlace(id);
     if (!core::isValidLogonId(id)) {
         core::wipeText(id);
-        core::showError(core::libraryState(), dialog, core::strings::kInvalidLogonIdFormat);
+        core::LibraryState& state = core::libraryState();
+        core::showError(state.module, state.monitor, state.session, dialog, core::strings::kInvalidLogonIdFormat);
         SetFocus(GetDlgItem(dialog, kLogonIdField));
         return;
     }

@@ -64,7 +64,7 @@ bool obtainLogonId(LibraryState& state, SessionRecord& session)
             // An ID the client did not take is not kept for the next try.
             wipeText(id);
             wipeText(state.link.logonId);
-            showError(state, GetActiveWindow(), strings::kSettingLogonIdFailed);
+            showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kSettingLogonIdFailed);
             return false;
         }
     }

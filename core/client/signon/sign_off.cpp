@@ -61,7 +61,7 @@ bool signOff(LibraryState& state, SessionRecord& session)
         return true;
     }
     if (!state.call.cancelRequested)
-        showError(state, errorOwner(session), strings::kLogOffFailed);
+        showError(state.module, state.monitor, state.session, errorOwner(session), strings::kLogOffFailed);
     return false;
 }
 

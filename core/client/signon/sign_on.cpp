@@ -54,7 +54,7 @@ bool bringOnline(LibraryState& state, SessionRecord& session)
 bool failSignOn(LibraryState& state, SessionRecord& session)
 {
     if (!state.call.cancelRequested)
-        showError(state, errorOwner(session), strings::kConnectFailed);
+        showError(state.module, state.monitor, state.session, errorOwner(session), strings::kConnectFailed);
     returnFocus(session);
     return false;
 }

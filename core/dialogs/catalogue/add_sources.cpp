@@ -15,11 +15,13 @@ namespace core::catalogue {
 bool addSourceFromCatalogue(LibraryState& state, HWND owner, HWND favourites)
 {
     if (SendMessage(favourites, LB_GETCOUNT, 0, 0) >= config::kMaxFavourites) {
-        showMessage(state, owner, kFavouritesFullForAdding, kMessageCaption, MB_OK);
+        showMessage(state.module, state.monitor, state.session, owner, kFavouritesFullForAdding, kMessageCaption,
+                    MB_OK);
         return false;
     }
     if (state.session.exists() && state.session.record->appType == config::AppType::WordPerfect61) {
-        showMessage(state, owner, kNoAddingInWordPerfect61, kMessageCaption, MB_OK);
+        showMessage(state.module, state.monitor, state.session, owner, kNoAddingInWordPerfect61, kMessageCaption,
+                    MB_OK);
         return false;
     }
     std::string source;

@@ -142,7 +142,8 @@ void SourceCatalogueDialog::onOK()
     if (source_.empty())
         return;
     if (source_.find(' ') != std::string::npos) {
-        showMessage(state_, hwnd(), kSpaceInSource, kMessageCaption, MB_OK | MB_ICONINFORMATION);
+        showMessage(state_.module, state_.monitor, state_.session, hwnd(), kSpaceInSource, kMessageCaption,
+                    MB_OK | MB_ICONINFORMATION);
         return;
     }
     // The first catalogue entry that begins with the source, in any case.

@@ -48,7 +48,8 @@ void appendString(HINSTANCE module, UINT id, char* dest, int size)
 
 void showMaskMessage(LibraryState& state, const char* text)
 {
-    showMessage(state, GetActiveWindow(), text, kErrorBoxCaption, MB_OK | MB_ICONHAND);
+    showMessage(state.module, state.monitor, state.session, GetActiveWindow(), text, kErrorBoxCaption,
+                MB_OK | MB_ICONHAND);
 }
 
 void focusControl(HWND dialog, int controlId) { SetFocus(GetDlgItem(dialog, controlId)); }
@@ -68,7 +69,7 @@ int checkClientMask(LibraryState& state, const char* mask, bool show)
         appendText(message, character, sizeof message);
         showMaskMessage(state, message);
     } else {
-        showError(state, GetActiveWindow(), static_cast<UINT>(rule));
+        showError(state.module, state.monitor, state.session, GetActiveWindow(), static_cast<UINT>(rule));
     }
     return rule;
 }
@@ -108,7 +109,7 @@ bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
     char client[kTextBytes];
     readField(dialog, kClientControl, client);
     if (!replaceSessionText(session, SessionText::Client, client)) {
-        showError(state, dialog, strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, dialog, strings::kOutOfMemory);
         focusControl(dialog, kClientControl);
         return false;
     }
@@ -149,7 +150,7 @@ bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, S
     if (!placeholder)
         AnsiUpper(text);
     if (!replaceSessionText(session, SessionText::Request, text)) {
-        showError(state, dialog, strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, dialog, strings::kOutOfMemory);
         return false;
     }
     return true;

@@ -265,7 +265,8 @@ void OptionsDialog::onDelete()
     std::string text = question;
     if (size_t at = text.find("%s"); at != std::string::npos)
         text.replace(at, 2, source);
-    if (showMessage(state_, hwnd(), text.c_str(), kMessageCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (showMessage(state_.module, state_.monitor, state_.session, hwnd(), text.c_str(), kMessageCaption,
+                    MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     SendMessage(list, LB_DELETESTRING, static_cast<WPARAM>(selected), 0);
     const auto left = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
@@ -283,7 +284,8 @@ bool OptionsDialog::numberInRange(int edit, int lowest, int highest, int page)
     if (read && value >= lowest && value <= highest)
         return true;
     bringPageForward(page);
-    showMessage(state_, hwnd(), kOutOfRange, kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
+    showMessage(state_.module, state_.monitor, state_.session, hwnd(), kOutOfRange, kMessageCaption,
+                MB_OK | MB_ICONEXCLAMATION);
     SetFocus(item(edit));
     return false;
 }

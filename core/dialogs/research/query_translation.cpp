@@ -105,7 +105,7 @@ std::optional<std::string> runTranslator(LibraryState& state, HWND owner, const 
     {
         crt::UniqueFile input(crt::fopen(files.inputPath.c_str(), "wb"));
         if (!input) {
-            showMessage(state, owner, kCannotWriteInput, kLibraryCaption, MB_OK);
+            showMessage(state.module, state.monitor, state.session, owner, kCannotWriteInput, kLibraryCaption, MB_OK);
             return std::nullopt;
         }
         const std::string text = query + "\n";
@@ -124,7 +124,7 @@ std::optional<std::string> runTranslator(LibraryState& state, HWND owner, const 
         return std::nullopt;
     const std::string commandLine = "Translat " + files.inputPath + " " + files.tablePath;
     if (WinExec(commandLine.c_str(), SW_HIDE) < 32) {
-        showMessage(state, owner, kCannotRunTranslator, kLibraryCaption, MB_OK);
+        showMessage(state.module, state.monitor, state.session, owner, kCannotRunTranslator, kLibraryCaption, MB_OK);
         return std::nullopt;
     }
     if (!waitDispatching([] { return GetModuleHandle(kTranslatorModule) == 0; }))

@@ -115,7 +115,7 @@ void ResearchDialog::addChosenFavourite(const catalogue::ChosenSource& source)
                     reinterpret_cast<LPARAM>(source.source.c_str())) != LB_ERR)
         return;
     if (SendMessage(favourites, LB_GETCOUNT, 0, 0) >= config::kMaxFavourites) {
-        showMessage(state_, hwnd(), kFavouritesFull, kDialogCaption, MB_OK);
+        showMessage(state_.module, state_.monitor, state_.session, hwnd(), kFavouritesFull, kDialogCaption, MB_OK);
         return;
     }
     config::addFavouriteSource(source.source, source.description, configFile);

@@ -46,7 +46,8 @@ int16_t openResearchDialog(LibraryState& state, SessionRecord& session, int16_t 
 {
     const HINSTANCE microScroll = LoadLibrary(kMicroScrollLibrary);
     if (microScroll < 32) {
-        showMessage(state, session.callerWindow, kMicroScrollFailure, kLibraryCaption, MB_OK | MB_ICONHAND);
+        showMessage(state.module, state.monitor, state.session, session.callerWindow, kMicroScrollFailure,
+                    kLibraryCaption, MB_OK | MB_ICONHAND);
         return kResultCancelled;
     }
     if (session.callerWindow && IsWindow(session.callerWindow))

@@ -88,7 +88,7 @@ bool ResearchDialog::targetAllowsDownload()
         refusal = kBoundWithoutInfobase;
     if (!refusal)
         return true;
-    showMessage(state_, hwnd(), refusal, kDialogCaption, MB_OK);
+    showMessage(state_.module, state_.monitor, state_.session, hwnd(), refusal, kDialogCaption, MB_OK);
     return false;
 }
 
@@ -199,7 +199,7 @@ bool ResearchDialog::composeRequest(search::SearchKind kind)
         if (notice->place == search::NoticePlace::StatusLine)
             showStatus(state_.module, state_.session, nullptr, notice->messageId, Beep::Yes);
         else
-            showError(state_, hwnd(), notice->messageId);
+            showError(state_.module, state_.monitor, state_.session, hwnd(), notice->messageId);
         if (notice->focusControl != search::kNoFocusChange)
             SetFocus(item(notice->focusControl));
     }

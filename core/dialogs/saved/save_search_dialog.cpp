@@ -45,7 +45,8 @@ void writeModeFromRadios(const SaveDialogContext& context, HWND dialog)
 int ask(SaveDialogContext& context, HWND dialog, const std::string& text, UINT style)
 {
     const std::string caption = resourceString(context.state.module, kTessalineCaption);
-    return showMessage(context.state, dialog, text.c_str(), caption.c_str(), style);
+    return showMessage(context.state.module, context.state.monitor, context.state.session, dialog, text.c_str(),
+                       caption.c_str(), style);
 }
 
 void finish(SaveDialogContext& context, HWND dialog, SaveAnswer answer, std::string name = {})

@@ -36,8 +36,8 @@ bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researc
     store.write(name, search->value(), [&] {
         const std::string text = resourceString(state.module, kTooManySearches);
         const std::string caption = resourceString(state.module, kTessalineCaption);
-        return showMessage(state, researchDialog, text.c_str(), caption.c_str(), MB_OKCANCEL | MB_ICONINFORMATION) ==
-               IDOK;
+        return showMessage(state.module, state.monitor, state.session, researchDialog, text.c_str(), caption.c_str(),
+                           MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
     });
     return true;
 }

@@ -131,7 +131,8 @@ int ask(SelectDialogContext& context, HWND dialog, UINT textId, UINT style)
 {
     const std::string text = resourceString(context.state.module, textId);
     const std::string caption = resourceString(context.state.module, kTessalineCaption);
-    return showMessage(context.state, dialog, text.c_str(), caption.c_str(), style);
+    return showMessage(context.state.module, context.state.monitor, context.state.session, dialog, text.c_str(),
+                       caption.c_str(), style);
 }
 
 void deleteSelected(SelectDialogContext& context, HWND dialog)

@@ -69,7 +69,7 @@ void fillScreenText(LibraryState& state, HWND edit)
         return;
     }
     const UINT serviceTitle = session->flow ? session->flow->titleStringId : 0;
-    showError(state, GetActiveWindow(), kClientCommunicationError, serviceTitle);
+    showError(state.module, state.monitor, state.session, GetActiveWindow(), kClientCommunicationError, serviceTitle);
 }
 
 LRESULT onCreate(HWND window, const CREATESTRUCT& create)

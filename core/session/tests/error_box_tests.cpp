@@ -32,15 +32,15 @@ TEST(ShowError, ShowsTheMessageASecondOneOrThePendingErrorOnce)
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         m.answerBoxes(5);
-        EXPECT_EQ(showError(state, caller, strings::kOutOfMemory), IDOK);
-        showError(state, caller, strings::kOutOfMemory, strings::kDdeUnavailable);
-        showError(state, caller, 4242);
+        EXPECT_EQ(showError(state.module, state.monitor, state.session, caller, strings::kOutOfMemory), IDOK);
+        showError(state.module, state.monitor, state.session, caller, strings::kOutOfMemory, strings::kDdeUnavailable);
+        showError(state.module, state.monitor, state.session, caller, 4242);
 
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         std::strcpy(state.session.record->pendingError, "The research client dropped the line.");
-        showError(state, caller, strings::kOutOfMemory, strings::kDdeUnavailable);
+        showError(state.module, state.monitor, state.session, caller, strings::kOutOfMemory, strings::kDdeUnavailable);
         EXPECT_EQ(state.session.record->pendingError[0], '\0') << "the pending error is shown once";
-        showError(state, caller, strings::kOutOfMemory);
+        showError(state.module, state.monitor, state.session, caller, strings::kOutOfMemory);
 
         const std::vector<std::pair<std::string, std::string>> expected = {
             {"QUIRA-MERVA", "Out of memory."},

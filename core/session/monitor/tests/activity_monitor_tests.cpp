@@ -96,7 +96,9 @@ TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
         // A box shown meanwhile takes its answer, and the block is back after it.
         platform::user::MessageBoxSeen seen;
         m.user([&](ScriptedUser&, DialogSteps& steps) { seen = steps.answerMessageBox("No"); });
-        EXPECT_EQ(showMessage(state, dialog.window, "Sign off now?", "QUIRA-MERVA Tessaline", MB_YESNO), IDNO);
+        EXPECT_EQ(showMessage(state.module, state.monitor, state.session, dialog.window, "Sign off now?",
+                              "QUIRA-MERVA Tessaline", MB_YESNO),
+                  IDNO);
         finishInput(m);
         EXPECT_EQ(seen.text, "Sign off now?");
         EXPECT_TRUE(inputHooksInstalled(state.monitor)) << "installed again after the box";
@@ -119,7 +121,7 @@ TEST(InputHooks, BlockTheDialogsTaskButLetAMessageBoxTakeItsAnswer)
 
         // A box without hooks installs none.
         m.answerBoxes(1);
-        showMessage(state, dialog.window, "Done.", "QUIRA-MERVA Tessaline", MB_OK);
+        showMessage(state.module, state.monitor, state.session, dialog.window, "Done.", "QUIRA-MERVA Tessaline", MB_OK);
         finishInput(m);
         EXPECT_FALSE(inputHooksInstalled(state.monitor));
         freeSession(state.session);
