@@ -185,7 +185,7 @@ bool DocumentCheck::clientAccepted()
     }
     char mask[kTextBytes];
     copyText(mask, state_.config.settings.clientIdMask.c_str(), sizeof mask);
-    return matchClient(state_, client, mask) == -1;
+    return matchClient(state_.module, state_.monitor, state_.session, client, mask) == -1;
 }
 
 bool DocumentCheck::alreadyChecked(std::size_t index)
