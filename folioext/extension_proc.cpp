@@ -3,6 +3,7 @@
 #include "folioext/extension_state.h"
 #include "folioext/folio_interface.h"
 #include "folioext/menu_commands.h"
+#include "folioext/quirafvx_ids.h"
 #include "folioext/extension_messages.h"
 #include "folioext/query_capture.h"
 #include "folioext/quirafvx.h"
@@ -18,7 +19,7 @@ namespace folioext {
 
 namespace {
 
-constexpr WORD kMenuResource = 1;
+constexpr WORD kMenuResource = IDM_QUIRAFVX;
 constexpr char kBoundViewsMark[] = "Folio Bound";
 constexpr int kFrameTitleBytes = 128;
 

@@ -4,22 +4,23 @@
 #pragma once
 
 #include "folioext/extension_state.h"
+#include "folioext/quirafvx_ids.h"
 
 #include <cstdint>
 
 namespace folioext {
 
 namespace item {
-inline constexpr uint16_t kCitation = 5;
-inline constexpr uint16_t kGet = 7;
-inline constexpr uint16_t kBoolean = 10;
-inline constexpr uint16_t kQuiraCite = 20;
-inline constexpr uint16_t kProsa = 25;
-inline constexpr uint16_t kUpdate = 30;
-inline constexpr uint16_t kSearchList = 35;
-inline constexpr uint16_t kOpenClose = 40;
-inline constexpr uint16_t kOptions = 50;
-inline constexpr uint16_t kAbout = 55;
+inline constexpr uint16_t kCitation = IDM_QUIRAFVX_CITATION;
+inline constexpr uint16_t kGet = IDM_QUIRAFVX_GET;
+inline constexpr uint16_t kBoolean = IDM_QUIRAFVX_BOOLEAN;
+inline constexpr uint16_t kQuiraCite = IDM_QUIRAFVX_QUIRACITE;
+inline constexpr uint16_t kProsa = IDM_QUIRAFVX_PROSA;
+inline constexpr uint16_t kUpdate = IDM_QUIRAFVX_UPDATE;
+inline constexpr uint16_t kSearchList = IDM_QUIRAFVX_SEARCH_LIST;
+inline constexpr uint16_t kOpenClose = IDM_QUIRAFVX_OPEN_CLOSE;
+inline constexpr uint16_t kOptions = IDM_QUIRAFVX_OPTIONS;
+inline constexpr uint16_t kAbout = IDM_QUIRAFVX_ABOUT;
 }  // namespace item
 
 // Enables and relabels the items of the shown menu.

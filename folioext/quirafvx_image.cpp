@@ -9,6 +9,7 @@
 #include <string_view>
 
 extern const std::string_view kQuirafvxResourceScript;
+extern const std::string_view kQuirafvxIdsHeader;
 
 namespace folioext {
 
@@ -29,6 +30,7 @@ platform::Image makeImage()
     image.libMain = [](HINSTANCE) -> BOOL { return TRUE; };
     image.resourceScript = kQuirafvxResourceScript;
     image.resourceFile = "quirafvx.rc";
+    image.resourceHeaders = {{"folioext/quirafvx_ids.h", kQuirafvxIdsHeader}};
     return image;
 }
 

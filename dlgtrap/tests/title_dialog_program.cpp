@@ -1,4 +1,5 @@
 #include "dlgtrap/tests/title_dialog_program.h"
+#include "dlgtrap/tests/title_dialog_ids.h"
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/modules.h"
@@ -6,13 +7,14 @@
 #include "platform/user/user.h"
 
 extern const std::string_view kTitleDialogScript;
+extern const std::string_view kTitleDialogIdsHeader;
 
 namespace dlgtrap::tests {
 
 namespace {
 
-constexpr int kTitleDialogTemplate = 400;
-constexpr int kTitleField = 100;
+constexpr int kTitleDialogTemplate = IDD_TITLE;
+constexpr int kTitleField = IDC_TITLE;
 
 TitleDialogRecord& record() { return platform::Machine::current().service<TitleDialogRecord>(); }
 
@@ -80,6 +82,7 @@ const platform::Image& titleProgramImage()
         i.winMain = titleProgramMain;
         i.resourceScript = kTitleDialogScript;
         i.resourceFile = "title_dialog_program.rc";
+        i.resourceHeaders = {{"dlgtrap/tests/title_dialog_ids.h", kTitleDialogIdsHeader}};
         return i;
     }();
     return image;

@@ -5,6 +5,8 @@
 // numbers and layouts.
 #pragma once
 
+#include "standins/folio/folio_resource_ids.h"
+
 #include "platform/kernel/types.h"
 
 #include <cstdint>
@@ -55,11 +57,11 @@ inline constexpr size_t kPathBufferSize = 128;
 inline constexpr uint16_t kExtensionHelloCode = 4;
 
 // WM_COMMAND ids of the frame window that extensions use.
-inline constexpr WPARAM kCommandNewInfobase = 100;    // the new-infobase dialog; returns when it is done
-inline constexpr WPARAM kCommandCopySelection = 202;  // the selection onto the clipboard (CF_TEXT)
+inline constexpr WPARAM kCommandNewInfobase = 100;               // the new-infobase dialog; returns when it is done
+inline constexpr WPARAM kCommandCopySelection = IDM_FOLIO_COPY;  // the selection onto the clipboard (CF_TEXT)
 // The File menu's own id for the new-infobase command (the same dialog);
 // the dialog hook library opens the dialog through it.
-inline constexpr WPARAM kCommandNewInfobaseMenu = 112;
+inline constexpr WPARAM kCommandNewInfobaseMenu = IDM_FOLIO_NEW_INFOBASE;
 
 // The block of an import (message 0x610).
 enum ImportMode : uint16_t { kImportAtCursor = 0, kImportIntoNew = 1, kImportAppend = 2 };
@@ -76,8 +78,8 @@ inline constexpr uint16_t kImportBlockSize = 390;
 static_assert(sizeof(ImportBlock) == kImportBlockSize);
 
 // The new-infobase dialog's controls.
-inline constexpr int kNewInfobaseDialog = 300;
-inline constexpr int kNewInfobaseTitle = 100;
-inline constexpr int kNewInfobaseFile = 101;
+inline constexpr int kNewInfobaseDialog = IDD_NEW_INFOBASE;
+inline constexpr int kNewInfobaseTitle = IDC_INFOBASE_TITLE;
+inline constexpr int kNewInfobaseFile = IDC_INFOBASE_FILE;
 
 }  // namespace standin::folio

@@ -1,6 +1,7 @@
 #include "standins/folio/folio_app.h"
 
 #include "standins/folio/folio_control.h"
+#include "standins/folio/folio_resource_ids.h"
 #include "standins/folio/import.h"
 #include "standins/folio/new_infobase_dialog.h"
 
@@ -21,11 +22,11 @@ namespace standin::folio {
 
 namespace {
 
-constexpr WORD kFrameMenu = 1;
+constexpr WORD kFrameMenu = IDM_FOLIO;
 constexpr int kWindowMenuPosition = 2;
 constexpr UINT kFirstChildId = 0xFF00;
-constexpr WPARAM kCommandExit = 113;
-constexpr WPARAM kCommandCascade = 301;
+constexpr WPARAM kCommandExit = IDM_FOLIO_EXIT;
+constexpr WPARAM kCommandCascade = IDM_FOLIO_CASCADE;
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
 constexpr const char kInfobaseExtension[] = ".NFO";

@@ -12,6 +12,7 @@
 #include <string_view>
 
 extern const std::string_view kFolioResourceScript;
+extern const std::string_view kFolioResourceIdsHeader;
 extern const std::string_view kFolioViewsIni;
 extern const std::string_view kFolioBoundViewsIni;
 extern const std::string_view kFolioSampleInfobase;
@@ -67,6 +68,7 @@ platform::Image folioImage(const ProductProfile& profile, int (*entry)(HINSTANCE
     i.winMain = entry;
     i.resourceScript = kFolioResourceScript;
     i.resourceFile = "folio.rc";
+    i.resourceHeaders = {{"standins/folio/folio_resource_ids.h", kFolioResourceIdsHeader}};
     return i;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 extern const std::string_view kTabDialogScript;
+extern const std::string_view kTabDialogIdsHeader;
 
 namespace tabtest {
 
@@ -117,6 +118,7 @@ platform::Image makeImage()
     image.libMain = initTabTest;
     image.resourceScript = kTabDialogScript;
     image.resourceFile = "tabsheet/tests/tab_dialog.rc";
+    image.resourceHeaders = {{"tabsheet/tests/tab_dialog_ids.h", kTabDialogIdsHeader}};
     return image;
 }
 
@@ -124,7 +126,11 @@ platform::Image makeImage()
 
 const std::vector<std::vector<int>>& pageControls()
 {
-    static const std::vector<std::vector<int>> pages = {{201, 202, 203}, {301, 302}, {401}, {501, 502}};
+    static const std::vector<std::vector<int>> pages = {
+        {IDC_GENERAL_KEEP_OPEN, IDC_GENERAL_MASK_LABEL, IDC_GENERAL_MASK},
+        {IDC_CITATIONS_FULL, IDC_CITATIONS_SHORT},
+        {IDC_SOURCES_LIST},
+        {IDC_DOWNLOAD_SIZE_LABEL, IDC_DOWNLOAD_SIZE}};
     return pages;
 }
 

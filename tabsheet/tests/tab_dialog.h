@@ -1,10 +1,11 @@
-// The test dialog: template 500 of the library TABTEST, which registers
+// The test dialog: template IDD_TABS of the library TABTEST, which registers
 // the tab controls for its own instance when it loads, as the core library
 // does. Its procedure answers the switcher from the TabDialogSetup given to
 // openTabDialog, shows the page of each tab it is told of, passes the
 // keyboard menu command to _FTABSWITCHERACCEL, and records what it saw.
 #pragma once
 
+#include "tabsheet/tests/tab_dialog_ids.h"
 #include "tabsheet/tests/tabsheet_test_support.h"
 
 #include "platform/user/dialogs/dialog_api.h"
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace tabtest {
-
-constexpr WORD IDD_TABS = 500;
-constexpr int IDC_NESTED = 120;
-constexpr int IDC_JUMP = 121;
 
 // The controls of each page of the template.
 const std::vector<std::vector<int>>& pageControls();

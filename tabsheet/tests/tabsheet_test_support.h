@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tabsheet/tabsheet.h"
+#include "tabsheet/tests/tab_dialog_ids.h"
 
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
@@ -16,8 +17,8 @@
 
 namespace tabtest {
 
-constexpr int kSwitcherId = 1001;
-constexpr int kBorderId = 1000;
+constexpr int kSwitcherId = IDC_TAB_SWITCHER;
+constexpr int kBorderId = IDC_TAB_BORDER;
 
 struct TestTab {
     std::string label;
