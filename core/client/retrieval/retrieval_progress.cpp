@@ -11,7 +11,7 @@ bool openRetrievalProgress(LibraryState& state, SessionRecord& session)
 {
     if (session.progressWindow != 0)
         return true;
-    if (!openProgressWindow(state))
+    if (!openProgressWindow(state.module, state.session, state.call, state.monitor))
         return false;
     installEscHook(state.module, state.monitor, session);
     if (session.flow && session.texts) {

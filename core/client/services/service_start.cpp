@@ -49,7 +49,7 @@ private:
 bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOnStep)
 {
     BusyResearchDialog busy(state, session);
-    if (!prepareServiceFlow(state, session))
+    if (!prepareServiceFlow(state.module, state.monitor, state.session, state.config, session))
         return false;
     if (signOnStep == SignOnStep::Run && !signOn(state, session))
         return false;
