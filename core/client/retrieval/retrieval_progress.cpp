@@ -16,7 +16,7 @@ bool openRetrievalProgress(LibraryState& state, SessionRecord& session)
     installEscHook(state.module, state.monitor, session);
     if (session.flow && session.texts) {
         const ServiceFlow& flow = *session.flow;
-        setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
+        setStatusLine(state.module, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                       flow.currentDocument, flow.screensDone + 1, flow.screenCount);
         showStatusLine(state.module, state.session, session);
     }

@@ -71,7 +71,7 @@ bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOn
         loadText(state.module, strings::kFirstDocumentHeader, state.link.expectedHeader,
                  sizeof state.link.expectedHeader);
     flow.documentComplete = 1;
-    setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title), 1, 1,
+    setStatusLine(state.module, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title), 1, 1,
                   flow.screenCount);
     return true;
 }
