@@ -103,7 +103,10 @@ std::string callerTitleOf(HWND window)
 // with this object; Esc in the caller's task cancels while it stands.
 class CheckProgress {
 public:
-    explicit CheckProgress(LibraryState& state) : state_(state) { openProgressWindow(state, kCheckProgressDialog); }
+    explicit CheckProgress(LibraryState& state) : state_(state)
+    {
+        openProgressWindow(state.module, state.session, state.call, state.monitor, kCheckProgressDialog);
+    }
     ~CheckProgress() { destroyProgressWindow(state_.call, state_.monitor, state_.session); }
     CheckProgress(const CheckProgress&) = delete;
     CheckProgress& operator=(const CheckProgress&) = delete;
@@ -185,7 +188,7 @@ bool DocumentCheck::clientAccepted()
     }
     char mask[kTextBytes];
     copyText(mask, state_.config.settings.clientIdMask.c_str(), sizeof mask);
-    return matchClient(state_, client, mask) == -1;
+    return matchClient(state_.module, state_.monitor, state_.session, client, mask) == -1;
 }
 
 bool DocumentCheck::alreadyChecked(std::size_t index)

@@ -26,21 +26,22 @@ extern "C" BOOL QUIRASTATUSDLGBOX(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 namespace core {
 
-bool openProgressWindow(LibraryState& state, WORD dialogTemplate)
+bool openProgressWindow(HINSTANCE module, SessionSlot& slot, RunningCall& call, MonitorState& monitor,
+                        WORD dialogTemplate)
 {
-    SessionRecord* session = state.session.record;
+    SessionRecord* session = slot.record;
     if (!session)
         return false;
     if (session->progressWindow != 0)
         return true;
     const HWND window =
-        CreateDialogParam(state.module, MAKEINTRESOURCE(dialogTemplate), session->callerWindow, &QUIRASTATUSDLGBOX, 0);
+        CreateDialogParam(module, MAKEINTRESOURCE(dialogTemplate), session->callerWindow, &QUIRASTATUSDLGBOX, 0);
     if (window == 0)
         return false;
     session->progressWindow = window;
-    state.call.progressWindow = window;
+    call.progressWindow = window;
     // Esc cancels for as long as the window stands.
-    installEscHook(state.module, state.monitor, *session);
+    installEscHook(module, monitor, *session);
     return true;
 }
 

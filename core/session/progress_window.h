@@ -26,6 +26,7 @@ namespace core {
 // Makes the session's progress window unless it has one, with its Esc
 // hook; false when the window cannot be made. A check of a whole document
 // shows its own template, with a line of its own above the flows'.
-bool openProgressWindow(LibraryState& state, WORD dialogTemplate = kProgressDialog);
+bool openProgressWindow(HINSTANCE module, SessionSlot& slot, RunningCall& call, MonitorState& monitor,
+                        WORD dialogTemplate = kProgressDialog);
 
 }  // namespace core

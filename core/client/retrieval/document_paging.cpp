@@ -8,7 +8,7 @@ namespace core {
 bool pageForward(LibraryState& state, SessionRecord& session, PageKind kind)
 {
     const ServiceFlow& flow = *session.flow;
-    setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
+    setStatusLine(state.module, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                   flow.currentDocument, flow.screensDone + 1, flow.screenCount);
     showStatusLine(state.module, state.session, session);
     if (kind == PageKind::NewDocument && session.functionCode == kRiruViva)

@@ -93,7 +93,7 @@ int16_t Retrieval::run()
                                   serviceStarted_;
             if (f.currentDocument > 1) {
                 session_.texts->description[0] = '\0';
-                setStatusLine(state_, session_, strings::kRetrievingDocument,
+                setStatusLine(state_.module, session_, strings::kRetrievingDocument,
                               static_cast<const char*>(session_.texts->title), f.currentDocument, f.documentsFound);
                 showStatusLine(state_.module, state_.session, session_);
                 if (!moveToNextDocument(state_, session_) || !readScreenCount(state_, session_))
@@ -144,8 +144,8 @@ int16_t Retrieval::deliver()
         return kDataFailed;
     ServiceFlow& f = flow();
     if (f.documentComplete && f.currentDocument < f.documentsFound)
-        setStatusLine(state_, session_, strings::kRetrievingDocument, static_cast<const char*>(session_.texts->title),
-                      f.currentDocument + 1, f.documentsFound);
+        setStatusLine(state_.module, session_, strings::kRetrievingDocument,
+                      static_cast<const char*>(session_.texts->title), f.currentDocument + 1, f.documentsFound);
     if (!newDocument_)
         return kDataNextScreen;
     return f.appendMode ? kDataAppendedDocument : kDataNewTarget;

@@ -11,12 +11,12 @@ bool openRetrievalProgress(LibraryState& state, SessionRecord& session)
 {
     if (session.progressWindow != 0)
         return true;
-    if (!openProgressWindow(state))
+    if (!openProgressWindow(state.module, state.session, state.call, state.monitor))
         return false;
     installEscHook(state.module, state.monitor, session);
     if (session.flow && session.texts) {
         const ServiceFlow& flow = *session.flow;
-        setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
+        setStatusLine(state.module, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                       flow.currentDocument, flow.screensDone + 1, flow.screenCount);
         showStatusLine(state.module, state.session, session);
     }

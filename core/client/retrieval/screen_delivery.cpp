@@ -133,7 +133,7 @@ bool checkRunningHeader(LibraryState& state, SessionRecord& session, ScreenText&
         return true;
     if (!pageForward(state, session, PageKind::Continuing))
         return false;
-    setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
+    setStatusLine(state.module, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                   flow.currentDocument, kThirdScreen, flow.screenCount);
     char third[kScreenLineBytes];
     if (!readDeliveredLine(state, session, kHeaderLine, third))

@@ -48,22 +48,22 @@ void resetForNewService(SessionRecord& session)
 
 }  // namespace
 
-bool prepareServiceFlow(LibraryState& state, SessionRecord& session)
+bool prepareServiceFlow(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, const config::ConfigState& config,
+                        SessionRecord& session)
 {
     if (!session.flow) {
         if (!createFlowBlock(session)) {
-            showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
+            showError(module, monitor, slot, GetActiveWindow(), strings::kOutOfMemory);
             return false;
         }
     } else {
         resetForNewService(session);
     }
-    switch (fillServiceConstants(state.module, *session.flow, session.functionCode,
-                                 state.config.settings.riruVivaOutline)) {
+    switch (fillServiceConstants(module, *session.flow, session.functionCode, config.settings.riruVivaOutline)) {
     case FillOutcome::Filled: return true;
     case FillOutcome::UnknownService: return false;
     case FillOutcome::MissingString:
-        showError(state.module, state.monitor, state.session, GetActiveWindow(), strings::kOutOfMemory);
+        showError(module, monitor, slot, GetActiveWindow(), strings::kOutOfMemory);
         return false;
     }
     return false;

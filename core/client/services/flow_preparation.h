@@ -10,6 +10,7 @@ namespace core {
 // False after "Out of memory." when the block cannot be had or a string of
 // the service is missing; false without a message for a code that is not
 // a citation service.
-bool prepareServiceFlow(LibraryState& state, SessionRecord& session);
+bool prepareServiceFlow(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, const config::ConfigState& config,
+                        SessionRecord& session);
 
 }  // namespace core

@@ -31,7 +31,7 @@ void makeServiceTitle(HINSTANCE module, SessionRecord& session)
 bool sendCitation(LibraryState& state, SessionRecord& session)
 {
     makeServiceTitle(state.module, session);
-    setStatusLine(state, session, strings::kPerformingSearch, static_cast<const char*>(session.texts->title));
+    setStatusLine(state.module, session, strings::kPerformingSearch, static_cast<const char*>(session.texts->title));
     showStatusLine(state.module, state.session, session);
 
     if (!sendCommand(state, session, strings::kLibraryMenuCommand))

@@ -49,7 +49,7 @@ private:
 bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOnStep)
 {
     BusyResearchDialog busy(state, session);
-    if (!prepareServiceFlow(state, session))
+    if (!prepareServiceFlow(state.module, state.monitor, state.session, state.config, session))
         return false;
     if (signOnStep == SignOnStep::Run && !signOn(state, session))
         return false;
@@ -71,7 +71,7 @@ bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOn
         loadText(state.module, strings::kFirstDocumentHeader, state.link.expectedHeader,
                  sizeof state.link.expectedHeader);
     flow.documentComplete = 1;
-    setStatusLine(state, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title), 1, 1,
+    setStatusLine(state.module, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title), 1, 1,
                   flow.screenCount);
     return true;
 }

@@ -25,9 +25,9 @@ int formatResource(HINSTANCE module, char* dest, int size, UINT id, const Args&.
 
 // The session's status line from a template, not shown yet.
 template <typename... Args>
-void setStatusLine(LibraryState& state, SessionRecord& session, UINT id, const Args&... args)
+void setStatusLine(HINSTANCE module, SessionRecord& session, UINT id, const Args&... args)
 {
-    formatResource(state.module, session.texts->statusLine, sizeof session.texts->statusLine, id, args...);
+    formatResource(module, session.texts->statusLine, sizeof session.texts->statusLine, id, args...);
 }
 
 void showStatusLine(HINSTANCE module, SessionSlot& slot, SessionRecord& session);

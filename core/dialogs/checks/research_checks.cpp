@@ -46,17 +46,16 @@ void appendString(HINSTANCE module, UINT id, char* dest, int size)
     appendText(dest, loaded, size);
 }
 
-void showMaskMessage(LibraryState& state, const char* text)
+void showMaskMessage(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, const char* text)
 {
-    showMessage(state.module, state.monitor, state.session, GetActiveWindow(), text, kErrorBoxCaption,
-                MB_OK | MB_ICONHAND);
+    showMessage(module, monitor, slot, GetActiveWindow(), text, kErrorBoxCaption, MB_OK | MB_ICONHAND);
 }
 
 void focusControl(HWND dialog, int controlId) { SetFocus(GetDlgItem(dialog, controlId)); }
 
 }  // namespace
 
-int checkClientMask(LibraryState& state, const char* mask, bool show)
+int checkClientMask(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, const char* mask, bool show)
 {
     char badCharacter = '\0';
     const int rule = firstBrokenMaskRule(mask, &badCharacter);
@@ -64,33 +63,33 @@ int checkClientMask(LibraryState& state, const char* mask, bool show)
         return rule;
     if (rule == kMaskInvalidCharacter) {
         char message[kTextBytes] = {};
-        appendString(state.module, kMaskInvalidCharacter, message, sizeof message);
+        appendString(module, kMaskInvalidCharacter, message, sizeof message);
         const char character[2] = {badCharacter, '\0'};
         appendText(message, character, sizeof message);
-        showMaskMessage(state, message);
+        showMaskMessage(module, monitor, slot, message);
     } else {
-        showError(state.module, state.monitor, state.session, GetActiveWindow(), static_cast<UINT>(rule));
+        showError(module, monitor, slot, GetActiveWindow(), static_cast<UINT>(rule));
     }
     return rule;
 }
 
-int matchClient(LibraryState& state, const char* client, char* mask)
+int matchClient(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, const char* client, char* mask)
 {
     const MaskFit fit = fitClientToMask(client, mask);
     if (fit == MaskFit::Fits)
         return -1;
     char message[kTextBytes] = {};
     if (fit == MaskFit::DoesNotFit) {
-        appendString(state.module, strings::kClientFormatIntro, message, sizeof message);
+        appendString(module, strings::kClientFormatIntro, message, sizeof message);
         appendText(message, client, sizeof message);
-        appendString(state.module, strings::kClientFormatMask, message, sizeof message);
+        appendString(module, strings::kClientFormatMask, message, sizeof message);
         appendText(message, mask, sizeof message);
     } else {
-        appendString(state.module, strings::kMaskInvalidIntro, message, sizeof message);
+        appendString(module, strings::kMaskInvalidIntro, message, sizeof message);
         appendText(message, mask, sizeof message);
-        appendString(state.module, strings::kMaskInvalidEnd, message, sizeof message);
+        appendString(module, strings::kMaskInvalidEnd, message, sizeof message);
     }
-    showMaskMessage(state, message);
+    showMaskMessage(module, monitor, slot, message);
     return fit == MaskFit::DoesNotFit ? 0 : 1;
 }
 
@@ -98,7 +97,8 @@ bool citationFieldChecks(LibraryState& state, HWND dialog, SessionRecord& sessio
 {
     session.signOffWhenDone = IsDlgButtonChecked(dialog, kSignOffWhenDoneControl) != 0;
     session.closeClientWhenDone = IsDlgButtonChecked(dialog, kCloseClientWhenDoneControl) != 0;
-    return clientCheck(state, dialog, session) && requestCheck(state, dialog, kCitationControl, false, session, false);
+    return clientCheck(state, dialog, session) &&
+           requestCheck(state.module, state.monitor, state.session, dialog, kCitationControl, false, session, false);
 }
 
 bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
@@ -121,19 +121,20 @@ bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session)
     // A mask too long to be one is still shown whole in the message.
     char mask[kTextBytes];
     copyText(mask, state.config.settings.clientIdMask.c_str(), sizeof mask);
-    if (matchClient(state, client, mask) != -1) {
+    if (matchClient(state.module, state.monitor, state.session, client, mask) != -1) {
         focusControl(dialog, kClientControl);
         return false;
     }
     return true;
 }
 
-bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, SessionRecord& session, bool search)
+bool requestCheck(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND dialog, int controlId, bool force,
+                  SessionRecord& session, bool search)
 {
     char text[kTextBytes];
     readField(dialog, controlId, text);
-    const bool placeholder = equalsResourceText(state.module, text, strings::kNoneSelected) ||
-                             equalsResourceText(state.module, text, strings::kInvalidSelection);
+    const bool placeholder = equalsResourceText(module, text, strings::kNoneSelected) ||
+                             equalsResourceText(module, text, strings::kInvalidSelection);
     if (needsRequest(session.functionCode) || force) {
         bool invalid = text[0] == '\0' || placeholder;
         if (std::strchr(text, '\v')) {
@@ -141,8 +142,8 @@ bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, S
             invalid = true;
         }
         if (invalid) {
-            showStatus(state.module, state.session, nullptr,
-                       search ? strings::kSearchRequestMissing : strings::kInvalidCitation, Beep::Yes);
+            showStatus(module, slot, nullptr, search ? strings::kSearchRequestMissing : strings::kInvalidCitation,
+                       Beep::Yes);
             focusControl(dialog, controlId);
             return false;
         }
@@ -150,13 +151,13 @@ bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, S
     if (!placeholder)
         AnsiUpper(text);
     if (!replaceSessionText(session, SessionText::Request, text)) {
-        showError(state.module, state.monitor, state.session, dialog, strings::kOutOfMemory);
+        showError(module, monitor, slot, dialog, strings::kOutOfMemory);
         return false;
     }
     return true;
 }
 
-void deliverClient(LibraryState&, SessionRecord& session, const char* client)
+void deliverClient(SessionRecord& session, const char* client)
 {
     if (client && client[0] != '\0')
         replaceSessionText(session, SessionText::Client, client);

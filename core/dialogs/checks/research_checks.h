@@ -10,19 +10,20 @@ namespace core {
 
 // -1 when the mask is acceptable, else the id of the first broken rule
 // (215-220); with `show`, the rule's message is shown (not for 220).
-int checkClientMask(LibraryState& state, const char* mask, bool show);
+int checkClientMask(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, const char* mask, bool show);
 
 // -1 on a match or an empty mask, 0 when the client does not fit, 1 when the
 // mask is unusable; the last two show their message. The mask is upper-cased
 // in place.
-int matchClient(LibraryState& state, const char* client, char* mask);
+int matchClient(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, const char* client, char* mask);
 
 // The two when-done choices, the client, the citation (control 114).
 bool citationFieldChecks(LibraryState& state, HWND dialog, SessionRecord& session);
 bool clientCheck(LibraryState& state, HWND dialog, SessionRecord& session);
-bool requestCheck(LibraryState& state, HWND dialog, int controlId, bool force, SessionRecord& session, bool search);
+bool requestCheck(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND dialog, int controlId, bool force,
+                  SessionRecord& session, bool search);
 
 // Message 1280 to the research dialog: a client text delivered from outside.
-void deliverClient(LibraryState& state, SessionRecord& session, const char* client);
+void deliverClient(SessionRecord& session, const char* client);
 
 }  // namespace core

@@ -25,11 +25,11 @@ constexpr int kDefinitionBytes = 256;
 // (alive as long as the dialog's window), and the connector chosen with OK.
 class ConnectorsDialog {
 public:
-    explicit ConnectorsDialog(LibraryState& state) : state_(state) {}
+    explicit ConnectorsDialog(HINSTANCE module) : module_(module) {}
 
     int run(HWND owner)
     {
-        return DialogBoxParam(state_.module, MAKEINTRESOURCE(kConnectorsDialog), owner, &procedure,
+        return DialogBoxParam(module_, MAKEINTRESOURCE(kConnectorsDialog), owner, &procedure,
                               reinterpret_cast<LPARAM>(this));
     }
 
@@ -55,7 +55,7 @@ private:
         centreWindow(dialog, GetParent(dialog));
         for (int i = 0; i < kConnectorCount; ++i) {
             char text[kTextBytes];
-            LoadString(state_.module, kFirstConnectorString + i, text, sizeof text);
+            LoadString(module_, kFirstConnectorString + i, text, sizeof text);
             SendDlgItemMessage(dialog, kConnectorList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
         }
         SendDlgItemMessage(dialog, kConnectorDefinition, WM_SETFONT, static_cast<WPARAM>(font_.get()), 0);
@@ -91,7 +91,7 @@ private:
         char definition[kDefinitionBytes] = {};
         const int index = selectedIndex(dialog);
         if (index >= 0)
-            LoadString(state_.module, kFirstDefinitionString + index, definition, sizeof definition);
+            LoadString(module_, kFirstDefinitionString + index, definition, sizeof definition);
         SetDlgItemText(dialog, kConnectorDefinition, definition);
     }
 
@@ -100,20 +100,20 @@ private:
         const int index = selectedIndex(dialog);
         if (index < 0)
             return;
-        LoadString(state_.module, kFirstConnectorString + index, connector_, sizeof connector_);
+        LoadString(module_, kFirstConnectorString + index, connector_, sizeof connector_);
         EndDialog(dialog, IDOK);
     }
 
-    LibraryState& state_;
+    HINSTANCE module_;
     SmallFont font_;
     char connector_[kTextBytes] = {};
 };
 
 }  // namespace
 
-int chooseConnector(LibraryState& state, HWND owner, char* connector, int size)
+int chooseConnector(HINSTANCE module, HWND owner, char* connector, int size)
 {
-    ConnectorsDialog dialog(state);
+    ConnectorsDialog dialog(module);
     if (dialog.run(owner) != IDOK)
         return IDCANCEL;
     copyText(connector, dialog.connector(), size);

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "core/resources/dialog_ids.h"
-#include "core/session/library_state.h"
+
+#include "platform/kernel/types.h"
 
 namespace core {
 
@@ -14,6 +15,6 @@ inline constexpr int kConnectorCount = 7;
 
 // IDOK with the connector text in `connector` (at most size-1 characters,
 // its trailing blank kept), else IDCANCEL.
-int chooseConnector(LibraryState& state, HWND owner, char* connector, int size);
+int chooseConnector(HINSTANCE module, HWND owner, char* connector, int size);
 
 }  // namespace core

@@ -296,7 +296,7 @@ void OptionsDialog::onOK()
     // and the length rule must see all of it.
     const std::string mask = controlText(hwnd(), id::kMask, kMaskReadLength);
     selectiveDisplay_ = controlText(hwnd(), id::kSelectiveDisplay, kSelectionTextLength);
-    if (checkClientMask(state_, mask.c_str(), true) != -1) {
+    if (checkClientMask(state_.module, state_.monitor, state_.session, mask.c_str(), true) != -1) {
         SetFocus(item(id::kMask));
         return;
     }

@@ -99,13 +99,13 @@ std::optional<std::string> searchOfResult(std::string_view bytes)
     return std::string(bytes.substr(s + kAfterOpenTag, e - kBeforeCloseTag - (s + kAfterOpenTag)));
 }
 
-std::optional<std::string> runTranslator(LibraryState& state, HWND owner, const std::string& query,
-                                         const RecordedQueries& files)
+std::optional<std::string> runTranslator(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner,
+                                         const std::string& query, const RecordedQueries& files)
 {
     {
         crt::UniqueFile input(crt::fopen(files.inputPath.c_str(), "wb"));
         if (!input) {
-            showMessage(state.module, state.monitor, state.session, owner, kCannotWriteInput, kLibraryCaption, MB_OK);
+            showMessage(module, monitor, slot, owner, kCannotWriteInput, kLibraryCaption, MB_OK);
             return std::nullopt;
         }
         const std::string text = query + "\n";
@@ -124,7 +124,7 @@ std::optional<std::string> runTranslator(LibraryState& state, HWND owner, const 
         return std::nullopt;
     const std::string commandLine = "Translat " + files.inputPath + " " + files.tablePath;
     if (WinExec(commandLine.c_str(), SW_HIDE) < 32) {
-        showMessage(state.module, state.monitor, state.session, owner, kCannotRunTranslator, kLibraryCaption, MB_OK);
+        showMessage(module, monitor, slot, owner, kCannotRunTranslator, kLibraryCaption, MB_OK);
         return std::nullopt;
     }
     if (!waitDispatching([] { return GetModuleHandle(kTranslatorModule) == 0; }))
@@ -172,7 +172,8 @@ void ResearchDialog::translateSelectedQuery()
         const auto length = static_cast<int>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0));
         std::vector<char> query(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
         SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(query.data()));
-        const std::optional<std::string> translation = runTranslator(state_, hwnd(), query.data(), updateFiles_);
+        const std::optional<std::string> translation =
+            runTranslator(state_.module, state_.monitor, state_.session, hwnd(), query.data(), updateFiles_);
         stored = translation && !translation->empty() ? *translation : kNotAvailable;
     }
     if (stored == kNotAvailable) {

@@ -48,8 +48,8 @@ RecordedQueries readRecordedQueries(const std::string& title);
 
 // Runs the translator on `query`; the translation, or nothing (after the
 // messages of the two failures that have one, owned by `owner`).
-std::optional<std::string> runTranslator(LibraryState& state, HWND owner, const std::string& query,
-                                         const RecordedQueries& files);
+std::optional<std::string> runTranslator(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner,
+                                         const std::string& query, const RecordedQueries& files);
 
 // The search of a translator's result (at most its first 128 bytes), or
 // nothing when the tags are missing, out of order or too close together.

@@ -77,7 +77,7 @@ void ResearchDialog::onDefine()
 void ResearchDialog::onConnectors()
 {
     char connector[kConnectorBytes] = {};
-    if (chooseConnector(state_, hwnd(), connector, sizeof connector) != IDOK)
+    if (chooseConnector(state_.module, hwnd(), connector, sizeof connector) != IDOK)
         return;
     const HWND target = item(current_ == SearchFunction::Quiracite ? id::kAdditionalTerms : id::kBooleanRequest);
     if (!putOnClipboard(hwnd(), connector))

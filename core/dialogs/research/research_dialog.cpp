@@ -98,7 +98,7 @@ void ResearchDialog::registerHandlers()
         return LRESULT{1};
     });
     onMessage(kDeliverClientMessage, [this](WPARAM, LPARAM l) {
-        deliverClient(state_, session_, reinterpret_cast<const char*>(l));
+        deliverClient(session_, reinterpret_cast<const char*>(l));
         return LRESULT{1};
     });
 

@@ -55,7 +55,8 @@ public:
     bool checkClient() override { return clientCheck(state_, dialog_, session_); }
     bool checkRequest(uint16_t control, search::RequestSubject subject) override
     {
-        return requestCheck(state_, dialog_, control, true, session_, subject == search::RequestSubject::Search);
+        return requestCheck(state_.module, state_.monitor, state_.session, dialog_, control, true, session_,
+                            subject == search::RequestSubject::Search);
     }
 
 private:

@@ -17,7 +17,9 @@ namespace core::saved {
 namespace {
 
 struct SaveDialogContext {
-    LibraryState& state;
+    HINSTANCE module;
+    MonitorState& monitor;
+    SessionSlot& slot;
     const std::string& proposedName;
     int mode;
     const SavedSearchStore& store;
@@ -44,9 +46,8 @@ void writeModeFromRadios(const SaveDialogContext& context, HWND dialog)
 
 int ask(SaveDialogContext& context, HWND dialog, const std::string& text, UINT style)
 {
-    const std::string caption = resourceString(context.state.module, kTessalineCaption);
-    return showMessage(context.state.module, context.state.monitor, context.state.session, dialog, text.c_str(),
-                       caption.c_str(), style);
+    const std::string caption = resourceString(context.module, kTessalineCaption);
+    return showMessage(context.module, context.monitor, context.slot, dialog, text.c_str(), caption.c_str(), style);
 }
 
 void finish(SaveDialogContext& context, HWND dialog, SaveAnswer answer, std::string name = {})
@@ -61,7 +62,7 @@ void acceptName(SaveDialogContext& context, HWND dialog)
     const std::string name = controlText(dialog, kNameField);
     const EnteredName verdict = judgeEnteredName(name, context.store.has(name));
     if (verdict == EnteredName::Refused) {
-        ask(context, dialog, resourceString(context.state.module, kBadSearchName), MB_OK | MB_ICONINFORMATION);
+        ask(context, dialog, resourceString(context.module, kBadSearchName), MB_OK | MB_ICONINFORMATION);
         return;
     }
     writeModeFromRadios(context, dialog);
@@ -70,7 +71,7 @@ void acceptName(SaveDialogContext& context, HWND dialog)
         return;
     }
     if (verdict == EnteredName::AskToReplace) {
-        const std::string format = resourceString(context.state.module, kReplaceSearch);
+        const std::string format = resourceString(context.module, kReplaceSearch);
         char question[kErrorMessageSize] = {};
         formatText(question, sizeof question, format.c_str(), name.c_str());
         if (ask(context, dialog, question, MB_YESNO | MB_ICONQUESTION) != IDYES)
@@ -127,11 +128,12 @@ BOOL saveSearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-SaveDialogResult runSaveSearchDialog(LibraryState& state, HWND owner, const std::string& proposedName,
-                                     int saveSearchMode, const SavedSearchStore& store, const char* file)
+SaveDialogResult runSaveSearchDialog(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner,
+                                     const std::string& proposedName, int saveSearchMode, const SavedSearchStore& store,
+                                     const char* file)
 {
-    SaveDialogContext context{state, proposedName, saveSearchMode, store, file, {}};
-    if (DialogBoxParam(state.module, MAKEINTRESOURCE(kSaveSearchDialog), owner, saveSearchDialogProc,
+    SaveDialogContext context{module, monitor, slot, proposedName, saveSearchMode, store, file, {}};
+    if (DialogBoxParam(module, MAKEINTRESOURCE(kSaveSearchDialog), owner, saveSearchDialogProc,
                        reinterpret_cast<LPARAM>(&context)) < 0)
         return {SaveAnswer::DontSave, {}};  // no dialog to ask with: the search still runs
     return context.result;

@@ -19,7 +19,8 @@ struct SaveDialogResult {
     std::string name;  // for Save: the name entered
 };
 
-SaveDialogResult runSaveSearchDialog(LibraryState& state, HWND owner, const std::string& proposedName,
-                                     int saveSearchMode, const SavedSearchStore& store, const char* file);
+SaveDialogResult runSaveSearchDialog(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner,
+                                     const std::string& proposedName, int saveSearchMode, const SavedSearchStore& store,
+                                     const char* file);
 
 }  // namespace core::saved

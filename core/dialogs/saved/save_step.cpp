@@ -25,7 +25,8 @@ bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researc
     const SavedSearchStore store(file);
     std::string name = defaultSearchName(defaultNameFieldsFrom(researchDialog, function));
     if (decideSave(mode, name, store.has(name)) == SaveDecision::AskForName) {
-        const SaveDialogResult answer = runSaveSearchDialog(state, researchDialog, name, mode, store, file);
+        const SaveDialogResult answer =
+            runSaveSearchDialog(state.module, state.monitor, state.session, researchDialog, name, mode, store, file);
         if (answer.answer == SaveAnswer::Cancel)
             return false;
         if (answer.answer == SaveAnswer::DontSave)

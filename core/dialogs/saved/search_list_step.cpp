@@ -18,7 +18,8 @@ SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session,
         setup.callerText = session.requestText ? session.requestText : "";
     setup.clientFromValidation = config::readValidationMode(state.config.settings.clientIniPath.c_str()) != 0;
 
-    const saved::SearchChoice choice = saved::runSelectSearchDialog(state, researchDialog, setup);
+    const saved::SearchChoice choice =
+        saved::runSelectSearchDialog(state.module, state.monitor, state.session, researchDialog, setup);
     if (!choice.search) {
         if (closeOnNothing)
             EndDialog(researchDialog, 0);

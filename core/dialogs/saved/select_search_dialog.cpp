@@ -23,7 +23,9 @@ namespace core::saved {
 namespace {
 
 struct SelectDialogContext {
-    LibraryState& state;
+    HINSTANCE module;
+    MonitorState& monitor;
+    SessionSlot& slot;
     const SelectDialogSetup& setup;
     SavedSearchStore store;
     std::vector<std::unique_ptr<CSrchObj>> searches;  // in the list's order
@@ -96,7 +98,7 @@ int selectedLine(HWND dialog)
 void selectLine(SelectDialogContext& context, HWND dialog, int line)
 {
     SendDlgItemMessage(dialog, kSearchList, LB_SETCURSEL, static_cast<WPARAM>(line), 0);
-    showSearch(context.state.module, dialog, *context.searches[static_cast<size_t>(line)]);
+    showSearch(context.module, dialog, *context.searches[static_cast<size_t>(line)]);
 }
 
 void accept(SelectDialogContext& context, HWND dialog);
@@ -108,7 +110,7 @@ void initialise(SelectDialogContext& context, HWND dialog)
     const int16_t tabStops[] = {kNameTabStop, kDateTabStop};  // 16-bit, as the list reads them
     SendDlgItemMessage(dialog, kSearchList, LB_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(tabStops));
     for (int position = 0; position < kDateChoiceCount; ++position) {
-        const std::string choice = resourceString(context.state.module, kFirstDateChoice + static_cast<UINT>(position));
+        const std::string choice = resourceString(context.module, kFirstDateChoice + static_cast<UINT>(position));
         SendDlgItemMessage(dialog, kDateChoice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice.c_str()));
     }
     loadSearches(context);
@@ -129,10 +131,9 @@ void initialise(SelectDialogContext& context, HWND dialog)
 
 int ask(SelectDialogContext& context, HWND dialog, UINT textId, UINT style)
 {
-    const std::string text = resourceString(context.state.module, textId);
-    const std::string caption = resourceString(context.state.module, kTessalineCaption);
-    return showMessage(context.state.module, context.state.monitor, context.state.session, dialog, text.c_str(),
-                       caption.c_str(), style);
+    const std::string text = resourceString(context.module, textId);
+    const std::string caption = resourceString(context.module, kTessalineCaption);
+    return showMessage(context.module, context.monitor, context.slot, dialog, text.c_str(), caption.c_str(), style);
 }
 
 void deleteSelected(SelectDialogContext& context, HWND dialog)
@@ -229,10 +230,11 @@ BOOL selectSearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-SearchChoice runSelectSearchDialog(LibraryState& state, HWND owner, const SelectDialogSetup& setup)
+SearchChoice runSelectSearchDialog(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner,
+                                   const SelectDialogSetup& setup)
 {
-    SelectDialogContext context{state, setup, SavedSearchStore(setup.file), {}, {}, {}};
-    DialogBoxParam(state.module, MAKEINTRESOURCE(kSelectSearchDialog), owner, selectSearchDialogProc,
+    SelectDialogContext context{module, monitor, slot, setup, SavedSearchStore(setup.file), {}, {}, {}};
+    DialogBoxParam(module, MAKEINTRESOURCE(kSelectSearchDialog), owner, selectSearchDialogProc,
                    reinterpret_cast<LPARAM>(&context));
     return std::move(context.choice);
 }

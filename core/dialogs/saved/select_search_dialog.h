@@ -31,6 +31,7 @@ struct SelectDialogSetup {
     bool clientFromValidation = false;      // the research client's Validation is set
 };
 
-SearchChoice runSelectSearchDialog(LibraryState& state, HWND owner, const SelectDialogSetup& setup);
+SearchChoice runSelectSearchDialog(HINSTANCE module, MonitorState& monitor, SessionSlot& slot, HWND owner,
+                                   const SelectDialogSetup& setup);
 
 }  // namespace core::saved

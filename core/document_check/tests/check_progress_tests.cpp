@@ -22,7 +22,8 @@ TEST(CheckProgress, ShowsTheHeadlineAboveTheServicesMessages)
         const HWND caller = makeCallerWindow("Microsoft Word - BRIEF.DOC");
         const auto before = m.resources();
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(openProgressWindow(state, check::kCheckProgressDialog));
+        ASSERT_TRUE(
+            openProgressWindow(state.module, state.session, state.call, state.monitor, check::kCheckProgressDialog));
         const HWND progress = state.session.record->progressWindow;
         EXPECT_EQ(GetParent(progress), caller);
         SetDlgItemText(progress, check::kCheckHeadlineControl, "Checking citation 3 of 12");

@@ -18,13 +18,14 @@ TEST(ProgressWindow, IsCentredOwnedByTheCallerAndCancelsTheRetrieval)
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         const auto before = m.resources();
-        EXPECT_FALSE(openProgressWindow(state)) << "no session";
+        EXPECT_FALSE(openProgressWindow(state.module, state.session, state.call, state.monitor)) << "no session";
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(openProgressWindow(state));
+        ASSERT_TRUE(openProgressWindow(state.module, state.session, state.call, state.monitor));
         const HWND progress = state.session.record->progressWindow;
         ASSERT_TRUE(IsWindow(progress));
         EXPECT_EQ(state.call.progressWindow, progress);
-        EXPECT_TRUE(openProgressWindow(state)) << "a second open keeps the window";
+        EXPECT_TRUE(openProgressWindow(state.module, state.session, state.call, state.monitor))
+            << "a second open keeps the window";
         EXPECT_EQ(state.session.record->progressWindow, progress);
 
         char caption[64] = "";

@@ -38,7 +38,7 @@ protected:
     static void prepare(LibraryState& state, SessionRecord& session, uint16_t service)
     {
         session.functionCode = static_cast<int16_t>(service);
-        ASSERT_TRUE(prepareServiceFlow(state, session));
+        ASSERT_TRUE(prepareServiceFlow(state.module, state.monitor, state.session, state.config, session));
     }
 };
 

@@ -38,7 +38,7 @@ TEST_F(SignOff, AnOnlineClientLogsOffAndTheSessionKnowsIt)
     client().setLogonId("QMV100A");
     withSession("ACME-1", [&](LibraryState& state, SessionRecord& session) {
         ASSERT_TRUE(signOn(state, session));
-        ASSERT_TRUE(openProgressWindow(state));
+        ASSERT_TRUE(openProgressWindow(state.module, state.session, state.call, state.monitor));
         EXPECT_TRUE(signOff(state, session));
         EXPECT_FALSE(state.link.signedOn);
         EXPECT_EQ(client().status(), standin::research::Status::Offline);

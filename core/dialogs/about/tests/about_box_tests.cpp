@@ -122,7 +122,7 @@ TEST(HelpHook, F1PressesHelpInTheDialogsOfTheTaskWhileInstalled)
                 u.send("{F1}");
                 steps.click(dialog, IDCANCEL);
             });
-            chooseConnector(state, caller, connector, sizeof connector);
+            chooseConnector(state.module, caller, connector, sizeof connector);
             m.finishUsers();
         };
 

@@ -251,23 +251,24 @@ TEST(RequestChecks, TheCitationAndTheSearchRequest)
         Seen seen;
         std::string fieldLeft;
         const int control = row.search ? kSearchRequest : kCitation;
-        const Outcome out =
-            runChecksDialog([&](LibraryState& s, HWND d,
-                                SessionRecord& r) { return requestCheck(s, d, control, row.force, r, row.search); },
-                            [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
-                                // Nobody can type a vertical tab: it comes with a request text
-                                // the caller handed over.
-                                if (row.typed.find('\v') != std::string::npos) {
-                                    SetDlgItemText(dialog, control, row.typed.c_str());
-                                    steps.click(dialog, kRunCheck);
-                                    seen.status = steps.text(dialog, kStatus);
-                                    seen.focus = steps.focusedControl(dialog);
-                                } else {
-                                    seen = typeAndCheck(steps, dialog, {{control, row.typed}}, false);
-                                }
-                                fieldLeft = steps.text(dialog, control);
-                            },
-                            [&](LibraryState& s) { s.session.record->functionCode = row.functionCode; });
+        const Outcome out = runChecksDialog(
+            [&](LibraryState& s, HWND d, SessionRecord& r) {
+                return requestCheck(s.module, s.monitor, s.session, d, control, row.force, r, row.search);
+            },
+            [&](ScriptedUser&, DialogSteps& steps, HWND dialog) {
+                // Nobody can type a vertical tab: it comes with a request text
+                // the caller handed over.
+                if (row.typed.find('\v') != std::string::npos) {
+                    SetDlgItemText(dialog, control, row.typed.c_str());
+                    steps.click(dialog, kRunCheck);
+                    seen.status = steps.text(dialog, kStatus);
+                    seen.focus = steps.focusedControl(dialog);
+                } else {
+                    seen = typeAndCheck(steps, dialog, {{control, row.typed}}, false);
+                }
+                fieldLeft = steps.text(dialog, control);
+            },
+            [&](LibraryState& s) { s.session.record->functionCode = row.functionCode; });
         ASSERT_EQ(out.results.size(), 1u);
         EXPECT_EQ(out.results[0], row.passes);
         EXPECT_EQ(seen.status, row.status);
@@ -338,7 +339,10 @@ TEST(ClientMaskCheck, TheOptionsDialogsMaskCheckShowsTheBrokenRule)
         m.answerBoxes(boxesExpected);
         std::vector<std::string> expectedBoxes;
         for (const Row& row : rows) {
-            EXPECT_EQ(checkClientMask(lib.state(), row.mask.c_str(), row.show), row.result) << "mask " << row.mask;
+            EXPECT_EQ(checkClientMask(lib.state().module, lib.state().monitor, lib.state().session, row.mask.c_str(),
+                                      row.show),
+                      row.result)
+                << "mask " << row.mask;
             if (!row.box.empty())
                 expectedBoxes.push_back(row.box);
         }
@@ -361,11 +365,11 @@ TEST(ClientDelivery, ANonEmptyTextReplacesTheClient)
         ASSERT_TRUE(createSessionRecord(state.session, caller));
         SessionRecord& session = *state.session.record;
         ASSERT_TRUE(replaceSessionText(session, SessionText::Client, "Smith v. Jones"));
-        deliverClient(state, session, "");
+        deliverClient(session, "");
         EXPECT_STREQ(session.clientText, "Smith v. Jones");
-        deliverClient(state, session, nullptr);
+        deliverClient(session, nullptr);
         EXPECT_STREQ(session.clientText, "Smith v. Jones");
-        deliverClient(state, session, "1234-5678");
+        deliverClient(session, "1234-5678");
         EXPECT_STREQ(session.clientText, "1234-5678");
         freeSession(state.session);
         DestroyWindow(caller);
@@ -395,7 +399,10 @@ TEST(ClientMaskMatch, TheMessagesAreJoinedAndCutAt300Characters)
         std::vector<std::string> expected;
         for (const Row& row : rows) {
             std::string mask = row.mask;
-            EXPECT_EQ(matchClient(lib.state(), row.client.c_str(), mask.data()), row.result) << row.client;
+            EXPECT_EQ(matchClient(lib.state().module, lib.state().monitor, lib.state().session, row.client.c_str(),
+                                  mask.data()),
+                      row.result)
+                << row.client;
             if (!row.box.empty())
                 expected.push_back(row.box.substr(0, 300));
         }

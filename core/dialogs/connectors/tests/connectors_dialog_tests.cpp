@@ -41,7 +41,7 @@ Chosen runConnectorsDialog(QuiraVkMachine& m, const std::function<void(ScriptedU
         });
         char connector[kTextBytes];
         std::strcpy(connector, "untouched");
-        chosen.result = chooseConnector(lib.state(), caller, connector, sizeof connector);
+        chosen.result = chooseConnector(lib.state().module, caller, connector, sizeof connector);
         chosen.connector = connector;
         m.finishUsers();
         DestroyWindow(caller);

@@ -138,7 +138,7 @@ TEST(InputHooks, GoWhenTheSessionEnds)
         ASSERT_TRUE(createSessionRecord(state.session, dialog.window));
         state.session.record->dialogWindow = dialog.window;
         installInputHooks(state.module, state.monitor, *state.session.record);
-        ASSERT_TRUE(openProgressWindow(state));
+        ASSERT_TRUE(openProgressWindow(state.module, state.session, state.call, state.monitor));
         EXPECT_NE(state.monitor.escHook, 0u) << "the progress window opens with its Esc hook";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooksBefore + 3);
         endSession(state);
@@ -157,7 +157,7 @@ TEST(EscHook, EscInTheProgressWindowCancelsLikeItsButton)
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         const int hooksBefore = m.machine.accounting().live(platform::Counted::Hook);
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(openProgressWindow(state));
+        ASSERT_TRUE(openProgressWindow(state.module, state.session, state.call, state.monitor));
         const HWND progress = state.call.progressWindow;
         ASSERT_NE(state.monitor.escHook, 0u);
         EXPECT_TRUE(state.monitor.animating);
@@ -217,7 +217,7 @@ TEST(EscHook, AnswersEachKeyAsTheProgressWindowNeeds)
         LibraryState& state = lib.state();
         const HWND caller = makeCallerWindow("Microsoft Word - Brief.doc");
         ASSERT_TRUE(createSessionRecord(state.session, caller));
-        ASSERT_TRUE(openProgressWindow(state));
+        ASSERT_TRUE(openProgressWindow(state.module, state.session, state.call, state.monitor));
         for (const auto& row : rows) {
             state.call.cancelRequested = false;
             EXPECT_EQ(QUIRASTATKEYHOOKPROC(row.code, row.key, row.flags), row.answer) << row.name;
@@ -279,7 +279,7 @@ TEST(HookProcedures, PassNegativeCodesOnAndAnswerTheRestThemselves)
         ASSERT_TRUE(createSessionRecord(state.session, dialog.window));
         state.session.record->dialogWindow = dialog.window;
         installInputHooks(state.module, state.monitor, *state.session.record);
-        ASSERT_TRUE(openProgressWindow(state));
+        ASSERT_TRUE(openProgressWindow(state.module, state.session, state.call, state.monitor));
         ASSERT_TRUE(inputHooksInstalled(state.monitor));
         ASSERT_NE(state.monitor.escHook, 0u);
         auto& older = m.machine.service<OlderHookCalls>();

@@ -73,7 +73,7 @@ TEST(BusyIcons, TheResearchDialogShowsTheHourglassAndKeepsAboutThenTheProgressWi
 
         // The research dialog closed, the retrieval's progress window blinks.
         session.dialogWindow = 0;
-        ASSERT_TRUE(openProgressWindow(state));
+        ASSERT_TRUE(openProgressWindow(state.module, state.session, state.call, state.monitor));
         const HWND progress = state.call.progressWindow;
         EXPECT_EQ(iconsPerTick(state, progress, 3), (std::vector<std::string>{"on", "off", "on"}));
 

@@ -46,7 +46,7 @@ TEST_F(MonitorWithClient, AnEndedSessionLeavesNothingOfTheMonitorBehind)
         // The research dialog closes; the retrieval's progress window opens.
         session.dialogWindow = 0;
         DestroyWindow(dialog);
-        ASSERT_TRUE(openProgressWindow(state));
+        ASSERT_TRUE(openProgressWindow(state.module, state.session, state.call, state.monitor));
         pumpFor(state, 2 * kSessionClockPeriodMs);
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Hook), hooks + 3) << "input hooks and Esc hook";
         EXPECT_EQ(m.machine.accounting().live(platform::Counted::Timer), timers + 1);
