@@ -38,10 +38,10 @@ namespace core::check {
 
 namespace {
 
-constexpr UINT kHeadlineString = 4001;
-constexpr UINT kNoCitationsString = 4002;
-constexpr UINT kReportNameString = 4003;
-constexpr UINT kHtmlUnwritableString = 4004;
+constexpr UINT kHeadlineString = IDS_CHECK_HEADLINE;
+constexpr UINT kNoCitationsString = IDS_CHECK_NO_CITATIONS;
+constexpr UINT kReportNameString = IDS_CHECK_REPORT_NAME;
+constexpr UINT kHtmlUnwritableString = IDS_CHECK_HTML_UNWRITABLE;
 constexpr UINT kFirstHistoryEntry = 500;
 constexpr UINT kFirstTreatmentEntry = 520;
 

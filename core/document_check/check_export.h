@@ -13,6 +13,8 @@
 // of it is left.
 #pragma once
 
+#include "core/resources/dialog_ids.h"
+
 #include "platform/kernel/types.h"
 
 #include <cstdint>
@@ -31,8 +33,8 @@ inline constexpr int16_t kCheckNoCitations = 4;  // the text names no citation; 
 // Options, bits of the fourth argument.
 inline constexpr int16_t kCheckCaseNames = 1;  // QUIRASEE names each case
 
-inline constexpr WORD kCheckProgressDialog = 4000;
-inline constexpr int kCheckHeadlineControl = 4001;
+inline constexpr WORD kCheckProgressDialog = IDD_CHECK_PROGRESS;
+inline constexpr int kCheckHeadlineControl = IDC_CHECK_HEADLINE;
 
 }  // namespace core::check
 

@@ -6,6 +6,7 @@ extern const std::string_view kSignOnStringsHeader;
 extern const std::string_view kSubmissionStringsHeader;
 extern const std::string_view kCheckStringsHeader;
 extern const std::string_view kSavedSearchIdsHeader;
+extern const std::string_view kDialogIdsHeader;
 
 namespace core {
 
@@ -18,6 +19,7 @@ const std::map<std::string, std::string_view>& quiraVkResourceHeaders()
         {"core/submission/submission_strings.h", kSubmissionStringsHeader},
         {"core/dialogs/checks/check_strings.h", kCheckStringsHeader},
         {"core/dialogs/saved/saved_search_ids.h", kSavedSearchIdsHeader},
+        {"core/resources/dialog_ids.h", kDialogIdsHeader},
     };
     return headers;
 }

@@ -8,7 +8,7 @@
 #define IDS_CORRECT_FILE 339
 #define IDS_FOR_SELECTED_LIBRARY 340
 #define IDS_REFUSAL_PROMPT 341
-#define IDS_PERFORMING_SEARCH 342
+#define IDS_SUBMISSION_PERFORMING_SEARCH 342
 #define IDS_LIBRARY_LIST 396
 #define IDS_FILE_LIST 397
 #define IDS_COMMUNICATION_ERROR 1031
@@ -28,7 +28,7 @@ inline constexpr UINT kNotACorrect = IDS_NOT_A_CORRECT;                       //
 inline constexpr UINT kCorrectFile = IDS_CORRECT_FILE;                        // "correct file"
 inline constexpr UINT kForSelectedLibrary = IDS_FOR_SELECTED_LIBRARY;         // "%Fs for the selected library (%Fs)."
 inline constexpr UINT kRefusalPrompt = IDS_REFUSAL_PROMPT;                    // the Abort/Retry/Ignore prompt
-inline constexpr UINT kPerformingSearch = IDS_PERFORMING_SEARCH;              // "%Fs: Performing Search..."
+inline constexpr UINT kPerformingSearch = IDS_SUBMISSION_PERFORMING_SEARCH;   // "%Fs: Performing Search..."
 inline constexpr UINT kLibraryList = IDS_LIBRARY_LIST;                        // "LIBRARIES -- PAGE 1"
 inline constexpr UINT kFileList = IDS_FILE_LIST;                              // "FILES - PAGE 1"
 inline constexpr UINT kCommunicationError = IDS_COMMUNICATION_ERROR;          // "Error Communicating with QUIRA-MERVA."

@@ -1,14 +1,15 @@
-// The about box (dialog 2001) and the help of the research dialog: the help
+// The about box and the help of the research dialog: the help
 // file, the help contexts, and the F1 hook that presses Help in the research
 // dialog and in every dialog it opens.
 #pragma once
 
+#include "core/resources/dialog_ids.h"
 #include "core/session/library_state.h"
 #include "platform/user/user_types.h"
 
-inline constexpr WORD kAboutDialog = 2001;
+inline constexpr WORD kAboutDialog = IDD_ABOUT;
 // The Help button of every dialog of the library; F1 presses it.
-inline constexpr int kHelpButton = 1002;
+inline constexpr int kHelpButton = IDC_HELP_BUTTON;
 
 extern "C" {
 

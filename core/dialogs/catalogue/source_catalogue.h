@@ -8,13 +8,14 @@
 // opened without a title, the dialog also shows and keeps AutoAddSource.
 #pragma once
 
+#include "core/resources/dialog_ids.h"
 #include "core/session/library_state.h"
 
 #include <string>
 
 namespace core::catalogue {
 
-inline constexpr WORD kSourceCatalogueDialog = 128;
+inline constexpr WORD kSourceCatalogueDialog = IDD_SOURCE_CATALOGUE;
 
 // The catalogue: only read, named without a directory so the profile
 // functions find it in the Windows directory.
@@ -22,14 +23,14 @@ inline constexpr const char kCatalogueFile[] = "quirasrc.ini";
 inline constexpr const char kCategoryTypeSection[] = "Category Type";
 
 namespace control {
-inline constexpr int kSourceText = 1004;
-inline constexpr int kAddToFavourites = 1077;
-inline constexpr int kCategoryTypes = 1071;
-inline constexpr int kCategories = 1072;
-inline constexpr int kSources = 1073;
-inline constexpr int kSourceHint = 1074;
-inline constexpr int kListsHint = 1075;
-inline constexpr int kCatalogueNote = 1076;
+inline constexpr int kSourceText = IDC_CATALOGUE_SOURCE;
+inline constexpr int kAddToFavourites = IDC_CATALOGUE_ADD_TO_FAVOURITES;
+inline constexpr int kCategoryTypes = IDC_CATALOGUE_CATEGORY_TYPES;
+inline constexpr int kCategories = IDC_CATALOGUE_CATEGORIES;
+inline constexpr int kSources = IDC_CATALOGUE_SOURCES;
+inline constexpr int kSourceHint = IDC_CATALOGUE_SOURCE_HINT;
+inline constexpr int kListsHint = IDC_CATALOGUE_LISTS_HINT;
+inline constexpr int kCatalogueNote = IDC_CATALOGUE_NOTE;
 }  // namespace control
 
 // The title the Options dialog gives the catalogue.

@@ -2,13 +2,14 @@
 // display text from a list of history codes and a list of treatments.
 #pragma once
 
+#include "core/resources/dialog_ids.h"
 #include "core/session/library_state.h"
 
-inline constexpr WORD kDisplayDefinitionDialog = 1200;
-inline constexpr int kHistoryList = 1202;
-inline constexpr int kTreatmentList = 1203;
-inline constexpr int kClearButton = 1204;
-inline constexpr int kSelectNegativeButton = 1012;
+inline constexpr WORD kDisplayDefinitionDialog = IDD_DISPLAY_DEFINITION;
+inline constexpr int kHistoryList = IDC_DEFINITION_HISTORY;
+inline constexpr int kTreatmentList = IDC_DEFINITION_TREATMENTS;
+inline constexpr int kClearButton = IDC_DEFINITION_CLEAR;
+inline constexpr int kSelectNegativeButton = IDC_DEFINITION_SELECT_NEGATIVE;
 
 extern "C" {
 
