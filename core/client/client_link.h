@@ -27,6 +27,10 @@ inline constexpr uint32_t kReadyWaitSeconds = 600;
 // Mode of execute: 0 sends only; 1 and 2 also wait for READY.
 enum class ExecuteMode : int { SendOnly = 0, WaitForReady = 1, WaitForReadyQuiet = 2 };
 
+// Every step here takes the whole LibraryState: it uses the link, the
+// module, the running call's cancel, the session slot's message pump, the
+// monitor's error box and the configured time-out.
+
 // Makes the session's conversation; on a first refusal asks whether to
 // restart the research client and, on Yes, restarts it and tries once more.
 bool connect(LibraryState& state, SessionRecord& session);

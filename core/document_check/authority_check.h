@@ -32,6 +32,7 @@ struct AuthorityResult {
     std::string caseName;
 };
 
+// Takes the whole LibraryState: it starts a service and reads every screen of it.
 AuthorityResult checkAuthority(LibraryState& state, SessionRecord& session, const std::string& citation,
                                bool wantCaseName);
 

@@ -16,6 +16,7 @@ enum class EndingBy { Call, LibraryExit };
 // research client is emptied there, its conversation with the research
 // client ends, DDE is uninitialised, and its blocks and the record are
 // freed.
+// Takes the whole LibraryState: a session's end undoes every part of it.
 void endSession(LibraryState& state, EndingBy by = EndingBy::Call);
 
 // Removes the Esc hook, destroys the session's progress window, if it has

@@ -20,6 +20,7 @@
 namespace core {
 
 // The library's initialisation; non-zero when it loaded.
+// Takes the whole LibraryState: loading makes every part and unloading frees it.
 BOOL startLibrary(LibraryState& state, HINSTANCE instance);
 // The library's exit procedure.
 void stopLibrary(LibraryState& state);

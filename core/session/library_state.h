@@ -6,6 +6,22 @@
 // several tasks (each caller application's macros), and every wait inside
 // a call dispatches messages, so another application may call in while a
 // call runs. `call.busy` is the only guard (see session_entry.h).
+//
+// Code that needs some parts takes those parts. These keep the whole state,
+// because they really use most of it:
+// - startLibrary, stopLibrary: make and free every part.
+// - prepareSession, endSession: a session's entry and end (the running call,
+//   the client link, the monitor, the session slot, the configuration).
+// - openResearchDialog, ResearchDialog: the research dialog's procedure,
+//   which checks, saves and runs searches and services.
+// - startService, startCitationRetrieval, retrieveScreen, submitSearch,
+//   checkAuthority and the whole-document check: service flows that sign
+//   on, retrieve, and deliver or tally what they found.
+// - The conversation with the research client (client_link.h): each step
+//   uses the link, the module, the running call's cancel, the session slot's
+//   message pump, the monitor's error box and the configured time-out. The
+//   steps built on it (sign-on, services, retrieval, pricing, submission,
+//   the monitor's screen text) take the whole state for that reason.
 #pragma once
 
 #include "core/client/client_link_state.h"

@@ -24,6 +24,7 @@ void finishSessionCall(RunningCall& call);
 // a running research client's link checked and the periodic timer
 // started. False after the failing step's message; the caller then ends
 // the session.
+// Takes the whole LibraryState: the entry of a session sets up every part of it.
 bool prepareSession(LibraryState& state, HWND caller, const char* request, const char* client, const char* callerTitle);
 
 }  // namespace core

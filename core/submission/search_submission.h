@@ -18,6 +18,7 @@ enum class SubmitResult : int { Sent = 0, Failed = 1, Retry = 2 };
 // to switch to the research client. Failed after the messages were shown
 // (none when the user gave up at the refusal prompt or cancelled). Retry:
 // the research dialog stays open with its fields as typed.
+// Takes the whole LibraryState: a search signs on, chooses its source and runs.
 SubmitResult submitSearch(LibraryState& state, SessionRecord& session);
 
 // The research dialog's results for the Update search.

@@ -13,6 +13,7 @@ inline constexpr int kRetrievalFailed = 2;
 // Called by the research dialog once the citation field checks passed and
 // functionCode and serviceMask are set. Answers kRetrievalReady or
 // kRetrievalFailed; the dialog ends with that result.
+// Takes the whole LibraryState: it runs the chosen services one after another.
 int startCitationRetrieval(LibraryState& state, SessionRecord& session);
 
 }  // namespace core

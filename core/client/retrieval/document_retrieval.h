@@ -20,6 +20,7 @@ inline constexpr int kFoundNothingScreenLimit = 10;
 // function and no cancel: 3, 4 or 5 with a screen on the clipboard; 2 when
 // all chosen services are done (the wrap-up has run); 0 cancelled; -1 a
 // failure. The caller destroys the progress window on answers below 3.
+// Takes the whole LibraryState: it retrieves, delivers and starts the next service.
 int16_t retrieveScreen(LibraryState& state, SessionRecord& session);
 
 // The chosen service that follows `functionCode` in the order 1, 2, 4, 8,

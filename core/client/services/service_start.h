@@ -16,6 +16,7 @@ namespace core {
 // A caller that has signed on itself for a run of services (the
 // whole-document check) skips the sign-on of each start.
 enum class SignOnStep { Run, AlreadyOnline };
+// Takes the whole LibraryState: a service flow signs on, retrieves and delivers.
 bool startService(LibraryState& state, SessionRecord& session, SignOnStep signOnStep = SignOnStep::Run);
 
 }  // namespace core

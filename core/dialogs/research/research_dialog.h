@@ -54,6 +54,8 @@ inline constexpr const char kLibraryCaption[] = "QUIRA-VK.DLL";
 inline constexpr const char kDialogCaption[] = "QUIRA-MERVA Tessaline";
 
 // Runs the dialog for the session and answers its result code.
+// Takes the whole LibraryState: the dialog's procedure checks, saves and runs
+// searches and services, which use every part of a session.
 int16_t openResearchDialog(LibraryState& state, SessionRecord& session, int16_t openingArgument);
 
 class ResearchDialog : public afx::Dialog {
