@@ -1,6 +1,8 @@
 // The Options dialog's template, its controls and its pages.
 #pragma once
 
+#include "core/dialogs/options/options_ids.h"
+
 #include "platform/kernel/types.h"
 
 #include <array>
@@ -8,52 +10,52 @@
 
 namespace core::options {
 
-inline constexpr WORD kOptionsDialogTemplate = 104;
-inline constexpr UINT kDeleteQuestion = 1204;  // "Are you sure you want to delete %s?"
+inline constexpr WORD kOptionsDialogTemplate = IDD_OPTIONS;
+inline constexpr UINT kDeleteQuestion = IDS_OPT_DELETE_QUESTION;  // "Are you sure you want to delete %s?"
 
 namespace id {
-inline constexpr int kTabBorder = 1000;
-inline constexpr int kTabs = 1001;
-inline constexpr int kHelp = 1002;
+inline constexpr int kTabBorder = IDC_OPT_TAB_BORDER;
+inline constexpr int kTabs = IDC_OPT_TABS;
+inline constexpr int kHelp = IDC_HELP_BUTTON;
 // General.
-inline constexpr int kSearchTypeGroup = 1500;
-inline constexpr int kFirstSearchType = 1027;  // Citation; Get, Boolean, PROSA, QUIRACITE follow
-inline constexpr int kLastSearchType = 1031;
-inline constexpr int kMaskLabel = 1126;
-inline constexpr int kMask = 1121;
-inline constexpr int kLogoffGroup = 1127;
-inline constexpr int kLogoffAfter = 1128;
-inline constexpr int kTimeout = 1004;
-inline constexpr int kTimeoutArrows = 1026;
-inline constexpr int kLogoffMinutes = 1129;
-inline constexpr int kShowToolbar = 1124;
+inline constexpr int kSearchTypeGroup = IDC_OPT_SEARCH_TYPE_GROUP;
+inline constexpr int kFirstSearchType = IDC_OPT_CITATION;  // Get, Boolean, PROSA, QUIRACITE follow
+inline constexpr int kLastSearchType = IDC_OPT_QUIRACITE;
+inline constexpr int kMaskLabel = IDC_OPT_MASK_LABEL;
+inline constexpr int kMask = IDC_OPT_MASK;
+inline constexpr int kLogoffGroup = IDC_OPT_LOGOFF_GROUP;
+inline constexpr int kLogoffAfter = IDC_OPT_LOGOFF_AFTER;
+inline constexpr int kTimeout = IDC_OPT_TIMEOUT;
+inline constexpr int kTimeoutArrows = IDC_OPT_TIMEOUT_ARROWS;
+inline constexpr int kLogoffMinutes = IDC_OPT_LOGOFF_MINUTES;
+inline constexpr int kShowToolbar = IDC_OPT_SHOW_TOOLBAR;
 // Citations.
-inline constexpr int kDownloadSizeGroup = 1322;
-inline constexpr int kWarnIfOver = 1323;
-inline constexpr int kPageThreshold = 1306;
-inline constexpr int kPageThresholdArrows = 1200;
-inline constexpr int kScreens = 1324;
-inline constexpr int kRiruVivaGroup = 1325;
-inline constexpr int kOutline = 1302;
-inline constexpr int kParagraph = 1418;
-inline constexpr int kSelectiveDisplayGroup = 1326;
-inline constexpr int kSelectiveDisplay = 1307;
-inline constexpr int kClear = 1304;
-inline constexpr int kDefine = 1305;
-inline constexpr int kUseThisSetting = 1035;
-inline constexpr int kUseLastSetting = 1036;
+inline constexpr int kDownloadSizeGroup = IDC_OPT_DOWNLOAD_SIZE_GROUP;
+inline constexpr int kWarnIfOver = IDC_OPT_WARN_IF_OVER;
+inline constexpr int kPageThreshold = IDC_OPT_PAGE_THRESHOLD;
+inline constexpr int kPageThresholdArrows = IDC_OPT_PAGE_THRESHOLD_ARROWS;
+inline constexpr int kScreens = IDC_OPT_SCREENS;
+inline constexpr int kRiruVivaGroup = IDC_OPT_RIRU_VIVA_GROUP;
+inline constexpr int kOutline = IDC_OPT_OUTLINE;
+inline constexpr int kParagraph = IDC_OPT_PARAGRAPH;
+inline constexpr int kSelectiveDisplayGroup = IDC_OPT_SELECTIVE_DISPLAY_GROUP;
+inline constexpr int kSelectiveDisplay = IDC_OPT_SELECTIVE_DISPLAY;
+inline constexpr int kClear = IDC_OPT_CLEAR;
+inline constexpr int kDefine = IDC_OPT_DEFINE;
+inline constexpr int kUseThisSetting = IDC_OPT_USE_THIS_SETTING;
+inline constexpr int kUseLastSetting = IDC_OPT_USE_LAST_SETTING;
 // Sources.
-inline constexpr int kFavouritesLabel = 1219;
-inline constexpr int kFavourites = 1218;
-inline constexpr int kAdd = 1217;
-inline constexpr int kDelete = 1216;
+inline constexpr int kFavouritesLabel = IDC_OPT_FAVOURITES_LABEL;
+inline constexpr int kFavourites = IDC_OPT_FAVOURITES;
+inline constexpr int kAdd = IDC_OPT_ADD;
+inline constexpr int kDelete = IDC_OPT_DELETE;
 // Save/Download.
-inline constexpr int kSaveSearchesGroup = 1421;
-inline constexpr int kSaveAutomatically = 1413;
-inline constexpr int kSaveAsk = 1414;
-inline constexpr int kSaveNever = 1415;
-inline constexpr int kDownloadAppGroup = 1422;
-inline constexpr int kDownloadApp = 1416;
+inline constexpr int kSaveSearchesGroup = IDC_OPT_SAVE_SEARCHES_GROUP;
+inline constexpr int kSaveAutomatically = IDC_OPT_SAVE_AUTOMATICALLY;
+inline constexpr int kSaveAsk = IDC_OPT_SAVE_ASK;
+inline constexpr int kSaveNever = IDC_OPT_SAVE_NEVER;
+inline constexpr int kDownloadAppGroup = IDC_OPT_DOWNLOAD_APP_GROUP;
+inline constexpr int kDownloadApp = IDC_OPT_DOWNLOAD_APP;
 }  // namespace id
 
 struct OptionsPageInfo {
@@ -63,20 +65,10 @@ struct OptionsPageInfo {
     std::span<const int> controls;
 };
 
-inline constexpr int kGeneralControls[] = {id::kMask,
-                                           id::kMaskLabel,
-                                           id::kLogoffGroup,
-                                           id::kLogoffAfter,
-                                           id::kLogoffMinutes,
-                                           id::kTimeout,
-                                           id::kTimeoutArrows,
-                                           id::kSearchTypeGroup,
-                                           1030,
-                                           1029,
-                                           1027,
-                                           1031,
-                                           1028,
-                                           id::kShowToolbar};
+inline constexpr int kGeneralControls[] = {
+    id::kMask,        id::kMaskLabel,     id::kLogoffGroup,     id::kLogoffAfter, id::kLogoffMinutes,
+    id::kTimeout,     id::kTimeoutArrows, id::kSearchTypeGroup, IDC_OPT_PROSA,    IDC_OPT_BOOLEAN,
+    IDC_OPT_CITATION, IDC_OPT_QUIRACITE,  IDC_OPT_GET,          id::kShowToolbar};
 inline constexpr int kCitationControls[] = {
     id::kOutline,           id::kParagraph,           id::kSelectiveDisplay,      id::kClear,         id::kDefine,
     id::kDownloadSizeGroup, id::kRiruVivaGroup,       id::kSelectiveDisplayGroup, id::kWarnIfOver,    id::kScreens,
