@@ -17,6 +17,7 @@
 // - startService, startCitationRetrieval, retrieveScreen, submitSearch,
 //   checkAuthority and the whole-document check: service flows that sign
 //   on, retrieve, and deliver or tally what they found.
+// - collectRetrieval: the delivery's loop over QUIRADATA, screen by screen.
 // - The conversation with the research client (client_link.h): each step
 //   uses the link, the module, the running call's cancel, the session slot's
 //   message pump, the monitor's error box and the configured time-out. The

@@ -5,18 +5,20 @@
 
 namespace core {
 
-ClientDrivingScope::ClientDrivingScope(LibraryState& state, SessionRecord& session) : state_(state)
+ClientDrivingScope::ClientDrivingScope(HINSTANCE module, RunningCall& call, MonitorState& monitor,
+                                       SessionRecord& session)
+    : monitor_(monitor)
 {
     // From now on the periodic status poll stays off: it would run inside
     // the submission's own waits.
-    state.call.operationStarted = true;
+    call.operationStarted = true;
     previousCursor_ = SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
-    installInputHooks(state.module, state.monitor, session);
+    installInputHooks(module, monitor, session);
 }
 
 ClientDrivingScope::~ClientDrivingScope()
 {
-    removeInputHooks(state_.monitor);
+    removeInputHooks(monitor_);
     SetCursor(previousCursor_);
 }
 

@@ -10,13 +10,13 @@ namespace core {
 
 class ClientDrivingScope {
 public:
-    ClientDrivingScope(LibraryState& state, SessionRecord& session);
+    ClientDrivingScope(HINSTANCE module, RunningCall& call, MonitorState& monitor, SessionRecord& session);
     ~ClientDrivingScope();
     ClientDrivingScope(const ClientDrivingScope&) = delete;
     ClientDrivingScope& operator=(const ClientDrivingScope&) = delete;
 
 private:
-    LibraryState& state_;
+    MonitorState& monitor_;
     HCURSOR previousCursor_;
 };
 

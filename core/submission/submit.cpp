@@ -33,7 +33,7 @@ SubmitResult submitSearch(LibraryState& state, SessionRecord& session)
 {
     if (session.searchBlock == nullptr)
         return SubmitResult::Failed;
-    ClientDrivingScope driving(state, session);
+    ClientDrivingScope driving(state.module, state.call, state.monitor, session);
     // Sign-on has told the user why it failed.
     if (!signOn(state, session))
         return SubmitResult::Failed;

@@ -24,7 +24,7 @@ void submitUpdateSearch(LibraryState& state, SessionRecord& session)
 {
     int result = kUpdateFailed;
     if (session.searchBlock != nullptr) {
-        ClientDrivingScope driving(state, session);
+        ClientDrivingScope driving(state.module, state.call, state.monitor, session);
         // Sign-on has told the user why it failed.
         if (signOn(state, session))
             result = sendUpdateSearch(state, session);

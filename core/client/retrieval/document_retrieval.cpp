@@ -100,7 +100,7 @@ int16_t Retrieval::run()
                     return kDataFailed;
                 f.appendMode = 1;
             } else if (session_.progressWindow == 0 && state_.call.ownProgressWindow) {
-                openRetrievalProgress(state_, session_);
+                openRetrievalProgress(state_.module, state_.session, state_.call, state_.monitor, session_);
             }
             if (askPages) {
                 const PagesOutcome outcome = runPagesDialog(state_, session_);

@@ -7,18 +7,19 @@
 
 namespace core {
 
-bool openRetrievalProgress(LibraryState& state, SessionRecord& session)
+bool openRetrievalProgress(HINSTANCE module, SessionSlot& slot, RunningCall& call, MonitorState& monitor,
+                           SessionRecord& session)
 {
     if (session.progressWindow != 0)
         return true;
-    if (!openProgressWindow(state.module, state.session, state.call, state.monitor))
+    if (!openProgressWindow(module, slot, call, monitor))
         return false;
-    installEscHook(state.module, state.monitor, session);
+    installEscHook(module, monitor, session);
     if (session.flow && session.texts) {
         const ServiceFlow& flow = *session.flow;
-        setStatusLine(state.module, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
+        setStatusLine(module, session, strings::kRetrievingPage, static_cast<const char*>(session.texts->title),
                       flow.currentDocument, flow.screensDone + 1, flow.screenCount);
-        showStatusLine(state.module, state.session, session);
+        showStatusLine(module, slot, session);
     }
     return true;
 }

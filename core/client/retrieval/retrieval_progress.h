@@ -9,6 +9,7 @@
 namespace core {
 
 // Nothing when the session already has one. False when it cannot be made.
-bool openRetrievalProgress(LibraryState& state, SessionRecord& session);
+bool openRetrievalProgress(HINSTANCE module, SessionSlot& slot, RunningCall& call, MonitorState& monitor,
+                           SessionRecord& session);
 
 }  // namespace core

@@ -82,7 +82,7 @@ int16_t collectRetrieval(LibraryState& state, DeliveryList& list)
                 return kDataCancelled;  // the item goes, and its file with it
             list.add(std::move(item));
             if (SessionRecord* still = state.session.record)
-                openRetrievalProgress(state, *still);
+                openRetrievalProgress(state.module, state.session, state.call, state.monitor, *still);
             appendClipboardText(caller, list.last());
             break;
         }

@@ -16,6 +16,8 @@ inline constexpr const char kDocumentNameJoin[] = " - Document ";
 // The collection's end: QUIRADATA's last answer (-1, 0, 1 or 2), 0 when
 // the user cancelled a file choice or there is no session, -1 when a
 // temporary file could not be made.
+// Takes the whole LibraryState: it runs QUIRADATA for every screen and
+// delivers what each answer brings.
 int16_t collectRetrieval(LibraryState& state, DeliveryList& list);
 
 }  // namespace core::delivery

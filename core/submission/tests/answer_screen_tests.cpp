@@ -93,7 +93,7 @@ TEST(ClientDriving, TheWaitCursorShowsWhileTheClientIsDrivenAndTheOldOneComesBac
         SetCursor(arrow);
         state.call.operationStarted = false;
         {
-            ClientDrivingScope driving(state, *state.session.record);
+            ClientDrivingScope driving(state.module, state.call, state.monitor, *state.session.record);
             EXPECT_TRUE(state.call.operationStarted);
             EXPECT_EQ(GetCursor(), LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
         }
