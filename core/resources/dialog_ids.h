@@ -41,3 +41,32 @@
 #define IDS_CHECK_NO_CITATIONS 4002
 #define IDS_CHECK_REPORT_NAME 4003
 #define IDS_CHECK_HTML_UNWRITABLE 4004  // "%Fs": the report's path
+
+// The progress window (quira-vk.rc): the message, Cancel and the busy icons,
+// shared with the document check's progress window. The message is also
+// the research dialog's status line.
+#define IDD_PROGRESS 300
+#define IDC_PROGRESS_MESSAGE 101
+#define IDC_PROGRESS_CANCEL 301
+#define IDC_BUSY_ICON_ON 1039
+#define IDC_BUSY_ICON_OFF 1040
+
+// "Logon" (signon.rc).
+#define IDD_LOGON 101
+#define IDC_LOGON_ID 102
+
+// The pages dialog (retrieval.rc).
+#define IDD_PAGES 500
+#define IDC_PAGES_TITLE 501
+#define IDC_PAGES_DOCUMENT 502
+#define IDC_PAGES_SCREENS 503
+#define IDC_PAGES_NUMBER 504
+#define IDC_PAGES_SKIP 505
+#define IDC_PAGES_TARGET 1004
+#define IDC_PAGES_NEW_TARGET 1036
+#define IDC_PAGES_APPEND 1037
+#define IDC_PAGES_ARROWS 1038
+
+// "PREFERRED PRICING OPTIONS" (pricing.rc).
+#define IDD_PRICING 1100
+#define IDC_PRICING_OPTIONS 1101

@@ -7,13 +7,14 @@
 // destroyed (at the latest when the session ends).
 #pragma once
 
+#include "core/resources/dialog_ids.h"
 #include "core/session/library_state.h"
 #include "platform/user/user_types.h"
 
-inline constexpr WORD kProgressDialog = 300;
-inline constexpr int kProgressCancelButton = 301;
-inline constexpr int kBusyIconOn = 1039;
-inline constexpr int kBusyIconOff = 1040;
+inline constexpr WORD kProgressDialog = IDD_PROGRESS;
+inline constexpr int kProgressCancelButton = IDC_PROGRESS_CANCEL;
+inline constexpr int kBusyIconOn = IDC_BUSY_ICON_ON;
+inline constexpr int kBusyIconOff = IDC_BUSY_ICON_OFF;
 
 // The progress window's dialog procedure: given the three-dimensional look
 // and centred on the screen when it starts; Cancel (301 or the platform's 2) asks the running retrieval to

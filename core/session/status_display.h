@@ -5,12 +5,13 @@
 #pragma once
 
 #include "core/dialogs/research/research_ids.h"
+#include "core/resources/dialog_ids.h"
 #include "core/session/library_state.h"
 
 namespace core {
 
 // Control ids shared by the research dialog and the progress window.
-inline constexpr int kStatusLineControl = 101;
+inline constexpr int kStatusLineControl = IDC_PROGRESS_MESSAGE;
 inline constexpr int kClientOnlineControl = IDC_RES_CLIENT_ONLINE;
 inline constexpr int kClientOpenControl = IDC_RES_CLIENT_OPEN;
 

@@ -3,10 +3,12 @@
 // their order on the screen. There is no Cancel: an option must be chosen.
 #pragma once
 
+#include "core/resources/dialog_ids.h"
+
 #include "platform/kernel/types.h"
 
-inline constexpr WORD kPricingDialog = 1100;
-inline constexpr int kPricingOptionList = 1101;
+inline constexpr WORD kPricingDialog = IDD_PRICING;
+inline constexpr int kPricingOptionList = IDC_PRICING_OPTIONS;
 
 // The dialog procedure; the dialog's parameter is the session record. Ends
 // with the chosen option's number (its position from 1), or with -1 when

@@ -1,23 +1,24 @@
-// The pages dialog (dialog 500): before a document is retrieved the user
+// The pages dialog: before a document is retrieved the user
 // may take fewer of its screens, skip it, or stop the retrieval, and
 // chooses whether it starts a new target or is appended to the current one.
 #pragma once
 
 #include "core/client/service_flow.h"
+#include "core/resources/dialog_ids.h"
 #include "core/session/library_state.h"
 #include "platform/user/user_types.h"
 
-inline constexpr WORD kPagesDialog = 500;
-inline constexpr int kPagesTitle = 501;
-inline constexpr int kPagesDocument = 502;
-inline constexpr int kPagesScreens = 503;
-inline constexpr int kPagesNumber = 504;
-inline constexpr int kPagesSkip = 505;
-inline constexpr int kPagesTarget = 1004;
-inline constexpr int kPagesHelp = 1002;
-inline constexpr int kPagesNewTarget = 1036;
-inline constexpr int kPagesAppend = 1037;
-inline constexpr int kPagesArrows = 1038;
+inline constexpr WORD kPagesDialog = IDD_PAGES;
+inline constexpr int kPagesTitle = IDC_PAGES_TITLE;
+inline constexpr int kPagesDocument = IDC_PAGES_DOCUMENT;
+inline constexpr int kPagesScreens = IDC_PAGES_SCREENS;
+inline constexpr int kPagesNumber = IDC_PAGES_NUMBER;
+inline constexpr int kPagesSkip = IDC_PAGES_SKIP;
+inline constexpr int kPagesTarget = IDC_PAGES_TARGET;
+inline constexpr int kPagesHelp = IDC_HELP_BUTTON;
+inline constexpr int kPagesNewTarget = IDC_PAGES_NEW_TARGET;
+inline constexpr int kPagesAppend = IDC_PAGES_APPEND;
+inline constexpr int kPagesArrows = IDC_PAGES_ARROWS;
 inline constexpr DWORD kPagesHelpContext = 1700;
 
 // What the dialog is given (in a shareable block) and gives back: the

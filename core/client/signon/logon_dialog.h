@@ -3,11 +3,12 @@
 // ID rules; Cancel gives up.
 #pragma once
 
+#include "core/resources/dialog_ids.h"
 #include "core/session/library_state.h"
 #include "platform/kernel/types.h"
 
-inline constexpr WORD kLogonDialog = 101;
-inline constexpr int kLogonIdField = 102;
+inline constexpr WORD kLogonDialog = IDD_LOGON;
+inline constexpr int kLogonIdField = IDC_LOGON_ID;
 
 // The dialog procedure; the dialog's parameter is the 8-byte buffer that
 // receives the ID. Ends with 1 after a valid ID, 2 on Cancel.
