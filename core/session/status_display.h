@@ -4,14 +4,15 @@
 // research client is open and online.
 #pragma once
 
+#include "core/dialogs/research/research_ids.h"
 #include "core/session/library_state.h"
 
 namespace core {
 
 // Control ids shared by the research dialog and the progress window.
 inline constexpr int kStatusLineControl = 101;
-inline constexpr int kClientOnlineControl = 108;
-inline constexpr int kClientOpenControl = 109;
+inline constexpr int kClientOnlineControl = IDC_RES_CLIENT_ONLINE;
+inline constexpr int kClientOpenControl = IDC_RES_CLIENT_OPEN;
 
 enum class Beep { No, Yes };
 
