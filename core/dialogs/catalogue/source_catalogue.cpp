@@ -15,7 +15,7 @@ int chooseSource(LibraryState& state, HWND owner, const std::string& title, std:
         installHelpHook(state.module, state.dialogs);
     int answer = -1;
     {
-        SourceCatalogueDialog dialog(state, owner, title, source);
+        SourceCatalogueDialog dialog(state.module, state.config, state.monitor, state.session, owner, title, source);
         answer = dialog.doModal();
         if (answer == IDOK)
             source = dialog.source();

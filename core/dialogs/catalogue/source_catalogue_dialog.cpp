@@ -29,9 +29,13 @@ bool isComboBox(int list) { return list == control::kCategoryTypes; }
 
 }  // namespace
 
-SourceCatalogueDialog::SourceCatalogueDialog(LibraryState& state, HWND owner, std::string title, std::string source)
-    : afx::Dialog(state.module, kSourceCatalogueDialog, owner),
-      state_(state),
+SourceCatalogueDialog::SourceCatalogueDialog(HINSTANCE module, const config::ConfigState& config, MonitorState& monitor,
+                                             SessionSlot& slot, HWND owner, std::string title, std::string source)
+    : afx::Dialog(module, kSourceCatalogueDialog, owner),
+      module_(module),
+      config_(config),
+      monitor_(monitor),
+      slot_(slot),
       title_(std::move(title)),
       source_(std::move(source))
 {
@@ -42,7 +46,7 @@ SourceCatalogueDialog::SourceCatalogueDialog(LibraryState& state, HWND owner, st
     onCommand(kHelpButton, [this] { onHelp(); });
 }
 
-const char* SourceCatalogueDialog::configFile() const { return configurationFile(state_); }
+const char* SourceCatalogueDialog::configFile() const { return config_.chosenFile(); }
 
 BOOL SourceCatalogueDialog::onInitDialog()
 {
@@ -142,8 +146,7 @@ void SourceCatalogueDialog::onOK()
     if (source_.empty())
         return;
     if (source_.find(' ') != std::string::npos) {
-        showMessage(state_.module, state_.monitor, state_.session, hwnd(), kSpaceInSource, kMessageCaption,
-                    MB_OK | MB_ICONINFORMATION);
+        showMessage(module_, monitor_, slot_, hwnd(), kSpaceInSource, kMessageCaption, MB_OK | MB_ICONINFORMATION);
         return;
     }
     // The first catalogue entry that begins with the source, in any case.

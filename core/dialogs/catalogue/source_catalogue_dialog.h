@@ -16,7 +16,8 @@ namespace core::catalogue {
 
 class SourceCatalogueDialog : public afx::Dialog {
 public:
-    SourceCatalogueDialog(LibraryState& state, HWND owner, std::string title, std::string source);
+    SourceCatalogueDialog(HINSTANCE module, const config::ConfigState& config, MonitorState& monitor, SessionSlot& slot,
+                          HWND owner, std::string title, std::string source);
 
     // The Source field's text; after OK the chosen source (see chooseSource).
     const std::string& source() const { return source_; }
@@ -48,7 +49,10 @@ private:
     void select(int list, int position);
     void showNote(const char* note);
 
-    LibraryState& state_;
+    HINSTANCE module_;
+    const config::ConfigState& config_;
+    MonitorState& monitor_;
+    SessionSlot& slot_;
     std::string title_;
     std::string source_;
     SmallFont noteFont_;

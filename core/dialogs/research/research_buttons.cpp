@@ -88,7 +88,7 @@ void ResearchDialog::onConnectors()
 
 void ResearchDialog::onSearchList()
 {
-    runSearchListStep(state_, session_, hwnd(), false, false);
+    runSearchListStep(state_.module, state_.config, state_.monitor, state_.session, session_, hwnd(), false, false);
     if (IsWindow(hwnd()))
         recomputeRunButtons();
 }

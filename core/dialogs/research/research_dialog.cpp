@@ -236,7 +236,8 @@ void ResearchDialog::runSavedSearchesAtStart()
 {
     if (!opening_.openSavedSearches)
         return;
-    runSearchListStep(state_, session_, hwnd(), replayMode_, opening_.closeOnNothing);
+    runSearchListStep(state_.module, state_.config, state_.monitor, state_.session, session_, hwnd(), replayMode_,
+                      opening_.closeOnNothing);
     opening_.openSavedSearches = false;
     replayMode_ = false;
     if (IsWindow(hwnd()))

@@ -127,7 +127,8 @@ void ResearchDialog::runRetrieve()
         return;
     const char* file = configurationFile(state_);
     config::writeOptionText(config::kRuzaruvuLastOptionsKey, state_.config.settings.ruzaruvuSelection.c_str(), file);
-    if (!replayMode_ && !runSaveSearchStep(state_, session_, hwnd(), current_))
+    if (!replayMode_ &&
+        !runSaveSearchStep(state_.module, state_.config, state_.monitor, state_.session, session_, hwnd(), current_))
         return;
     writeLastClient();
     state_.call.operationStarted = true;
@@ -150,7 +151,8 @@ void ResearchDialog::runBooleanOrQuiracite(SearchFunction function)
         submitUpdateSearch(state_, session_);
         return;
     }
-    if (!replayMode_ && !runSaveSearchStep(state_, session_, hwnd(), function))
+    if (!replayMode_ &&
+        !runSaveSearchStep(state_.module, state_.config, state_.monitor, state_.session, session_, hwnd(), function))
         return;
     writeLastClient();
     submitComposed();
@@ -160,7 +162,8 @@ void ResearchDialog::runProsa()
 {
     if (!composeRequest(search::SearchKind::Prosa))
         return;
-    if (!replayMode_ && !runSaveSearchStep(state_, session_, hwnd(), SearchFunction::Prosa))
+    if (!replayMode_ && !runSaveSearchStep(state_.module, state_.config, state_.monitor, state_.session, session_,
+                                           hwnd(), SearchFunction::Prosa))
         return;
     writeLastClient();
     search::SearchRequestBlock& block = *session_.searchBlock;

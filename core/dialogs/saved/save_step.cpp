@@ -15,10 +15,11 @@ namespace core {
 
 const char* savedSearchFile(const config::ConfigState& config) { return config.chosenFile(); }
 
-bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researchDialog, SearchFunction function)
+bool runSaveSearchStep(HINSTANCE module, config::ConfigState& config, MonitorState& monitor, SessionSlot& slot,
+                       SessionRecord& session, HWND researchDialog, SearchFunction function)
 {
     using namespace saved;
-    const char* file = savedSearchFile(state.config);
+    const char* file = savedSearchFile(config);
     const int mode = static_cast<int>(config::readSaveSearchMode(file));
     if (mode == kSaveNever)
         return true;
@@ -26,7 +27,7 @@ bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researc
     std::string name = defaultSearchName(defaultNameFieldsFrom(researchDialog, function));
     if (decideSave(mode, name, store.has(name)) == SaveDecision::AskForName) {
         const SaveDialogResult answer =
-            runSaveSearchDialog(state.module, state.monitor, state.session, researchDialog, name, mode, store, file);
+            runSaveSearchDialog(module, monitor, slot, researchDialog, name, mode, store, file);
         if (answer.answer == SaveAnswer::Cancel)
             return false;
         if (answer.answer == SaveAnswer::DontSave)
@@ -35,9 +36,9 @@ bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researc
     }
     const auto search = searchFromResearchDialog(researchDialog, function, session.serviceMask, name, savedDateToday());
     store.write(name, search->value(), [&] {
-        const std::string text = resourceString(state.module, kTooManySearches);
-        const std::string caption = resourceString(state.module, kTessalineCaption);
-        return showMessage(state.module, state.monitor, state.session, researchDialog, text.c_str(), caption.c_str(),
+        const std::string text = resourceString(module, kTooManySearches);
+        const std::string caption = resourceString(module, kTessalineCaption);
+        return showMessage(module, monitor, slot, researchDialog, text.c_str(), caption.c_str(),
                            MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
     });
     return true;

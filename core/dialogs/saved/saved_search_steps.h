@@ -18,7 +18,8 @@ const char* savedSearchFile(const config::ConfigState& config);
 // Before `function` runs (not in replay mode), after the session's service
 // mask was stored. False when the user cancelled: the dialog stays open and
 // runs nothing.
-bool runSaveSearchStep(LibraryState& state, SessionRecord& session, HWND researchDialog, SearchFunction function);
+bool runSaveSearchStep(HINSTANCE module, config::ConfigState& config, MonitorState& monitor, SessionSlot& slot,
+                       SessionRecord& session, HWND researchDialog, SearchFunction function);
 
 enum class SearchListOutcome {
     Nothing,  // closed, or nothing applied
@@ -32,7 +33,8 @@ enum class SearchListOutcome {
 // with 0. A saved search handed over with a run-at-once letter is run by
 // pressing the dialog's Enter key (IDOK), after
 // core::research::kEnterUpdateModeMessage for an Update Infobase search.
-SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session, HWND researchDialog, bool replay,
+SearchListOutcome runSearchListStep(HINSTANCE module, config::ConfigState& config, MonitorState& monitor,
+                                    SessionSlot& slot, SessionRecord& session, HWND researchDialog, bool replay,
                                     bool closeOnNothing);
 
 }  // namespace core

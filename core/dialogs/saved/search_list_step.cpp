@@ -9,23 +9,23 @@
 
 namespace core {
 
-SearchListOutcome runSearchListStep(LibraryState& state, SessionRecord& session, HWND researchDialog, bool replay,
+SearchListOutcome runSearchListStep(HINSTANCE module, config::ConfigState& config, MonitorState& monitor,
+                                    SessionSlot& slot, SessionRecord& session, HWND researchDialog, bool replay,
                                     bool closeOnNothing)
 {
     saved::SelectDialogSetup setup;
-    setup.file = savedSearchFile(state.config);
+    setup.file = savedSearchFile(config);
     if (replay)
         setup.callerText = session.requestText ? session.requestText : "";
-    setup.clientFromValidation = config::readValidationMode(state.config.settings.clientIniPath.c_str()) != 0;
+    setup.clientFromValidation = config::readValidationMode(config.settings.clientIniPath.c_str()) != 0;
 
-    const saved::SearchChoice choice =
-        saved::runSelectSearchDialog(state.module, state.monitor, state.session, researchDialog, setup);
+    const saved::SearchChoice choice = saved::runSelectSearchDialog(module, monitor, slot, researchDialog, setup);
     if (!choice.search) {
         if (closeOnNothing)
             EndDialog(researchDialog, 0);
         return SearchListOutcome::Nothing;
     }
-    saved::applySavedSearch(state.module, state.config, researchDialog, choice, replay || closeOnNothing);
+    saved::applySavedSearch(module, config, researchDialog, choice, replay || closeOnNothing);
     if (!choice.marks.runAtOnce)
         return SearchListOutcome::Applied;
     if (choice.marks.update)

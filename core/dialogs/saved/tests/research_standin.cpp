@@ -108,8 +108,9 @@ void initialise(ResearchStandinSetup& setup, HWND dialog)
     SendDlgItemMessage(dialog, rc::kDateList, CB_SETCURSEL, 1, 0);
     if (setup.opening != StandinOpening::Plain) {
         setup.replay = setup.opening == StandinOpening::Replay;
-        const SearchListOutcome outcome = runSearchListStep(*setup.state, *setup.session, dialog, setup.replay,
-                                                            setup.opening == StandinOpening::SavedSearchesAtStart);
+        const SearchListOutcome outcome = runSearchListStep(
+            setup.state->module, setup.state->config, setup.state->monitor, setup.state->session, *setup.session,
+            dialog, setup.replay, setup.opening == StandinOpening::SavedSearchesAtStart);
         setup.events.push_back("list " + std::to_string(static_cast<int>(outcome)));
         setup.replay = false;
     }
@@ -125,7 +126,8 @@ void run(ResearchStandinSetup& setup, HWND dialog, SearchFunction function)
                                                     (IsDlgButtonChecked(dialog, rc::kRuzaruvu) ? 2 : 0) |
                                                     (IsDlgButtonChecked(dialog, rc::kQuirasee) ? 4 : 0));
     }
-    if (!setup.replay && !runSaveSearchStep(*setup.state, session, dialog, function)) {
+    if (!setup.replay && !runSaveSearchStep(setup.state->module, setup.state->config, setup.state->monitor,
+                                            setup.state->session, session, dialog, function)) {
         setup.events.push_back("saved? no");
         return;
     }
@@ -159,7 +161,9 @@ BOOL command(ResearchStandinSetup& setup, HWND dialog, WORD id, WORD code)
     case rc::kProsaSearch: run(setup, dialog, SearchFunction::Prosa); return TRUE;
     case rc::kQuiraciteSearch: run(setup, dialog, SearchFunction::Quiracite); return TRUE;
     case kSearchListButton: {
-        const SearchListOutcome outcome = runSearchListStep(*setup.state, *setup.session, dialog, false, false);
+        const SearchListOutcome outcome =
+            runSearchListStep(setup.state->module, setup.state->config, setup.state->monitor, setup.state->session,
+                              *setup.session, dialog, false, false);
         setup.events.push_back("list " + std::to_string(static_cast<int>(outcome)));
         return TRUE;
     }
