@@ -25,6 +25,13 @@
 #define IDS_CLIENT_NOT_RESPONDING 1004  // the restart question
 #define IDS_OUT_OF_MEMORY 1005          // "Out of memory."
 #define IDS_LINK_FAILED 1006            // "Unable to initiate DDE link with QUIRA-MERVA research software."
+// The message window's reading of the client's help lines (monitor.rc):
+// the pages hint, then the help lines from the first one on.
+#define IDS_MONITOR_PAGES_HINT 350       // "use of the PAGES key in response"
+#define IDS_MONITOR_FIRST_HELP_LINE 351  // "You may edit the"; 352-359 follow
+// The Update Infobase form's status texts (update-form.rc).
+#define IDS_PRODUCT_STATUS 320              // the product name the status shows
+#define IDS_TRANSLATION_NOT_AVAILABLE 1210  // "Translation not Available."
 
 #ifndef RC_INVOKED
 

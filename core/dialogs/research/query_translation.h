@@ -7,6 +7,7 @@
 // within the first 128 bytes).
 #pragma once
 
+#include "core/resources/string_ids.h"
 #include "core/session/library_state.h"
 
 #include <optional>
@@ -15,8 +16,8 @@
 
 namespace core::research {
 
-inline constexpr UINT kProductStatus = 320;             // "QUIRA®-MERVA® Tessaline(TM)"
-inline constexpr UINT kTranslationNotAvailable = 1210;  // "Translation not Available."
+inline constexpr UINT kProductStatus = IDS_PRODUCT_STATUS;                       // "QUIRA®-MERVA® Tessaline(TM)"
+inline constexpr UINT kTranslationNotAvailable = IDS_TRANSLATION_NOT_AVAILABLE;  // "Translation not Available."
 inline constexpr const char kTranslatedSearchLabel[] = "&Translated QUIRA-MERVA Search:";
 inline constexpr const char kCannotWriteInput[] = "Cannot open quira-vk.txt for write!";
 inline constexpr const char kCannotRunTranslator[] = "Cannot run TRANSLAT.EXE!";

@@ -4,6 +4,7 @@
 // to one, each line ended by a carriage return and a line feed.
 #pragma once
 
+#include "core/resources/string_ids.h"
 #include "core/session/library_state.h"
 
 namespace core {
@@ -14,8 +15,8 @@ inline constexpr int kLastScreenTextLine = 24;
 
 // String ids: a line containing the first is shown empty; a line beginning
 // with one of the others ends the text.
-inline constexpr UINT kPagesHintString = 350;
-inline constexpr UINT kFirstHelpLineString = 351;
+inline constexpr UINT kPagesHintString = IDS_MONITOR_PAGES_HINT;
+inline constexpr UINT kFirstHelpLineString = IDS_MONITOR_FIRST_HELP_LINE;
 inline constexpr UINT kLastHelpLineString = 359;
 inline constexpr int kHelpLineStrings = kLastHelpLineString - kFirstHelpLineString + 1;
 // "Error Communicating with QUIRA-MERVA."
