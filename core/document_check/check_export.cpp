@@ -42,8 +42,8 @@ constexpr UINT kHeadlineString = IDS_CHECK_HEADLINE;
 constexpr UINT kNoCitationsString = IDS_CHECK_NO_CITATIONS;
 constexpr UINT kReportNameString = IDS_CHECK_REPORT_NAME;
 constexpr UINT kHtmlUnwritableString = IDS_CHECK_HTML_UNWRITABLE;
-constexpr UINT kFirstHistoryEntry = 500;
-constexpr UINT kFirstTreatmentEntry = 520;
+constexpr UINT kFirstHistoryEntry = IDS_FIRST_HISTORY_ENTRY;
+constexpr UINT kFirstTreatmentEntry = IDS_FIRST_TREATMENT_ENTRY;
 
 std::string resourceText(HINSTANCE module, UINT id)
 {

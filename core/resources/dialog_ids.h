@@ -14,6 +14,10 @@
 #define IDD_CONNECTORS 120
 #define IDC_CONNECTOR_LIST 1600
 #define IDC_CONNECTOR_DEFINITION 1601
+// The connectors (quira-vk.rc) and their definitions (connectors.rc), in
+// the list's order: seven of each from the first on.
+#define IDS_FIRST_CONNECTOR 600   // "AND "
+#define IDS_FIRST_DEFINITION 613  // the definition of AND
 
 // "Select Sources" (source-catalogue.rc).
 #define IDD_SOURCE_CATALOGUE 128
@@ -32,6 +36,9 @@
 #define IDC_DEFINITION_TREATMENTS 1203
 #define IDC_DEFINITION_CLEAR 1204
 #define IDC_DEFINITION_SELECT_NEGATIVE 1012
+// The lists' entries, from the first of each on (500-508 and 520-534).
+#define IDS_FIRST_HISTORY_ENTRY 500    // "Parallel Citation - ("
+#define IDS_FIRST_TREATMENT_ENTRY 520  // "Criticized - c"
 
 // The progress window of a whole-document check and its messages
 // (document-check.rc); the headline control shows the headline string.

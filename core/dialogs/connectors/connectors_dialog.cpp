@@ -14,10 +14,8 @@ namespace core {
 
 namespace {
 
-// The connectors are strings 600-606 and their definitions 613-619, in
-// the list's order.
-constexpr UINT kFirstConnectorString = 600;
-constexpr UINT kFirstDefinitionString = 613;
+constexpr UINT kFirstConnectorString = IDS_FIRST_CONNECTOR;
+constexpr UINT kFirstDefinitionString = IDS_FIRST_DEFINITION;
 // The longest definition with room to spare.
 constexpr int kDefinitionBytes = 256;
 

@@ -13,9 +13,8 @@
 
 namespace {
 
-// The entries of the lists are strings 500-508 and 520-534.
-constexpr UINT kFirstHistoryString = 500;
-constexpr UINT kFirstTreatmentString = 520;
+constexpr UINT kFirstHistoryString = IDS_FIRST_HISTORY_ENTRY;
+constexpr UINT kFirstTreatmentString = IDS_FIRST_TREATMENT_ENTRY;
 // At most this many chosen entries of a list are collected.
 constexpr int kMaxCollected = 15;
 constexpr int kEntryBytes = 64;
