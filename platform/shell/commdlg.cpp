@@ -18,19 +18,24 @@
 #include <set>
 
 extern const std::string_view kFileDialogScript;
+extern const std::string_view kFileDialogIdsHeader;
 
 namespace platform::shell {
 
 namespace {
 
-constexpr uint16_t kOpenTemplate = 1536;
-constexpr uint16_t kSaveTemplate = 1537;
+constexpr uint16_t kOpenTemplate = IDD_FILE_OPEN;
+constexpr uint16_t kSaveTemplate = IDD_FILE_SAVE;
 constexpr int kNameLimit = 127;
 constexpr const char* kInvalidNameCharacters = "\"*+,/:;<=>?[]|";
 
 // The dialogs' templates, read once per machine.
 struct FileDialogTemplates {
-    explicit FileDialogTemplates(Machine&) : script(parseResourceScript(kFileDialogScript, "file_dialogs.rc")) {}
+    explicit FileDialogTemplates(Machine&)
+        : script(parseResourceScript(kFileDialogScript, "file_dialogs.rc", [](std::string_view name) {
+              return name == "platform/shell/file_dialog_ids.h" ? std::optional(kFileDialogIdsHeader) : std::nullopt;
+          }))
+    {}
     ResourceScript script;
 };
 

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "platform/kernel/types.h"
+#include "platform/shell/file_dialog_ids.h"
 #include "platform/user/user_types.h"
 
 using LPOFNHOOKPROC = UINT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -81,14 +82,14 @@ constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
 constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 
 // The ids of the dialogs' controls.
-constexpr int kFileNameEdit = 1152;
-constexpr int kFileList = 1120;
-constexpr int kDirectoryList = 1121;
-constexpr int kFileTypeCombo = 1136;
-constexpr int kDriveCombo = 1137;
-constexpr int kDirectoryLabel = 1088;
-constexpr int kReadOnlyBox = 1040;
-constexpr int kFileHelpButton = 1038;
+constexpr int kFileNameEdit = edt1;
+constexpr int kFileList = lst1;
+constexpr int kDirectoryList = lst2;
+constexpr int kFileTypeCombo = cmb1;
+constexpr int kDriveCombo = cmb2;
+constexpr int kDirectoryLabel = stc1;
+constexpr int kReadOnlyBox = chx1;
+constexpr int kFileHelpButton = psh15;
 
 BOOL GetOpenFileName(OPENFILENAME* ofn);
 BOOL GetSaveFileName(OPENFILENAME* ofn);
