@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/config/app_type.h"
+#include "core/resources/string_ids.h"
 #include "platform/kernel/types.h"
 
 #include <cstddef>
@@ -38,22 +39,22 @@ inline constexpr const char kDownloadTopic[] = "System";
 inline constexpr const char kDownloadDirItem[] = "DownloadDir";
 
 // Items (string resources).
-inline constexpr UINT kLivenessItem = 104;  // "QUIRADDE": any answer proves the conversation
-inline constexpr UINT kStatusItem = 105;    // "Status"
-inline constexpr UINT kTimeoutItem = 111;   // "Timeout": minutes of inactivity before the client logs off
-inline constexpr UINT kClientItem = 118;    // "client"
-inline constexpr UINT kLineItem = 164;      // "line%d", lines 1 to 24 of the 80-column screen
-inline constexpr UINT kLogonIdItem = 398;   // "LogonID", also poked; an empty poke clears it
+inline constexpr UINT kLivenessItem = IDS_ITEM_LIVENESS;  // "QUIRADDE": any answer proves the conversation
+inline constexpr UINT kStatusItem = IDS_ITEM_STATUS;      // "Status"
+inline constexpr UINT kTimeoutItem = IDS_ITEM_TIMEOUT;    // "Timeout": minutes of inactivity before the client logs off
+inline constexpr UINT kClientItem = IDS_ITEM_CLIENT;      // "client"
+inline constexpr UINT kLineItem = IDS_ITEM_LINE;          // "line%d", lines 1 to 24 of the 80-column screen
+inline constexpr UINT kLogonIdItem = IDS_ITEM_LOGON_ID;   // "LogonID", also poked; an empty poke clears it
 inline constexpr int kScreenLines = 24;
 inline constexpr int kScreenColumns = 80;
-inline constexpr UINT kLinePadding = 171;  // 79 blanks
+inline constexpr UINT kLinePadding = IDS_LINE_PADDING;  // 79 blanks
 
-// Status values (string resources 106-110), in the order a status poll compares them.
-inline constexpr UINT kStatusReady = 106;
-inline constexpr UINT kStatusOffline = 107;
-inline constexpr UINT kStatusDialing = 108;
-inline constexpr UINT kStatusBusy = 109;
-inline constexpr UINT kStatusTimeout = 110;
+// Status values (string resources), in the order a status poll compares them.
+inline constexpr UINT kStatusReady = IDS_STATUS_READY;
+inline constexpr UINT kStatusOffline = IDS_STATUS_OFFLINE;
+inline constexpr UINT kStatusDialing = IDS_STATUS_DIALING;
+inline constexpr UINT kStatusBusy = IDS_STATUS_BUSY;
+inline constexpr UINT kStatusTimeout = IDS_STATUS_TIMEOUT;
 inline constexpr UINT kNoStatus = 0;
 
 // Commands, executed as text; at most 512 characters.

@@ -32,6 +32,19 @@
 // The Update Infobase form's status texts (update-form.rc).
 #define IDS_PRODUCT_STATUS 320              // the product name the status shows
 #define IDS_TRANSLATION_NOT_AVAILABLE 1210  // "Translation not Available."
+// The research client's DDE items and status values (quira-vk.rc).
+#define IDS_ITEM_LIVENESS 104  // "QUIRADDE"
+#define IDS_ITEM_STATUS 105    // "Status"
+#define IDS_STATUS_READY 106
+#define IDS_STATUS_OFFLINE 107
+#define IDS_STATUS_DIALING 108
+#define IDS_STATUS_BUSY 109
+#define IDS_STATUS_TIMEOUT 110
+#define IDS_ITEM_TIMEOUT 111   // "Timeout"
+#define IDS_ITEM_CLIENT 118    // "client"
+#define IDS_ITEM_LINE 164      // "line%d"
+#define IDS_LINE_PADDING 171   // 79 blanks
+#define IDS_ITEM_LOGON_ID 398  // "LogonID"
 
 #ifndef RC_INVOKED
 

@@ -4,17 +4,19 @@
 // a punctuation character of the table stands for itself.
 #pragma once
 
+#include "core/dialogs/checks/check_strings.h"
+
 namespace core {
 
 inline constexpr int kMaxMaskLength = 32;
 
 // Why a mask is refused; the values are the ids of the messages.
-inline constexpr int kMaskFullStopFirst = 215;
-inline constexpr int kMaskBlankSpecifierFirst = 216;
-inline constexpr int kMaskTwoBlankSpecifiers = 217;
-inline constexpr int kMaskContainsSpace = 218;
-inline constexpr int kMaskInvalidCharacter = 219;
-inline constexpr int kMaskTooLong = 220;
+inline constexpr int kMaskFullStopFirst = IDS_MASK_FULL_STOP_FIRST;
+inline constexpr int kMaskBlankSpecifierFirst = IDS_MASK_BLANK_SPECIFIER_FIRST;
+inline constexpr int kMaskTwoBlankSpecifiers = IDS_MASK_TWO_BLANK_SPECIFIERS;
+inline constexpr int kMaskContainsSpace = IDS_MASK_CONTAINS_SPACE;
+inline constexpr int kMaskInvalidCharacter = IDS_MASK_INVALID_CHARACTER;
+inline constexpr int kMaskTooLong = IDS_MASK_TOO_LONG;
 
 // True for the punctuation characters a mask may hold (they stand for
 // themselves).
