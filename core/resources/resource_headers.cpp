@@ -6,6 +6,7 @@ extern const std::string_view kSignOnStringsHeader;
 extern const std::string_view kSubmissionStringsHeader;
 extern const std::string_view kCheckStringsHeader;
 extern const std::string_view kSavedSearchIdsHeader;
+extern const std::string_view kSearchStringsHeader;
 extern const std::string_view kResearchIdsHeader;
 extern const std::string_view kOptionsIdsHeader;
 extern const std::string_view kDialogIdsHeader;
@@ -21,6 +22,7 @@ const std::map<std::string, std::string_view>& quiraVkResourceHeaders()
         {"core/submission/submission_strings.h", kSubmissionStringsHeader},
         {"core/dialogs/checks/check_strings.h", kCheckStringsHeader},
         {"core/dialogs/saved/saved_search_ids.h", kSavedSearchIdsHeader},
+        {"core/search/search_strings.h", kSearchStringsHeader},
         {"core/dialogs/research/research_ids.h", kResearchIdsHeader},
         {"core/dialogs/options/options_ids.h", kOptionsIdsHeader},
         {"core/resources/dialog_ids.h", kDialogIdsHeader},
