@@ -28,7 +28,8 @@
 // The message window's reading of the client's help lines (monitor.rc):
 // the pages hint, then the help lines from the first one on.
 #define IDS_MONITOR_PAGES_HINT 350       // "use of the PAGES key in response"
-#define IDS_MONITOR_FIRST_HELP_LINE 351  // "You may edit the"; 352-359 follow
+#define IDS_MONITOR_FIRST_HELP_LINE 351  // "You may edit the"
+#define IDS_MONITOR_LAST_HELP_LINE 359   // "H key (for HELP)"
 // The Update Infobase form's status texts (update-form.rc).
 #define IDS_PRODUCT_STATUS 320              // the product name the status shows
 #define IDS_TRANSLATION_NOT_AVAILABLE 1210  // "Translation not Available."

@@ -17,7 +17,7 @@ inline constexpr int kLastScreenTextLine = 24;
 // with one of the others ends the text.
 inline constexpr UINT kPagesHintString = IDS_MONITOR_PAGES_HINT;
 inline constexpr UINT kFirstHelpLineString = IDS_MONITOR_FIRST_HELP_LINE;
-inline constexpr UINT kLastHelpLineString = 359;
+inline constexpr UINT kLastHelpLineString = IDS_MONITOR_LAST_HELP_LINE;
 inline constexpr int kHelpLineStrings = kLastHelpLineString - kFirstHelpLineString + 1;
 // "Error Communicating with QUIRA-MERVA."
 inline constexpr UINT kClientCommunicationError = 1031;
