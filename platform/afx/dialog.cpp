@@ -20,19 +20,6 @@ struct DialogWindows {
 
 DialogWindows& windows() { return platform::Task::current()->data<DialogWindows>(); }
 
-bool answersDirectly(UINT message)
-{
-    switch (message) {
-    case WM_INITDIALOG:
-    case WM_CTLCOLOR:
-    case WM_COMPAREITEM:
-    case WM_VKEYTOITEM:
-    case WM_CHARTOITEM:
-    case WM_QUERYDRAGICON: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 Dialog::Dialog(HINSTANCE instance, WORD templateId, HWND parent)
@@ -166,7 +153,7 @@ BOOL Dialog::dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         return FALSE;
     HWND self = hwnd_;
     LRESULT result = it->second(wParam, lParam);
-    if (answersDirectly(message))
+    if (platform::user::dialogAnswersDirectly(message))
         return static_cast<BOOL>(result);
     if (IsWindow(self))
         SetWindowLong(self, DWL_MSGRESULT, result);

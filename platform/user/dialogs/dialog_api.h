@@ -105,4 +105,9 @@ std::string lastDialogError();
 WORD dialogTemplateOf(HWND dialog);
 bool isDialog(HWND hwnd);
 
+// The messages whose answer is the dialog procedure's own return value
+// rather than DWL_MSGRESULT (WM_INITDIALOG, WM_CTLCOLOR, WM_COMPAREITEM,
+// WM_VKEYTOITEM, WM_CHARTOITEM, WM_QUERYDRAGICON).
+bool dialogAnswersDirectly(UINT message);
+
 }  // namespace platform::user

@@ -13,9 +13,7 @@
 
 namespace platform::user {
 
-namespace {
-
-bool answersDirectly(UINT message)
+bool dialogAnswersDirectly(UINT message)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -27,6 +25,8 @@ bool answersDirectly(UINT message)
     default: return false;
     }
 }
+
+namespace {
 
 bool usable(HWND hwnd)
 {
@@ -159,8 +159,8 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         if (!IsWindow(dialog))
             return handled;
         if (handled)
-            return platform::user::answersDirectly(message) ? static_cast<LRESULT>(handled)
-                                                            : GetWindowLong(dialog, DWL_MSGRESULT);
+            return platform::user::dialogAnswersDirectly(message) ? static_cast<LRESULT>(handled)
+                                                                  : GetWindowLong(dialog, DWL_MSGRESULT);
     }
     if (message == WM_INITDIALOG)
         return proc ? FALSE : TRUE;
